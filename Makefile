@@ -1,0 +1,42 @@
+# Thin front over the CMake presets. `make run` and `make test` set everything up.
+JOBS ?= $(shell nproc)
+DEPS_STAMP := build/.deps-installed
+
+.PHONY: all deps build run test bench format format-check clean
+
+all: build
+
+$(DEPS_STAMP): deps/debian-packages.txt deps/install.sh
+	@bash deps/install.sh
+	@mkdir -p build && touch $@
+
+deps: $(DEPS_STAMP)
+
+build/release/build.ninja: | $(DEPS_STAMP)
+	cmake --preset release
+
+build/sanitize/build.ninja: | $(DEPS_STAMP)
+	cmake --preset sanitize
+
+build: $(DEPS_STAMP) build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	@ln -sf build/release/compile_commands.json compile_commands.json
+
+run: build
+	./build/release/tumblebox $(ARGS)
+
+test: $(DEPS_STAMP) build/sanitize/build.ninja
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	./build/release/tumblebox-bench $(ARGS)
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+
+clean:
+	rm -rf build compile_commands.json
