@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/fault.h"
@@ -52,6 +54,28 @@ class Scene {
   Physics& physics() { return *physics_; }
   Routines& routines() { return *routines_; }
   Tweens& tweens() { return *tweens_; }
+
+  /// Engine parts that game code reaches through the scene (the input, the renderer, the audio, the
+  /// screen), by type. The scene does not own them; nullptr when none was set.
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  T& require() const {
+    T* s = service<T>();
+    if (!s) fault("the scene has no {}", typeid(T).name());
+    return *s;
+  }
+  template <class T>
+  void setService(T* s) {
+    if (s) {
+      services_[std::type_index(typeid(T))] = s;
+    } else {
+      services_.erase(std::type_index(typeid(T)));
+    }
+  }
 
   /// Systems are called in the order added; the scene does not own them.
   void addSystem(SceneSystem* system);
@@ -126,6 +150,7 @@ class Scene {
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<Tweens> tweens_;
   std::vector<SceneSystem*> systems_;
+  std::unordered_map<std::type_index, void*> services_;
   std::vector<std::unique_ptr<Node>> roots_;
 
   int building_ = 0;
