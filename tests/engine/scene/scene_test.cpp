@@ -12,7 +12,8 @@ namespace {
 struct Recorder : Component {
   TB_COMPONENT(Recorder, Component)
  public:
-  std::vector<std::string>* log = nullptr;
+  Recorder(std::vector<std::string>& l, std::string name) : log(&l), tagName(std::move(name)) {}
+  std::vector<std::string>* log;
   std::string tagName;
   void OnCreate() override { log->push_back(tagName + ".create"); }
   void OnEnable() override { log->push_back(tagName + ".enable"); }
@@ -44,10 +45,7 @@ struct Counter : Component {
 };
 
 Recorder& addRecorder(Node& n, std::vector<std::string>& log, std::string name) {
-  auto& r = n.add<Recorder>();
-  r.log = &log;
-  r.tagName = std::move(name);
-  return r;
+  return n.add<Recorder>(log, std::move(name));
 }
 
 }  // namespace
