@@ -126,7 +126,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   dragging_ = true;
   dragFinger_ = e.fingerId;
   velocity_ = {};
-  pointerStart_ = toContentSpace(e.position);
+  pointerStart_ = toContentSpace(e.pressPosition);  // the content stays under the finger
   contentStart_ = content->anchoredPosition;
   previousPosition_ = contentStart_;
 }
