@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -19,17 +20,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The game's own sounds, and the sound driver of the test (ctest picks the dummy one, which plays into
-/// nothing at the speed of a real device).
+/// The game's own sounds, played through the dummy driver, which plays into nothing at the speed of a
+/// real device.
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() : savedRoot_(Resources::root()) {
     Resources::setRoot(fs::path(TUMBLEBOX_TEST_DATA).parent_path().parent_path() / "assets");
-    if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver_ = d;
+    if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver_ = std::string(d);
+    useDriver("dummy");  // never a real sound card, whoever runs the tests
   }
   ~AudioTest() override {
     Resources::setRoot(savedRoot_);
-    setenv("SDL_AUDIODRIVER", savedDriver_.c_str(), 1);
+    if (savedDriver_) {
+      setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
   }
   static void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
@@ -46,7 +52,7 @@ class AudioTest : public ::testing::Test {
 
  private:
   fs::path savedRoot_;
-  std::string savedDriver_ = "dummy";
+  std::optional<std::string> savedDriver_;
 };
 
 }  // namespace
@@ -161,11 +167,12 @@ TEST_F(AudioTest, OneShotsOverlapAndGroupsSetTheGain) {
 
 TEST_F(AudioTest, PauseHoldsEverySoundUntilResumed) {
   Audio audio;
-  const AudioClip& click = audio.clip("Sounds/click");
-  Audio::Voice before = audio.play(click, MixerGroup::Sound, 1, false);
+  // The mixer works a few buffers ahead, which would hold all of a click: take a longer sound.
+  const AudioClip& thud = audio.clip("Sounds/thud");
+  Audio::Voice before = audio.play(thud, MixerGroup::Sound, 1, false);
   audio.pauseAll();
-  Audio::Voice during = audio.play(click, MixerGroup::Sound, 1, false);
-  wait(0.3);  // many times the click's length
+  Audio::Voice during = audio.play(thud, MixerGroup::Sound, 1, false);
+  wait(0.5);  // twice the thud's length
   EXPECT_TRUE(audio.isPlaying(before));
   EXPECT_TRUE(audio.isPlaying(during));
   audio.resumeAll();
