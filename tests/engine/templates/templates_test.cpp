@@ -255,4 +255,8 @@ TEST(ComponentRegistry, FindsByNameAndRefusesATakenName) {
   EXPECT_EQ(registry.find("Nothing"), nullptr);
   EXPECT_EQ(registry.types().front()->name, "Mover");
   EXPECT_THROW(registry.add<Marker>(), Fault);
+
+  ComponentRegistry engineOnly;
+  registerEngineComponents(engineOnly);
+  EXPECT_NE(engineOnly.find("ParticleSystem"), nullptr);
 }
