@@ -21,7 +21,8 @@ fs::path JsonLinesFile::previousFile() const {
 }
 
 bool JsonLinesFile::append(const nlohmann::ordered_json& record) {
-  const std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  const std::string line =
+      record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
   if (line.size() > cap_) {
     logWarning("a record of {} bytes is larger than the cap of {}; dropped", line.size(), file_.string());
     return false;

@@ -8,7 +8,8 @@ namespace engine {
 class LocalAnalytics : public Analytics {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
-  explicit LocalAnalytics(const std::filesystem::path& dataFolder, uintmax_t capBytes = JsonLinesFile::kDefaultCap);
+  explicit LocalAnalytics(const std::filesystem::path& dataFolder,
+                          uintmax_t capBytes = JsonLinesFile::kDefaultCap);
   void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {}) override;
   const JsonLinesFile& log() const { return log_; }
 
