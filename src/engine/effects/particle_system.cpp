@@ -71,14 +71,11 @@ void ParticleSystem::simulate(float dt) {
   const Vec2 gravity = simulationSpace == ParticleSpace::World
                            ? kGravity * gravityModifier
                            : world.inverse().applyVector(kGravity * gravityModifier);
-  for (size_t i = 0; i < particles_.size();) {
-    if (advance(particles_[i], dt, gravity)) {
-      ++i;
-    } else {
-      particles_[i] = particles_.back();  // order does not matter to the pool
-      particles_.pop_back();
-    }
-  }
+  // Keeps the order of birth, so that the newest particles are drawn on top.
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i)
+    if (advance(particles_[i], dt, gravity)) particles_[kept++] = particles_[i];
+  particles_.resize(kept);
 
   if (playing_ && emitting_) {
     float remaining = dt;

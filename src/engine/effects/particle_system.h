@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class Renderer;
+
 TB_ENUM(ParticleShapeType, uint8_t, Point, Circle, Edge, Cone, Box)
 /// Local particles move with their node (a muzzle flash on a gun); world particles stay where they
 /// were born (smoke behind a rocket).
@@ -106,9 +108,10 @@ class ParticleSystem : public Component {
   Gradient colorOverLifetime;  // times the start colour
   Curve sizeOverLifetime;      // times the start size
   ParticleCollisionSettings collision;
+  bool additive = false;  // light that adds up, for fire and flashes
 
   TB_FIELDS(duration, looping, playOnEnable, startLifetime, startSpeed, startSize, startRotation, startColor,
-            gravityModifier, simulationSpace, maxParticles, colorOverLifetime, sizeOverLifetime)
+            gravityModifier, simulationSpace, maxParticles, colorOverLifetime, sizeOverLifetime, additive)
 
   /// Starts a cycle from its beginning; with children, also every system below this node.
   void play(bool withChildren = true);
@@ -140,6 +143,9 @@ class ParticleSystem : public Component {
   /// Emits and moves the particles by `dt` seconds. The effects system calls it once a frame with the
   /// frame's game time.
   void simulate(float dt);
+  /// Draws the particles, oldest first, as tinted squares `size` units wide, in world units: the
+  /// renderer's transform maps the world to the picture.
+  void draw(Renderer& renderer) const;
 
   void OnCreate() override;
   void OnEnable() override;

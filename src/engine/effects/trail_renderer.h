@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class TrailRenderer : public Component {
   TB_COMPONENT(TrailRenderer, Component)
  public:
@@ -42,6 +44,8 @@ class TrailRenderer : public Component {
   void update(float dt);
   /// The ribbon from tail to head, two vertices per point; empty below two points.
   void buildStrip(std::vector<EdgeVertex>& out) const;
+  /// Draws the ribbon as a strip of triangles, in world units.
+  void draw(Renderer& renderer) const;
 
   void OnCreate() override;
   void OnEnable() override;
