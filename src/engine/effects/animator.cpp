@@ -29,10 +29,6 @@ void Animator::OnEnable() {
     play(defaultState.empty() ? std::string_view(states.front().name) : defaultState);
 }
 
-void Animator::OnDisable() {
-  if (auto* fx = scene().service<EffectsSystem>()) fx->remove(*this);
-}
-
 int Animator::findState(std::string_view name) const {
   for (size_t i = 0; i < states.size(); ++i)
     if (states[i].name == name) return static_cast<int>(i);
