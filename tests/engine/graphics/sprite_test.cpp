@@ -71,7 +71,8 @@ TEST_F(SpriteFiles, SheetsCutNamedSpritesCountedFromTheTop) {
 
 TEST_F(SpriteFiles, TemplateValuesLoadThroughTheCache) {
   testing_support::LogRecorder log;
-  FieldContext ctx;
+  Scene scene;
+  FieldContext ctx(scene);
   SpritePtr s;
   FieldCodec<SpritePtr>::read("Sheets/icons,left", s, ctx);
   EXPECT_EQ(s, Sprites::load("Sheets/icons,left"));
