@@ -24,7 +24,11 @@ enum StepBits : uint32_t {
   kStepCollision = 1u << 2,
   kStepTrigger = 1u << 3,
   kStepJointBreak = 1u << 4,
-  kStepPointer = 1u << 5,
+  kStepPointer = 1u << 5,       // any of the pointer steps below
+  kStepPointerPress = 1u << 6,  // OnPointerDown, OnPointerUp
+  kStepPointerClick = 1u << 7,
+  kStepPointerHover = 1u << 8,  // OnPointerEnter, OnPointerExit
+  kStepDrag = 1u << 9,          // OnBeginDrag, OnDrag, OnEndDrag
 };
 
 class Component : public Object {
@@ -126,12 +130,14 @@ struct ComponentSteps {
     if (!std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>) m |= kStepTrigger;
     if (!std::is_same_v<decltype(&T::OnJointBreak), void (Component::*)(Joint&)>) m |= kStepJointBreak;
     using P = void (Component::*)(const PointerEvent&);
-    if (!std::is_same_v<decltype(&T::OnPointerDown), P> || !std::is_same_v<decltype(&T::OnPointerUp), P> ||
-        !std::is_same_v<decltype(&T::OnPointerClick), P> ||
-        !std::is_same_v<decltype(&T::OnPointerEnter), P> || !std::is_same_v<decltype(&T::OnPointerExit), P> ||
-        !std::is_same_v<decltype(&T::OnBeginDrag), P> || !std::is_same_v<decltype(&T::OnDrag), P> ||
+    if (!std::is_same_v<decltype(&T::OnPointerDown), P> || !std::is_same_v<decltype(&T::OnPointerUp), P>)
+      m |= kStepPointer | kStepPointerPress;
+    if (!std::is_same_v<decltype(&T::OnPointerClick), P>) m |= kStepPointer | kStepPointerClick;
+    if (!std::is_same_v<decltype(&T::OnPointerEnter), P> || !std::is_same_v<decltype(&T::OnPointerExit), P>)
+      m |= kStepPointer | kStepPointerHover;
+    if (!std::is_same_v<decltype(&T::OnBeginDrag), P> || !std::is_same_v<decltype(&T::OnDrag), P> ||
         !std::is_same_v<decltype(&T::OnEndDrag), P>)
-      m |= kStepPointer;
+      m |= kStepPointer | kStepDrag;
     return m;
   }
 };

@@ -10,7 +10,7 @@ namespace engine {
 
 Scene::Scene(uint64_t seed) : random_(seed) {
   routines_ = std::make_unique<Routines>(time_.time, time_.realTime);
-  tweens_ = std::make_unique<Tweens>(time_);
+  tweens_ = std::make_unique<Tweens>(time_, random_);
   physics_ = std::make_unique<Physics>(*this);
 }
 

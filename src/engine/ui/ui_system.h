@@ -1,0 +1,111 @@
+#pragma once
+// The UI's part of the frame. Before the physics it lays out every canvas and turns this frame's touches,
+// wheel and typed text into pointer steps for widgets (and for world colliders that no widget covers);
+// after the world is drawn it draws the canvases in sort order. It runs on real time, so the menus keep
+// working while the game is paused.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer_event.h"
+
+namespace engine {
+
+class Canvas;
+class InputField;
+class Renderer;
+struct Touch;
+
+class UiSystem : public SceneSystem {
+ public:
+  /// Registers itself as the scene's UiSystem service; the caller adds it to the frame.
+  explicit UiSystem(Scene& scene);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  void beforePhysics() override;
+  void draw() override;
+
+  Scene& scene() const { return scene_; }
+
+  // ---- screen and layout
+  /// The picture's size in pixels. Taken from the renderer when the scene has one; set it by hand otherwise.
+  void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+  Vec2 screenSize() const { return screen_; }
+  /// Fits every canvas to the screen and lays out their trees now.
+  void layout();
+  /// Canvases in drawing order: by sort order, then by when they were enabled.
+  std::vector<Canvas*> canvases() const;
+  void addCanvas(Canvas& c);
+  void removeCanvas(Canvas& c);
+
+  // ---- hit tests
+  /// The topmost raycast target under a screen point, on any canvas; nullptr when there is none.
+  Node* raycast(Vec2 screen) const;
+  bool isPointOverUI(Vec2 screen) const { return raycast(screen) != nullptr; }
+  /// Whether that finger is down (or was lifted this frame) over a widget.
+  bool isPointerOverUI(int fingerId) const;
+
+  /// Finds the world node under a screen point (and sets the point in world units), for presses that no
+  /// widget takes. The app installs one that asks the physics through the main camera.
+  using WorldPicker = std::function<Node*(Vec2 screen, Vec2& world)>;
+  void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+
+  /// Movement in pixels after which a press becomes a drag: scroll views then win over buttons.
+  float dragThreshold() const;
+  /// The drag threshold in reference canvas units.
+  static constexpr float kDragThresholdUnits = 10;
+
+  // ---- input, as beforePhysics feeds it from the scene's Input (tests feed it directly)
+  void processTouches(const std::vector<Touch>& touches);
+  /// Wheel steps at a screen point; positive is away from the player.
+  void processScroll(Vec2 at, float steps);
+  /// Text typed and the editing keys pressed this frame, for the focused text field.
+  void processText(std::string_view typed, bool backspace, bool submit, bool cancel);
+
+  // ---- focus of text entry
+  void setFocus(InputField* field);
+  InputField* focus() const;
+  /// A text field is being edited: the platform shows the on-screen keyboard and sends text events.
+  bool wantsTextInput() const { return focus() != nullptr; }
+
+  /// What one finger is doing, while it is down and for the frame in which it is lifted.
+  struct Pointer {
+    int fingerId = 0;
+    Vec2 position, delta, pressPosition, worldPosition;
+    Ref<Node> hit, hovered, pressed, dragged;
+    bool overWorld = false, dragging = false, eligibleForClick = false, ended = false;
+  };
+  const Pointer* pointer(int fingerId) const;
+
+ private:
+  Node* pick(Vec2 screen, bool& overWorld, Vec2& world) const;
+  void press(Pointer& p);
+  void move(Pointer& p);
+  void release(Pointer& p, bool canceled);
+  void updateHover(Pointer& p, Node* target);
+  PointerEvent eventOf(const Pointer& p) const;
+  void refreshScreenSize();
+
+  Scene& scene_;
+  Vec2 screen_{1100, 600};
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Pointer> pointers_;
+  WorldPicker worldPicker_;
+  Ref<Object> focus_;
+};
+
+// ---- pointer steps, for widgets that pass them on
+
+/// Whether the component takes that kind of pointer step now.
+bool acceptsPointer(const Component& c, PointerEventType type);
+/// The first node from `from` upwards (to `top` inclusive, or the root) with a component that takes it.
+Node* findPointerHandler(Node* from, PointerEventType type, const Node* top = nullptr);
+/// Sends the step to every component of the node that takes it, each inside the fault boundary.
+void sendPointer(Node& node, PointerEventType type, const PointerEvent& e);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Text in the widget's rectangle: wrapped at its width, aligned, optionally shrunk to fit.
+#include <string>
+
+#include "engine/ui/alignment.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class UiText : public Graphic {
+  TB_COMPONENT(UiText, Graphic)
+ public:
+  UiText() { raycastTarget = false; }
+
+  std::string text;
+  /// Height of a line in canvas units.
+  float fontSize = 28;
+  /// Resource path of the font; empty uses the game's default.
+  std::string font;
+  Alignment alignment = Alignment::MiddleCenter;
+  /// Breaks lines at the rectangle's width; otherwise lines run on and may spill out.
+  bool wrap = true;
+  /// Shrinks the size (down to minFontSize) until the text fits the rectangle.
+  bool bestFit = false;
+  float minFontSize = 12;
+  float lineSpacing = 1;
+  TB_FIELDS(text, fontSize, font, alignment, wrap, bestFit, minFontSize, lineSpacing)
+
+  void setText(std::string t) { text = std::move(t); }
+
+  void draw(UiPainter& painter) const override;
+  /// Width of the longest unwrapped line and the height of the wrapped text, in canvas units.
+  Vec2 preferredSize() const override;
+  /// The size that best fit chooses for the present rectangle (fontSize without best fit).
+  float fittedFontSize() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "framework/config/enums.h"
+
+#include <gtest/gtest.h>
+
+using namespace PyxenFramework;
+using engine::enumName;
+using engine::enumValues;
+using engine::parseEnum;
+
+// Files store these by name and by number, so the table pins a sample of both.
+TEST(Enums, NamesAndNumbersAreThoseThatFilesStore) {
+  EXPECT_EQ(enumValues<ObjectID>().size(), 212u);
+  struct Case {
+    const char* name;
+    int number;
+  } objects[] = {{"Knife", 0},       {"Pistol", 9},      {"None", 35},
+                 {"TomatoMan2", 27}, {"Shotgun", 11},    {"TankT90", 92},
+                 {"redtomato", 205}, {"VoidDroid", 211}, {"PairGateTeleport", 161},
+                 {"LevelLava", 140}, {"Skeleton", 175},  {"ChristmasBall", 194}};
+  for (auto& c : objects) {
+    EXPECT_EQ(parseEnum<ObjectID>(c.name), static_cast<ObjectID>(c.number)) << c.name;
+    EXPECT_EQ(enumName(static_cast<ObjectID>(c.number)), c.name);
+  }
+  EXPECT_EQ(enumValues<PrefabName>().size(), 94u);
+  EXPECT_EQ(static_cast<int>(PrefabName::VoidElectrict), 93);
+  EXPECT_EQ(static_cast<int>(SoundID::PowerHammerHit), 12);
+  EXPECT_EQ(static_cast<int>(UIName::UIScreenMobData), 10);
+  EXPECT_EQ(static_cast<int>(ActionObjectType::Controll), 16);
+  EXPECT_EQ(static_cast<int>(TutorialType::UseYonduArrow), 11);
+  EXPECT_EQ(static_cast<int>(RemoteKey::OpenAdDelay), 12);
+}
