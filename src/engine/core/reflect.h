@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -17,27 +18,86 @@ namespace engine {
 
 class Node;
 class Component;
+class Scene;
 
-/// What a value's reader may need besides the value: the root of the instance being built, for
-/// references between its components, which are resolved once the whole instance exists.
-class FieldContext {
- public:
-  using Resolver = std::function<void(Node& root)>;
-  void defer(Resolver r) { deferred_.push_back(std::move(r)); }
-  void resolveAll(Node& root) {
-    for (auto& r : deferred_) r(root);
-    deferred_.clear();
-  }
-
- private:
-  std::vector<Resolver> deferred_;
+/// Where a template value was written, for messages: a file and a line (1-based).
+struct FieldSource {
+  const std::string* file = nullptr;
+  int line = 0;
+  /// "file:line", or "" when unknown.
+  std::string text() const;
 };
 
-/// Thrown by a reader for a value of the wrong kind; the loader adds file and line.
+/// Thrown by a reader for a value it cannot take; the loader adds file and line. Readers of lists and
+/// maps pass on an error from inside with inItem/inKey, so that it points at the faulty entry.
 class FieldError : public Fault {
  public:
-  using Fault::Fault;
+  struct Step {
+    std::string key;  // empty for a list item
+    size_t index = 0;
+  };
+  explicit FieldError(const std::string& message) : Fault(message), message_(message) {}
+  FieldError inItem(size_t index) const { return within({{}, index}); }
+  FieldError inKey(std::string_view key) const { return within({std::string(key), 0}); }
+  /// The steps from the value to the faulty part, outermost first; empty for the value itself.
+  const std::vector<Step>& path() const { return path_; }
+  /// The path as written after a value's name: "[2].time".
+  std::string pathText() const { return pathText(path_); }
+  static std::string pathText(const std::vector<Step>& path);
+  const std::string& message() const { return message_; }
+
+ private:
+  FieldError(std::vector<Step> path, const std::string& message);
+  FieldError within(Step outer) const;
+  std::vector<Step> path_;
+  std::string message_;
 };
+
+/// What a value's reader may need besides the value: the scene (for the caches of sprites, clips and
+/// fonts), where the value was written, and a way to resolve references between the components of the
+/// instance being built, which can only happen once the whole instance exists.
+class FieldContext {
+ public:
+  /// Finds a node of the instance by its path from the instance's root ("." the root, "arm/hand").
+  using NodeLookup = std::function<Node*(std::string_view path)>;
+  using Resolver = std::function<void(const NodeLookup& find)>;
+
+  explicit FieldContext(Scene& scene) : scene_(&scene) {}
+  Scene& scene() const { return *scene_; }
+
+  /// Where the value being read was written.
+  const FieldSource& source() const { return source_; }
+  void setSource(FieldSource s) { source_ = s; }
+  /// The lookup of the instance whose values are being read; it must outlive resolveAll().
+  void setLookup(const NodeLookup* lookup) { lookup_ = lookup; }
+
+  /// Runs `r` once the whole instance is built, with the lookup current now.
+  void defer(Resolver r) { deferred_.push_back({std::move(r), lookup_, source_}); }
+  /// Runs the deferred resolvers in order. A fault in one is rethrown with its value's file and line.
+  void resolveAll();
+  size_t pending() const { return deferred_.size(); }
+
+ private:
+  struct Deferred {
+    Resolver resolve;
+    const NodeLookup* lookup;
+    FieldSource source;
+  };
+  Scene* scene_;
+  FieldSource source_;
+  const NodeLookup* lookup_ = nullptr;
+  std::vector<Deferred> deferred_;
+};
+
+/// The name of a class for messages: its template name when it has one.
+template <class T>
+std::string_view displayTypeName() {
+  if constexpr (requires { T::kTypeName; }) {
+    return T::kTypeName;
+  } else {
+    return typeid(T).name();
+  }
+}
 
 template <class T, class Enable = void>
 struct FieldCodec;  // read(const nlohmann::json&, T&, FieldContext&)
@@ -64,6 +124,11 @@ class FieldList {
     return nullptr;
   }
   const std::vector<Entry>& entries() const { return entries_; }
+  std::vector<std::string_view> names() const {
+    std::vector<std::string_view> out;
+    for (auto& e : entries_) out.push_back(e.name);
+    return out;
+  }
 
  private:
   std::vector<Entry> entries_;
@@ -139,16 +204,18 @@ struct FieldCodec<std::vector<T>> {
       try {
         FieldCodec<T>::read(v[i], out[i], ctx);
       } catch (const FieldError& e) {
-        throw FieldError(fmt::format("item {}: {}", i, e.what()));
+        throw e.inItem(i);
       }
     }
   }
 };
 
-/// A reference to a node of the same instance, by its path from the instance's root ("." is the root,
-/// "arm/hand" a grandchild), or to the component of class T on that node.
+/// A node of an instance by its path from the instance's root: "." is the root, "arm/hand" a grandchild,
+/// ".." climbs. nullptr when there is none.
 Node* resolveNodePath(Node& root, std::string_view path);
 
+/// A reference to a node of the same instance, written as its path from the instance's root, or to the
+/// component of class or interface T on that node. Set once the whole instance is built.
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void read(const nlohmann::json& v, Ref<T>& out, FieldContext& ctx) {
@@ -157,21 +224,77 @@ struct FieldCodec<Ref<T>> {
       return;
     }
     if (!v.is_string()) throw FieldError("expected the path of a node in this template");
-    std::string path = v.get<std::string>();
     Ref<T>* target = &out;
-    ctx.defer([target, path](Node& root) {
-      Node* n = resolveNodePath(root, path);
+    ctx.defer([target, path = v.get<std::string>()](const FieldContext::NodeLookup& find) {
+      Node* n = find(path);
       if (!n) fault("no node '{}' in this template", path);
       if constexpr (std::is_same_v<T, Node>) {
         *target = Ref<T>(n);
       } else {
         T* c = findOn(*n);
-        if (!c) fault("node '{}' has no {}", path, typeid(T).name());
+        if (!c) fault("node '{}' has no {}", path, displayTypeName<T>());
         *target = Ref<T>(c);
       }
     });
   }
   static T* findOn(Node& n);
+};
+
+/// "no value 'x' (known: a, b, c)": the message for a key that a component or struct does not have.
+std::string unknownValueMessage(std::string_view key, const std::vector<std::string_view>& known);
+
+/// The values of a plain data struct (particle settings, animation keys), declared with
+/// TB_STRUCT_FIELDS and written in templates as a map.
+template <class S>
+class StructFields {
+ public:
+  template <class M>
+  void add(std::string_view name, M S::*member) {
+    entries_.push_back({std::string(name), [member](S& s, const nlohmann::json& v, FieldContext& ctx) {
+                          FieldCodec<M>::read(v, s.*member, ctx);
+                        }});
+  }
+  void read(const nlohmann::json& v, S& out, FieldContext& ctx) const {
+    if (!v.is_object()) throw FieldError("expected a map of values");
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const Entry* e = find(it.key());
+      if (!e) throw FieldError(unknownValueMessage(it.key(), names())).inKey(it.key());
+      try {
+        e->read(out, it.value(), ctx);
+      } catch (const FieldError& err) {
+        throw err.inKey(it.key());
+      }
+    }
+  }
+
+ private:
+  struct Entry {
+    std::string name;
+    std::function<void(S&, const nlohmann::json&, FieldContext&)> read;
+  };
+  const Entry* find(std::string_view name) const {
+    for (auto& e : entries_)
+      if (e.name == name) return &e;
+    return nullptr;
+  }
+  std::vector<std::string_view> names() const {
+    std::vector<std::string_view> out;
+    for (auto& e : entries_) out.push_back(e.name);
+    return out;
+  }
+  std::vector<Entry> entries_;
+};
+
+template <class S>
+concept ReflectedStruct = requires(S* p) {
+  tbStructFields(p);
+};
+
+template <ReflectedStruct S>
+struct FieldCodec<S> {
+  static void read(const nlohmann::json& v, S& out, FieldContext& ctx) {
+    tbStructFields(&out).read(v, out, ctx);
+  }
 };
 
 }  // namespace engine
@@ -228,4 +351,19 @@ struct FieldCodec<Ref<T>> {
   static void describeFields(::engine::FieldList& list) { \
     Super::describeFields(list);                          \
     TB_FIELDS_FOR_EACH(__VA_ARGS__)                       \
+  }
+
+/// Declares the listed members of a plain struct as values that templates write as a map, with the same
+/// errors as for components. Use at namespace scope, after the struct:
+///   struct Burst { float time = 0; int count = 10; };
+///   TB_STRUCT_FIELDS(Burst, time, count)
+#define TB_STRUCT_FIELDS(Struct, ...)                                    \
+  inline const ::engine::StructFields<Struct>& tbStructFields(Struct*) { \
+    static const ::engine::StructFields<Struct> fields = [] {            \
+      using Self = Struct;                                               \
+      ::engine::StructFields<Struct> list;                               \
+      TB_FIELDS_FOR_EACH(__VA_ARGS__)                                    \
+      return list;                                                       \
+    }();                                                                 \
+    return fields;                                                       \
   }
