@@ -64,6 +64,10 @@ Tween Tween::realTime(bool on) const {
   if (auto* s = slot()) s->realTime = on;
   return *this;
 }
+Tween Tween::fixedStep(bool on) const {
+  if (auto* s = slot()) s->fixedStep = on;
+  return *this;
+}
 Tween Tween::speedBased(bool on) const {
   if (auto* s = slot(); s && !s->started) s->speedBased = on;
   return *this;
@@ -248,14 +252,27 @@ void Tweens::update() {
     const auto i = static_cast<uint32_t>(k);
     TweenSlot& s = *slots_[i];
     if (!s.live || s.parent >= 0) continue;
-    double dt = s.realTime ? real - s.lastReal : game - s.lastGame;
+    double dt = std::max(0.0, s.realTime ? real - s.lastReal : game - s.lastGame);
     s.lastGame = game;
     s.lastReal = real;
-    if (!s.owner.valid() || (s.hasTarget && !s.target.alive())) {
-      end(i);
-      continue;
-    }
-    if (!s.paused) advance(i, dt);
+    if (!s.fixedStep) step(i, dt);
+  }
+}
+
+void Tweens::fixedStep() {
+  const size_t n = slots_.size();
+  for (size_t k = 0; k < n; ++k) {
+    TweenSlot& s = *slots_[k];
+    if (s.live && s.parent < 0 && s.fixedStep) step(static_cast<uint32_t>(k), time_.fixedDeltaTime);
+  }
+}
+
+void Tweens::step(uint32_t i, double dt) {
+  TweenSlot& s = *slots_[i];
+  if (!s.owner.valid() || (s.hasTarget && !s.target.alive())) {
+    end(i);
+  } else if (!s.paused) {
+    advance(i, dt);
   }
 }
 
@@ -311,7 +328,8 @@ bool Tweens::seek(uint32_t i, double t) {
     ++s.completedLoops;
     if (s.loopType == LoopType::Incremental) increment(i);
     bool another = endless || s.completedLoops < loops;
-    if (s.kind == TweenKind::Sequence && another && s.loopType != LoopType::Yoyo) rewindChildren(i);
+    if (s.kind == TweenKind::Sequence && another && s.loopType != LoopType::Yoyo && !rewindChildren(i))
+      return false;
     if (!fire(i, &TweenSlot::action, "delayed call")) return false;
     if (!fire(i, &TweenSlot::onStep, "tween step")) return false;
   }
@@ -365,29 +383,33 @@ bool Tweens::driveChildren(uint32_t i, double t) {
   return true;
 }
 
-void Tweens::rewind(uint32_t i) {
+bool Tweens::rewind(uint32_t i) {
   TweenSlot& s = *slots_[i];
-  if (!s.live || !s.started) return;
-  if (s.kind == TweenKind::Sequence) {
-    rewindChildren(i);
-  } else {
-    apply(i, 0);
-  }
+  const uint32_t gen = s.generation;
+  if (!s.live || !s.started) return true;
+  if (!(s.kind == TweenKind::Sequence ? rewindChildren(i) : apply(i, 0)) || !alive(i, gen)) return false;
   s.completedLoops = 0;
   s.position = 0;
   s.completeFired = false;
+  return true;
 }
 
-void Tweens::rewindChildren(uint32_t i) {
+bool Tweens::rewindChildren(uint32_t i) {
   TweenSlot& s = *slots_[i];
-  for (size_t k = s.children.size(); k-- > 0;) rewind(s.children[k].slot);
+  const uint32_t gen = s.generation;
+  for (size_t k = s.children.size(); k-- > 0;) {
+    rewind(s.children[k].slot);
+    if (!alive(i, gen)) return false;  // a setter may end the sequence
+  }
   s.childTime = 0;
+  return true;
 }
 
 bool Tweens::fire(uint32_t i, std::function<void()> TweenSlot::*callback, const char* what) {
   TweenSlot& s = *slots_[i];
   const uint32_t gen = s.generation;
-  if (!s.owner.valid()) {  // an earlier callback may have ended the owner
+  if (!s.live) return false;  // ended by what ran before
+  if (!s.owner.valid()) {     // an earlier callback may have ended the owner
     end(i);
     return false;
   }

@@ -51,6 +51,9 @@ class Tween {
   Tween loops(int count, LoopType type = LoopType::Restart) const;
   /// Runs on real time, which goes on at time scale 0.
   Tween realTime(bool on = true) const;
+  /// Advances with each physics step, before the world is stepped, by the step's game time: for moves
+  /// of bodies that the physics should see step by step.
+  Tween fixedStep(bool on = true) const;
   /// The duration given is a speed (units, degrees or colour units per second); the duration follows from
   /// the distance when the tween starts. Not for tweens in a sequence.
   Tween speedBased(bool on = true) const;
@@ -97,6 +100,19 @@ class Tween {
 class Sequence : public Tween {
  public:
   Sequence() = default;
+  // The setup of a tween, returning the sequence so that placing may follow.
+  Sequence ease(Ease e) const { return Sequence(Tween::ease(e)); }
+  Sequence delay(float seconds) const { return Sequence(Tween::delay(seconds)); }
+  Sequence loops(int count, LoopType type = LoopType::Restart) const {
+    return Sequence(Tween::loops(count, type));
+  }
+  Sequence realTime(bool on = true) const { return Sequence(Tween::realTime(on)); }
+  Sequence fixedStep(bool on = true) const { return Sequence(Tween::fixedStep(on)); }
+  Sequence onStart(std::function<void()> fn) const { return Sequence(Tween::onStart(std::move(fn))); }
+  Sequence onUpdate(std::function<void()> fn) const { return Sequence(Tween::onUpdate(std::move(fn))); }
+  Sequence onStep(std::function<void()> fn) const { return Sequence(Tween::onStep(std::move(fn))); }
+  Sequence onComplete(std::function<void()> fn) const { return Sequence(Tween::onComplete(std::move(fn))); }
+
   /// Places the tween at the end of the sequence so far.
   Sequence append(Tween t) const;
   /// Places the tween at the start of the one appended last.
@@ -124,7 +140,8 @@ class Tweens {
   // ---- timers
   /// Calls `action` after `seconds`; with loops, after every loop.
   Tween after(const Object* owner, float seconds, std::function<void()> action);
-  /// Calls `action` every `seconds`, forever.
+  /// Calls `action` every `seconds`, forever; every frame when `seconds` is 0. A frame longer than the
+  /// period calls it once for each period that passed.
   Tween every(const Object* owner, float seconds, std::function<void()> action);
 
   // ---- values
@@ -174,6 +191,8 @@ class Tweens {
 
   /// Advances every tween by the game or real time since its last update. Called once a frame.
   void update();
+  /// Advances the tweens that go with the physics steps. Called in each physics step.
+  void fixedStep();
 
  private:
   friend class Tween;
@@ -188,14 +207,15 @@ class Tweens {
   TweenSlot* find(uint32_t i, uint32_t generation) const;
   bool alive(uint32_t i, uint32_t generation) const { return find(i, generation) != nullptr; }
 
+  void step(uint32_t i, double dt);
   void advance(uint32_t i, double dt);
   bool start(uint32_t i);
   bool seek(uint32_t i, double t);
   bool applyAt(uint32_t i, int64_t cycle, double fraction);
   bool apply(uint32_t i, float fraction);
   bool driveChildren(uint32_t i, double t);
-  void rewind(uint32_t i);
-  void rewindChildren(uint32_t i);
+  bool rewind(uint32_t i);
+  bool rewindChildren(uint32_t i);
   void increment(uint32_t i);
   bool fire(uint32_t i, std::function<void()> TweenSlot::*callback, const char* what);
   void fault(uint32_t i, const char* what, const char* message);

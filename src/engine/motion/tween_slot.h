@@ -42,6 +42,7 @@ struct TweenSlot {
   bool started = false;
   bool paused = false;
   bool realTime = false;
+  bool fixedStep = false;
   bool speedBased = false;
   bool completeFired = false;
   bool orient = false;

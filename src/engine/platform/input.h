@@ -52,44 +52,60 @@ class Input {
   void fingerUp(int fingerId, Vec2 position);
   /// The system took the touch away (a call, a gesture): it ends as Canceled.
   void fingerCancel(int fingerId);
-  void mouseMove(Vec2 position) { mousePosition_ = position; }
+  /// The pointer moved; with the left button held this also moves finger 0.
+  void mouseMove(Vec2 position);
+  /// The left button also presses and releases finger 0 at the pointer.
   void mouseButtonEvent(MouseButton b, bool down);
-  void scroll(float steps) { scroll_ += steps; }
+  void scroll(float steps) { pendingScroll_ += steps; }
   void keyEvent(std::string_view name, bool down);
   void textEvent(std::string_view utf8) { pendingText_ += utf8; }
   /// Cancels every finger and releases every button and key, as when the window loses focus.
   void releaseAll();
 
   /// Turns what was fed since the last call into this frame's state. A press and release fed within one
-  /// frame still show a Began now and an Ended the next frame.
+  /// frame still show a Began now and an Ended the next frame; so do a key's and a button's.
   void beginFrame();
 
  private:
   static size_t idx(MouseButton b) { return static_cast<size_t>(b); }
+  enum class Kind : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, Button, Key, ReleaseAll };
+  /// One fed event, applied in order by beginFrame. `id` is the finger or button.
+  struct Pending {
+    explicit Pending(Kind k, int i = 0, Vec2 p = {}, bool d = false, std::string name = {})
+        : kind(k), id(i), position(p), down(d), key(std::move(name)) {}
+    Kind kind;
+    int id;
+    Vec2 position;
+    bool down;
+    std::string key;
+  };
   struct Finger {
     int id;
     Vec2 position;
     Vec2 lastReported;
-    bool reportedBegan = false;
-    bool released = false;
+    bool began = true;  // not reported yet
+    bool ended = false;
     bool canceled = false;
-    bool moved = false;
   };
-  Finger* finger(int id);
+  /// What one beginFrame has changed so far, so that a second change of the same thing waits.
+  struct FrameChanges;
+  Finger* liveFinger(int id);
+  bool apply(const Pending& e, FrameChanges& changes);
+  bool applyFinger(const Pending& e, FrameChanges& changes);
+  void buildTouches();
 
+  std::vector<Pending> pending_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   Vec2 mousePosition_;
+  Vec2 pendingMouse_;
   bool mouseHeld_[3] = {false, false, false};
   bool mouseDown_[3] = {false, false, false};
   bool mouseUp_[3] = {false, false, false};
-  bool pendingDown_[3] = {false, false, false};
-  bool pendingUp_[3] = {false, false, false};
   float scroll_ = 0;
   float pendingScroll_ = 0;
   std::vector<std::string> held_;
   std::vector<std::string> pressed_;
-  std::vector<std::string> pendingPressed_;
   std::string text_;
   std::string pendingText_;
 };

@@ -286,6 +286,7 @@ void Scene::runFixedStep() {
     if (!c || !c->started_) continue;
     call(*c, "OnFixedUpdate", [&] { c->OnFixedUpdate(); });
   }
+  tweens_->fixedStep();
   physics_->step(time_.fixedDeltaTime);
   time_.fixedTime += time_.fixedDeltaTime;
   routines_->resumeFixedStep();

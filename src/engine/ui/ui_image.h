@@ -11,6 +11,7 @@
 namespace engine {
 
 class Sprite;
+struct UiSpriteView;
 
 TB_ENUM(ImageType, uint8_t, Simple, Sliced, Filled)
 TB_ENUM(FillMethod, uint8_t, Horizontal, Vertical, Radial360)
@@ -48,6 +49,7 @@ class UiImage : public Graphic {
   Vec2 preferredSize() const override;
 
  private:
+  void drawFilled(UiPainter& painter, const UiSpriteView& view, Rect r, Color c) const;
   std::shared_ptr<const Sprite> custom_;
 };
 

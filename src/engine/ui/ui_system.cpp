@@ -180,10 +180,6 @@ bool UiSystem::isPointerOverUI(int fingerId) const {
   return p && raycast(p->position) != nullptr;
 }
 
-void UiSystem::refreshScreenSize() {
-  // The picture's size comes from whoever draws it; see the renderer hookup in ui_draw.cpp.
-}
-
 void UiSystem::beforePhysics() {
   refreshScreenSize();
   layout();

@@ -15,7 +15,9 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 class InputField;
+class UiPainter;
 class Renderer;
 struct Touch;
 
@@ -90,6 +92,7 @@ class UiSystem : public SceneSystem {
   void updateHover(Pointer& p, Node* target);
   PointerEvent eventOf(const Pointer& p) const;
   void refreshScreenSize();
+  void drawNode(Node& node, UiPainter& painter, float alpha, const Graphic* caretText);
 
   Scene& scene_;
   Vec2 screen_{1100, 600};

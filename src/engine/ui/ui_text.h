@@ -1,6 +1,7 @@
 #pragma once
 // Text in the widget's rectangle: wrapped at its width, aligned, optionally shrunk to fit.
 #include <string>
+#include <vector>
 
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
@@ -33,6 +34,15 @@ class UiText : public Graphic {
   Vec2 preferredSize() const override;
   /// The size that best fit chooses for the present rectangle (fontSize without best fit).
   float fittedFontSize() const;
+
+  /// The text broken into lines for a width, measured with the font at `pixelSize`: sizes in pixels.
+  struct Lines {
+    std::vector<std::string> lines;
+    std::vector<float> widths;
+    float lineAdvance = 0;
+    float widest() const;
+  };
+  Lines breakLines(int pixelSize, float maxWidthPixels) const;
 };
 
 }  // namespace engine

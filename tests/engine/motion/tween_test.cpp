@@ -204,6 +204,19 @@ TEST_F(TweenTest, RealTimeRunsAtTimeScaleZeroAndGameTimeWaits) {
   EXPECT_EQ(game, 1);
 }
 
+TEST_F(TweenTest, FixedStepTweensAdvanceWithThePhysicsSteps) {
+  scene.time().fixedDeltaTime = 3.0f / 64;  // steps of 3/4 frame: one, one, then two steps a frame
+  Tween t = tweens.moveLocal(&owner, node, {1, 0}, 0.25f).fixedStep();
+  run(kFrame);
+  EXPECT_FLOAT_EQ(node.localPosition().x, 0.1875f);
+  run(2 * kFrame);
+  EXPECT_FLOAT_EQ(node.localPosition().x, 0.75f);
+  scene.time().timeScale = 0;
+  run(1);
+  EXPECT_FLOAT_EQ(node.localPosition().x, 0.75f);
+  EXPECT_TRUE(t);
+}
+
 TEST_F(TweenTest, StartValuesAreReadWhenTheTweenStarts) {
   tweens.moveLocal(&owner, node, {2, 0}, 0.5f).delay(0.5f);
   run(0.25f);
@@ -252,16 +265,17 @@ TEST_F(TweenTest, SequencePlacesItsTweensOnOneTimeLine) {
 TEST_F(TweenTest, LoopingSequenceStartsItsTweensAgain) {
   int calls = 0;
   Sequence seq = tweens.sequence(&owner)
+                     .loops(2)
                      .append(tweens.moveLocal(&owner, node, {1, 0}, 0.5f))
                      .append(tweens.moveLocal(&owner, node, {1, 1}, 0.5f))
                      .callback([&] { ++calls; });
-  seq.loops(2);
   run(1.25f);
   EXPECT_EQ(node.localPosition(), Vec2(0.5f, 0));  // the first move again, from the first start
   EXPECT_EQ(calls, 1);
   run(1);
   EXPECT_EQ(node.localPosition(), Vec2(1, 1));
   EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(seq);
 }
 
 TEST_F(TweenTest, SpeedBasedMoveTakesDistanceOverSpeed) {
@@ -382,6 +396,15 @@ TEST_F(TweenTest, CallbacksMayKillStartOrDestroyAnything) {
   run(2);
   EXPECT_EQ(stepsTaken, 5);
   EXPECT_TRUE(step);
+
+  Sequence seq;
+  int after = 0;
+  seq = tweens.sequence(&owner)
+            .callback([&] { seq.kill(); })
+            .append(tweens.value(&owner, 0, 1, 0.5f, [&](float) { ++after; }));
+  run(1);
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(seq);
 
   Node& doomed = scene.createNode("doomed");
   int runs = 0;

@@ -1,0 +1,257 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+
+namespace engine {
+
+namespace {
+
+std::string keyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+std::optional<MouseButton> mouseButton(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool isSet(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
+/// Opens SDL's video on a real display. Without one SDL would settle for drawing off screen, which shows
+/// the player nothing; a driver named in SDL_VIDEODRIVER is taken as it is.
+void openVideo() {
+  const bool chosen = isSet("SDL_VIDEODRIVER");
+  const bool x11 = isSet("DISPLAY"), wayland = isSet("WAYLAND_DISPLAY");
+  if (!chosen && !x11 && !wayland)
+    throw AppError("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)");
+  // With one kind of display named, try only that one, so that a wrong name fails plainly.
+  if (!chosen && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw AppError(fmt::format("cannot open a window on display '{}': {}",
+                               std::getenv(chosen ? "SDL_VIDEODRIVER"
+                                           : x11  ? "DISPLAY"
+                                                  : "WAYLAND_DISPLAY"),
+                               SDL_GetError()));
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw AppError("no display to open a window on");
+  }
+  logDebug("video: {}", driver);
+}
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+}  // namespace
+
+Window::Window(const AppOptions& options, Input& input, Screen& screen, Application& app)
+    : input_(input), screen_(screen), app_(app), background_(options.background) {
+  // Touches arrive as touches only, and a mouse stays a mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  openVideo();
+  uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw AppError(fmt::format("cannot open a window: {}", why));
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw AppError(fmt::format("cannot draw in the window: {}", why));
+  }
+  screen_.setPictureSize(options.width, options.height);
+  SDL_StartTextInput();
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Letterbox Window::letterbox() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {screen_.size(), {static_cast<float>(w), static_cast<float>(h)}};
+}
+
+void Window::pumpEvents(double waitSeconds) {
+  SDL_Event e;
+  if (waitSeconds > 0) {
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(waitSeconds * 1000))) return;
+    handle(e);
+  }
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+Vec2 Window::fingerPoint(float normalizedX, float normalizedY) const {
+  const Letterbox box = letterbox();
+  return box.toPicture({normalizedX * box.window.x, normalizedY * box.window.y});
+}
+
+int Window::fingerFor(int64_t device, int64_t finger, bool create) {
+  auto key = std::make_pair(device, finger);
+  auto it = fingers_.find(key);
+  if (it != fingers_.end()) return it->second;
+  if (!create) return -1;
+  int id = 1;  // finger 0 is the mouse
+  for (bool taken = true; taken; ++id) {
+    taken = std::any_of(fingers_.begin(), fingers_.end(), [&](auto& kv) { return kv.second == id; });
+    if (!taken) break;
+  }
+  fingers_[key] = id;
+  return id;
+}
+
+void Window::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      app_.quit();
+      break;
+    case SDL_WINDOWEVENT:
+      windowEvent(e);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input_.mouseMove(
+          letterbox().toPicture({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      auto b = mouseButton(e.button.button);
+      if (!b) break;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const Vec2 p = letterbox().toPicture({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      input_.mouseMove(p);
+      input_.mouseButtonEvent(*b, down);
+      logDebug("input: mouse button {} {} at ({:.0f}, {:.0f})", static_cast<int>(*b), down ? "down" : "up",
+               p.x, p.y);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      float steps = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      input_.scroll(steps);
+      break;
+    }
+    case SDL_FINGERDOWN: {
+      const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, true);
+      const Vec2 p = fingerPoint(e.tfinger.x, e.tfinger.y);
+      input_.fingerDown(id, p);
+      logDebug("input: finger {} down at ({:.0f}, {:.0f})", id, p.x, p.y);
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, false);
+      if (id >= 0) input_.fingerMove(id, fingerPoint(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    case SDL_FINGERUP: {
+      const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, false);
+      if (id < 0) break;
+      input_.fingerUp(id, fingerPoint(e.tfinger.x, e.tfinger.y));
+      fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) break;
+      input_.keyEvent(keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+      break;
+    case SDL_TEXTINPUT:
+      input_.textEvent(e.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::windowEvent(const SDL_Event& e) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      visible_ = false;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      visible_ = true;
+      break;
+    default:
+      return;
+  }
+  updateAttention();
+}
+
+void Window::updateAttention() {
+  const bool paused = !focused_ || !visible_;
+  if (paused && !app_.isPaused()) {
+    // Fingers and keys held when the window went away would never see their release.
+    input_.releaseAll();
+    fingers_.clear();
+  }
+  app_.setPaused(paused);
+}
+
+void Window::beginDraw() {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g), channel(background_.b),
+                         255);
+  SDL_RenderClear(renderer_);
+  // The picture's place in the window's pixels, which may be more than its units on a dense display.
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  const Letterbox box{screen_.size(), {static_cast<float>(pw), static_cast<float>(ph)}};
+  const Rect area = box.area();
+  const float s = box.scale();
+  SDL_RenderSetScale(renderer_, s, s);
+  const SDL_Rect viewport{static_cast<int>(std::lround(area.x / s)),
+                          static_cast<int>(std::lround(area.y / s)), screen_.width(), screen_.height()};
+  SDL_RenderSetViewport(renderer_, &viewport);
+}
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

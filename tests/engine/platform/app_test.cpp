@@ -1,0 +1,67 @@
+#include "engine/platform/app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+
+using namespace engine;
+
+namespace {
+
+/// Records, in each frame's update, what the game would read.
+struct TouchWatcher : Component {
+  TB_COMPONENT(TouchWatcher, Component)
+ public:
+  std::vector<int> touchesPerFrame;
+  void OnUpdate() override { touchesPerFrame.push_back(scene().require<Input>().touchCount()); }
+};
+
+struct WatcherGame : Game {
+  TouchWatcher* watcher = nullptr;
+  void start(Scene& scene) override { watcher = &scene.createNode("watcher").add<TouchWatcher>(); }
+};
+
+}  // namespace
+
+TEST(App, HeadlessRunRegistersServicesAndFeedsInputEachFrame) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / "tumblebox-app-test" / "nested";
+  std::filesystem::remove_all(dataDir.parent_path());
+  AppOptions options;
+  options.width = 800;
+  options.height = 450;
+  options.dataDir = dataDir;
+  App app(options, App::Mode::Headless);
+  EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+
+  Scene& scene = app.scene();
+  EXPECT_EQ(scene.service<Input>(), &app.input());
+  EXPECT_EQ(scene.require<Screen>().width(), 800);
+  EXPECT_EQ(scene.require<Application>().dataDir(), dataDir);
+
+  WatcherGame game;
+  app.start(game);
+  ASSERT_NE(game.watcher, nullptr);
+  app.input().fingerDown(1, {10, 10});
+  app.input().fingerUp(1, {10, 10});
+  for (int i = 0; i < 3; ++i) app.frame(App::kSimulatedFrame, false);
+  EXPECT_EQ(game.watcher->touchesPerFrame, (std::vector<int>{1, 1, 0}));  // Began, then Ended
+  EXPECT_NEAR(scene.time().realTime, 3 * App::kSimulatedFrame, 1e-6);
+
+  int quits = 0;
+  app.application().quitting.subscribe(nullptr, [&] { ++quits; });
+  app.finish();
+  app.finish();
+  EXPECT_EQ(quits, 1);
+  std::filesystem::remove_all(dataDir.parent_path());
+}
+
+TEST(App, PictureWithoutPixelsIsRefused) {
+  AppOptions options;
+  options.width = 0;
+  EXPECT_THROW(App(options, App::Mode::Headless), AppError);
+}

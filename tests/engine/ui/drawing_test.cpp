@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_style.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using engine::test::UiFixture;
+
+namespace {
+
+bool isRed(Color32 c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+
+struct Drawn {
+  Drawn() {
+    renderer = Renderer::createHeadless(1100, 600);
+    f.scene.setService<Renderer>(renderer.get());
+  }
+  ~Drawn() { f.scene.setService<Renderer>(nullptr); }
+  Image frame() {
+    renderer->clear(Color::black());
+    f.frame();
+    return renderer->readPixels();
+  }
+  UiFixture f;
+  std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace
+
+TEST(Drawing, ScrollViewShowsItsContentOnlyInsideTheViewport) {
+  Drawn d;
+  UiFixture& f = d.f;
+  // A 200 x 200 view at the centre (screen 450..650, 200..400) over a 1000-unit red column whose top
+  // 100 units are blue.
+  Node& view = f.target("view", {0, 0}, {200, 200});
+  view.require<UiImage>().color = Color::clear();
+  view.add<RectMask>();
+  auto& scroll = view.add<ScrollRect>();
+  scroll.inertia = false;
+  Node& content = f.widget("content", {0, 0}, {200, 1000}, &view, {0.5f, 1}, {0.5f, 1});
+  content.add<UiImage>().color = Color{1, 0, 0, 1};
+  f.widget("head", {0, 0}, {200, 100}, &content, {0.5f, 1}, {0.5f, 1}).add<UiImage>().color =
+      Color{0, 0, 1, 1};
+  scroll.content = content.get<RectTransform>();
+
+  Image img = d.frame();
+  EXPECT_EQ(img.width(), 1100);
+  EXPECT_EQ(img.pixel(550, 390).b, 255);  // the blue head at the top of the view
+  EXPECT_TRUE(isRed(img.pixel(550, 250)));
+  EXPECT_TRUE(isRed(img.pixel(451, 201)));
+  // The column runs 800 units below the view, and nothing of it shows outside.
+  for (Vec2 p : {Vec2{550, 195}, Vec2{550, 20}, Vec2{445, 300}, Vec2{655, 300}, Vec2{550, 405}}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    EXPECT_EQ(img.pixel(int(p.x), int(p.y)), (Color32{0, 0, 0, 255}));
+  }
+  // Scrolled by 150 units, the blue head has left the view and still draws nothing outside it.
+  f.drag({550, 300}, {550, 450}, 5);
+  img = d.frame();
+  EXPECT_TRUE(isRed(img.pixel(550, 390)));
+  EXPECT_EQ(img.pixel(550, 405), (Color32{0, 0, 0, 255}));
+}
+
+TEST(Drawing, PanelsAreRoundedAndAPressedButtonDarkens) {
+  Drawn d;
+  UiFixture& f = d.f;
+  Node& panel = f.target("panel", {-300, 0}, {200, 200});
+  auto& look = panel.require<UiImage>();
+  look.sprite = ui_style::kPanelSprite;
+  look.type = ImageType::Sliced;
+  Node& b = f.target("button", {200, 0}, {200, 100});
+  b.require<UiImage>().sprite = ui_style::kButtonSprite;
+  b.require<UiImage>().type = ImageType::Sliced;
+  b.add<Button>();
+
+  Image img = d.frame();
+  // Panel spans screen 150..350 by 200..400: the very corner is background, the middle is white.
+  EXPECT_LT(img.pixel(151, 201).r, 40);
+  EXPECT_GT(img.pixel(250, 300).r, 240);
+  EXPECT_GT(img.pixel(160, 300).r, 200);  // the straight edge is filled out to the side
+
+  Color32 before = img.pixel(750, 300);
+  d.f.frame({{0, {750, 300}, {}, TouchPhase::Began}});
+  d.renderer->clear(Color::black());
+  d.f.scene.frame(0);
+  Color32 pressed = d.renderer->readPixels().pixel(750, 300);
+  EXPECT_LT(pressed.r + 30, before.r);
+  // Shrunk while pressed: its outermost column shows the background.
+  EXPECT_LT(d.renderer->readPixels().pixel(652, 300).r, 40);
+  EXPECT_GT(img.pixel(652, 300).r, 150);
+}
