@@ -259,6 +259,19 @@ TEST_F(TemplatesTest, LayerSettingsNameLayersAndTheirCollisions) {
   EXPECT_FALSE(s.collide(10, 8));
   EXPECT_TRUE(s.collide(8, 9));
   EXPECT_TRUE(s.collide(0, 0));
+
+  const std::pair<const char*, std::string> broken[] = {
+      {"Templates/Broken/layers_out_of_range", ":3: '40' is not a layer number from 0 to 31"},
+      {"Templates/Broken/layers_unknown_pair", ":4: no layer named \"Nowhere\""},
+  };
+  for (auto& [path, what] : broken) {
+    try {
+      LayerSettings::load(path);
+      ADD_FAILURE() << path;
+    } catch (const TemplateError& e) {
+      EXPECT_EQ(std::string(e.what()), fileOf(path) + what);
+    }
+  }
 }
 
 TEST(ComponentRegistry, FindsByNameAndRefusesATakenName) {
