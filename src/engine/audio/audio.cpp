@@ -79,11 +79,11 @@ void Audio::loadInto(AudioClip& c) {
     return;
   }
   // Silent: nothing to play, but the game still times things by the clip's length.
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
-    c.length_ = secondsOf(bytes, spec.freq, spec.channels, spec.format);
+  if (SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) {
+    c.length_ = secondsOf(bytes, wav.freq, wav.channels, wav.format);
     SDL_FreeWAV(buffer);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/effects/animation_targets.h"
 #include "engine/effects/effects_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -27,10 +28,6 @@ void Animator::OnEnable() {
   if (auto* fx = scene().service<EffectsSystem>()) fx->add(*this);
   if (playOnEnable && !states.empty())
     play(defaultState.empty() ? std::string_view(states.front().name) : defaultState);
-}
-
-void Animator::OnDisable() {
-  if (auto* fx = scene().service<EffectsSystem>()) fx->remove(*this);
 }
 
 int Animator::findState(std::string_view name) const {
@@ -151,24 +148,7 @@ void Animator::applyPose() {
     if (!target) continue;
     const AnimationTrack& track = s.tracks[i];
     if (track.keys.empty()) continue;
-    SampledValue v = sampleTrack(track, time_);
-    switch (track.property) {
-      case AnimatedProperty::Position:
-        target->setLocalPosition(v.vector);
-        break;
-      case AnimatedProperty::Rotation:
-        target->setLocalRotation(v.number);
-        break;
-      case AnimatedProperty::Scale:
-        target->setLocalScale(v.vector);
-        break;
-      case AnimatedProperty::Active:
-        if (target->activeSelf() != v.active) target->setActive(v.active);
-        break;
-      case AnimatedProperty::Color:
-      case AnimatedProperty::Sprite:
-        break;
-    }
+    applyAnimatedValue(*target, track.property, sampleTrack(track, time_));
   }
 }
 

@@ -52,7 +52,6 @@ class Animator : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   int findState(std::string_view name) const;

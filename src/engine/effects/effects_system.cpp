@@ -9,24 +9,28 @@ namespace engine {
 namespace {
 
 template <class T, class List>
-void takeEnabled(Scene& scene, List& list) {
+void takeIn(Scene& scene, List& list) {
   for (auto& root : scene.roots())
-    for (T* c : root->getAllInChildren<T>())
-      if (c->isActiveAndEnabled()) list.add(c);
+    for (T* c : root->getAllInChildren<T>(true)) list.add(c);
 }
 
 }  // namespace
 
 EffectsSystem::EffectsSystem(Scene& scene) : scene_(scene) {
   scene_.setService<EffectsSystem>(this);
-  takeEnabled<ParticleSystem>(scene_, particles_);
-  takeEnabled<Animator>(scene_, animators_);
-  takeEnabled<TrailRenderer>(scene_, trails_);
+  takeIn<ParticleSystem>(scene_, particles_);
+  takeIn<Animator>(scene_, animators_);
+  takeIn<TrailRenderer>(scene_, trails_);
 }
 
 EffectsSystem::~EffectsSystem() {
   if (scene_.service<EffectsSystem>() == this) scene_.setService<EffectsSystem>(nullptr);
 }
+
+void EffectsSystem::add(ParticleSystem& p) { particles_.add(&p); }
+void EffectsSystem::add(Animator& a) { animators_.add(&a); }
+void EffectsSystem::add(TrailRenderer& t) { trails_.add(&t); }
+size_t EffectsSystem::particleSystemCount() const { return particles_.count(); }
 
 void EffectsSystem::afterUpdate() {
   const Time& time = scene_.time();

@@ -17,7 +17,7 @@ class TrailRenderer;
 
 class EffectsSystem : public SceneSystem {
  public:
-  /// Takes in the components already enabled in the scene; those enabled later join by themselves.
+  /// Takes in the components already in the scene; those made later join by themselves.
   explicit EffectsSystem(Scene& scene);
   ~EffectsSystem() override;
   EffectsSystem(const EffectsSystem&) = delete;
@@ -25,48 +25,45 @@ class EffectsSystem : public SceneSystem {
 
   void afterUpdate() override;
 
-  // ---- for the components, on enable and disable
-  void add(ParticleSystem& p) { particles_.add(&p); }
-  void remove(ParticleSystem& p) { particles_.remove(&p); }
-  void add(Animator& a) { animators_.add(&a); }
-  void remove(Animator& a) { animators_.remove(&a); }
-  void add(TrailRenderer& t) { trails_.add(&t); }
-  void remove(TrailRenderer& t) { trails_.remove(&t); }
+  // ---- for the components: each joins once, is skipped while inactive and leaves when destroyed
+  void add(ParticleSystem& p);
+  void add(Animator& a);
+  void add(TrailRenderer& t);
 
-  size_t particleSystemCount() const { return particles_.count(); }
+  /// Members that still exist, active or not.
+  size_t particleSystemCount() const;
 
  private:
-  /// Members are removed by clearing their place, so that a step may disable others while the list is
-  /// walked; the holes close after the walk.
+  /// Handles, so that a member destroyed at any moment simply drops out; the list closes up after each
+  /// walk. Members that join during a walk wait for the next frame.
   template <class T>
   class List {
    public:
     void add(T* c) {
-      if (std::find(items_.begin(), items_.end(), c) == items_.end()) items_.push_back(c);
-    }
-    void remove(T* c) {
-      auto it = std::find(items_.begin(), items_.end(), c);
-      if (it == items_.end()) return;
-      *it = nullptr;
-      holes_ = true;
+      Ref<T> r(c);
+      if (std::find(items_.begin(), items_.end(), r) == items_.end()) items_.push_back(r);
     }
     template <class Fn>
     void each(Fn fn) {
-      const size_t n = items_.size();  // members added during the walk wait for the next frame
-      for (size_t i = 0; i < n; ++i)
-        if (items_[i]) fn(*items_[i]);
-      if (holes_) {
-        std::erase(items_, nullptr);
-        holes_ = false;
+      const size_t n = items_.size();
+      bool holes = false;
+      for (size_t i = 0; i < n; ++i) {
+        T* c = items_[i].get();
+        if (!c) {
+          holes = true;
+        } else if (c->isActiveAndEnabled()) {
+          fn(*c);
+        }
       }
+      if (holes) std::erase_if(items_, [](const Ref<T>& r) { return !r; });
     }
     size_t count() const {
-      return static_cast<size_t>(std::count_if(items_.begin(), items_.end(), [](T* c) { return c; }));
+      return static_cast<size_t>(
+          std::count_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return r.alive(); }));
     }
 
    private:
-    std::vector<T*> items_;
-    bool holes_ = false;
+    std::vector<Ref<T>> items_;
   };
 
   Scene& scene_;

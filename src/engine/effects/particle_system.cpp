@@ -29,7 +29,6 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-  if (auto* fx = scene().service<EffectsSystem>()) fx->remove(*this);
   // A pooled effect comes back clean.
   playing_ = emitting_ = false;
   particles_.clear();

@@ -14,19 +14,15 @@ void TrailRenderer::OnCreate() {
   if (maxPoints < 2 || maxPoints > kMaxPointsLimit)
     fault("maxPoints {} is outside 2 to {}", maxPoints, kMaxPointsLimit);
   points_.reserve(static_cast<size_t>(maxPoints));
-}
-
-void TrailRenderer::OnEnable() {
-  clear();
   if (auto* fx = scene().service<EffectsSystem>()) fx->add(*this);
 }
 
-void TrailRenderer::OnDisable() {
-  if (auto* fx = scene().service<EffectsSystem>()) fx->remove(*this);
-  clear();
-}
-
 void TrailRenderer::update(float dt) {
+  if (epoch() != epoch_) {
+    // Disabled since the last frame, as a pooled bullet is between shots: start afresh where it is now.
+    epoch_ = epoch();
+    clear();
+  }
   if (dt > 0) {
     for (auto& p : points_) p.age += dt;
     auto alive = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age < time; });

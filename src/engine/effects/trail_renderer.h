@@ -48,11 +48,10 @@ class TrailRenderer : public Component {
   void draw(Renderer& renderer) const;
 
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   std::vector<Point> points_;
+  uint32_t epoch_ = 0;  // the epoch of the last update: a new one means the trail was off meanwhile
 };
 
 }  // namespace engine

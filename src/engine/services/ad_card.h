@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Renderer;
+
 /// Where the card's parts lie on a screen of `screen` pixels (origin bottom left, y up).
 struct AdCardLayout {
   Rect panel;
@@ -41,6 +43,10 @@ class AdCard {
   void setScreenSize(Vec2 size) { screen_ = size; }
   Vec2 screenSize() const { return screen_; }
   AdCardLayout layout() const { return AdCardLayout::forScreen(screen_); }
+
+  /// Draws the open card over everything: the screen dimmed, the panel, the countdown ring and bar, and
+  /// the close button, lit while pressed.
+  void draw(Renderer& renderer, double now) const;
 
  private:
   bool open_ = false;

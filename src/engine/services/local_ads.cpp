@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/graphics/renderer.h"
 #include "engine/platform/input.h"
 
 namespace engine {
@@ -120,12 +121,23 @@ void LocalAds::readInput() {
   }
 }
 
+void LocalAds::followScreen() {
+  if (const Renderer* r = scene_.service<Renderer>()) card_.setScreenSize(r->pictureSize());
+}
+
 void LocalAds::beforePhysics() {
   if (!card_.isOpen()) return;
+  followScreen();
   readInput();
   if (card_.finished(scene_.time().realTime)) finishCard(/*rewarded=*/true);
 }
 
-void LocalAds::draw() {}
+void LocalAds::draw() {
+  if (!card_.isOpen()) return;
+  Renderer* r = scene_.service<Renderer>();
+  if (!r) return;
+  followScreen();
+  card_.draw(*r, scene_.time().realTime);
+}
 
 }  // namespace engine

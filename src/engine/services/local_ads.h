@@ -48,6 +48,8 @@ class LocalAds : public Ads, public SceneSystem {
   AdInfo infoFor(AdFormat format, std::string_view unitId, std::string_view placement = {}) const;
   bool takeLoaded(AdFormat format, std::string_view unitId);
   void readInput();
+  /// The card is laid out for the picture the renderer draws, when there is one.
+  void followScreen();
   void finishCard(bool rewarded);
 
   Scene& scene_;

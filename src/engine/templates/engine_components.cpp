@@ -3,7 +3,26 @@
 #include "engine/effects/animator.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/templates/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine {
 
@@ -14,6 +33,32 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<Animator>();
   registry.add<ParticleSystem>();
   registry.add<TrailRenderer>();
+  // graphics
+  registry.add<Camera>();
+  registry.add<SpriteRenderer>();
+  registry.add<LineRenderer>();
+  registry.add<MeshRenderer>();
+  registry.add<TextMesh>();
+  // ui
+  registry.add<Canvas>();
+  registry.add<RectTransform>();
+  registry.add<UiImage>();
+  registry.add<UiText>();
+  registry.add<RectMask>();
+  registry.add<CanvasGroup>();
+  registry.add<Button>();
+  registry.add<Toggle>();
+  registry.add<ToggleGroup>();
+  registry.add<Slider>();
+  registry.add<InputField>();
+  registry.add<Dropdown>();
+  registry.add<ScrollRect>();
+  registry.add<HorizontalLayoutGroup>();
+  registry.add<VerticalLayoutGroup>();
+  registry.add<GridLayoutGroup>();
+  registry.add<LayoutElement>();
+  registry.add<ContentSizeFitter>();
+  registry.add<EventTrigger>();
 }
 
 }  // namespace engine

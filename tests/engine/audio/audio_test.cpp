@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -12,6 +13,8 @@
 #include "engine/core/fault.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/templates.h"
 #include "support/temp_folder.h"
 
 using namespace engine;
@@ -177,4 +180,26 @@ TEST_F(AudioTest, PauseHoldsEverySoundUntilResumed) {
   EXPECT_TRUE(audio.isPlaying(during));
   audio.resumeAll();
   EXPECT_TRUE(within(2, [&] { return !audio.isPlaying(before) && !audio.isPlaying(during); }));
+}
+
+TEST_F(AudioTest, SourceTakesItsValuesFromATemplate) {
+  testing_support::TempFolder assets;
+  fs::create_directory_symlink(Resources::root() / "Sounds", assets / "Sounds");
+  std::ofstream(assets / "speaker.yaml") << "components:\n"
+                                            "  AudioSource: {clip: Sounds/chime, volume: 0.5, loop: true, "
+                                            "group: Music}\n";
+  Resources::setRoot(assets.path());
+  Audio audio;
+  Scene scene;
+  scene.setService<Audio>(&audio);
+  ComponentRegistry registry;
+  registerEngineComponents(registry);
+  Templates templates(scene, registry);
+  auto& source = *templates.instantiate("speaker").get<AudioSource>();
+  EXPECT_EQ(source.clip, "Sounds/chime");
+  EXPECT_EQ(source.volume, 0.5f);
+  EXPECT_TRUE(source.loop);
+  EXPECT_EQ(source.group, MixerGroup::Music);
+  source.play();
+  EXPECT_TRUE(source.isPlaying());
 }

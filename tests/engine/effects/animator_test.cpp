@@ -4,6 +4,9 @@
 
 #include "effects_fixture.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 
 using namespace engine;
 using engine::testing::addBuilt;
@@ -22,6 +25,18 @@ AnimationKey degrees(float t, float d) {
   AnimationKey k;
   k.time = t;
   k.number = d;
+  return k;
+}
+AnimationKey tint(float t, Color c) {
+  AnimationKey k;
+  k.time = t;
+  k.color = c;
+  return k;
+}
+AnimationKey picture(float t, std::string sprite) {
+  AnimationKey k;
+  k.time = t;
+  k.sprite = std::move(sprite);
   return k;
 }
 AnimationKey shown(float t, bool on) {
@@ -208,4 +223,38 @@ TEST_F(AnimatorTest, UnknownStatesAndTargetsAreFaults) {
   });
   Log::setSink(old);
   expectedFaults = 2;
+}
+
+TEST_F(AnimatorTest, WidgetsTakeColourPictureAlphaAndAnchoredPosition) {
+  Node& icon = scene.createNode("icon", &panel);
+  Node& frame = scene.createNode("frame", &panel);
+  auto& image = icon.add<UiImage>();
+  auto& group = panel.add<CanvasGroup>();
+  auto& rect = frame.add<RectTransform>();
+  Animator& a = build([](Animator& a) {
+    AnimatorState pulse;
+    pulse.name = "pulse";
+    pulse.tracks = {
+        {"icon",
+         AnimatedProperty::Color,
+         KeyInterpolation::Linear,
+         {tint(0, Color{1, 0, 0, 1}), tint(1, Color{0, 0, 1, 0})}},
+        {"icon",
+         AnimatedProperty::Sprite,
+         KeyInterpolation::Step,
+         {picture(0, "UI/star"), picture(0.5f, "UI/star_lit")}},
+        {"",
+         AnimatedProperty::Color,
+         KeyInterpolation::Linear,
+         {tint(0, Color{1, 1, 1, 0}), tint(1, Color::white())}},
+        {"frame", AnimatedProperty::Position, KeyInterpolation::Linear, {at(0, {-1000, 0}), at(1, {0, 0})}}};
+    a.states = {pulse};
+  });
+  EXPECT_EQ(image.sprite, "UI/star");
+  step(a, 0.75f);
+  EXPECT_NEAR(image.color.r, 0.25f, 1e-5);
+  EXPECT_NEAR(image.color.a, 0.25f, 1e-5);
+  EXPECT_EQ(image.sprite, "UI/star_lit");
+  EXPECT_NEAR(group.alpha, 0.75f, 1e-5);  // a node with no picture of its own fades as a group
+  EXPECT_NEAR(rect.anchoredPosition.x, -250, 1e-3);
 }

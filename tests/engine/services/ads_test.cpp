@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/renderer.h"
 #include "engine/services/local_ads.h"
+
+#include <cstdlib>
 
 using namespace engine;
 
@@ -132,4 +135,38 @@ TEST_F(AdsTest, RewardedClosedEarlyHidesWithoutReward) {
   EXPECT_EQ(said.back(), "displayFailed:Interstitial:AlreadyShowing");
   runFor(3.1);
   EXPECT_TRUE(ads.isReady(AdFormat::Rewarded, kUnit));
+}
+
+TEST_F(AdsTest, CardIsDrawnOverTheGameWithAPressedCloseButton) {
+  auto renderer = Renderer::createHeadless(1100, 600);
+  scene.setService<Renderer>(renderer.get());
+  initializeAndLoadAll();
+  ads.show(AdFormat::Rewarded, kUnit);
+  auto drawFrame = [&] {
+    renderer->clear(Color::white());  // the game underneath
+    scene.frame(1.0f / 60);
+    return renderer->readPixels();
+  };
+  auto brightness = [](Color32 c) { return c.r + c.g + c.b; };
+  const AdCardLayout layout = ads.card().layout();
+  const Vec2 close = layout.closeButton.center();
+  // Near the close button's edge, clear of its cross.
+  const Vec2 buttonFace = close + Vec2{0, layout.closeButton.height * 0.3f};
+
+  Image idle = drawFrame();
+  EXPECT_LT(brightness(idle.pixel(5, 5)), 3 * 128);  // the game is dimmed
+  const Vec2 inPanel{layout.panel.x + 10, layout.panel.center().y};
+  EXPECT_LT(brightness(idle.pixel(int(inPanel.x), int(inPanel.y))), 3 * 40);  // a dark panel
+  if (const char* out = std::getenv("TUMBLEBOX_SHOTS")) idle.savePng(std::string(out) + "/ad_card.png");
+
+  ads.pointerDown(close);
+  Image pressed = drawFrame();
+  EXPECT_NE(pressed.pixel(int(buttonFace.x), int(buttonFace.y)),
+            idle.pixel(int(buttonFace.x), int(buttonFace.y)));
+  if (const char* out = std::getenv("TUMBLEBOX_SHOTS"))
+    pressed.savePng(std::string(out) + "/ad_card_pressed.png");
+  ads.pointerUp(close);
+  EXPECT_FALSE(ads.isShowingFullScreen());
+  Image after = drawFrame();
+  EXPECT_EQ(after.pixel(5, 5), (Color32{255, 255, 255, 255}));  // gone
 }

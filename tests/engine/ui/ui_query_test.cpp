@@ -1,0 +1,74 @@
+#include "engine/ui/ui_query.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_text.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using engine::test::UiFixture;
+
+TEST(UiQuery, FindsWidgetsByNameAndTellsWhetherTheyShow) {
+  UiFixture f;
+  UiQuery q(f.ui);
+  Node& hud = f.widget("HUD", {0, 0}, {1100, 600});
+  Node& pause = f.target("bt_pause", {-400, 200}, {60, 60}, &hud);
+  pause.add<Button>();
+  f.widget("label", {}, {60, 20}, &pause).add<UiText>();
+  Node& stale = f.target("bt_close", {0, 0}, {60, 60}, &hud);
+  stale.setActive(false);
+  Node& live = f.target("bt_close", {100, 0}, {60, 60}, &hud);
+  Node& faded = f.widget("faded", {0, -100}, {100, 40}, &hud);
+  faded.add<CanvasGroup>().alpha = 0;
+  f.target("ghost", {0, 0}, {100, 40}, &faded);
+  f.target("offscreen", {900, 0}, {60, 60}, &hud);
+
+  EXPECT_EQ(q.find("bt_close"), &live);  // a showing one before a hidden one
+  EXPECT_EQ(q.find("HUD/bt_pause"), &pause);
+  EXPECT_EQ(q.find("nothing"), nullptr);
+  EXPECT_TRUE(q.isShowing(pause));
+  EXPECT_FALSE(q.isShowing(stale));
+  EXPECT_FALSE(q.isShowing(*q.find("ghost")));
+  EXPECT_FALSE(q.isShowing(*q.find("offscreen")));
+  EXPECT_EQ(*q.tapPoint(pause), (Vec2{150, 500}));
+  EXPECT_FALSE(q.isCovered(pause));
+  EXPECT_FALSE(q.isCovered(*q.find("label")));  // a tap on the label is the button's
+
+  // A popup on a higher canvas over the pause button.
+  Node& popups = f.scene.createNode("CanvasPopup");
+  popups.add<Canvas>().sortOrder = 3;
+  Node& popup = f.target("popup", {-400, 200}, {300, 200}, &popups);
+  EXPECT_TRUE(q.isCovered(pause));
+  EXPECT_EQ(q.hitAt(pause), &popup);
+  EXPECT_NE(q.describe(pause).find("covered by CanvasPopup/popup"), std::string::npos);
+  popups.setActive(false);
+  EXPECT_FALSE(q.isCovered(pause));
+}
+
+TEST(UiQuery, ScrollsARowIntoView) {
+  UiFixture f;
+  UiQuery q(f.ui);
+  Node& view = f.target("view", {0, 0}, {400, 300});
+  view.add<RectMask>();
+  auto& scroll = view.add<ScrollRect>();
+  Node& content = f.widget("content", {0, 0}, {400, 100}, &view, {0.5f, 1}, {0.5f, 1});
+  content.add<VerticalLayoutGroup>();
+  content.add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  scroll.content = content.get<RectTransform>();
+  for (int i = 0; i < 12; ++i) f.target("row" + std::to_string(i), {}, {400, 100}, &content);
+
+  Node& row9 = *q.find("row9");
+  EXPECT_FALSE(q.isShowing(row9));  // below the fold, clipped by the view
+  EXPECT_TRUE(q.scrollIntoView(row9));
+  Rect r = q.visibleRect(row9);
+  EXPECT_NEAR(r.height, 100, 0.01);  // whole
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 700, 0.01);
+  Node& row0 = *q.find("row0");
+  EXPECT_TRUE(q.scrollIntoView(row0));
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 0.01);
+}
