@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +12,7 @@ namespace tumblebox {
 namespace {
 
 constexpr float kTitleSize = 96;  // canvas units, of the 1100 x 600 layout
+constexpr engine::Color kSandboxSky = engine::Color::hex(0x8fb3c4);
 
 /// Until the hub and its screens arrive, the game is an empty sandbox under its title.
 class TumbleboxGame final : public engine::Game {
@@ -18,6 +20,10 @@ class TumbleboxGame final : public engine::Game {
   void start(engine::Scene& scene) override {
     engine::Node& hub = scene.createNode("Hub");
     hub.setKeepOnLoad(true);
+
+    engine::Node& camera = scene.createNode("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<engine::Camera>().backgroundColor = kSandboxSky;
 
     engine::Node& canvas = scene.createNode("CanvasHome");
     canvas.add<engine::Canvas>();

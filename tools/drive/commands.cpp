@@ -4,7 +4,12 @@
 #include <fmt/format.h>
 
 #include "driver.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/app.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 
 namespace tumblebox::drive {
 
@@ -14,12 +19,48 @@ constexpr size_t kAnyCount = std::numeric_limits<size_t>::max();
 /// The mouse: what `down`, `move` and `up` press without a finger.
 constexpr int kMouseFinger = 0;
 
-engine::Vec2 worldPoint(const Args& a, size_t first) { return {a.number(first, "X"), a.number(first + 1, "Y")}; }
+engine::Vec2 worldPoint(const Args& a, size_t first) {
+  return {a.number(first, "X"), a.number(first + 1, "Y")};
+}
 
 void wait(Driver& d, const Args& a) {
   const float seconds = a.number(0, "SECONDS");
   if (seconds < 0) throw ScriptError("SECONDS must not be negative");
   d.waitSeconds(seconds);
+}
+
+engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
+
+void click(Driver& d, const Args& a) {
+  const std::string& name = a.word(0);
+  engine::UiQuery q = widgets(d);
+  engine::Node* n = q.find(name);
+  if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
+  q.scrollIntoView(*n);
+  if (!q.isShowing(*n)) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
+  if (q.isCovered(*n)) {
+    engine::Node* over = q.hitAt(*n);
+    throw ScriptError(fmt::format("'{}' is covered by '{}'", name, over ? over->path() : "something"));
+  }
+  const auto at = q.tapPoint(*n);
+  if (!at) throw ScriptError(fmt::format("'{}' has no place on the screen", name));
+  d.press(kMouseFinger, *at);
+  d.step();
+  d.release(kMouseFinger);
+  d.step();
+}
+
+void expect(Driver& d, const Args& a) {
+  const std::string& word = a.word(0);
+  const bool absent = word.starts_with('!');
+  const std::string name = absent ? word.substr(1) : word;
+  if (name.empty()) throw ScriptError("expect needs a widget's name");
+  engine::UiQuery q = widgets(d);
+  engine::Node* n = q.find(name);
+  const bool showing = n && q.isShowing(*n);
+  if (absent && showing) throw ScriptError(fmt::format("'{}' is showing: {}", name, q.describe(*n)));
+  if (!absent && !n) throw ScriptError(fmt::format("no widget '{}'", name));
+  if (!absent && !showing) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
 }
 
 void tap(Driver& d, const Args& a) {
@@ -66,6 +107,15 @@ void key(Driver& d, const Args& a) {
 void type(Driver& d, const Args& a) {
   d.app().input().textEvent(a.rest());
   d.step();
+}
+
+void camera(Driver& d, const Args& a) {
+  engine::Camera* cam = engine::Camera::main(d.scene());
+  if (!cam) throw ScriptError("the scene has no camera");
+  const float size = a.number(2, "SIZE");
+  if (size <= 0) throw ScriptError("SIZE must be above 0");
+  cam->node().setPosition(worldPoint(a, 0));
+  cam->orthographicSize = size;
 }
 
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/fault.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/app.h"
@@ -16,7 +17,9 @@ namespace tumblebox::drive {
 
 namespace {
 /// What the driver adds to a line of the log it passes on.
-void writeLine(std::string_view text) { std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data()); }
+void writeLine(std::string_view text) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
 }  // namespace
 
 Driver::Driver(engine::App& app) : app_(app) {
@@ -78,6 +81,12 @@ void Driver::release(int finger) {
 engine::Vec2 Driver::fingerPosition(int finger) const {
   auto it = down_.find(finger);
   return it == down_.end() ? engine::Vec2{} : it->second;
+}
+
+engine::Vec2 Driver::worldToScreen(engine::Vec2 world) {
+  engine::Camera* cam = engine::Camera::main(scene());
+  if (!cam) throw ScriptError("the scene has no camera to place world points with");
+  return cam->worldToScreenPoint(world);
 }
 
 void Driver::screenshot(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/effects/effects_system.h"
+#include "engine/graphics/graphics_system.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -61,11 +62,15 @@ struct App::Impl {
   std::unique_ptr<UiPointerStage> uiPointer;
   std::unique_ptr<UiDrawStage> uiDraw;
   std::unique_ptr<EffectsSystem> effects;
+  std::unique_ptr<GraphicsSystem> graphics;
   bool started = false;
   bool finished = false;
 
   void openDisplay();
   void buildScene();
+  std::vector<SceneSystem*> systems() const {
+    return {uiPointer.get(), effects.get(), graphics.get(), uiDraw.get()};
+  }
 };
 
 void App::Impl::openDisplay() {
@@ -95,10 +100,10 @@ void App::Impl::buildScene() {
   ui = std::make_unique<UiSystem>(s);
   effects = std::make_unique<EffectsSystem>(s);
   uiPointer = std::make_unique<UiPointerStage>(*ui);
+  graphics = std::make_unique<GraphicsSystem>(s, *renderer);
   uiDraw = std::make_unique<UiDrawStage>(*ui);
-  s.addSystem(uiPointer.get());
-  s.addSystem(effects.get());
-  s.addSystem(uiDraw.get());
+  // The frame's order: pointer events, effects after the update, the world's cameras, the screens.
+  for (SceneSystem* system : systems()) s.addSystem(system);
 }
 
 App::App(const AppOptions& options, Mode mode) : impl_(std::make_unique<Impl>()) {
@@ -110,7 +115,8 @@ App::App(const AppOptions& options, Mode mode) : impl_(std::make_unique<Impl>())
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec || !std::filesystem::is_directory(options.dataDir))
-      throw AppError(fmt::format("cannot create the data folder {}: {}", options.dataDir.string(), ec.message()));
+      throw AppError(
+          fmt::format("cannot create the data folder {}: {}", options.dataDir.string(), ec.message()));
   }
   impl_->application.setDataDir(options.dataDir);
   impl_->openDisplay();
@@ -122,11 +128,10 @@ App::~App() {
   // The systems leave the frame first; then the scene goes while every service still stands, since its
   // components may reach them on the way out; the systems' lists of them are gone by then.
   Impl& m = *impl_;
-  for (SceneSystem* s : {static_cast<SceneSystem*>(m.uiPointer.get()), static_cast<SceneSystem*>(m.effects.get()),
-                         static_cast<SceneSystem*>(m.uiDraw.get())})
-    m.scene->removeSystem(s);
+  for (SceneSystem* s : m.systems()) m.scene->removeSystem(s);
   m.uiPointer.reset();
   m.uiDraw.reset();
+  m.graphics.reset();
   m.ui.reset();
   m.effects.reset();
   m.scene.reset();
@@ -171,9 +176,10 @@ void App::run() {
     const float seconds = std::chrono::duration<float>(start - last).count();
     last = start;
     frame(seconds, true);
-    const int fps = app.isPaused() ? std::min(kUnfocusedFrameRate, app.targetFrameRate()) : app.targetFrameRate();
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(1.0 / fps)));
+    const int fps =
+        app.isPaused() ? std::min(kUnfocusedFrameRate, app.targetFrameRate()) : app.targetFrameRate();
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
   finish();
 }
