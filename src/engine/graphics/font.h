@@ -8,12 +8,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
 
-enum class FontStyle : uint8_t { Regular, Medium, Bold, Light };
+TB_ENUM(FontStyle, uint8_t, Regular, Medium, Bold, Light)
 
 class Font {
  public:

@@ -205,7 +205,6 @@ uint32_t Tweens::allocate(int kind, const Object* owner) {
 }
 
 Tween Tweens::after(const Object* owner, float seconds, std::function<void()> action) {
-  if (owner && !Owner(owner).valid()) return {};
   uint32_t i = allocate(static_cast<int>(TweenKind::Call), owner);
   slots_[i]->duration = std::max(0.0f, seconds);
   slots_[i]->action = std::move(action);
@@ -217,7 +216,6 @@ Tween Tweens::every(const Object* owner, float seconds, std::function<void()> ac
 }
 
 Sequence Tweens::sequence(const Object* owner) {
-  if (owner && !Owner(owner).valid()) return {};
   return Sequence(handle(allocate(static_cast<int>(TweenKind::Sequence), owner)));
 }
 

@@ -107,7 +107,6 @@ Vec2 shakeOffset(TweenSlot& s, Random& random, float fraction) {
 
 Tween Tweens::value(const Object* owner, float from, float to, float duration,
                     std::function<void(float)> set) {
-  if (!Owner(owner).valid() && owner) return {};
   uint32_t i = allocate(static_cast<int>(TweenKind::Float), owner);
   TweenSlot& s = *slots_[i];
   s.from = pack(from);
@@ -126,7 +125,6 @@ Tween Tweens::value(const Object* owner, std::function<float()> get, std::functi
 
 Tween Tweens::value(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
                     float duration) {
-  if (!Owner(owner).valid() && owner) return {};
   uint32_t i = allocate(static_cast<int>(TweenKind::Vec2), owner);
   TweenSlot& s = *slots_[i];
   s.to = pack(to);
@@ -138,7 +136,6 @@ Tween Tweens::value(const Object* owner, std::function<Vec2()> get, std::functio
 
 Tween Tweens::color(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
                     float duration) {
-  if (!Owner(owner).valid() && owner) return {};
   uint32_t i = allocate(static_cast<int>(TweenKind::Color), owner);
   TweenSlot& s = *slots_[i];
   s.to = {to.r, to.g, to.b, to.a};
@@ -152,7 +149,6 @@ Tween Tweens::color(const Object* owner, std::function<Color()> get, std::functi
 }
 
 Tween Tweens::nodeTween(int kind, const Object* owner, Node& node, const float* to, float duration) {
-  if (!Owner(owner).valid() && owner) return {};
   uint32_t i = allocate(kind, owner);
   TweenSlot& s = *slots_[i];
   s.node = Ref<Node>(node);

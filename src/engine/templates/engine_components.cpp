@@ -3,6 +3,11 @@
 #include "engine/effects/animator.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +33,12 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<Animator>();
   registry.add<ParticleSystem>();
   registry.add<TrailRenderer>();
+  // graphics
+  registry.add<Camera>();
+  registry.add<SpriteRenderer>();
+  registry.add<LineRenderer>();
+  registry.add<MeshRenderer>();
+  registry.add<TextMesh>();
   // ui
   registry.add<Canvas>();
   registry.add<RectTransform>();

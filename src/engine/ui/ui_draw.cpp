@@ -1,5 +1,6 @@
 // Drawing the canvases: after the world, in sort order, each tree parents first, through the renderer.
 #include "engine/graphics/renderer.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -17,10 +18,14 @@ constexpr float kInvisible = 0.001f;
 }
 
 void UiSystem::refreshScreenSize() {
+  // The picture's size: the renderer's when there is one, else the screen's (a run without drawing).
+  Vec2 picture{};
   if (Renderer* r = scene_.service<Renderer>()) {
-    Vec2 picture = r->pictureSize();
-    if (picture.x > 0 && picture.y > 0) screen_ = picture;
+    picture = r->pictureSize();
+  } else if (Screen* s = scene_.service<Screen>()) {
+    picture = s->size();
   }
+  if (picture.x > 0 && picture.y > 0) screen_ = picture;
 }
 
 void UiSystem::draw() {

@@ -187,7 +187,9 @@ void UiSystem::beforePhysics() {
   if (!input) return;
   processTouches(input->touches());
   if (input->scrollDelta() != 0) processScroll(input->mousePosition(), input->scrollDelta());
-  if (focus()) processText(input->text(), false, false, false);
+  if (focus())
+    processText(input->text(), input->keyDown("backspace"),
+                input->keyDown("return") || input->keyDown("keypad enter"), input->keyDown("escape"));
 }
 
 // ---- pointers

@@ -17,6 +17,16 @@ struct Quiet : Component {
   TB_COMPONENT(Quiet, Component)
 };
 
+// Starts its timer before it is enabled.
+struct Starter : Component {
+  TB_COMPONENT(Starter, Component)
+ public:
+  int calls = 0;
+  void OnCreate() override {
+    scene().tweens().after(this, 0.25f, [this] { ++calls; });
+  }
+};
+
 // A power of two, so that frame times add up exactly.
 constexpr float kFrame = 1.0f / 16;
 
@@ -85,6 +95,16 @@ TEST_F(TweenTest, WorkOfAnOwnerThatEndedNeverRuns) {
     EXPECT_FALSE(move);
     EXPECT_EQ(s.tweens().count(), 0u);
   }
+}
+
+TEST_F(TweenTest, TweenStartedWhileItsOwnerIsBeingBuiltRuns) {
+  Starter* starter;
+  {
+    Scene::BuildScope build(scene);
+    starter = &scene.createNode("built").add<Starter>();
+  }
+  run(0.25f);
+  EXPECT_EQ(starter->calls, 1);
 }
 
 TEST_F(TweenTest, KillByTargetAndByHandle) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_style.h"
+#include "engine/ui/ui_text.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -91,4 +93,29 @@ TEST(Drawing, PanelsAreRoundedAndAPressedButtonDarkens) {
   // Shrunk while pressed: its outermost column shows the background.
   EXPECT_LT(d.renderer->readPixels().pixel(652, 300).r, 40);
   EXPECT_GT(img.pixel(652, 300).r, 150);
+}
+
+TEST(Drawing, TextWrapsInItsBoxAndBestFitShrinksIt) {
+  if (!Font::get(FontStyle::Regular, 28)) GTEST_SKIP() << "no font file on this machine";
+  Drawn d;
+  UiFixture& f = d.f;
+  Node& n = f.widget("label", {0, 0}, {160, 100});
+  auto& text = n.add<UiText>();
+  text.text = "Watch video to use item";
+  text.fontSize = 28;
+  EXPECT_GT(text.preferredSize().x, 160);         // one line would be wider than the box
+  EXPECT_GE(text.preferredSize().y, 2 * 28 - 1);  // so it takes two lines or more
+  Image img = d.frame();
+  int lit = 0, outside = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 1100; ++x)
+      if (img.pixel(x, y).r > 128)
+        (Rect{470, 250, 160, 100}.contains({x + 0.5f, y + 0.5f}) ? lit : outside)++;
+  EXPECT_GT(lit, 100);
+  EXPECT_EQ(outside, 0);
+
+  text.bestFit = true;
+  n.require<RectTransform>().setSizeDelta({160, 30});
+  EXPECT_LT(text.fittedFontSize(), 28);
+  EXPECT_GE(text.fittedFontSize(), text.minFontSize);
 }

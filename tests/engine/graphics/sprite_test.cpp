@@ -1,0 +1,140 @@
+#include "engine/graphics/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/resources.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "support/temp_folder.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+/// An asset root of its own with a 4 x 2 drawing, red on the left and blue on the right, and its sheet.
+struct SpriteFiles : ::testing::Test {
+  SpriteFiles() : previousRoot(Resources::root()) {
+    Resources::setRoot(folder.path());
+    Sprites::clear();
+    std::filesystem::create_directories(folder / "Sheets");
+    Image img(4, 2);
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 2; ++y) img.setPixel(x, y, x < 2 ? kRed : kBlue);
+    img.setPixel(3, 1, {0, 255, 0, 255});  // the top-right pixel marks which way is up
+    EXPECT_TRUE(img.savePng(folder / "Sheets/icons.png"));
+    std::ofstream(folder / "Sheets/icons.sheet.json") << R"({"pixelsPerUnit": 50, "sprites": [
+      {"name": "left", "rect": [0, 0, 2, 2]},
+      {"name": "top,right", "rect": [2, 0, 2, 1], "pivot": [0, 0], "border": [1, 0, 1, 0]},
+      {"name": "outside", "rect": [3, 0, 4, 4]}]})";
+  }
+  ~SpriteFiles() override {
+    Sprites::clear();
+    Resources::setRoot(previousRoot);
+  }
+  testing_support::TempFolder folder;
+  std::filesystem::path previousRoot;
+};
+
+}  // namespace
+
+TEST_F(SpriteFiles, SheetsCutNamedSpritesCountedFromTheTop) {
+  testing_support::LogRecorder log;                              // the sprite outside the drawing is reported
+  SpritePtr topRight = Sprites::load("Sheets/icons,top,right");  // the name is all after the first comma
+  ASSERT_TRUE(topRight);
+  EXPECT_EQ(topRight->name(), "top,right");
+  EXPECT_EQ(topRight->rect(), (PixelRect{2, 1, 2, 1}));  // the top row, from the bottom left
+  EXPECT_EQ(topRight->pixelsPerUnit(), 50);
+  EXPECT_EQ(topRight->pivot(), (Vec2{0, 0}));
+  EXPECT_EQ(topRight->border(), (SpriteBorder{1, 0, 1, 0}));
+  Image px = topRight->pixels();
+  EXPECT_EQ(px.pixel(0, 0), kBlue);
+  EXPECT_EQ(px.pixel(1, 0), (Color32{0, 255, 0, 255}));
+
+  EXPECT_EQ(Sprites::sheet("Sheets/icons").size(), 2u);
+  EXPECT_EQ(Sprites::load("Sheets/icons,left")->texture(), topRight->texture());  // one texture per drawing
+  EXPECT_EQ(Sprites::load("Sheets/icons,nothing"), nullptr);
+  EXPECT_EQ(Sprites::load("Sheets/missing"), nullptr);
+  EXPECT_EQ(Sprites::load(""), nullptr);
+
+  SpritePtr whole = Sprites::load("Sheets/icons");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->rect(), (PixelRect{0, 0, 4, 2}));
+  EXPECT_EQ(whole->localBounds(), (Rect{-0.02f, -0.01f, 0.04f, 0.02f}));  // 100 px a unit, centred
+  EXPECT_EQ(Sprites::load("Sheets/icons"), whole);
+}
+
+TEST_F(SpriteFiles, TemplateValuesLoadThroughTheCache) {
+  testing_support::LogRecorder log;
+  Scene scene;
+  FieldContext ctx(scene);
+  SpritePtr s;
+  FieldCodec<SpritePtr>::read("Sheets/icons,left", s, ctx);
+  EXPECT_EQ(s, Sprites::load("Sheets/icons,left"));
+  EXPECT_THROW(FieldCodec<SpritePtr>::read("Sheets/none", s, ctx), FieldError);
+  EXPECT_THROW(FieldCodec<SpritePtr>::read(3, s, ctx), FieldError);
+  FieldCodec<SpritePtr>::read(nullptr, s, ctx);
+  EXPECT_EQ(s, nullptr);
+}
+
+TEST_F(SpriteFiles, VectorAndXpmDrawingsOfTheWorldSnapToThePalette) {
+  std::filesystem::create_directories(folder / "Art");
+  std::filesystem::create_directories(folder / "UI");
+  std::ofstream(folder / "Art/palette.txt") << "# name hex\nink 101010\nred e00000\n";
+  const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+    <rect x="0" y="0" width="2" height="2" fill="#f01010"/></svg>)";
+  std::ofstream(folder / "Art/box.svg") << svg;
+  std::ofstream(folder / "UI/box.svg") << svg;
+  std::ofstream(folder / "Art/dot.xpm") << "/* XPM */\nstatic char *dot[] = {\n\"2 1 2 1\",\n\". c None\",\n"
+                                           "\"# c #202020\",\n\"#.\"};\n";
+  auto world = Sprites::loadImage("Art/box");
+  ASSERT_TRUE(world);
+  ASSERT_EQ(world->width(), 4);
+  EXPECT_EQ(world->pixel(0, 1), (Color32{0xe0, 0, 0, 255}));  // snapped to the nearest palette colour
+  EXPECT_EQ(world->pixel(3, 1).a, 0);
+  auto ui = Sprites::loadImage("UI/box");
+  ASSERT_TRUE(ui);
+  EXPECT_EQ(ui->pixel(0, 1), (Color32{0xf0, 0x10, 0x10, 255}));  // screens keep their own colours
+  auto dot = Sprites::loadImage("Art/dot");
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->pixel(0, 0), (Color32{0x10, 0x10, 0x10, 255}));
+  EXPECT_EQ(dot->pixel(1, 0).a, 0);
+}
+
+TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeats) {
+  // A 3 x 3 drawing with a red border pixel all round and a blue middle.
+  Image img(3, 3, kRed);
+  img.setPixel(1, 1, kBlue);
+  SpritePtr framed = Sprite::create(Texture::create(std::move(img)), PixelRect{0, 0, 3, 3}, {0, 0}, 100,
+                                    "frame", {1, 1, 1, 1});
+  auto r = Renderer::createHeadless(100, 100);
+  Scene scene;
+  SpriteRenderer& s = scene.createNode("s").add<SpriteRenderer>();
+  s.sprite = framed;
+  s.size = {1, 1};
+  // Drawn in picture pixels: a unit is a pixel here, so stretch the node a hundred times.
+  Affine toPicture = Affine::trs({0, 0}, 0, {100, 100});
+  s.drawMode = SpriteDrawMode::Sliced;
+  r->clear(Color::black());
+  s.draw(*r, {}, toPicture);
+  Image sliced = r->readPixels();
+  EXPECT_EQ(sliced.pixel(0, 0), kRed);
+  EXPECT_EQ(sliced.pixel(50, 0), kRed);    // an edge stays one texel (one pixel) thin
+  EXPECT_EQ(sliced.pixel(50, 50), kBlue);  // the middle stretches
+  EXPECT_EQ(sliced.pixel(3, 50), kBlue);
+
+  s.drawMode = SpriteDrawMode::Tiled;
+  s.size = {0.05f, 0.03f};  // one and two thirds tiles wide, one high
+  r->clear(Color::black());
+  s.draw(*r, {}, toPicture);
+  Image tiled = r->readPixels();
+  EXPECT_EQ(tiled.pixel(1, 1), kBlue);  // the first tile's middle
+  EXPECT_EQ(tiled.pixel(3, 1), kRed);   // the second tile starts with its border
+  EXPECT_EQ(tiled.pixel(4, 1), kBlue);  // and is cut after its middle
+  EXPECT_EQ(tiled.pixel(5, 1), (Color32{0, 0, 0, 255}));
+}
