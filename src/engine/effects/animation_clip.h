@@ -62,6 +62,7 @@ struct AnimatorState {
   /// The length in seconds, as given or as the keys and events reach.
   float duration() const;
 };
+TB_STRUCT_FIELDS(AnimatorState, name, length, speed, loop, next, tracks, events)
 
 /// The value of a track at a time: its keys' property, interpolated.
 struct SampledValue {

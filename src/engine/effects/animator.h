@@ -28,7 +28,7 @@ class Animator : public Component {
   bool realTime = false;  // runs on real time rather than game time
   float speed = 1;        // times each state's own speed; 0 holds the pose
 
-  TB_FIELDS(defaultState, playOnEnable, realTime, speed)
+  TB_FIELDS(states, defaultState, playOnEnable, realTime, speed)
 
   /// Plays a state from `normalizedTime` (0 its start, 1 its end) and shows its pose at once. Events
   /// from that time on fire as time passes. An unknown state is a fault.

@@ -44,10 +44,13 @@ struct ParticleBurst {
   float interval = 0.1f;
 };
 
+TB_STRUCT_FIELDS(ParticleBurst, time, count, cycles, interval)
+
 struct ParticleEmission {
   float rateOverTime = 10;  // particles per second while the system emits
   std::vector<ParticleBurst> bursts;
 };
+TB_STRUCT_FIELDS(ParticleEmission, rateOverTime, bursts)
 
 /// Where particles are born and where they head, in the node's space.
 struct ParticleShape {
@@ -60,6 +63,7 @@ struct ParticleShape {
   Vec2 offset{};
   float rotation = 0;  // degrees
 };
+TB_STRUCT_FIELDS(ParticleShape, type, radius, radiusThickness, arc, angle, size, offset, rotation)
 
 /// Particles that hit colliders of the physics world bounce off them and are reported.
 struct ParticleCollisionSettings {
@@ -68,6 +72,7 @@ struct ParticleCollisionSettings {
   float bounce = 0.5f;              // share of the speed across the surface's normal that is kept
   float lifetimeLoss = 0;           // share of its whole lifetime a particle loses per hit; 1 kills it
 };
+TB_STRUCT_FIELDS(ParticleCollisionSettings, enabled, layers, bounce, lifetimeLoss)
 
 struct Particle {
   Vec2 position;       // in the node's space or the world's, as the system simulates
@@ -111,7 +116,8 @@ class ParticleSystem : public Component {
   bool additive = false;  // light that adds up, for fire and flashes
 
   TB_FIELDS(duration, looping, playOnEnable, startLifetime, startSpeed, startSize, startRotation, startColor,
-            gravityModifier, simulationSpace, maxParticles, colorOverLifetime, sizeOverLifetime, additive)
+            gravityModifier, simulationSpace, maxParticles, emission, shape, colorOverLifetime,
+            sizeOverLifetime, collision, additive)
 
   /// Starts a cycle from its beginning; with children, also every system below this node.
   void play(bool withChildren = true);
