@@ -13,6 +13,13 @@ std::string FieldSource::text() const {
   return line > 0 ? fmt::format("{}:{}", *file, line) : *file;
 }
 
+std::string FieldSource::prefix() const {
+  std::string out = text();
+  if (!out.empty()) out += ": ";
+  if (!owner.empty()) out += fmt::format("{}.{}: ", owner, field);
+  return out;
+}
+
 FieldError::FieldError(std::vector<Step> path, const std::string& message)
     : Fault(path.empty() ? message : fmt::format("{}: {}", FieldError::pathText(path), message)),
       path_(std::move(path)),
@@ -40,8 +47,7 @@ void FieldContext::resolveAll() {
       if (!d.lookup) fault("a reference outside a template");
       d.resolve(*d.lookup);
     } catch (const std::exception& e) {
-      std::string where = d.source.text();
-      throw FieldError(where.empty() ? e.what() : fmt::format("{}: {}", where, e.what()));
+      throw FieldError(d.source.prefix() + e.what());
     }
   }
 }

@@ -24,8 +24,12 @@ class Scene;
 struct FieldSource {
   const std::string* file = nullptr;
   int line = 0;
+  std::string_view owner;  // the component's type name
+  std::string_view field;
   /// "file:line", or "" when unknown.
   std::string text() const;
+  /// "file:line: Owner.field: " before a message about the value.
+  std::string prefix() const;
 };
 
 /// Thrown by a reader for a value it cannot take; the loader adds file and line. Readers of lists and

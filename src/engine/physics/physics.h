@@ -1,21 +1,82 @@
 #pragma once
-// The physics world of a scene. (Being written: bodies, colliders, joints, queries.)
+// The physics world of a scene: 2D rigid bodies over Box2D, stepped at the scene's fixed step, with the
+// contact, trigger and joint-break steps run after the step. Queries see the scene as game code left it.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collision.h"
+
 namespace engine {
 
 class Scene;
 class Node;
+class PhysicsWorld;
 
 class Physics {
  public:
+  /// Velocity and position iterations per step: what the walking rig was tuned with.
+  static constexpr int kVelocityIterations = 16;
+  static constexpr int kPositionIterations = 8;
+
   explicit Physics(Scene& scene);
   ~Physics();
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
   /// One physics step of `dt` seconds of game time, with its contact steps after it.
   void step(float dt);
   /// A node moved to another parent: its colliders may belong to another body now.
   void hierarchyChanged(Node& node);
+  /// Takes what game code changed (moved nodes, new or changed components). Queries do it themselves.
+  void syncTransforms();
+
+  Vec2 gravity() const;
+  void setGravity(Vec2 unitsPerSecondSquared);
+
+  // ---- the collision matrix of the 32 layers; all collide at first
+  bool layersCollide(int a, int b) const;
+  void setLayersCollide(int a, int b, bool collide);
+  /// The layers that `layer` collides with.
+  uint32_t collisionMask(int layer) const;
+
+  // ---- queries; each reports triggers, a collider at most once, nearest first
+  /// The first collider on the ray; one that contains the origin counts, at distance 0.
+  RaycastHit raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                     uint32_t layerMask = kAllLayers);
+  std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                     uint32_t layerMask = kAllLayers);
+  /// A circle or box (angle in degrees) moved along a direction; shapes it overlaps at the start count.
+  RaycastHit circleCast(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
+                        uint32_t layerMask = kAllLayers);
+  std::vector<RaycastHit> circleCastAll(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
+                                        uint32_t layerMask = kAllLayers);
+  RaycastHit boxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float distance = kInfinity,
+                     uint32_t layerMask = kAllLayers);
+  std::vector<RaycastHit> boxCastAll(Vec2 center, Vec2 size, float angle, Vec2 direction,
+                                     float distance = kInfinity, uint32_t layerMask = kAllLayers);
+  /// Colliders at a point, in a circle or in a box, nearest to the centre first.
+  Ref<Collider> overlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
+  std::vector<Ref<Collider>> overlapPointAll(Vec2 point, uint32_t layerMask = kAllLayers);
+  Ref<Collider> overlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
+  std::vector<Ref<Collider>> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
+  Ref<Collider> overlapBox(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers);
+  std::vector<Ref<Collider>> overlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                           uint32_t layerMask = kAllLayers);
+
+  /// The matrix to draw `node` with: its world matrix, moved by the interpolation between the last two
+  /// steps of the nearest body at or above it.
+  Affine renderMatrix(const Node& node) const;
+
+  /// Counts for tests and the debug overlay.
+  size_t bodyCount() const;
+  size_t contactPairCount() const;
+
+  PhysicsWorld& world() { return *world_; }
 
  private:
   Scene& scene_;
+  std::unique_ptr<PhysicsWorld> world_;
 };
 
 }  // namespace engine

@@ -9,6 +9,10 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/forces.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -35,6 +39,22 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<ParticleRenderer>();
   registry.add<ParticleSystem>();
   registry.add<TrailRenderer>();
+  // physics
+  registry.add<Rigidbody>();
+  registry.add<BoxCollider>();
+  registry.add<CircleCollider>();
+  registry.add<CapsuleCollider>();
+  registry.add<PolygonCollider>();
+  registry.add<HingeJoint>();
+  registry.add<SliderJoint>();
+  registry.add<DistanceJoint>();
+  registry.add<SpringJoint>();
+  registry.add<FixedJoint>();
+  registry.add<RelativeJoint>();
+  registry.add<TargetJoint>();
+  registry.add<FrictionJoint>();
+  registry.add<ConstantForce>();
+  registry.add<SurfaceEffector>();
   // graphics
   registry.add<Camera>();
   registry.add<SpriteRenderer>();

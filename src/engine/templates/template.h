@@ -20,7 +20,12 @@ struct YamlLines;
 struct TemplateSource {
   std::shared_ptr<const std::string> file;
   int line = 0;
-  FieldSource field() const { return {file.get(), line}; }
+  FieldSource field() const {
+    FieldSource s;
+    s.file = file.get();
+    s.line = line;
+    return s;
+  }
   std::string text() const { return field().text(); }
 };
 

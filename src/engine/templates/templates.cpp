@@ -58,15 +58,26 @@ class InstanceBuilder {
     if (t.instanceRoot || !lookup)
       lookup = keep([&n](std::string_view path) { return resolveNodePath(n, path); });
     for (auto& c : t.components) {
-      Component& component = c.type->create(n);
+      Component& component = create(n, c);
       context_.setLookup(lookup);
       for (auto& v : c.values) readValue(component, c, v);
     }
     for (auto& child : t.children) fill(into_.createNode(child.name, &n), child, lookup);
   }
 
+  static Component& create(Node& n, const TemplateComponent& c) {
+    try {
+      return c.type->create(n);
+    } catch (const std::exception& e) {
+      templateError(*c.where.file, c.where.line, fmt::format("{}: {}", c.type->name, e.what()));
+    }
+  }
+
   void readValue(Component& component, const TemplateComponent& c, const TemplateValue& v) {
-    context_.setSource(v.where.field());
+    FieldSource source = v.where.field();
+    source.owner = c.type->name;
+    source.field = v.field->name;
+    context_.setSource(source);
     try {
       v.field->read(component, v.value, context_);
     } catch (const FieldError& e) {

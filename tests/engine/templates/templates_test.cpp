@@ -53,6 +53,13 @@ struct Probe : Component {
   }
 };
 
+/// A component that cannot be made.
+struct Fragile : Component {
+  TB_COMPONENT(Fragile, Component)
+ public:
+  Fragile() { fault("out of parts"); }
+};
+
 std::vector<int> markerIds(const Node& n) {
   std::vector<int> out;
   for (auto* m : n.getAll<Marker>()) out.push_back(m->id);
@@ -74,6 +81,8 @@ class TemplatesTest : public ::testing::Test {
     registry.add<Mover>();
     registry.add<Marker>();
     registry.add<Probe>();
+    registry.add<Fragile>();
+    registerEngineComponents(registry);
     templates.loadLayers("Templates/layers");
     faultsBefore = Faults::count();
   }
@@ -119,6 +128,10 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
   // The base alone is untouched by what its heirs override.
   Node& plain = templates.instantiate("Templates/Gun/gun");
   EXPECT_FLOAT_EQ(plain.require<Mover>().speed, 2);
+  EXPECT_EQ(plain.require<Mover>().tint, (Color{0.5f, 0.25f, 1, 1}));
+  ASSERT_EQ(plain.require<Mover>().keys.size(), 2u);
+  EXPECT_FLOAT_EQ(plain.require<Mover>().keys[1].time, 0.5f);
+  EXPECT_FLOAT_EQ(plain.require<Mover>().keys[1].value, 0);
   EXPECT_EQ(markerIds(plain), (std::vector<int>{1, 2}));
   EXPECT_EQ(childNames(plain), (std::vector<std::string>{"grip", "muzzle", "barrel"}));
 }
@@ -171,14 +184,16 @@ TEST_F(TemplatesTest, BrokenTemplatesSayFileLineAndWhat) {
       {"Templates/Broken/missing_base", 2, "no template 'Templates/Broken/nothing'"},
       {"Templates/Broken/missing_nested", 3, "no template 'Templates/Broken/nothing'"},
       {"Templates/Broken/bad_syntax", 4, ""},
-      {"Templates/Broken/bad_reference", 3, "no node 'arm/hnd' in this template"},
-      {"Templates/Broken/reference_without_component", 3, "node 'arm' has no Probe"},
+      {"Templates/Broken/bad_reference", 3, "Probe.partner: no node 'arm/hnd' in this template"},
+      {"Templates/Broken/reference_without_component", 3, "Probe.partner: node 'arm' has no Probe"},
       {"Templates/Broken/unknown_struct_value", 6,
        "Mover.keys[1].valu: no value 'valu' (known: time, value)"},
       {"Templates/Broken/unknown_node_key", 2, "unknown key 'compnents'"},
       {"Templates/Broken/colour_out_of_range", 2, "Mover.tint[1]: 2 is outside 0..1"},
       {"Templates/Broken/not_finite", 3, "Mover.speed: expected a number"},
       {"Templates/Broken/bad_child_name", 2, "'a/b' cannot name a node"},
+      {"Templates/Broken/missing_resource", 4, "SpriteRenderer.sprite: no sprite 'Sprites/none'"},
+      {"Templates/Broken/fragile", 3, "Fragile: out of parts"},
       {"Templates/Broken/bad_enum", 2, "Mover.mode: 'Sideways' is not a member of MoveMode"},
   };
   for (const Case& c : cases) {

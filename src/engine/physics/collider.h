@@ -1,0 +1,71 @@
+#pragma once
+// The base of the colliders. A collider belongs to the nearest body at or above its node and is static
+// without one. Its shape follows its node's world scale, mirror included.
+#include <vector>
+
+#include "engine/physics/collision.h"
+#include "engine/scene/component.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+
+/// A convex piece of a collider in the frame of its body: a circle, or a polygon of 3 to 8 vertices.
+struct ConvexPiece {
+  static constexpr int kMaxVertices = 8;
+  bool circle = false;
+  Vec2 center;  // circles
+  float radius = 0;
+  int count = 0;  // polygons
+  Vec2 vertices[kMaxVertices];
+};
+
+class Collider : public Component {
+  TB_COMPONENT(Collider, Component)
+ public:
+  /// Shift of the shape in the node's local space.
+  Vec2 offset;
+  /// A trigger reports what overlaps it and pushes nothing.
+  bool isTrigger = false;
+  PhysicsMaterial material;
+  /// Surface effectors on this node act through this collider.
+  bool usedByEffector = false;
+  TB_FIELDS(offset, isTrigger, material, usedByEffector)
+
+  /// The body this collider belongs to; nullptr when static.
+  Rigidbody* attachedRigidbody() const { return owner_; }
+  /// World bounds of the shape as the physics holds it (after the pending changes are taken).
+  Rect bounds() const;
+  /// Whether the world point lies inside the shape.
+  bool overlapPoint(Vec2 world) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  Collider() = default;
+  /// Appends the convex pieces of the shape, mapped by `toBody` from the node's local space.
+  virtual void buildPieces(const Affine& toBody, std::vector<ConvexPiece>& out) const = 0;
+  /// The shape's own values differ from those last built.
+  virtual bool shapeChanged() const = 0;
+  virtual void shapeBuilt() = 0;
+
+ private:
+  friend class PhysicsWorld;
+  Rigidbody* owner_ = nullptr;
+  b2Body* holder_ = nullptr;  // the static body of a collider without one
+  std::vector<b2Fixture*> fixtures_;
+  Affine toBody_;  // node local space to the body's frame, as built
+  int appliedLayer_ = 0;
+  bool appliedTrigger_ = false;
+  PhysicsMaterial appliedMaterial_;
+  bool registered_ = false;
+  bool ownerDirty_ = true;
+  bool shapeDirty_ = true;
+  bool transformDirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+// Joints: when they are built and rebuilt, and when they break.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+constexpr float kSameLinear = 1e-5f;
+
+bool sameLinear(const Affine& a, const Affine& b) {
+  auto close = [](Vec2 x, Vec2 y) {
+    return std::abs(x.x - y.x) <= kSameLinear && std::abs(x.y - y.y) <= kSameLinear;
+  };
+  return close(a.ex, b.ex) && close(a.ey, b.ey);
+}
+Affine linearOf(const Node* n) {
+  if (!n) return {};
+  Affine m = n->worldMatrix();
+  m.t = {};
+  return m;
+}
+}  // namespace
+
+void PhysicsWorld::add(Joint& j) {
+  j.registered_ = true;
+  j.dirty_ = true;
+  j.broken_ = false;
+  joints.push_back(&j);
+}
+
+void PhysicsWorld::remove(Joint& j) {
+  destroyJoint(j);
+  j.registered_ = false;
+  std::erase(joints, &j);
+}
+
+void PhysicsWorld::destroyJoint(Joint& j) {
+  if (!j.joint_) return;
+  j.joint_->GetUserData().pointer = 0;
+  world.DestroyJoint(j.joint_);  // wakes both bodies
+  j.joint_ = nullptr;
+}
+
+void PhysicsWorld::refreshJoint(Joint& j) {
+  if (j.broken_) return;
+  Rigidbody* own = j.attachedRigidbody();
+  Rigidbody* connected = j.connectedBody.get();
+  // A connected body that is gone or switched off leaves the joint waiting, not tied to the world.
+  bool waiting =
+      !own || !own->body_ || (j.connectedBody.rawGeneration() != 0 && (!connected || !connected->body_));
+  if (waiting || connected == own) {
+    if (connected == own && own && !j.warned_) {
+      logWarning("{}: a joint cannot tie a body to itself", j.path());
+      j.warned_ = true;
+    }
+    destroyJoint(j);
+    return;
+  }
+  const Node* connectedNode = connected ? &connected->node() : nullptr;
+  bool rebuild = !j.joint_ || j.dirty_ || own != j.builtBody_ || connected != j.builtConnected_ ||
+                 j.anchor != j.builtAnchor_ || j.connectedAnchor != j.builtConnectedAnchor_ ||
+                 j.enableCollision != j.builtCollision_ || !sameLinear(linearOf(&j.node()), j.builtLinear_) ||
+                 !sameLinear(linearOf(connectedNode), j.builtConnectedLinear_);
+  b2Body* other = connected ? connected->body_ : ground;
+  Vec2 worldAnchor = j.node().transformPoint(j.anchor);
+  if (!rebuild) {
+    Vec2 worldConnected =
+        connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
+    JointFrame frame{world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
+    frame.mirror = j.node().worldMatrix().determinant() < 0 ? -1.0f : 1.0f;
+    frame.collide = j.enableCollision;
+    frame.ground = ground;
+    if (!j.update(j.joint_, frame)) return;
+  }
+  destroyJoint(j);
+  j.dirty_ = false;
+  if (j.firstBuild() && j.autoConfigureConnectedAnchor)
+    j.connectedAnchor = connectedNode ? connectedNode->inverseTransformPoint(worldAnchor) : worldAnchor;
+  Vec2 worldConnected = connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
+  j.builtBody_ = own;
+  j.builtConnected_ = connected;
+  j.builtAnchor_ = j.anchor;
+  j.builtConnectedAnchor_ = j.connectedAnchor;
+  j.builtCollision_ = j.enableCollision;
+  j.builtLinear_ = linearOf(&j.node());
+  j.builtConnectedLinear_ = linearOf(connectedNode);
+  bool dynamic = own->body_->GetType() == b2_dynamicBody || other->GetType() == b2_dynamicBody;
+  if (!dynamic || !finite(worldAnchor) || !finite(worldConnected)) return;
+  JointFrame frame{world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
+  frame.mirror = j.node().worldMatrix().determinant() < 0 ? -1.0f : 1.0f;
+  frame.collide = j.enableCollision;
+  frame.ground = ground;
+  j.joint_ = j.create(frame);
+  if (!j.joint_) return;
+  j.configured_ = true;
+  j.joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
+  own->body_->SetAwake(true);
+  other->SetAwake(true);
+}
+
+void PhysicsWorld::checkBreaks(float dt) {
+  float invDt = 1.0f / dt;
+  for (Joint* j : joints) {
+    if (!j->joint_) continue;
+    bool force = finite(j->breakForce) || j->breakForce < 0;
+    bool torque = finite(j->breakTorque) || j->breakTorque < 0;
+    if (!force && !torque) continue;
+    bool breaks = (force && j->joint_->GetReactionForce(invDt).Length() > j->breakForce) ||
+                  (torque && std::abs(j->joint_->GetReactionTorque(invDt)) > j->breakTorque);
+    if (!breaks) continue;
+    destroyJoint(*j);
+    j->broken_ = true;
+    brokenJoints.emplace_back(j);
+  }
+}
+
+void PhysicsWorld::dispatchBreaks() {
+  if (brokenJoints.empty()) return;
+  auto broken = std::move(brokenJoints);
+  brokenJoints.clear();
+  for (const Ref<Joint>& r : broken) {
+    Joint* j = r.get();
+    if (!j) continue;
+    const auto& comps = j->node().components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+      Component* c = comps[i].get();
+      if (c->isActiveAndEnabled() && (c->stepMask() & kStepJointBreak))
+        Scene::call(*c, "OnJointBreak", [&] { c->OnJointBreak(*j); });
+    }
+    j->destroy();
+  }
+}
+
+// ---- the component
+
+void Joint::OnEnable() { scene().physics().world().add(*this); }
+void Joint::OnDisable() { scene().physics().world().remove(*this); }
+
+Rigidbody* Joint::attachedRigidbody() const { return node().get<Rigidbody>(); }
+
+Vec2 Joint::reactionForce() const {
+  float dt = scene().time().fixedDeltaTime;
+  return joint_ && dt > 0 ? fromB2(joint_->GetReactionForce(1.0f / dt)) : Vec2{};
+}
+
+float Joint::reactionTorque() const {
+  float dt = scene().time().fixedDeltaTime;
+  return joint_ && dt > 0 ? joint_->GetReactionTorque(1.0f / dt) : 0.0f;
+}
+
+}  // namespace engine

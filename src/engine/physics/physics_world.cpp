@@ -1,0 +1,393 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+// Box2D rejects bodies without mass; this is the least a body gets.
+constexpr float kMinMass = 1e-4f;
+// Rotational inertia per kilogram of a body without shapes: that of a 0.5 unit square.
+constexpr float kBareInertiaPerMass = 0.5f * 0.5f / 6.0f;
+
+float sanitizeDamping(float v) { return finite(v) && v > 0 ? v : 0.0f; }
+float sanitizeScale(float v, float fallback) { return finite(v) ? v : fallback; }
+b2BodyType toB2(RigidbodyType t) {
+  switch (t) {
+    case RigidbodyType::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
+  }
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& s) : scene(s) {
+  matrix.fill(kAllLayers);
+  world.SetContactListener(this);
+  world.SetContactFilter(this);
+  world.SetDestructionListener(this);
+  // Damage is measured in impulses; continuous sub-steps would report a fraction of the blow.
+  world.SetContinuousPhysics(false);
+  b2BodyDef def;
+  ground = world.CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world.SetContactListener(nullptr);
+  world.SetDestructionListener(nullptr);
+}
+
+// ---- bodies
+
+void PhysicsWorld::add(Rigidbody& body) {
+  body.node().setPhysicsAttached(true);
+  bodies.push_back(&body);
+  createBody(body);
+  markOwnersBelow(body.node());
+  bodiesUnsorted = true;
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+  for (Collider* c : colliders)
+    if (c->owner_ == &body) {
+      destroyFixtures(*c);
+      c->owner_ = nullptr;
+      c->ownerDirty_ = true;
+    }
+  for (Joint* j : joints)
+    if (j->builtBody_ == &body || j->builtConnected_ == &body) {
+      destroyJoint(*j);
+      j->dirty_ = true;
+    }
+  destroyBody(body);
+  std::erase(bodies, &body);
+  for (Rigidbody* b : bodies)
+    if (b->parentBody_ == &body) b->parentBody_ = nullptr;
+  markOwnersBelow(body.node());
+  bodiesUnsorted = true;
+}
+
+void PhysicsWorld::createBody(Rigidbody& rb) {
+  const Node& n = rb.node();
+  Vec2 p = n.position();
+  float angle = n.rotation() * kDegToRad;
+  if (!finite(p) || !finite(angle)) {
+    logWarning("{}: node pose is not finite; body placed at the origin", rb.path());
+    p = {};
+    angle = 0;
+  }
+  b2BodyDef def;
+  def.type = toB2(rb.bodyType);
+  def.position = toB2(p);
+  def.angle = angle;
+  def.gravityScale = sanitizeScale(rb.gravityScale, 1);
+  def.linearDamping = sanitizeDamping(rb.linearDamping);
+  def.angularDamping = sanitizeDamping(rb.angularDamping);
+  def.fixedRotation = rb.fixedRotation;
+  def.enabled = rb.simulated;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = world.CreateBody(&def);
+  rb.appliedType_ = rb.bodyType;
+  rb.appliedGravity_ = rb.gravityScale;
+  rb.appliedLinear_ = rb.linearDamping;
+  rb.appliedAngular_ = rb.angularDamping;
+  rb.appliedFixed_ = rb.fixedRotation;
+  rb.appliedSimulated_ = rb.simulated;
+  rb.prevPosition_ = rb.currPosition_ = p;
+  rb.prevAngle_ = rb.currAngle_ = angle;
+  applyMass(rb);
+}
+
+void PhysicsWorld::destroyBody(Rigidbody& rb) {
+  if (!rb.body_) return;
+  world.DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+}
+
+void PhysicsWorld::applyMass(Rigidbody& rb) {
+  rb.massDirty_ = false;
+  rb.appliedMass_ = rb.mass;
+  rb.appliedInertiaScale_ = rb.inertiaScale;
+  b2Body* b = rb.body_;
+  if (!b || b->GetType() != b2_dynamicBody) return;
+  float mass = finite(rb.mass) && rb.mass > kMinMass ? rb.mass : kMinMass;
+  float scale = finite(rb.inertiaScale) && rb.inertiaScale > 0 ? rb.inertiaScale : 1.0f;
+  b->ResetMassData();
+  b2MassData shapes;
+  b->GetMassData(&shapes);
+  b2MassData md;
+  float centreInertia;
+  if (shapes.mass > 0 && finite(shapes.mass)) {
+    md.center = shapes.center;
+    float ratio = mass / shapes.mass;
+    centreInertia = (shapes.I - shapes.mass * b2Dot(shapes.center, shapes.center)) * ratio * scale;
+  } else {
+    md.center.SetZero();
+    centreInertia = mass * kBareInertiaPerMass * scale;
+  }
+  md.mass = mass;
+  float offset = mass * b2Dot(md.center, md.center);
+  // Box2D asserts on an inertia that rounding leaves at zero; such a body does not turn.
+  md.I = centreInertia > 1e-6f * (1.0f + offset) && finite(centreInertia) ? centreInertia + offset : 0.0f;
+  b->SetMassData(&md);
+}
+
+void PhysicsWorld::refreshBody(Rigidbody& rb) {
+  b2Body* b = rb.body_;
+  if (!b) return;
+  bool mass = rb.massDirty_ || rb.mass != rb.appliedMass_ || rb.inertiaScale != rb.appliedInertiaScale_;
+  if (rb.bodyType != rb.appliedType_) {
+    rb.appliedType_ = rb.bodyType;
+    b->SetType(toB2(rb.bodyType));
+    b->SetAwake(true);
+    mass = true;
+  }
+  if (rb.fixedRotation != rb.appliedFixed_) {
+    rb.appliedFixed_ = rb.fixedRotation;
+    b->SetFixedRotation(rb.fixedRotation);
+    mass = true;
+  }
+  if (rb.gravityScale != rb.appliedGravity_) {
+    rb.appliedGravity_ = rb.gravityScale;
+    b->SetGravityScale(sanitizeScale(rb.gravityScale, 1));
+    b->SetAwake(true);
+  }
+  if (rb.linearDamping != rb.appliedLinear_ || rb.angularDamping != rb.appliedAngular_) {
+    rb.appliedLinear_ = rb.linearDamping;
+    rb.appliedAngular_ = rb.angularDamping;
+    b->SetLinearDamping(sanitizeDamping(rb.linearDamping));
+    b->SetAngularDamping(sanitizeDamping(rb.angularDamping));
+  }
+  if (rb.simulated != rb.appliedSimulated_) {
+    rb.appliedSimulated_ = rb.simulated;
+    b->SetEnabled(rb.simulated);
+  }
+  if (mass) applyMass(rb);
+}
+
+void PhysicsWorld::teleport(Rigidbody& rb) {
+  b2Body* b = rb.body_;
+  if (!b) return;
+  const Node& n = rb.node();
+  Vec2 p = n.position();
+  float angle = n.rotation() * kDegToRad;
+  if (!finite(p) || !finite(angle)) {
+    logWarning("{}: node moved to a pose that is not finite; its body stays", rb.path());
+    return;
+  }
+  b->SetTransform(toB2(p), angle);
+  if (b->GetType() != b2_staticBody) b->SetAwake(true);
+  rb.prevPosition_ = rb.currPosition_ = p;
+  rb.prevAngle_ = rb.currAngle_ = angle;
+}
+
+void PhysicsWorld::sortBodies() {
+  bodiesUnsorted = false;
+  for (Rigidbody* rb : bodies) {
+    rb->depth_ = 0;
+    rb->parentBody_ = nullptr;
+    for (const Node* n = rb->node().parent(); n; n = n->parent()) {
+      ++rb->depth_;
+      if (rb->parentBody_) continue;
+      if (auto* above = n->get<Rigidbody>(); above && above->body_) rb->parentBody_ = above;
+    }
+  }
+  std::stable_sort(bodies.begin(), bodies.end(),
+                   [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+}
+
+void PhysicsWorld::writeBack() {
+  if (bodiesUnsorted) sortBodies();
+  for (Rigidbody* rb : bodies) {
+    rb->written_ = false;
+    b2Body* b = rb->body_;
+    if (!b || !b->IsEnabled()) continue;
+    // A body that did not move is still written when a body above it was, which moved its node.
+    bool moving = b->GetType() != b2_staticBody && b->IsAwake();
+    if (!moving && !(rb->parentBody_ && rb->parentBody_->written_)) continue;
+    const b2Vec2& p = b->GetPosition();
+    float angle = b->GetAngle();
+    rb->node().setWorldPoseFromSimulation({p.x, p.y}, angle * kRadToDeg);
+    rb->written_ = true;
+    rb->currPosition_ = {p.x, p.y};
+    rb->currAngle_ = angle;
+  }
+}
+
+// ---- the step
+
+void PhysicsWorld::hierarchyChanged(Node& node) {
+  markOwnersBelow(node);
+  bodiesUnsorted = true;
+}
+
+void PhysicsWorld::sync() {
+  for (const Ref<Node>& moved : scene.takeMovedBodies()) {
+    Node* n = moved.get();
+    if (!n) continue;
+    for (auto& c : n->components()) {
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->body_) {
+        teleport(*rb);
+      } else if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->registered_) {
+        col->transformDirty_ = true;
+      }
+    }
+  }
+  for (Collider* c : colliders) refreshCollider(*c);
+  for (Rigidbody* rb : bodies) refreshBody(*rb);
+  if (bodiesUnsorted) sortBodies();
+  for (Joint* j : joints) refreshJoint(*j);
+}
+
+void PhysicsWorld::step(float dt) {
+  if (!(dt > 0) || !finite(dt)) return;
+  sync();
+  applyForces(dt);
+  sweepFastBodies(dt);
+  for (Rigidbody* rb : bodies) {
+    rb->prevPosition_ = rb->currPosition_;
+    rb->prevAngle_ = rb->currAngle_;
+  }
+  inStep = true;
+  world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
+  inStep = false;
+  ++stepCount;
+  collectBegunContacts();
+  updateTriggers();
+  writeBack();
+  checkBreaks(dt);
+  dispatchContacts();
+  dispatchBreaks();
+}
+
+Affine PhysicsWorld::renderMatrix(const Node& node) const {
+  const Affine& world = node.worldMatrix();
+  const Rigidbody* rb = nullptr;
+  for (const Node* n = &node; n && !rb; n = n->parent())
+    if (n->physicsAttached())
+      if (auto* b = n->get<Rigidbody>(); b && b->body_) rb = b;
+  if (!rb || (rb->prevPosition_ == rb->currPosition_ && rb->prevAngle_ == rb->currAngle_)) return world;
+  float f = scene.time().stepFraction;
+  Vec2 p = lerp(rb->prevPosition_, rb->currPosition_, f);
+  float a = lerp(rb->prevAngle_, rb->currAngle_, f);
+  Affine correction = poseMatrix(p, a) * poseMatrix(rb->currPosition_, rb->currAngle_).inverse();
+  return correction * world;
+}
+
+// ---- the public face
+
+Physics::Physics(Scene& scene) : scene_(scene), world_(std::make_unique<PhysicsWorld>(scene)) {}
+Physics::~Physics() = default;
+void Physics::step(float dt) { world_->step(dt); }
+void Physics::hierarchyChanged(Node& node) { world_->hierarchyChanged(node); }
+void Physics::syncTransforms() { world_->sync(); }
+Vec2 Physics::gravity() const { return fromB2(world_->world.GetGravity()); }
+void Physics::setGravity(Vec2 g) {
+  if (!finite(g)) fault("gravity must be finite");
+  world_->world.SetGravity(toB2(g));
+  for (Rigidbody* rb : world_->bodies) rb->wakeUp();
+}
+Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
+size_t Physics::bodyCount() const { return world_->bodies.size(); }
+size_t Physics::contactPairCount() const { return world_->reported.size(); }
+
+bool Physics::layersCollide(int a, int b) const {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) fault("layer out of range: {}, {}", a, b);
+  return (world_->matrix[a] >> b) & 1u;
+}
+uint32_t Physics::collisionMask(int layer) const {
+  if (layer < 0 || layer >= 32) fault("layer out of range: {}", layer);
+  return world_->matrix[layer];
+}
+void Physics::setLayersCollide(int a, int b, bool on) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) fault("layer out of range: {}, {}", a, b);
+  auto set = [&](int x, int y) {
+    world_->matrix[x] = on ? world_->matrix[x] | (1u << y) : world_->matrix[x] & ~(1u << y);
+  };
+  set(a, b);
+  set(b, a);
+  for (Collider* c : world_->colliders)
+    if (c->node().layer() == a || c->node().layer() == b) world_->applyFilter(*c);
+}
+
+// ---- components
+
+void Rigidbody::OnEnable() { scene().physics().world().add(*this); }
+void Rigidbody::OnDisable() { scene().physics().world().remove(*this); }
+
+Vec2 Rigidbody::position() const { return body_ ? fromB2(body_->GetPosition()) : node().position(); }
+float Rigidbody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : node().rotation(); }
+void Rigidbody::setPosition(Vec2 world) { node().setPosition(world); }
+void Rigidbody::setRotation(float degrees) { node().setRotation(degrees); }
+
+Vec2 Rigidbody::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
+void Rigidbody::setVelocity(Vec2 v) {
+  if (!finite(v)) fault("{}: velocity is not finite", path());
+  if (!body_) return;
+  body_->SetLinearVelocity(toB2(v));
+  if (v != Vec2{}) body_->SetAwake(true);
+}
+float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f; }
+void Rigidbody::setAngularVelocity(float w) {
+  if (!finite(w)) fault("{}: angular velocity is not finite", path());
+  if (!body_) return;
+  body_->SetAngularVelocity(w * kDegToRad);
+  if (w != 0) body_->SetAwake(true);
+}
+Vec2 Rigidbody::pointVelocity(Vec2 p) const {
+  return body_ && finite(p) ? fromB2(body_->GetLinearVelocityFromWorldPoint(toB2(p))) : Vec2{};
+}
+Vec2 Rigidbody::worldCenterOfMass() const {
+  return body_ ? fromB2(body_->GetWorldCenter()) : node().position();
+}
+float Rigidbody::inertia() const {
+  if (!body_) return 0;
+  return body_->GetInertia() - body_->GetMass() * b2Dot(body_->GetLocalCenter(), body_->GetLocalCenter());
+}
+
+void Rigidbody::addForce(Vec2 f, ForceMode mode) {
+  if (!finite(f)) fault("{}: force is not finite", path());
+  if (!body_) return;
+  if (mode == ForceMode::Impulse) {
+    body_->ApplyLinearImpulseToCenter(toB2(f), true);
+  } else {
+    body_->ApplyForceToCenter(toB2(f), true);
+  }
+}
+void Rigidbody::addRelativeForce(Vec2 f, ForceMode mode) {
+  if (!body_) return;
+  addForce(fromB2(body_->GetWorldVector(toB2(f))), mode);
+}
+void Rigidbody::addForceAtPosition(Vec2 f, Vec2 p, ForceMode mode) {
+  if (!finite(f) || !finite(p)) fault("{}: force or point is not finite", path());
+  if (!body_) return;
+  if (mode == ForceMode::Impulse) {
+    body_->ApplyLinearImpulse(toB2(f), toB2(p), true);
+  } else {
+    body_->ApplyForce(toB2(f), toB2(p), true);
+  }
+}
+void Rigidbody::addTorque(float t, ForceMode mode) {
+  if (!finite(t)) fault("{}: torque is not finite", path());
+  if (!body_) return;
+  if (mode == ForceMode::Impulse) {
+    body_->ApplyAngularImpulse(t, true);
+  } else {
+    body_->ApplyTorque(t, true);
+  }
+}
+bool Rigidbody::isAwake() const { return body_ && body_->IsAwake(); }
+void Rigidbody::wakeUp() {
+  if (body_) body_->SetAwake(true);
+}
+void Rigidbody::sleep() {
+  if (body_) body_->SetAwake(false);
+}
+
+}  // namespace engine

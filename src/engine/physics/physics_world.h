@@ -1,0 +1,198 @@
+#pragma once
+// Inside the physics: the Box2D world and the engine's bookkeeping around it. Only the physics' .cpp
+// files include this.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/forces.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline bool finite(float v) { return std::isfinite(v); }
+inline bool finite(Vec2 v) { return v.isFinite(); }
+
+/// A body's pose as an affine map without scale.
+inline Affine poseMatrix(Vec2 position, float radians) {
+  return Affine::trs(position, radians * kRadToDeg, {1, 1});
+}
+
+/// What a joint kind needs to build itself: both bodies and the anchors in the world.
+struct JointFrame {
+  b2World& world;
+  b2Body* own;    // the body on the joint's node
+  b2Body* other;  // the connected body, or the ground
+  const Node& node;
+  const Node* connectedNode;  // nullptr for the world
+  Vec2 worldAnchor;
+  Vec2 worldConnectedAnchor;
+  /// -1 when the joint's node is mirrored.
+  float mirror = 1;
+  bool collide = false;
+  b2Body* ground = nullptr;
+  b2Vec2 localOwn() const { return own->GetLocalPoint(toB2(worldAnchor)); }
+  b2Vec2 localOther() const { return other->GetLocalPoint(toB2(worldConnectedAnchor)); }
+  void fill(b2JointDef& def, b2Body* a, b2Body* b) const {
+    def.bodyA = a;
+    def.bodyB = b;
+    def.collideConnected = collide;
+  }
+};
+
+/// A pair of colliders that touch or overlap, with what its next contact step needs.
+struct ContactPair {
+  Collider* a = nullptr;
+  Collider* b = nullptr;
+  bool trigger = false;
+  int touching = 0;                   // Box2D contacts between their fixtures that touch now
+  bool reported = false;              // Enter was sent and Exit not yet
+  bool sentA = false, sentB = false;  // which sides were told of the Enter
+  bool queued = false;                // in the list of pairs to look at after the step
+  bool wantsStay = false;
+  int32_t stayIndex = -1;  // place in the list of reported pairs
+  uint32_t seen = 0;       // trigger pairs: the step that last saw them overlap
+  Vec2 relativeVelocity;   // b's contact point relative to a's, before the step
+  uint32_t pointStart = 0, pointCount = 0;
+  uint32_t beginStep = 0;  // the step whose contacts filled the points
+};
+
+struct PairKey {
+  const Collider* a;
+  const Collider* b;
+  bool trigger;
+  bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+  size_t operator()(const PairKey& k) const noexcept {
+    auto h = std::hash<const void*>();
+    return h(k.a) * 31 + h(k.b) + (k.trigger ? 7 : 0);
+  }
+};
+
+class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+ public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+
+  Scene& scene;
+  b2World world{b2Vec2(0, -9.81f)};
+  b2Body* ground = nullptr;
+  std::array<uint32_t, 32> matrix;
+
+  // ---- components come and go (physics_world.cpp, fixtures.cpp, joint.cpp)
+  void add(Rigidbody& body);
+  void remove(Rigidbody& body);
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void add(Joint& joint);
+  void remove(Joint& joint);
+  void add(ConstantForce& f) { forces.push_back(&f); }
+  void remove(ConstantForce& f) { std::erase(forces, &f); }
+  void add(SurfaceEffector& e) { effectors.push_back(&e); }
+  void remove(SurfaceEffector& e) { std::erase(effectors, &e); }
+  void hierarchyChanged(Node& node);
+
+  // ---- the step (physics_world.cpp)
+  void sync();
+  void step(float dt);
+  Affine renderMatrix(const Node& node) const;
+
+  // ---- bodies (physics_world.cpp)
+  void createBody(Rigidbody& body);
+  void destroyBody(Rigidbody& body);
+  void refreshBody(Rigidbody& body);
+  void applyMass(Rigidbody& body);
+  void teleport(Rigidbody& body);
+  void writeBack();
+  void sortBodies();
+
+  // ---- fixtures (fixtures.cpp)
+  Rigidbody* findOwner(const Node& node) const;
+  void markOwnersBelow(Node& node);
+  void refreshCollider(Collider& collider);
+  void buildFixtures(Collider& collider);
+  void destroyFixtures(Collider& collider);
+  void applyFilter(Collider& collider);
+
+  // ---- joints (joint.cpp)
+  void refreshJoint(Joint& joint);
+  void destroyJoint(Joint& joint);
+  void checkBreaks(float dt);
+
+  // ---- forces (forces.cpp)
+  void applyForces(float dt);
+  void sweepFastBodies(float dt);
+
+  // ---- contacts (contacts.cpp)
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void SayGoodbye(b2Joint* joint) override;
+  void SayGoodbye(b2Fixture* fixture) override;
+  void collectBegunContacts();
+  void updateTriggers();
+  void dispatchContacts();
+  /// Ends at once, with its Exit steps, every pair of a collider that is going away.
+  void flushPairs(Collider& collider);
+  ContactPair& pair(Collider* a, Collider* b, bool trigger);
+  void queue(ContactPair& p);
+  void dispatchBreaks();
+
+  bool collide(const Collider& a, const Collider& b) const;
+  static b2Body* bodyOf(const Collider& c) { return c.owner_ ? c.owner_->body_ : c.holder_; }
+  static b2Body* dynamicBodyOn(const Node& n);
+
+  std::vector<Rigidbody*> bodies;
+  std::vector<Collider*> colliders;
+  std::vector<Joint*> joints;
+  std::vector<ConstantForce*> forces;
+  std::vector<SurfaceEffector*> effectors;
+  std::vector<Collider*> triggers;
+  bool bodiesUnsorted = true;
+  bool ownersDirty = true;
+  bool inStep = false;
+  uint32_t stepCount = 0;
+
+  std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;
+  std::vector<ContactPair*> queued;    // pairs whose state changed since the last contact step
+  std::vector<ContactPair*> reported;  // pairs that sent Enter and not yet Exit
+  std::vector<std::pair<ContactPair*, b2Contact*>> begun;  // contacts that began in this step
+  std::vector<ContactPoint> points;                        // points of beginning contacts, by pair
+  std::vector<ContactPoint> sidePoints;                    // one side's view of them during a call
+  std::vector<Ref<Joint>> brokenJoints;
+  std::vector<ConvexPiece> pieces;  // scratch for building shapes
+  std::vector<b2Fixture*> found;    // scratch for queries
+
+  struct Event {
+    enum Kind : uint8_t { Enter, Stay, Exit } kind;
+    bool trigger;
+    ContactPair* pair;  // Enter and Stay: checked again before the call
+    Collider* a;
+    Collider* b;
+    Ref<Collider> refA, refB;
+    Vec2 relativeVelocity;
+    uint32_t pointStart, pointCount;
+    bool toA = false, toB = false;  // Exit: the sides that were told of the Enter
+  };
+  std::vector<Event> events;
+  void send(const Event& e);
+  static Event exitOf(const ContactPair& p);
+  void sendSide(const Event& e, Collider& self, Collider& other, bool flip);
+  bool listens(const Collider& c) const;
+  void unreport(ContactPair& p);
+};
+
+/// The collider a fixture belongs to.
+inline Collider* colliderOf(const b2Fixture* f) {
+  return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// A rigid body on a node. Its colliders are those on its node and below it, down to the next body.
+#include "engine/core/enum.h"
+#include "engine/physics/collision.h"
+#include "engine/scene/component.h"
+
+class b2Body;
+
+namespace engine {
+
+class PhysicsWorld;
+
+TB_ENUM(RigidbodyType, uint8_t, Dynamic, Kinematic, Static)
+TB_ENUM(ForceMode, uint8_t, Force, Impulse)
+
+class Rigidbody final : public Component {
+  TB_COMPONENT(Rigidbody, Component)
+ public:
+  // ---- template values; changes take effect at the next step or query
+  RigidbodyType bodyType = RigidbodyType::Dynamic;
+  /// Kilograms. Kept as given whatever the colliders or the type.
+  float mass = 1;
+  /// Multiplies the rotational inertia that the shapes give (a walking limb wants 15).
+  float inertiaScale = 1;
+  float gravityScale = 1;
+  /// Per second; Box2D's damping.
+  float linearDamping = 0;
+  float angularDamping = 0.05f;
+  bool fixedRotation = false;
+  /// A body that is not simulated neither moves nor touches anything; queries still see its colliders'
+  /// nodes only once it is simulated again.
+  bool simulated = true;
+  /// For small fast bodies (arrows): a ray is swept ahead each step so that they cannot pass through thin
+  /// colliders between two steps.
+  bool isFast = false;
+  TB_FIELDS(bodyType, mass, inertiaScale, gravityScale, linearDamping, angularDamping, fixedRotation,
+            simulated, isFast)
+
+  // ---- state of the simulation
+  /// World position of the body's origin (its node's position) and its rotation in degrees.
+  Vec2 position() const;
+  float rotation() const;
+  /// Moves the node, and with it every body below it.
+  void setPosition(Vec2 world);
+  void setRotation(float degrees);
+
+  Vec2 velocity() const;
+  void setVelocity(Vec2 unitsPerSecond);
+  /// Degrees per second, anticlockwise.
+  float angularVelocity() const;
+  void setAngularVelocity(float degreesPerSecond);
+  /// Velocity of the body's material at a world point.
+  Vec2 pointVelocity(Vec2 worldPoint) const;
+  Vec2 worldCenterOfMass() const;
+  /// Rotational inertia about the centre of mass, kg m².
+  float inertia() const;
+
+  /// A force (newtons) through the centre of mass, or an impulse (newton seconds).
+  void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
+  /// A force in the body's own axes (turned with it, not mirrored).
+  void addRelativeForce(Vec2 force, ForceMode mode = ForceMode::Force);
+  void addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
+  /// Newton metres, anticlockwise (or an angular impulse).
+  void addTorque(float torque, ForceMode mode = ForceMode::Force);
+
+  bool isAwake() const;
+  void wakeUp();
+  void sleep();
+
+  /// The nearest body above this one, if any.
+  Rigidbody* parentBody() const { return parentBody_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  b2Body* body_ = nullptr;
+  Rigidbody* parentBody_ = nullptr;
+  int depth_ = 0;
+  bool massDirty_ = true;
+  bool written_ = false;  // pose written back in this step
+  // Values last given to Box2D, to notice template values changed by game code.
+  RigidbodyType appliedType_ = RigidbodyType::Dynamic;
+  float appliedMass_ = 1, appliedInertiaScale_ = 1, appliedGravity_ = 1, appliedLinear_ = 0,
+        appliedAngular_ = 0;
+  bool appliedFixed_ = false, appliedSimulated_ = true;
+  // Poses of the last two steps, for drawing between them.
+  Vec2 prevPosition_, currPosition_;
+  float prevAngle_ = 0, currAngle_ = 0;
+};
+
+}  // namespace engine

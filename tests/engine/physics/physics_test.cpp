@@ -1,0 +1,306 @@
+#include "physics_fixture.h"
+
+#include "engine/physics/forces.h"
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, BoxFallsAndComesToRestOnTheGround) {
+  ground();
+  Node& b = box("b", {0, 3});
+  auto& log = b.add<ContactLog>();
+  steps(150);
+  EXPECT_NEAR(b.position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(b.rotation(), 0, 0.5f);
+  EXPECT_EQ(log.enters, 1);
+  EXPECT_EQ(log.exits, 0);
+  EXPECT_GT(log.stays, 10);
+  EXPECT_FALSE(b.get<Rigidbody>()->isAwake());  // settled bodies sleep
+}
+
+TEST_F(PhysicsTest, MovingANodeCarriesEveryBodyBelowIt) {
+  Node& root = scene.createNode("root");
+  Node& a = box("a", {0, 0}, {1, 1}, &root);
+  Node& b = box("b", {2, 0}, {1, 1}, &a);
+  physics().setGravity({0, 0});
+  steps(1);
+  root.setLocalTransform({5, 1}, 90, {1, 1});
+  physics().syncTransforms();
+  EXPECT_NEAR(a.get<Rigidbody>()->position().x, 5, 1e-4);
+  EXPECT_NEAR(b.get<Rigidbody>()->position().x, 5, 1e-4);
+  EXPECT_NEAR(b.get<Rigidbody>()->position().y, 3, 1e-4);
+  EXPECT_NEAR(b.get<Rigidbody>()->rotation(), 90, 1e-3);
+  steps(3);  // the simulation moves each body on its own and writes them back, parents first
+  EXPECT_NEAR(b.position().x, 5, 1e-4);
+  EXPECT_NEAR(b.position().y, 3, 1e-4);
+}
+
+TEST_F(PhysicsTest, BodyKeepsItsMassAndScaledInertia) {
+  Node& n = box("b", {0, 0}, {2, 1});
+  auto& rb = *n.get<Rigidbody>();
+  rb.mass = 3;
+  rb.inertiaScale = 15;
+  physics().syncTransforms();
+  float boxInertia = 3 * (4 + 1) / 12.0f;
+  EXPECT_NEAR(rb.inertia(), boxInertia * 15, 1e-3);
+  n.add<CircleCollider>().radius = 0.7f;
+  rb.bodyType = RigidbodyType::Kinematic;
+  physics().syncTransforms();
+  rb.bodyType = RigidbodyType::Dynamic;
+  rb.fixedRotation = true;
+  rb.fixedRotation = false;
+  physics().syncTransforms();
+  steps(1);
+  auto b = n.get<Rigidbody>();
+  EXPECT_NEAR(b->mass, 3, 0);
+  // The mass given holds through new colliders and type changes: a unit impulse changes speed by 1/3.
+  b->setVelocity({});
+  physics().setGravity({0, 0});
+  b->addForce({3, 0}, ForceMode::Impulse);
+  steps(1);
+  EXPECT_NEAR(b->velocity().x, 1, 1e-3);
+}
+
+TEST_F(PhysicsTest, BeginningContactCarriesTheImpulseOfItsStep) {
+  ground();
+  Node& b = box("b", {0, 0.5f});  // resting exactly on the ground
+  auto& rb = *b.get<Rigidbody>();
+  rb.mass = 2;
+  auto& log = b.add<ContactLog>();
+  rb.setVelocity({1, -6});
+  Vec2 before = rb.velocity();
+  steps(1);
+  ASSERT_EQ(log.enters, 1);
+  Vec2 gravityPart = Vec2{0, -9.81f} * kStep;
+  Vec2 expected = (rb.velocity() - before - gravityPart) * rb.mass;
+  EXPECT_NEAR(log.lastImpulse.x, expected.x, 0.02f * std::abs(expected.y));
+  EXPECT_NEAR(log.lastImpulse.y, expected.y, 0.02f * std::abs(expected.y));
+  EXPECT_GT(log.lastImpulse.y, 11);                  // about mass * 6 upward
+  EXPECT_NEAR(log.lastRelativeVelocity.y, 6, 1e-3);  // the ground rises toward the box at 6
+  ASSERT_FALSE(log.lastPoints.empty());
+  EXPECT_NEAR(log.lastPoints[0].normal.y, 1, 1e-4);  // from the ground toward the box
+}
+
+struct DestroyOnContact : Component {
+  TB_COMPONENT(DestroyOnContact, Component)
+ public:
+  int enters = 0;
+  void OnCollisionEnter(const Collision& c) override {
+    ++enters;
+    c.node().destroy();
+    node().destroy();
+    // Creating a body inside the contact step is fine too.
+    Node& n = scene().createNode("debris");
+    n.setPosition(node().position() + Vec2{0, 3});
+    n.add<Rigidbody>();
+    n.add<CircleCollider>();
+  }
+};
+
+TEST_F(PhysicsTest, ContactStepsMayDestroyAndCreateAnything) {
+  ground();
+  Node& a = box("a", {0, 3});
+  Node& b = box("b", {0, 0.5f});
+  a.add<DestroyOnContact>();
+  b.add<ContactLog>();
+  Ref<Node> ra(a), rb(b);
+  steps(40);
+  EXPECT_FALSE(ra);
+  EXPECT_FALSE(rb);
+  EXPECT_NE(scene.find("debris"), nullptr);
+  steps(50);  // the debris falls on and lands
+  EXPECT_NEAR(scene.find("debris")->position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ExitFollowsEnterAcrossDisableLayerChangeAndDestruction) {
+  ground();
+  Node& a = box("a", {-3, 0.5f});
+  Node& b = box("b", {0, 0.5f});
+  Node& c = box("c", {3, 0.5f});
+  auto& la = a.add<ContactLog>();
+  auto& lb = b.add<ContactLog>();
+  Node& g = *scene.find("ground");
+  auto& lg = g.add<ContactLog>();
+  steps(3);
+  EXPECT_EQ(lg.touching(), 3);
+  a.get<BoxCollider>()->setEnabled(false);
+  EXPECT_EQ(la.touching(), 0);  // told at once, as it goes
+  b.setLayer(5);
+  physics().setLayersCollide(5, 0, false);
+  c.destroy();
+  steps(3);
+  EXPECT_EQ(lb.touching(), 0);
+  EXPECT_EQ(lg.touching(), 0);
+  EXPECT_EQ(lg.enters, 3);
+  EXPECT_EQ(lg.exits, 3);
+  a.get<BoxCollider>()->setEnabled(true);
+  steps(2);
+  EXPECT_EQ(la.touching(), 1);
+  EXPECT_EQ(lg.touching(), 1);
+}
+
+TEST_F(PhysicsTest, TriggerThatGrowsOverASleepingBodyReportsIt) {
+  ground();
+  Node& b = box("sleeper", {0, 0.5f});
+  steps(60);
+  ASSERT_FALSE(b.get<Rigidbody>()->isAwake());
+  Node& zone = scene.createNode("zone");
+  zone.setPosition({4, 1});
+  auto& trigger = zone.add<BoxCollider>();
+  trigger.isTrigger = true;
+  trigger.size = {0.5f, 0.5f};
+  auto& log = zone.add<ContactLog>();
+  auto& sleeperLog = b.add<ContactLog>();
+  steps(2);
+  EXPECT_EQ(log.triggerEnters, 0);
+  trigger.size = {10, 2};
+  steps(2);
+  EXPECT_EQ(log.triggerEnters, 1);
+  EXPECT_EQ(sleeperLog.triggerEnters, 1);
+  EXPECT_FALSE(b.get<Rigidbody>()->isAwake());  // seen without being woken
+  EXPECT_EQ(log.triggerExits, 0);
+  trigger.size = {0.5f, 0.5f};
+  steps(1);
+  EXPECT_EQ(log.triggerExits, 1);
+  EXPECT_EQ(sleeperLog.triggerExits, 1);
+}
+
+TEST_F(PhysicsTest, KinematicBodyTriggerSeesStaticAndKinematicColliders) {
+  ground();
+  Node& k = box("k", {0, 3}, {1, 1}, nullptr, RigidbodyType::Kinematic);
+  k.get<BoxCollider>()->isTrigger = true;
+  auto& log = k.add<ContactLog>();
+  k.get<Rigidbody>()->setVelocity({0, -5});
+  steps(40);
+  EXPECT_EQ(log.triggerEnters, 1);  // the ground, though neither moves by forces
+}
+
+TEST_F(PhysicsTest, LayersThatDoNotCollidePassThrough) {
+  ground();
+  Node& a = box("a", {0, 2});
+  a.setLayer(8);
+  physics().setLayersCollide(8, 0, false);
+  EXPECT_FALSE(physics().layersCollide(0, 8));
+  EXPECT_EQ(physics().collisionMask(8) & 1u, 0u);
+  steps(60);
+  EXPECT_LT(a.position().y, -2);
+}
+
+TEST_F(PhysicsTest, QueriesSeeTheSceneAsGameCodeLeftItWhilePaused) {
+  scene.time().timeScale = 0;
+  Node& a = box("a", {0, 0});
+  steps(3);
+  a.setPosition({10, 0});
+  RaycastHit hit = physics().raycast({10, 5}, {0, -1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider.get(), a.get<BoxCollider>());
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+  EXPECT_EQ(hit.node(), &a);
+  EXPECT_EQ(physics().overlapPoint({10.2f, 0.1f}).get(), a.get<BoxCollider>());
+}
+
+TEST_F(PhysicsTest, RaysListEachColliderOnceNearestFirstWithTriggersAndTheStart) {
+  physics().setGravity({0, 0});
+  Node& holder = box("holder", {0, 0}, {1, 1});  // the ray starts inside it
+  Node& capsule = scene.createNode("capsule");
+  capsule.setPosition({3, 0});
+  auto& cap = capsule.add<CapsuleCollider>();
+  cap.size = {1, 3};
+  cap.direction = CapsuleDirection::Horizontal;  // several pieces, one collider
+  Node& zone = scene.createNode("zone");
+  zone.setPosition({6, 0});
+  auto& trigger = zone.add<CircleCollider>();
+  trigger.isTrigger = true;
+  Node& hidden = box("hidden", {8, 0});
+  hidden.setLayer(3);
+
+  auto hits = physics().raycastAll({0, 0}, {1, 0}, 20, ~(1u << 3));
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider.get(), holder.get<BoxCollider>());
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_EQ(hits[1].collider.get(), &cap);
+  EXPECT_NEAR(hits[1].distance, 1.5f, 1e-3);
+  EXPECT_EQ(hits[2].collider.get(), &trigger);
+  EXPECT_NEAR(hits[2].fraction, 5.5f / 20, 1e-4);
+
+  auto boxes = physics().boxCastAll({-2, 0}, {0.5f, 0.5f}, 0, {1, 0}, 20);
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_NEAR(boxes[0].distance, 1.25f, 0.02f);
+  EXPECT_EQ(boxes[3].collider.get(), hidden.get<BoxCollider>());
+  auto inCircle = physics().overlapCircleAll({3, 0}, 4);
+  EXPECT_EQ(inCircle.size(), 3u);
+  EXPECT_EQ(inCircle[0].get(), &cap);
+}
+
+TEST_F(PhysicsTest, CollidersBelongToTheNearestBodyAtOrAboveAndAreStaticWithout) {
+  ground();
+  Node& item = box("item", {0, 3});
+  Node& part = scene.createNode("part", &item);
+  part.setLocalPosition({0, 1});
+  auto& extra = part.add<CircleCollider>();
+  extra.radius = 0.3f;
+  physics().syncTransforms();
+  EXPECT_EQ(extra.attachedRigidbody(), item.get<Rigidbody>());
+  Node& loose = scene.createNode("loose");
+  loose.setPosition({5, 3});
+  part.setParent(&loose);
+  physics().syncTransforms();
+  EXPECT_EQ(extra.attachedRigidbody(), nullptr);
+  steps(30);
+  EXPECT_NEAR(part.position().y, 4, 1e-4);  // static: it stays
+  item.setPosition({0, 3});
+  item.get<Rigidbody>()->setEnabled(false);
+  steps(30);
+  EXPECT_NEAR(item.position().y, 3, 1e-4);  // its box is static now
+  EXPECT_EQ(item.get<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
+TEST_F(PhysicsTest, ConstantForceAndSurfaceEffectorMoveBodies) {
+  ground();
+  Node& belt = *scene.find("ground");
+  belt.get<BoxCollider>()->usedByEffector = true;
+  auto& effector = belt.add<SurfaceEffector>();
+  effector.speed = 2;
+  effector.forceScale = 0.5f;
+  Node& crate = box("crate", {0, 0.5f});
+  steps(100);
+  EXPECT_NEAR(crate.get<Rigidbody>()->velocity().x, 2, 0.2f);
+  Node& floater = box("floater", {10, 5});
+  floater.add<ConstantForce>().force = {0, 9.81f};
+  steps(20);
+  EXPECT_NEAR(floater.position().y, 5, 1e-3);
+}
+
+TEST_F(PhysicsTest, InterpolationDrawsBetweenTheLastTwoSteps) {
+  physics().setGravity({0, 0});
+  Node& b = box("b", {0, 0});
+  b.get<Rigidbody>()->setVelocity({10, 0});
+  scene.frame(kStep);
+  scene.frame(kStep / 2);
+  EXPECT_NEAR(scene.time().stepFraction, 0.5f, 1e-3);
+  EXPECT_NEAR(b.position().x, 0.2f, 1e-4);
+  EXPECT_NEAR(physics().renderMatrix(b).t.x, 0.1f, 1e-4);
+}
+
+TEST_F(PhysicsTest, FastBodyDoesNotPassThroughAThinWall) {
+  physics().setGravity({0, 0});
+  Node& wall = scene.createNode("wall");
+  wall.setPosition({5, 0});
+  wall.add<BoxCollider>().size = {0.1f, 4};
+  auto make = [&](const char* name, float y, bool fast) -> Node& {
+    Node& arrow = box(name, {0, y}, {0.3f, 0.05f});
+    arrow.get<Rigidbody>()->isFast = fast;
+    arrow.get<Rigidbody>()->setVelocity({140, 0});  // 2.8 units a step
+    return arrow;
+  };
+  Node& slow = make("plain", -1, false);
+  Node& fast = make("arrow", 1, true);
+  auto& log = fast.add<ContactLog>();
+  steps(5);
+  EXPECT_GT(slow.position().x, 6);  // passed through
+  EXPECT_LT(fast.position().x, 5);
+  EXPECT_EQ(log.enters, 1);
+  EXPECT_GT(std::abs(log.lastImpulse.x), 100 * 0.3f * 0.05f);  // the whole blow, not a share of it
+}
+
+}  // namespace physics_test
