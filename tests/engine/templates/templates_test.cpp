@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/yaml_document.h"
@@ -149,6 +152,15 @@ TEST_F(TemplatesTest, ReferencesAreSetBeforeAnyOnCreateParentsFirst) {
   EXPECT_EQ(rig.require<Probe>().partner, rig.require("arm/hand").get<Probe>());
 }
 
+TEST_F(TemplatesTest, BodiesAndJointsOfATemplateSimulate) {
+  Node& pendulum = templates.instantiate("Templates/Physics/pendulum", nullptr, {0, 5}, 0);
+  auto& hinge = pendulum.require("arm").require<HingeJoint>();
+  EXPECT_EQ(hinge.connectedBody, pendulum.get<Rigidbody>());
+  for (int i = 0; i < 30; ++i) scene.frame(0.02f);
+  EXPECT_TRUE(hinge.isActing());
+  EXPECT_NEAR(distance(pendulum.require("arm").position(), pendulum.position()), 0.2f, 0.02f);
+}
+
 TEST_F(TemplatesTest, InstancesComeFromTheCacheWithTheirPlacement) {
   Node& holder = scene.createNode("holder");
   holder.setLocalPosition({10, 0});
@@ -259,6 +271,22 @@ TEST_F(TemplatesTest, LayerSettingsNameLayersAndTheirCollisions) {
   EXPECT_FALSE(s.collide(10, 8));
   EXPECT_TRUE(s.collide(8, 9));
   EXPECT_TRUE(s.collide(0, 0));
+  EXPECT_FALSE(scene.physics().layersCollide(9, 9));
+  EXPECT_FALSE(scene.physics().layersCollide(8, 10));
+  EXPECT_TRUE(scene.physics().layersCollide(8, 9));
+
+  const std::pair<const char*, std::string> broken[] = {
+      {"Templates/Broken/layers_out_of_range", ":3: '40' is not a layer number from 0 to 31"},
+      {"Templates/Broken/layers_unknown_pair", ":4: no layer named \"Nowhere\""},
+  };
+  for (auto& [path, what] : broken) {
+    try {
+      LayerSettings::load(path);
+      ADD_FAILURE() << path;
+    } catch (const TemplateError& e) {
+      EXPECT_EQ(std::string(e.what()), fileOf(path) + what);
+    }
+  }
 }
 
 TEST(ComponentRegistry, FindsByNameAndRefusesATakenName) {
