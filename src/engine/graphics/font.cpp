@@ -101,6 +101,8 @@ Font::~Font() {
 
 Vec2 Font::measure(std::string_view text) const {
   if (text.empty()) return {0, float(lineHeight_)};
+  if (auto it = cache_.find(text); it != cache_.end())
+    return {float(it->second.texture->width()), float(it->second.texture->height())};
   int w = 0, h = 0;
   std::string s(text);
   if (TTF_SizeUTF8(static_cast<TTF_Font*>(ttf_), s.c_str(), &w, &h) != 0) return {};
@@ -114,9 +116,9 @@ void Font::trim(int64_t frame) const {
 
 const Texture* Font::textTexture(std::string_view text, int64_t frame) const {
   if (text.empty()) return nullptr;
-  std::string key(text);
-  auto it = cache_.find(key);
+  auto it = cache_.find(text);
   if (it == cache_.end()) {
+    std::string key(text);
     trim(frame);
     SDL_Surface* s =
         TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(ttf_), key.c_str(), SDL_Color{255, 255, 255, 255});

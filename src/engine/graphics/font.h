@@ -30,7 +30,7 @@ class Font {
   int pixelSize() const { return pixelSize_; }
   /// Height of a line in pixels.
   int lineHeight() const { return lineHeight_; }
-  /// Size of one line of UTF-8 text in pixels.
+  /// Size of one line of UTF-8 text in pixels (of its drawing, when it was drawn lately).
   Vec2 measure(std::string_view text) const;
   /// The text drawn white on transparent, kept while it is used. Null for empty text.
   const Texture* textTexture(std::string_view text, int64_t frame) const;
@@ -42,11 +42,16 @@ class Font {
     int64_t lastUsed = 0;
   };
   void trim(int64_t frame) const;
+  /// Looks lines up by string_view, so that drawing a line already made allocates nothing.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
 
   void* ttf_ = nullptr;
   int pixelSize_ = 0;
   int lineHeight_ = 0;
-  mutable std::unordered_map<std::string, Cached> cache_;
+  mutable std::unordered_map<std::string, Cached, Hash, std::equal_to<>> cache_;
 };
 
 }  // namespace engine

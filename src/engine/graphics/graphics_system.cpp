@@ -26,7 +26,7 @@ void GraphicsSystem::draw() {
   stats_ = {};
   Camera::collect(scene_, cameras_);
   for (Camera* c : cameras_) {
-    guarded("draw", c->path(), [&] { drawCamera(*c); });
+    Scene::call(*c, "draw", [&] { drawCamera(*c); });
     ++stats_.cameras;
   }
 }

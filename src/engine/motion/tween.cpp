@@ -183,7 +183,7 @@ TweenSlot* Tweens::find(uint32_t i, uint32_t generation) const {
 
 Tween Tweens::handle(uint32_t i) const { return Tween(id_, i, slots_[i]->generation); }
 
-uint32_t Tweens::allocate(int kind, const Object* owner) {
+uint32_t Tweens::allocate(int kind, const Object* owner, float duration) {
   if (!owner) engine::fault("a tween needs an owner");
   uint32_t i;
   if (!free_.empty()) {
@@ -198,15 +198,16 @@ uint32_t Tweens::allocate(int kind, const Object* owner) {
   s.live = true;
   s.kind = static_cast<TweenKind>(kind);
   s.owner = Owner(owner);
+  s.duration = duration > 0 && std::isfinite(duration) ? duration : 0.0f;
   s.lastGame = time_.time;
   s.lastReal = time_.realTime;
+  s.bornInPass = passing_ ? pass_ : 0;
   ++live_;
   return i;
 }
 
 Tween Tweens::after(const Object* owner, float seconds, std::function<void()> action) {
-  uint32_t i = allocate(static_cast<int>(TweenKind::Call), owner);
-  slots_[i]->duration = std::max(0.0f, seconds);
+  uint32_t i = allocate(static_cast<int>(TweenKind::Call), owner, seconds);
   slots_[i]->action = std::move(action);
   return handle(i);
 }
@@ -216,7 +217,7 @@ Tween Tweens::every(const Object* owner, float seconds, std::function<void()> ac
 }
 
 Sequence Tweens::sequence(const Object* owner) {
-  return Sequence(handle(allocate(static_cast<int>(TweenKind::Sequence), owner)));
+  return Sequence(handle(allocate(static_cast<int>(TweenKind::Sequence), owner, 0)));
 }
 
 void Tweens::place(const Sequence& seq, Tween t, Place where, float seconds) {
@@ -244,12 +245,11 @@ void Tweens::place(const Sequence& seq, Tween t, Place where, float seconds) {
 
 void Tweens::update() {
   const double game = time_.time, real = time_.realTime;
-  // Tweens started by callbacks during this pass wait for the next one.
-  const size_t n = slots_.size();
-  for (size_t k = 0; k < n; ++k) {
+  Pass pass(*this);
+  for (size_t k = 0; k < slots_.size(); ++k) {
     const auto i = static_cast<uint32_t>(k);
     TweenSlot& s = *slots_[i];
-    if (!s.live || s.parent >= 0) continue;
+    if (!s.live || s.parent >= 0 || s.bornInPass == pass_) continue;
     double dt = std::max(0.0, s.realTime ? real - s.lastReal : game - s.lastGame);
     s.lastGame = game;
     s.lastReal = real;
@@ -258,10 +258,11 @@ void Tweens::update() {
 }
 
 void Tweens::fixedStep() {
-  const size_t n = slots_.size();
-  for (size_t k = 0; k < n; ++k) {
+  Pass pass(*this);
+  for (size_t k = 0; k < slots_.size(); ++k) {
     TweenSlot& s = *slots_[k];
-    if (s.live && s.parent < 0 && s.fixedStep) step(static_cast<uint32_t>(k), time_.fixedDeltaTime);
+    if (s.live && s.parent < 0 && s.fixedStep && s.bornInPass != pass_)
+      step(static_cast<uint32_t>(k), time_.fixedDeltaTime);
   }
 }
 

@@ -6,11 +6,12 @@
 //   scene.tweens().after(this, 2.0f, [this] { node().destroy(); });
 //   scene.tweens().every(this, 0.02f, [this] { balance(); });
 //
-// Every tween names an owner and ends for good, without further callbacks, once the owner is destroyed,
-// or is a disabled component or a deactivated node; a tween of a node also ends once that node is gone.
-// Tweens run on game time, which stands still at time scale 0, unless set to real time. Setup happens
-// before the first frame update; start values are read when the tween starts, after its delay.
-// Callbacks run inside the fault boundary and may start, kill or destroy anything, their own tween too.
+// Every tween names an owner (a null owner is a fault) and ends for good, without further callbacks, once
+// the owner is destroyed, or is a disabled component or a deactivated node; a tween of a node also ends
+// once that node is gone. Tweens run on game time, which stands still at time scale 0, unless set to real
+// time. A tween starts at the first update after it was made, so its setup chains right after; it reads its
+// start values then, after its delay. Callbacks run inside the fault boundary and may start, kill or
+// destroy anything, their own tween too; a tween started by a callback waits for the next update.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -178,7 +179,8 @@ class Tweens {
 
   Sequence sequence(const Object* owner);
 
-  // ---- by target
+  // ---- by target: the node a tween moves, or the object named with Tween::target. A tween inside a
+  // sequence is killed alone, but pauses only with its sequence.
   void killAll(const Object* target, bool complete = false);
   void pauseAll(const Object* target);
   void resumeAll(const Object* target);
@@ -198,8 +200,17 @@ class Tweens {
   friend class Tween;
   friend class Sequence;
   enum class Place : uint8_t { End, WithLast, At };
+  // Numbers the passes over the tweens, so that those that callbacks start wait for the next pass.
+  struct Pass {
+    explicit Pass(Tweens& t) : tweens(t) {
+      if (++tweens.pass_ == 0) tweens.pass_ = 1;  // 0 marks tweens started outside a pass
+      tweens.passing_ = true;
+    }
+    ~Pass() { tweens.passing_ = false; }
+    Tweens& tweens;
+  };
 
-  uint32_t allocate(int kind, const Object* owner);
+  uint32_t allocate(int kind, const Object* owner, float duration);
   Tween handle(uint32_t i) const;
   Tween nodeTween(int kind, const Object* owner, Node& node, const float* to, float duration);
   Tween shake(int kind, const Object* owner, Node& node, float duration, Vec2 strength, int vibrato,
@@ -235,6 +246,8 @@ class Tweens {
   std::vector<std::unique_ptr<TweenSlot>> slots_;  // by pointer: slots stay put while callbacks add more
   std::vector<uint32_t> free_;
   size_t live_ = 0;
+  uint32_t pass_ = 0;
+  bool passing_ = false;
 };
 
 }  // namespace engine

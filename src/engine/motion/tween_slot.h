@@ -52,8 +52,9 @@ struct TweenSlot {
   LoopType loopType = LoopType::Restart;
   int loops = 1;  // -1: forever
   int64_t completedLoops = 0;
-  int32_t parent = -1;  // the sequence that runs it
-  float duration = 0;   // of one loop; a speed until a speed-based tween starts
+  int32_t parent = -1;      // the sequence that runs it
+  uint32_t bornInPass = 0;  // started by a callback during that pass, so it waits for the next
+  float duration = 0;       // of one loop; a speed until a speed-based tween starts
   float delayLeft = 0;
   float forwardDegrees = 0;
   double elapsed = 0;   // since the start, all loops

@@ -107,11 +107,10 @@ Vec2 shakeOffset(TweenSlot& s, Random& random, float fraction) {
 
 Tween Tweens::value(const Object* owner, float from, float to, float duration,
                     std::function<void(float)> set) {
-  uint32_t i = allocate(static_cast<int>(TweenKind::Float), owner);
+  uint32_t i = allocate(static_cast<int>(TweenKind::Float), owner, duration);
   TweenSlot& s = *slots_[i];
   s.from = pack(from);
   s.to = pack(to);
-  s.duration = duration;
   s.set = [set = std::move(set)](const TweenValue& v) { set(v[0]); };
   return handle(i);
 }
@@ -125,10 +124,9 @@ Tween Tweens::value(const Object* owner, std::function<float()> get, std::functi
 
 Tween Tweens::value(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
                     float duration) {
-  uint32_t i = allocate(static_cast<int>(TweenKind::Vec2), owner);
+  uint32_t i = allocate(static_cast<int>(TweenKind::Vec2), owner, duration);
   TweenSlot& s = *slots_[i];
   s.to = pack(to);
-  s.duration = duration;
   s.get = [get = std::move(get)] { return pack(get()); };
   s.set = [set = std::move(set)](const TweenValue& v) { set(vec2(v)); };
   return handle(i);
@@ -136,10 +134,9 @@ Tween Tweens::value(const Object* owner, std::function<Vec2()> get, std::functio
 
 Tween Tweens::color(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
                     float duration) {
-  uint32_t i = allocate(static_cast<int>(TweenKind::Color), owner);
+  uint32_t i = allocate(static_cast<int>(TweenKind::Color), owner, duration);
   TweenSlot& s = *slots_[i];
   s.to = {to.r, to.g, to.b, to.a};
-  s.duration = duration;
   s.get = [get = std::move(get)] {
     Color c = get();
     return TweenValue{c.r, c.g, c.b, c.a};
@@ -149,12 +146,11 @@ Tween Tweens::color(const Object* owner, std::function<Color()> get, std::functi
 }
 
 Tween Tweens::nodeTween(int kind, const Object* owner, Node& node, const float* to, float duration) {
-  uint32_t i = allocate(kind, owner);
+  uint32_t i = allocate(kind, owner, duration);
   TweenSlot& s = *slots_[i];
   s.node = Ref<Node>(node);
   s.target = Owner(&node);
   s.hasTarget = true;
-  s.duration = duration;
   if (to) s.to = {to[0], to[1], 0, 0};
   return handle(i);
 }

@@ -3,13 +3,12 @@
 #include <charconv>
 
 #include "engine/core/resources.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/yaml_document.h"
 
 namespace engine {
 namespace {
-
-constexpr uint32_t kAllLayers = 0xffffffffu;
 
 int layerNumber(const std::string& key, const std::string& file, int line) {
   int n = -1;
@@ -85,7 +84,8 @@ LayerSettings LayerSettings::load(std::string_view resourcePath) {
 
 void LayerSettings::applyTo(Scene& scene) const {
   for (int i = 0; i < Layers::kCount; ++i) scene.layers().setName(i, names[i]);
-  // The collision matrix joins the physics once it takes one (Physics keeps which layers collide).
+  for (int i = 0; i < Layers::kCount; ++i)
+    for (int j = i; j < Layers::kCount; ++j) scene.physics().setLayersCollide(i, j, collide(i, j));
 }
 
 }  // namespace engine

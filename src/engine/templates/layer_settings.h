@@ -30,7 +30,7 @@ struct LayerSettings {
 
   /// Reads the file at a resource path; a TemplateError with file and line when it is wrong.
   static LayerSettings load(std::string_view resourcePath);
-  /// Names the scene's layers. The collision matrix goes to the scene's physics.
+  /// Names the scene's layers and gives the collision matrix to its physics.
   void applyTo(Scene& scene) const;
 };
 

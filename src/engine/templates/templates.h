@@ -3,6 +3,7 @@
 // checked whole, cached, and every instance is built from the cache.
 //
 //   base: Items/Guns/gun               # start from another template and override it
+//   name: Pistol                       # of its instances; the last part of the path by default
 //   tag: Weapon
 //   layer: Item                        # by name; see Settings/layers
 //   position: [0, 0.5]                 # also rotation (degrees), scale ([x, y] or a number), active

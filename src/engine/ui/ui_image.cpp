@@ -24,6 +24,11 @@ Vec2 edgePoint(const Rect& r, float degrees) {
 
 }  // namespace
 
+void UiImage::OnCreate() {
+  Graphic::OnCreate();
+  if (!sprite.empty() && !resolveSprite(sprite)) fault("no sprite '{}'", sprite);
+}
+
 void UiImage::setSprite(std::shared_ptr<const Sprite> s) { custom_ = std::move(s); }
 
 void UiImage::setSprite(std::string resourcePath) {

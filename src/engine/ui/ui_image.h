@@ -19,7 +19,8 @@ TB_ENUM(FillMethod, uint8_t, Horizontal, Vertical, Radial360)
 class UiImage : public Graphic {
   TB_COMPONENT(UiImage, Graphic)
  public:
-  /// Resource path of the picture ("UI/panel", "Sprites/Guns/pistol"); empty draws the plain colour.
+  /// Resource path of the picture ("UI/panel", "Sprites/Guns/pistol", "Sprites/Icons/sheet,gear");
+  /// empty draws the plain colour.
   std::string sprite;
   ImageType type = ImageType::Simple;
   /// For Sliced: the corners' size in sprite pixels (left, bottom, right, top); the sprite's own border
@@ -45,6 +46,8 @@ class UiImage : public Graphic {
   const std::shared_ptr<const Sprite>& customSprite() const { return custom_; }
   void setFillAmount(float f) { fillAmount = clamp01(f); }
 
+  /// A sprite path that names nothing is a fault, reported when the image is created.
+  void OnCreate() override;
   void draw(UiPainter& painter) const override;
   Vec2 preferredSize() const override;
 

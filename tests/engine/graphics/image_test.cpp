@@ -117,3 +117,17 @@ TEST(Image, CropAndResizeKeepBottomLeftOrigin) {
   EXPECT_EQ(doubled.pixel(9, 5), img.pixel(4, 2));
   EXPECT_EQ(doubled.pixel(2, 3), img.pixel(1, 1));
 }
+
+TEST(Image, JpegHeadersAreWalkedToTheirFrame) {
+  for (const char* name : {"swatch.jpg", "swatch-progressive.jpg"}) {
+    std::string error;
+    auto img = Image::load(std::filesystem::path(TUMBLEBOX_TEST_DATA) / "graphics" / name, &error);
+    ASSERT_TRUE(img) << name << ": " << error;
+    EXPECT_EQ(img->width(), 6) << name;
+    EXPECT_EQ(img->height(), 4) << name;
+    Color32 c = img->pixel(3, 2);  // lossy: near the swatch's colour
+    EXPECT_NEAR(c.r, 0xe0, 8) << name;
+    EXPECT_NEAR(c.g, 0x30, 8) << name;
+    EXPECT_NEAR(c.b, 0x20, 8) << name;
+  }
+}

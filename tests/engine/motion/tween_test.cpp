@@ -417,6 +417,13 @@ TEST_F(TweenTest, CallbacksMayKillStartOrDestroyAnything) {
   EXPECT_EQ(stepsTaken, 5);
   EXPECT_TRUE(step);
 
+  int later = 0;  // a tween that a callback starts waits for the next frame
+  tweens.after(&owner, 0, [&] { tweens.after(&owner, 0, [&] { ++later; }); });
+  run(kFrame);
+  EXPECT_EQ(later, 0);
+  run(kFrame);
+  EXPECT_EQ(later, 1);
+
   Sequence seq;
   int after = 0;
   seq = tweens.sequence(&owner)

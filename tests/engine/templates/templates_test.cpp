@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/yaml_document.h"
@@ -82,6 +85,7 @@ class TemplatesTest : public ::testing::Test {
     registry.add<Marker>();
     registry.add<Probe>();
     registry.add<Fragile>();
+    registerEngineComponents(registry);
     templates.loadLayers("Templates/layers");
     faultsBefore = Faults::count();
   }
@@ -127,6 +131,10 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
   // The base alone is untouched by what its heirs override.
   Node& plain = templates.instantiate("Templates/Gun/gun");
   EXPECT_FLOAT_EQ(plain.require<Mover>().speed, 2);
+  EXPECT_EQ(plain.require<Mover>().tint, (Color{0.5f, 0.25f, 1, 1}));
+  ASSERT_EQ(plain.require<Mover>().keys.size(), 2u);
+  EXPECT_FLOAT_EQ(plain.require<Mover>().keys[1].time, 0.5f);
+  EXPECT_FLOAT_EQ(plain.require<Mover>().keys[1].value, 0);
   EXPECT_EQ(markerIds(plain), (std::vector<int>{1, 2}));
   EXPECT_EQ(childNames(plain), (std::vector<std::string>{"grip", "muzzle", "barrel"}));
 }
@@ -142,6 +150,15 @@ TEST_F(TemplatesTest, ReferencesAreSetBeforeAnyOnCreateParentsFirst) {
                 "rig/tool -> none, rig/tool/tip",  // a placed template's paths start where it is placed
             }));
   EXPECT_EQ(rig.require<Probe>().partner, rig.require("arm/hand").get<Probe>());
+}
+
+TEST_F(TemplatesTest, BodiesAndJointsOfATemplateSimulate) {
+  Node& pendulum = templates.instantiate("Templates/Physics/pendulum", nullptr, {0, 5}, 0);
+  auto& hinge = pendulum.require("arm").require<HingeJoint>();
+  EXPECT_EQ(hinge.connectedBody, pendulum.get<Rigidbody>());
+  for (int i = 0; i < 30; ++i) scene.frame(0.02f);
+  EXPECT_TRUE(hinge.isActing());
+  EXPECT_NEAR(distance(pendulum.require("arm").position(), pendulum.position()), 0.2f, 0.02f);
 }
 
 TEST_F(TemplatesTest, InstancesComeFromTheCacheWithTheirPlacement) {
@@ -187,6 +204,7 @@ TEST_F(TemplatesTest, BrokenTemplatesSayFileLineAndWhat) {
       {"Templates/Broken/colour_out_of_range", 2, "Mover.tint[1]: 2 is outside 0..1"},
       {"Templates/Broken/not_finite", 3, "Mover.speed: expected a number"},
       {"Templates/Broken/bad_child_name", 2, "'a/b' cannot name a node"},
+      {"Templates/Broken/missing_resource", 4, "SpriteRenderer.sprite: no sprite 'Sprites/none'"},
       {"Templates/Broken/fragile", 3, "Fragile: out of parts"},
       {"Templates/Broken/bad_enum", 2, "Mover.mode: 'Sideways' is not a member of MoveMode"},
   };
@@ -253,6 +271,22 @@ TEST_F(TemplatesTest, LayerSettingsNameLayersAndTheirCollisions) {
   EXPECT_FALSE(s.collide(10, 8));
   EXPECT_TRUE(s.collide(8, 9));
   EXPECT_TRUE(s.collide(0, 0));
+  EXPECT_FALSE(scene.physics().layersCollide(9, 9));
+  EXPECT_FALSE(scene.physics().layersCollide(8, 10));
+  EXPECT_TRUE(scene.physics().layersCollide(8, 9));
+
+  const std::pair<const char*, std::string> broken[] = {
+      {"Templates/Broken/layers_out_of_range", ":3: '40' is not a layer number from 0 to 31"},
+      {"Templates/Broken/layers_unknown_pair", ":4: no layer named \"Nowhere\""},
+  };
+  for (auto& [path, what] : broken) {
+    try {
+      LayerSettings::load(path);
+      ADD_FAILURE() << path;
+    } catch (const TemplateError& e) {
+      EXPECT_EQ(std::string(e.what()), fileOf(path) + what);
+    }
+  }
 }
 
 TEST(ComponentRegistry, FindsByNameAndRefusesATakenName) {

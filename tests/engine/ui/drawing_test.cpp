@@ -2,6 +2,7 @@
 
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
@@ -118,4 +119,39 @@ TEST(Drawing, TextWrapsInItsBoxAndBestFitShrinksIt) {
   n.require<RectTransform>().setSizeDelta({160, 30});
   EXPECT_LT(text.fittedFontSize(), 28);
   EXPECT_GE(text.fittedFontSize(), text.minFontSize);
+}
+
+TEST(Drawing, SpritesStretchAndFillPartWay) {
+  Drawn d;
+  UiFixture& f = d.f;
+  auto red = Sprite::create(Texture::create(Image(4, 4, Color32{255, 0, 0, 255})));
+  struct Case {
+    const char* name;
+    FillMethod method;
+    int origin;
+    float amount;
+    Vec2 drawn, empty;  // screen points; the image spans 450..650 by 200..400
+  };
+  const Case cases[] = {
+      {"bar from the left", FillMethod::Horizontal, 0, 0.5f, {460, 300}, {640, 300}},
+      {"bar from the right", FillMethod::Horizontal, 1, 0.25f, {640, 300}, {540, 300}},
+      {"bar from the bottom", FillMethod::Vertical, 0, 0.3f, {550, 210}, {550, 300}},
+      {"a quarter clockwise from the top", FillMethod::Radial360, 0, 0.25f, {600, 350}, {500, 250}},
+  };
+  Node& n = f.widget("bar", {0, 0}, {200, 200});
+  auto& image = n.add<UiImage>();
+  image.setSprite(red);
+  Image whole = d.frame();
+  EXPECT_TRUE(isRed(whole.pixel(451, 201)));
+  EXPECT_TRUE(isRed(whole.pixel(648, 398)));
+  image.type = ImageType::Filled;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    image.fillMethod = c.method;
+    image.fillOrigin = c.origin;
+    image.setFillAmount(c.amount);
+    Image img = d.frame();
+    EXPECT_TRUE(isRed(img.pixel(int(c.drawn.x), int(c.drawn.y))));
+    EXPECT_EQ(img.pixel(int(c.empty.x), int(c.empty.y)), (Color32{0, 0, 0, 255}));
+  }
 }
