@@ -15,6 +15,7 @@ class Scene;
 class Input;
 class Screen;
 class Application;
+class Renderer;
 
 /// The game, as the runner sees it.
 class Game {
@@ -59,6 +60,7 @@ class App {
   Input& input();
   Screen& screen();
   Application& application();
+  Renderer& renderer();
 
   /// Hands the scene to the game. Call once, before running frames.
   void start(Game& game);
