@@ -163,9 +163,9 @@ Node* UiSystem::pick(Vec2 screen, bool& overWorld, Vec2& world) const {
   overWorld = false;
   world = screen;
   if (Node* n = raycast(screen)) return n;
-  if (!worldPicker_) return nullptr;
   Node* n = nullptr;
-  guarded("UiSystem world picker", "", [&] { n = worldPicker_(screen, world); });
+  guarded("UiSystem world picker", "",
+          [&] { n = worldPicker_ ? worldPicker_(screen, world) : pickWorld(screen, world); });
   overWorld = n != nullptr;
   return n;
 }
