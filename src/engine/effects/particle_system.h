@@ -16,7 +16,8 @@
 //     colorOverLifetime: [[0, "#ffffff"], [1, "#ff400000"]]
 //     sizeOverLifetime: [[0, 1], [1, 0.2]]
 //     collision: {enabled: true, layers: [Default], bounce: 0.3}
-// The shape's +x is the direction in which particles leave; turn the shape to emit elsewhere.
+// The shape's +x is the direction in which particles leave; turn the shape to emit elsewhere. A
+// ParticleRenderer on the same node draws them.
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +28,6 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-
-class Renderer;
 
 TB_ENUM(ParticleShapeType, uint8_t, Point, Circle, Edge, Cone, Box)
 /// Local particles move with their node (a muzzle flash on a gun); world particles stay where they
@@ -113,11 +112,10 @@ class ParticleSystem : public Component {
   Gradient colorOverLifetime;  // times the start colour
   Curve sizeOverLifetime;      // times the start size
   ParticleCollisionSettings collision;
-  bool additive = false;  // light that adds up, for fire and flashes
 
   TB_FIELDS(duration, looping, playOnEnable, startLifetime, startSpeed, startSize, startRotation, startColor,
             gravityModifier, simulationSpace, maxParticles, emission, shape, colorOverLifetime,
-            sizeOverLifetime, collision, additive)
+            sizeOverLifetime, collision)
 
   /// Starts a cycle from its beginning; with children, also every system below this node.
   void play(bool withChildren = true);
@@ -149,9 +147,8 @@ class ParticleSystem : public Component {
   /// Emits and moves the particles by `dt` seconds. The effects system calls it once a frame with the
   /// frame's game time.
   void simulate(float dt);
-  /// Draws the particles, oldest first, as tinted squares `size` units wide, in world units: the
-  /// renderer's transform maps the world to the picture.
-  void draw(Renderer& renderer) const;
+  /// Whether particles are kept in the node's space (Local) rather than the world's.
+  bool simulatesLocally() const { return simulationSpace == ParticleSpace::Local; }
 
   void OnCreate() override;
   void OnEnable() override;
