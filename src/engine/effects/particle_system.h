@@ -64,7 +64,8 @@ struct ParticleShape {
 };
 TB_STRUCT_FIELDS(ParticleShape, type, radius, radiusThickness, arc, angle, size, offset, rotation)
 
-/// Particles that hit colliders of the physics world bounce off them and are reported.
+/// Particles that hit colliders of the physics world bounce off them and are reported. Triggers, and
+/// colliders a particle is already inside, let it through.
 struct ParticleCollisionSettings {
   bool enabled = false;
   std::vector<std::string> layers;  // names of the layers hit; none means every layer
@@ -85,8 +86,11 @@ struct Particle {
   float normalizedAge() const { return lifetime > 0 ? age / lifetime : 1; }
 };
 
-/// One particle hitting a collider, raised on the system's onCollision.
+class Collider;
+
+/// One particle hitting a collider, raised on the system's onCollision after the frame's move.
 struct ParticleHit {
+  Ref<Collider> collider;
   Ref<Node> node;  // the collider's node
   Vec2 point;      // world
   Vec2 normal;     // world, away from the collider
@@ -159,11 +163,15 @@ class ParticleSystem : public Component {
   void emitBursts(float from, float to, bool cycleEnds, const Affine& world);
   void spawn(const Affine& world, float age);
   /// Moves one particle by dt; false when it died.
-  bool advance(Particle& p, float dt, Vec2 gravity);
+  bool advance(Particle& p, float dt, Vec2 gravity, const Affine& world);
+  /// Bounces a particle that met a collider on its way from `from`; false when the hit killed it.
+  bool collide(Particle& p, Vec2 from, const Affine& world);
+  Vec2 gravityIn(const Affine& world) const;
   template <class Fn>
   void forEachSystem(bool withChildren, Fn fn);
 
   std::vector<Particle> particles_;
+  std::vector<ParticleHit> hits_;  // reported once the particles have moved, so that listeners may emit
   float time_ = 0;
   float rateCarry_ = 0;  // fraction of a particle owed by the rate
   bool playing_ = false;
