@@ -7,6 +7,8 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
+#include "engine/physics/colliders.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
@@ -165,4 +167,21 @@ TEST_F(DriverTest, KeysTextAndWaitsTakeSimulatedFrames) {
   EXPECT_EQ(play("wait 1\nkey space\ntype hello world\n"), 0) << errors;
   EXPECT_EQ(app->scene().time().frameCount - before, 90 + 2 + 1);
   EXPECT_NEAR(app->scene().time().realTime, 94 * App::kSimulatedFrame, 1e-4);
+}
+
+TEST_F(DriverTest, ScreenshotsShowColliderOutlinesWhenAsked) {
+  app->scene().createNode("crate").add<BoxCollider>().size = {1, 1};
+  const auto dir = std::filesystem::path(testing::TempDir());
+  const auto plain = dir / "driver-plain.png", outlined = dir / "driver-outlined.png";
+  ASSERT_EQ(play(fmt::format("shot {}\ncolliders on\nshot {}\n", plain.string(), outlined.string())), 0)
+      << errors;
+  auto before = Image::load(plain), after = Image::load(outlined);
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(before->width(), 1100);
+  // The crate's left side: half a unit left of the centre, 150 pixels a unit.
+  const Color32 edge = after->pixel(475, 300);
+  EXPECT_NE(before->pixel(475, 300), edge);
+  EXPECT_EQ(after->pixel(400, 300), before->pixel(400, 300));
+  std::filesystem::remove(plain);
+  std::filesystem::remove(outlined);
 }

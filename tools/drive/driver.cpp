@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "collider_outlines.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -90,7 +92,12 @@ engine::Vec2 Driver::worldToScreen(engine::Vec2 world) {
 }
 
 void Driver::screenshot(const std::filesystem::path& file) {
-  app_.frame(engine::App::kSimulatedFrame, true);
+  if (showColliders) {
+    app_.frame(engine::App::kSimulatedFrame, true,
+               [this](engine::Renderer& renderer) { drawColliderOutlines(scene(), renderer); });
+  } else {
+    app_.frame(engine::App::kSimulatedFrame, true);
+  }
   engine::Image picture = app_.renderer().readPixels();
   if (picture.empty()) throw ScriptError("the renderer gave no picture");
   if (!picture.savePng(file)) throw ScriptError(fmt::format("cannot write {}", file.string()));

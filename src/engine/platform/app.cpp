@@ -8,8 +8,11 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/effects/effects_system.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -45,6 +48,17 @@ class UiDrawStage final : public SceneSystem {
  private:
   UiSystem& ui_;
 };
+
+/// What a press on the screen lands on in the world, through the main camera: the collider nearest the
+/// point, on any layer.
+Node* pickWorld(Scene& scene, Vec2 screen, Vec2& world) {
+  Camera* camera = Camera::main(scene);
+  if (!camera) return nullptr;
+  world = camera->screenToWorldPoint(screen);
+  for (const Ref<Collider>& c : scene.physics().overlapPointAll(world))
+    if (c) return &c->node();
+  return nullptr;
+}
 
 }  // namespace
 
@@ -98,6 +112,7 @@ void App::Impl::buildScene() {
   s.setService<Renderer>(renderer.get());
   s.setService<Audio>(audio.get());
   ui = std::make_unique<UiSystem>(s);
+  ui->setWorldPicker([&s](Vec2 screen, Vec2& world) { return pickWorld(s, screen, world); });
   effects = std::make_unique<EffectsSystem>(s);
   uiPointer = std::make_unique<UiPointerStage>(*ui);
   graphics = std::make_unique<GraphicsSystem>(s, *renderer);
@@ -149,7 +164,7 @@ void App::start(Game& game) {
   guarded("Game.start", "", [&] { game.start(*impl_->scene); });
 }
 
-void App::frame(float seconds, bool draw) {
+void App::frame(float seconds, bool draw, const std::function<void(Renderer&)>& overlay) {
   Impl& m = *impl_;
   m.input.beginFrame();
   if (!draw) {
@@ -159,6 +174,7 @@ void App::frame(float seconds, bool draw) {
   }
   m.renderer->clear(m.options.background);
   m.scene->frame(seconds);
+  if (overlay) overlay(*m.renderer);
   m.renderer->present();
   if (m.window) m.window->setTextInput(m.ui->wantsTextInput());
 }

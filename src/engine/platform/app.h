@@ -3,6 +3,7 @@
 // frame, either in a window at the display's pace or without one on a simulated clock.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,8 +71,8 @@ class App {
   void run();
 
   /// One frame `seconds` after the last, with what was fed to the input since: the headless driver's
-  /// step. Drawing is skipped unless `draw`.
-  void frame(float seconds, bool draw);
+  /// step. Drawing is skipped unless `draw`; `overlay` draws over the finished picture.
+  void frame(float seconds, bool draw, const std::function<void(Renderer&)>& overlay = {});
 
   /// Ends the run: raises Application::quitting once.
   void finish();
