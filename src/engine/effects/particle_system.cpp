@@ -13,12 +13,14 @@ namespace engine {
 
 namespace {
 constexpr int kMaxParticlesLimit = 100000;
-constexpr float kSurfaceGap = 1e-3f;  // units a bounced particle is kept off the surface it hit
+constexpr float kMinDuration = 0.01f;  // seconds; a shorter loop would restart many times a frame
+constexpr float kSurfaceGap = 1e-3f;   // units a bounced particle is kept off the surface it hit
 }  // namespace
 
 void ParticleSystem::OnCreate() {
   if (maxParticles < 0 || maxParticles > kMaxParticlesLimit)
     fault("maxParticles {} is outside 0 to {}", maxParticles, kMaxParticlesLimit);
+  if (!(duration >= kMinDuration)) fault("duration {} s is below {} s", duration, kMinDuration);
   particles_.reserve(static_cast<size_t>(maxParticles));
   hits_.reserve(static_cast<size_t>(maxParticles));
   collisionMask_ = 0;
@@ -79,7 +81,7 @@ void ParticleSystem::simulate(float dt) {
 
   if (playing_ && emitting_) {
     float remaining = dt;
-    const float cycle = std::max(duration, 1e-3f);
+    const float cycle = std::max(duration, kMinDuration);
     while (remaining > 0 && emitting_) {
       const float span = std::min(remaining, cycle - time_);
       emitSpan(time_, time_ + span, world);
@@ -112,7 +114,7 @@ void ParticleSystem::emitSpan(float from, float to, const Affine& world) {
   rateCarry_ = std::max(rateCarry_ - static_cast<float>(n), 0.0f);
   // Spread over the span, so that a moving emitter leaves an even stream.
   for (int k = 0; k < n; ++k) spawn(world, dt * (static_cast<float>(n - k) - 0.5f) / static_cast<float>(n));
-  emitBursts(from, to, !looping && to >= std::max(duration, 1e-3f), world);
+  emitBursts(from, to, !looping && to >= std::max(duration, kMinDuration), world);
 }
 
 void ParticleSystem::emitBursts(float from, float to, bool cycleEnds, const Affine& world) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.h"
+#include "engine/core/log.h"
 #include "engine/effects/particle_shape.h"
 #include "engine/physics/colliders.h"
 
@@ -345,3 +346,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParticleCollisionTest,
                            std::replace(n.begin(), n.end(), ' ', '_');
                            return n;
                          });
+
+TEST_F(ParticleTest, SettingsThatCannotRunAreFaults) {
+  std::function<void(ParticleSystem&)> broken[] = {
+      [](ParticleSystem& p) { p.maxParticles = -1; },
+      [](ParticleSystem& p) { p.duration = 0; },
+      [](ParticleSystem& p) { p.collision.layers = {"NoSuchLayer"}; },
+  };
+  Log::Sink old = Log::setSink([](LogLevel, std::string_view) {});
+  for (auto& b : broken) addBuilt<ParticleSystem>(scene.createNode("fx"), b);
+  Log::setSink(old);
+  expectedFaults = 3;
+}

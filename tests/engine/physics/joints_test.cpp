@@ -56,6 +56,30 @@ TEST_F(PhysicsTest, MirroredAndDoubledChainKeepsItsJointsAndContacts) {
   }
 }
 
+TEST_F(PhysicsTest, AddingOrRemovingAJointWakesItsBodies) {
+  ground();
+  Node& a = box("a", {0, 0.5f});
+  Node& b = box("b", {3, 0.5f});
+  steps(60);
+  ASSERT_FALSE(a.get<Rigidbody>()->isAwake());
+  auto& spring = b.add<SpringJoint>();
+  spring.connectedBody = a.get<Rigidbody>();
+  spring.autoConfigureConnectedAnchor = false;  // centre to centre
+  spring.autoConfigureDistance = false;
+  spring.distance = 1;
+  spring.frequency = 2;
+  spring.dampingRatio = 1;
+  steps(1);
+  EXPECT_TRUE(a.get<Rigidbody>()->isAwake());
+  EXPECT_TRUE(b.get<Rigidbody>()->isAwake());
+  steps(200);
+  EXPECT_NEAR(distance(a.position(), b.position()), 1, 0.1f);
+  ASSERT_FALSE(a.get<Rigidbody>()->isAwake());
+  spring.destroy();
+  steps(1);
+  EXPECT_TRUE(a.get<Rigidbody>()->isAwake());
+}
+
 TEST_F(PhysicsTest, HingeKeepsItsZeroAngleWhenRebuilt) {
   physics().setGravity({0, 0});
   Node& a = box("a", {0, 0}, {1, 1}, nullptr, RigidbodyType::Static);
@@ -136,6 +160,7 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   auto [da, rope] = pair("rope", 3);
   auto& d = rope->add<DistanceJoint>();
   d.connectedBody = da->get<Rigidbody>();
+  d.autoConfigureConnectedAnchor = false;
   d.maxDistanceOnly = true;
   auto [ta, held] = pair("held", 6);
   auto& t = held->add<TargetJoint>();
@@ -151,7 +176,8 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   steps(60);
   EXPECT_NEAR(slider->position().y, 0, 0.01f);   // slides along x only
   EXPECT_NEAR(s.jointTranslation(), -3, 0.05f);  // stopped by its limit
-  EXPECT_LE(distance(rope->position(), da->position()), 2.02f);
+  EXPECT_NEAR(d.distance, 2, 1e-4);
+  EXPECT_NEAR(distance(rope->position(), da->position()), 2, 0.02f);  // pulled out to its length
   EXPECT_NEAR(held->position().y, 8, 0.05f);
   EXPECT_NEAR(follower->position().y, 9, 0.05f);  // pulled back to its offset
   EXPECT_NEAR(r.linearOffset.x, 2, 1e-4);
