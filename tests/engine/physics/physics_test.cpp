@@ -213,6 +213,9 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsGameCodeLeftItWhilePaused) {
   EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
   EXPECT_EQ(hit.node(), &a);
   EXPECT_EQ(physics().overlapPoint({10.2f, 0.1f}).get(), a.get<BoxCollider>());
+  a.setPosition({20, 0});  // moved again within the frame
+  EXPECT_FALSE(physics().overlapPoint({10.2f, 0.1f}));
+  EXPECT_TRUE(physics().overlapPoint({20.2f, 0.1f}));
 }
 
 TEST_F(PhysicsTest, RaysListEachColliderOnceNearestFirstWithTriggersAndTheStart) {
