@@ -59,6 +59,7 @@ void PhysicsWorld::remove(Rigidbody& body) {
       destroyFixtures(*c);
       c->owner_ = nullptr;
       c->ownerDirty_ = true;
+      touch(*c);
     }
   for (Joint* j : joints)
     if (j->builtBody_ == &body || j->builtConnected_ == &body) {
@@ -227,7 +228,7 @@ void PhysicsWorld::hierarchyChanged(Node& node) {
   bodiesUnsorted = true;
 }
 
-void PhysicsWorld::sync() {
+void PhysicsWorld::sync(bool full) {
   for (const Ref<Node>& moved : scene.takeMovedBodies()) {
     Node* n = moved.get();
     if (!n) continue;
@@ -236,14 +237,25 @@ void PhysicsWorld::sync() {
         teleport(*rb);
       } else if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->registered_) {
         col->transformDirty_ = true;
+        touch(*col);
       }
     }
   }
-  for (Collider* c : colliders) refreshCollider(*c);
+  if (full) {
+    lastFullSyncFrame = scene.time().frameCount;
+    for (Collider* c : colliders) refreshCollider(*c);
+  } else {
+    for (size_t i = 0; i < touched.size(); ++i) refreshCollider(*touched[i]);
+  }
+  for (Collider* c : touched) c->touched_ = false;
+  touched.clear();
+  if (!full) return;
   for (Rigidbody* rb : bodies) refreshBody(*rb);
   if (bodiesUnsorted) sortBodies();
   for (Joint* j : joints) refreshJoint(*j);
 }
+
+void PhysicsWorld::syncForQuery() { sync(lastFullSyncFrame != scene.time().frameCount); }
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0) || !finite(dt)) return;
