@@ -319,9 +319,9 @@ uint32_t Physics::collisionMask(int layer) const {
 }
 void Physics::setLayersCollide(int a, int b, bool on) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) fault("layer out of range: {}, {}", a, b);
-  auto set = [&](int x, int y) {
-    world_->matrix[x] = on ? world_->matrix[x] | (1u << y) : world_->matrix[x] & ~(1u << y);
-  };
+  auto& m = world_->matrix;
+  if (((m[a] >> b) & 1u) == (on ? 1u : 0u)) return;  // settings files set every pair; most stay as they are
+  auto set = [&](int x, int y) { m[x] = on ? m[x] | (1u << y) : m[x] & ~(1u << y); };
   set(a, b);
   set(b, a);
   for (Collider* c : world_->colliders)
