@@ -26,6 +26,7 @@ TEST(CanvasScaling, KeepsTheReferenceAreaWholeFromFourThirdsToTwentyNinths) {
     EXPECT_NEAR(f.canvas->scaleFactor(), c.scale, 1e-4);
     EXPECT_NEAR(f.canvas->size().x, c.canvasSize.x, 0.01);
     EXPECT_NEAR(f.canvas->size().y, c.canvasSize.y, 0.01);
+    EXPECT_NEAR(f.canvas->unitsForPixels(80), 80 / c.scale, 1e-3);  // a notch of 80 pixels
     // A panel of the reference size, centred, lies wholly on the screen; a 44-unit corner button at the
     // top right sits in the screen's corner.
     Node& panel = f.widget("panel", {}, Canvas::kReferenceResolution);
