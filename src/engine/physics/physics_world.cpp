@@ -182,6 +182,11 @@ void PhysicsWorld::teleport(Rigidbody& rb) {
     logWarning("{}: node moved to a pose that is not finite; its body stays", rb.path());
     return;
   }
+  // A layer change or a parent moved back leaves the pose as it was: the body keeps its contacts and sleep.
+  constexpr float kSamePose = 1e-6f;
+  if ((p - fromB2(b->GetPosition())).lengthSquared() <= kSamePose * kSamePose &&
+      std::abs(deltaAngle(b->GetAngle() * kRadToDeg, angle * kRadToDeg)) <= kSamePose)
+    return;
   b->SetTransform(toB2(p), angle);
   if (b->GetType() != b2_staticBody) b->SetAwake(true);
   rb.prevPosition_ = rb.currPosition_ = p;
