@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/launch.h"
 #include "driver.h"
+#include "engine/core/fault.h"
 #include "engine/platform/app.h"
 
 namespace {
@@ -94,9 +95,12 @@ int main(int argc, char** argv) {
   try {
     engine::App app(options, engine::App::Mode::Headless);
     auto game = tumblebox::makeGame();
-    app.start(*game);
     tumblebox::drive::Driver driver(app);
+    app.start(*game);
     driver.step();  // the first frame lays out what the game built
+    if (engine::Faults::count() > 0)
+      return failWith(fmt::format("{}: {} fault(s) while the game started: {}", scriptName,
+                                  engine::Faults::count(), driver.lastError()));
     return driver.run(lines, scriptName);
   } catch (const engine::AppError& e) {
     return failWith(e.what());
