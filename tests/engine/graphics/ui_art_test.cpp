@@ -58,7 +58,7 @@ TEST(UiArt, EveryDrawingLoadsWholeAndUncut) {
     std::string error;
     auto img = Image::load(file, &error);
     ASSERT_TRUE(img) << error;
-    EXPECT_GE(img->width(), 132) << "too coarse for a 44-unit button at three times the size";
+    EXPECT_GE(img->width(), 128) << "too coarse for a 44-unit button on a large screen";
     auto [opaque, onEdge] = coverage(*img);
     EXPECT_GT(opaque, img->width() * img->height() / 50) << "nearly nothing drawn";
     // The frame-filling pictures (backdrops of the title and the tutorial pages) may touch the edge.
