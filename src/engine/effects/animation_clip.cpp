@@ -22,7 +22,7 @@ bool holds(const AnimationTrack& t) {
          t.property == AnimatedProperty::Active;
 }
 
-SampledValue valueOf(const AnimationKey& k) { return {k.vector, k.number, k.color, &k.sprite, k.active}; }
+SampledValue valueOf(const AnimationKey& k) { return {k.vector, k.number, k.color, &k, k.active}; }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
+#include "engine/graphics/sprite.h"
 
 namespace engine {
 
@@ -28,12 +29,13 @@ TB_ENUM(AnimatedProperty, uint8_t, Position, Rotation, Scale, Color, Sprite, Act
 TB_ENUM(KeyInterpolation, uint8_t, Linear, Step, Smooth)
 
 struct AnimationKey {
-  float time = 0;      // seconds from the start of the state
-  Vec2 vector;         // Position, Scale
-  float number = 0;    // Rotation, degrees
-  Color color;         // Color
-  std::string sprite;  // Sprite
-  bool active = true;  // Active
+  float time = 0;          // seconds from the start of the state
+  Vec2 vector;             // Position, Scale
+  float number = 0;        // Rotation, degrees
+  Color color;             // Color
+  std::string sprite;      // Sprite: a reference as sprite renderers and widgets take it
+  bool active = true;      // Active
+  SpritePtr loadedSprite;  // the sprite of `sprite`, loaded when the animator is made
 };
 
 struct AnimationTrack {
@@ -69,7 +71,7 @@ struct SampledValue {
   Vec2 vector;
   float number = 0;
   Color color;
-  const std::string* sprite = nullptr;
+  const AnimationKey* spriteKey = nullptr;
   bool active = true;
 };
 SampledValue sampleTrack(const AnimationTrack& track, float time);

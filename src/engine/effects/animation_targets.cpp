@@ -1,5 +1,6 @@
 #include "engine/effects/animation_targets.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -11,16 +12,22 @@ namespace engine {
 namespace {
 
 void applyColor(Node& n, const Color& c) {
-  if (auto* g = n.get<Graphic>()) {
+  if (auto* sr = n.get<SpriteRenderer>()) {
+    sr->color = c;
+  } else if (auto* g = n.get<Graphic>()) {
     g->setColor(c);
   } else if (auto* group = n.get<CanvasGroup>()) {
     group->alpha = c.a;
   }
 }
 
-void applySprite(Node& n, const std::string& sprite) {
-  if (auto* image = n.get<UiImage>(); image && (image->sprite != sprite || image->customSprite()))
-    image->setSprite(sprite);
+void applySprite(Node& n, const AnimationKey& key) {
+  if (auto* sr = n.get<SpriteRenderer>()) {
+    sr->sprite = key.loadedSprite;
+  } else if (auto* image = n.get<UiImage>();
+             image && (image->sprite != key.sprite || image->customSprite())) {
+    image->setSprite(key.sprite);
+  }
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ void applyAnimatedValue(Node& n, AnimatedProperty property, const SampledValue& 
       applyColor(n, v.color);
       break;
     case AnimatedProperty::Sprite:
-      if (v.sprite) applySprite(n, *v.sprite);
+      if (v.spriteKey) applySprite(n, *v.spriteKey);
       break;
     case AnimatedProperty::Active:
       if (n.activeSelf() != v.active) n.setActive(v.active);

@@ -4,6 +4,7 @@
 
 #include "engine/effects/animation_targets.h"
 #include "engine/effects/effects_system.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -54,10 +55,20 @@ void Animator::resolveTargets() {
       Node* n = track.target.empty() ? &node() : node().find(track.target);
       if (!n && !missing) missing = &track, missingIn = &states[s];
       targets_[s].push_back(Ref<Node>(n));  // a missing one stays empty, and its track does nothing
+      if (n && track.property == AnimatedProperty::Sprite && n->get<SpriteRenderer>()) loadSprites(track);
     }
   }
   if (missing)
     fault("state '{}' animates '{}', which is not below this node", missingIn->name, missing->target);
+  if (!missingSprite_.empty()) fault("no sprite '{}'", missingSprite_);
+}
+
+void Animator::loadSprites(AnimationTrack& track) {
+  for (AnimationKey& k : track.keys) {
+    if (k.sprite.empty()) continue;  // shows nothing
+    k.loadedSprite = Sprites::load(k.sprite);
+    if (!k.loadedSprite && missingSprite_.empty()) missingSprite_ = k.sprite;
+  }
 }
 
 void Animator::play(std::string_view state, float normalizedTime) {

@@ -56,6 +56,7 @@ class Animator : public Component {
  private:
   int findState(std::string_view name) const;
   void resolveTargets();
+  void loadSprites(AnimationTrack& track);
   void enter(int state, float time);
   void applyPose();
   /// Fires the events in [from, to), or [from, to] at the end of a state. False when an event stopped
@@ -70,6 +71,7 @@ class Animator : public Component {
   uint32_t playCount_ = 0;  // changes on every play, so that events can tell they were overtaken
   std::vector<std::vector<Ref<Node>>> targets_;  // per state, per track
   std::vector<Ref<Component>> receivers_;        // reused for each event
+  std::string missingSprite_;
 };
 
 }  // namespace engine

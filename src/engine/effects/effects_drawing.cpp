@@ -1,5 +1,6 @@
 // Particles and trails through the renderer's triangle lists. The buffers are shared by every draw and
 // grow to the largest effect once, so drawing allocates nothing after the first frames.
+#include "engine/effects/particle_renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
 #include "engine/graphics/renderer.h"
@@ -17,10 +18,10 @@ struct DrawBuffers {
     vertices.clear();
     indices.clear();
   }
-  void quad(const Vec2 (&corners)[4], Color32 c) {
+  void quad(const Vec2 (&corners)[4], Rect uv, Color32 c) {
     const int base = static_cast<int>(vertices.size());
-    static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], kUv[i], c});
+    const Vec2 uvs[4] = {uv.min(), {uv.x + uv.width, uv.y}, uv.max(), {uv.x, uv.y + uv.height}};
+    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], c});
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
   }
 };
@@ -32,31 +33,60 @@ DrawBuffers& buffers() {
 
 }  // namespace
 
-void ParticleSystem::draw(Renderer& renderer) const {
-  if (particles_.empty()) return;
+// ---- particles
+
+const ParticleSystem* ParticleRenderer::system() const { return node().get<ParticleSystem>(); }
+
+Vec2 ParticleRenderer::halfExtent() const {
+  if (!sprite || sprite->rect().width <= 0) return {0.5f, 0.5f};
+  return {0.5f, 0.5f * static_cast<float>(sprite->rect().height) / static_cast<float>(sprite->rect().width)};
+}
+
+std::optional<Rect> ParticleRenderer::worldBounds(const Affine& m) const {
+  const ParticleSystem* ps = system();
+  if (!ps || ps->particleCount() == 0) return std::nullopt;
+  Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = -lo;
+  float reach = 0;
+  for (const Particle& p : ps->particles()) {
+    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+    reach = std::max(reach, ps->sizeOf(p));
+  }
+  const Vec2 ext = halfExtent();
+  const Vec2 margin = Vec2{reach, reach} * std::max(ext.x, ext.y) * 1.5f;  // a turned quad reaches further
+  Rect box = Rect::fromMinMax(lo - margin, hi + margin);
+  return ps->simulatesLocally() ? boundsThrough(m, box) : box;
+}
+
+void ParticleRenderer::draw(Renderer& renderer, const Affine&, const Affine& m) {
+  const ParticleSystem* ps = system();
+  if (!ps || ps->particleCount() == 0) return;
   DrawBuffers& b = buffers();
   b.clear();
-  const bool local = simulationSpace == ParticleSpace::Local;
-  const Affine& world = node().worldMatrix();
-  for (const Particle& p : particles_) {
-    const Color c = colorOf(p);
+  const bool local = ps->simulatesLocally();
+  const Vec2 ext = halfExtent();
+  const Rect uv = sprite ? sprite->uv() : Rect{0, 0, 1, 1};
+  for (const Particle& p : ps->particles()) {
+    const Color c = ps->colorOf(p);
     if (c.a <= 0) continue;
-    const float half = sizeOf(p) / 2;
-    Vec2 corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    const Vec2 half = ext * ps->sizeOf(p);
+    Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
     for (Vec2& v : corners) {
       v = rotate(v, p.rotation) + p.position;
-      if (local) v = world.apply(v);
+      if (local) v = m.apply(v);
     }
-    b.quad(corners, toColor32(c));
+    b.quad(corners, uv, toColor32(c));
   }
   if (b.vertices.empty()) return;
-  renderer.drawTriangles(nullptr, b.vertices, b.indices, Color::white(),
+  renderer.drawTriangles(sprite ? sprite->texture().get() : nullptr, b.vertices, b.indices, Color::white(),
                          additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
-void TrailRenderer::draw(Renderer& renderer) const {
+// ---- trails
+
+void TrailRenderer::draw(Renderer& renderer, const Affine&, const Affine& m) {
   DrawBuffers& b = buffers();
-  buildStrip(b.edges);
+  buildStrip(b.edges, m.t);
   if (b.edges.size() < 2) return;
   b.clear();
   for (const EdgeVertex& e : b.edges) {

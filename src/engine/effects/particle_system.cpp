@@ -4,20 +4,25 @@
 
 #include "engine/effects/effects_system.h"
 #include "engine/effects/particle_shape.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
 namespace {
-constexpr Vec2 kGravity{0, -9.81f};  // units per second squared, as the physics world's
 constexpr int kMaxParticlesLimit = 100000;
+constexpr float kMinDuration = 0.01f;  // seconds; a shorter loop would restart many times a frame
+constexpr float kSurfaceGap = 1e-3f;   // units a bounced particle is kept off the surface it hit
 }  // namespace
 
 void ParticleSystem::OnCreate() {
   if (maxParticles < 0 || maxParticles > kMaxParticlesLimit)
     fault("maxParticles {} is outside 0 to {}", maxParticles, kMaxParticlesLimit);
+  if (!(duration >= kMinDuration)) fault("duration {} s is below {} s", duration, kMinDuration);
   particles_.reserve(static_cast<size_t>(maxParticles));
+  hits_.reserve(static_cast<size_t>(maxParticles));
   collisionMask_ = 0;
   for (auto& name : collision.layers) collisionMask_ |= 1u << scene().layers().require(name);
   if (collision.layers.empty()) collisionMask_ = ~0u;
@@ -66,19 +71,17 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::simulate(float dt) {
   if (!(dt > 0)) return;
-  const Affine& world = node().worldMatrix();
-  const Vec2 gravity = simulationSpace == ParticleSpace::World
-                           ? kGravity * gravityModifier
-                           : world.inverse().applyVector(kGravity * gravityModifier);
+  const Affine world = node().worldMatrix();
+  const Vec2 gravity = gravityIn(world);
   // Keeps the order of birth, so that the newest particles are drawn on top.
   size_t kept = 0;
   for (size_t i = 0; i < particles_.size(); ++i)
-    if (advance(particles_[i], dt, gravity)) particles_[kept++] = particles_[i];
+    if (advance(particles_[i], dt, gravity, world)) particles_[kept++] = particles_[i];
   particles_.resize(kept);
 
   if (playing_ && emitting_) {
     float remaining = dt;
-    const float cycle = std::max(duration, 1e-3f);
+    const float cycle = std::max(duration, kMinDuration);
     while (remaining > 0 && emitting_) {
       const float span = std::min(remaining, cycle - time_);
       emitSpan(time_, time_ + span, world);
@@ -94,6 +97,14 @@ void ParticleSystem::simulate(float dt) {
     }
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+
+  for (size_t i = 0; i < hits_.size(); ++i) onCollision.raise(hits_[i]);
+  hits_.clear();
+}
+
+Vec2 ParticleSystem::gravityIn(const Affine& world) const {
+  const Vec2 g = scene().physics().gravity() * gravityModifier;
+  return simulationSpace == ParticleSpace::World ? g : world.inverse().applyVector(g);
 }
 
 void ParticleSystem::emitSpan(float from, float to, const Affine& world) {
@@ -103,7 +114,7 @@ void ParticleSystem::emitSpan(float from, float to, const Affine& world) {
   rateCarry_ = std::max(rateCarry_ - static_cast<float>(n), 0.0f);
   // Spread over the span, so that a moving emitter leaves an even stream.
   for (int k = 0; k < n; ++k) spawn(world, dt * (static_cast<float>(n - k) - 0.5f) / static_cast<float>(n));
-  emitBursts(from, to, !looping && to >= std::max(duration, 1e-3f), world);
+  emitBursts(from, to, !looping && to >= std::max(duration, kMinDuration), world);
 }
 
 void ParticleSystem::emitBursts(float from, float to, bool cycleEnds, const Affine& world) {
@@ -140,21 +151,40 @@ void ParticleSystem::spawn(const Affine& world, float age) {
     p.rotation += world.rotation();
     p.startSize *= std::sqrt(std::abs(world.determinant()));
   }
-  if (age > 0) {
-    const Vec2 gravity = simulationSpace == ParticleSpace::World
-                             ? kGravity * gravityModifier
-                             : world.inverse().applyVector(kGravity * gravityModifier);
-    if (!advance(p, age, gravity)) return;
-  }
+  if (age > 0 && !advance(p, age, gravityIn(world), world)) return;
   particles_.push_back(p);
 }
 
-bool ParticleSystem::advance(Particle& p, float dt, Vec2 gravity) {
+bool ParticleSystem::advance(Particle& p, float dt, Vec2 gravity, const Affine& world) {
   p.age += dt;
   if (p.age >= p.lifetime) return false;
   p.velocity += gravity * dt;
+  const Vec2 from = p.position;
   p.position += p.velocity * dt;
-  return true;
+  return !collision.enabled || collide(p, from, world);
+}
+
+bool ParticleSystem::collide(Particle& p, Vec2 from, const Affine& world) {
+  const bool local = simulationSpace == ParticleSpace::Local;
+  const Vec2 a = local ? world.apply(from) : from;
+  const Vec2 b = local ? world.apply(p.position) : p.position;
+  const float length = distance(a, b);
+  if (!(length > 1e-6f)) return true;
+  RaycastHit hit = scene().physics().raycast(a, (b - a) / length, length, collisionMask_);
+  if (!hit || hit.distance <= 0 || hit.collider->isTrigger) return true;
+  if (hits_.size() < hits_.capacity()) {  // beyond as many as the pool holds, a frame's hits go unheard
+    const Vec2 v = local ? world.applyVector(p.velocity) : p.velocity;
+    hits_.push_back({hit.collider, Ref<Node>(&hit.collider->node()), hit.point, hit.normal, v});
+  }
+  Vec2 v = local ? world.applyVector(p.velocity) : p.velocity;
+  const float across = dot(v, hit.normal);
+  if (across < 0) v -= hit.normal * (across * (1 + std::clamp(collision.bounce, 0.0f, 1.0f)));
+  const Vec2 at = hit.point + hit.normal * kSurfaceGap;
+  const Affine toLocal = local ? world.inverse() : Affine{};
+  p.position = local ? toLocal.apply(at) : at;
+  p.velocity = local ? toLocal.applyVector(v) : v;
+  p.age += std::max(collision.lifetimeLoss, 0.0f) * p.lifetime;
+  return p.age < p.lifetime;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@
 //     colorOverLifetime: [[0, "#ffffff"], [1, "#ff400000"]]
 //     sizeOverLifetime: [[0, 1], [1, 0.2]]
 //     collision: {enabled: true, layers: [Default], bounce: 0.3}
-// The shape's +x is the direction in which particles leave; turn the shape to emit elsewhere.
+// The shape's +x is the direction in which particles leave; turn the shape to emit elsewhere. A
+// ParticleRenderer on the same node draws them.
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +28,6 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-
-class Renderer;
 
 TB_ENUM(ParticleShapeType, uint8_t, Point, Circle, Edge, Cone, Box)
 /// Local particles move with their node (a muzzle flash on a gun); world particles stay where they
@@ -65,7 +64,8 @@ struct ParticleShape {
 };
 TB_STRUCT_FIELDS(ParticleShape, type, radius, radiusThickness, arc, angle, size, offset, rotation)
 
-/// Particles that hit colliders of the physics world bounce off them and are reported.
+/// Particles that hit colliders of the physics world bounce off them and are reported. Triggers, and
+/// colliders a particle is already inside, let it through.
 struct ParticleCollisionSettings {
   bool enabled = false;
   std::vector<std::string> layers;  // names of the layers hit; none means every layer
@@ -86,8 +86,11 @@ struct Particle {
   float normalizedAge() const { return lifetime > 0 ? age / lifetime : 1; }
 };
 
-/// One particle hitting a collider, raised on the system's onCollision.
+class Collider;
+
+/// One particle hitting a collider, raised on the system's onCollision after the frame's move.
 struct ParticleHit {
+  Ref<Collider> collider;
   Ref<Node> node;  // the collider's node
   Vec2 point;      // world
   Vec2 normal;     // world, away from the collider
@@ -113,11 +116,10 @@ class ParticleSystem : public Component {
   Gradient colorOverLifetime;  // times the start colour
   Curve sizeOverLifetime;      // times the start size
   ParticleCollisionSettings collision;
-  bool additive = false;  // light that adds up, for fire and flashes
 
   TB_FIELDS(duration, looping, playOnEnable, startLifetime, startSpeed, startSize, startRotation, startColor,
             gravityModifier, simulationSpace, maxParticles, emission, shape, colorOverLifetime,
-            sizeOverLifetime, collision, additive)
+            sizeOverLifetime, collision)
 
   /// Starts a cycle from its beginning; with children, also every system below this node.
   void play(bool withChildren = true);
@@ -149,9 +151,8 @@ class ParticleSystem : public Component {
   /// Emits and moves the particles by `dt` seconds. The effects system calls it once a frame with the
   /// frame's game time.
   void simulate(float dt);
-  /// Draws the particles, oldest first, as tinted squares `size` units wide, in world units: the
-  /// renderer's transform maps the world to the picture.
-  void draw(Renderer& renderer) const;
+  /// Whether particles are kept in the node's space (Local) rather than the world's.
+  bool simulatesLocally() const { return simulationSpace == ParticleSpace::Local; }
 
   void OnCreate() override;
   void OnEnable() override;
@@ -162,11 +163,15 @@ class ParticleSystem : public Component {
   void emitBursts(float from, float to, bool cycleEnds, const Affine& world);
   void spawn(const Affine& world, float age);
   /// Moves one particle by dt; false when it died.
-  bool advance(Particle& p, float dt, Vec2 gravity);
+  bool advance(Particle& p, float dt, Vec2 gravity, const Affine& world);
+  /// Bounces a particle that met a collider on its way from `from`; false when the hit killed it.
+  bool collide(Particle& p, Vec2 from, const Affine& world);
+  Vec2 gravityIn(const Affine& world) const;
   template <class Fn>
   void forEachSystem(bool withChildren, Fn fn);
 
   std::vector<Particle> particles_;
+  std::vector<ParticleHit> hits_;  // reported once the particles have moved, so that listeners may emit
   float time_ = 0;
   float rateCarry_ = 0;  // fraction of a particle owed by the rate
   bool playing_ = false;

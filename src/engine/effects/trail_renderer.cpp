@@ -35,12 +35,14 @@ void TrailRenderer::update(float dt) {
   points_.push_back({head, 0});
 }
 
-void TrailRenderer::buildStrip(std::vector<EdgeVertex>& out) const {
+void TrailRenderer::buildStrip(std::vector<EdgeVertex>& out) const { buildStrip(out, node().position()); }
+
+void TrailRenderer::buildStrip(std::vector<EdgeVertex>& out, Vec2 head) const {
   out.clear();
-  const bool withHead = emitting && !points_.empty() && points_.back().position != node().position();
+  const bool withHead = emitting && !points_.empty() && points_.back().position != head;
   const size_t n = points_.size() + (withHead ? 1 : 0);
   if (n < 2) return;
-  auto at = [&](size_t i) { return i < points_.size() ? points_[i] : Point{node().position(), 0}; };
+  auto at = [&](size_t i) { return i < points_.size() ? points_[i] : Point{head, 0}; };
   for (size_t i = 0; i < n; ++i) {
     const Point p = at(i);
     const Vec2 prev = at(i > 0 ? i - 1 : i).position, next = at(i + 1 < n ? i + 1 : i).position;
@@ -51,6 +53,17 @@ void TrailRenderer::buildStrip(std::vector<EdgeVertex>& out) const {
     const float half = width * widthOverTrail.evaluate(f) / 2;
     out.push_back({p.position + side * half, p.position - side * half, colorOverTrail.evaluate(f)});
   }
+}
+
+std::optional<Rect> TrailRenderer::worldBounds(const Affine& m) const {
+  if (points_.empty()) return std::nullopt;
+  Vec2 lo = m.t, hi = m.t;
+  for (const Point& p : points_) {
+    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+  }
+  const Vec2 margin{width, width};
+  return Rect::fromMinMax(lo - margin, hi + margin);
 }
 
 }  // namespace engine

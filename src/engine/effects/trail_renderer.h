@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "engine/effects/curve.h"
-#include "engine/scene/component.h"
+#include "engine/graphics/renderable.h"
 
 namespace engine {
 
-class Renderer;
-
-class TrailRenderer : public Component {
-  TB_COMPONENT(TrailRenderer, Component)
+class TrailRenderer : public Renderable {
+  TB_COMPONENT(TrailRenderer, Renderable)
  public:
   float time = 0.25f;               // seconds a point lives
   float width = 0.05f;              // units
@@ -42,10 +40,14 @@ class TrailRenderer : public Component {
   /// Ages the points by `dt` seconds, drops those older than `time` and adds the node's position when it
   /// has moved far enough. The effects system calls it once a frame with the frame's game time.
   void update(float dt);
-  /// The ribbon from tail to head, two vertices per point; empty below two points.
+  /// The ribbon from tail to head, two vertices per point, ending at `head` (where the node is drawn)
+  /// while it emits; empty below two points.
+  void buildStrip(std::vector<EdgeVertex>& out, Vec2 head) const;
   void buildStrip(std::vector<EdgeVertex>& out) const;
-  /// Draws the ribbon as a strip of triangles, in world units.
-  void draw(Renderer& renderer) const;
+
+  std::optional<Rect> worldBounds(const Affine& m) const override;
+  /// Draws the ribbon as a strip of triangles.
+  void draw(Renderer& renderer, const Affine& worldToPicture, const Affine& m) override;
 
   void OnCreate() override;
 

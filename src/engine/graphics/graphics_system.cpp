@@ -8,19 +8,6 @@
 #include "engine/physics/physics.h"
 
 namespace engine {
-namespace {
-
-/// The matrix to draw a node with: the physics' interpolated pose when it offers one.
-template <class P>
-Affine drawMatrix(P& physics, const Node& node) {
-  if constexpr (requires { physics.renderMatrix(node); }) {
-    return physics.renderMatrix(node);
-  } else {
-    return node.worldMatrix();
-  }
-}
-
-}  // namespace
 
 void GraphicsSystem::draw() {
   stats_ = {};
@@ -48,7 +35,7 @@ void GraphicsSystem::drawCamera(Camera& camera) {
   for (Renderable* r : Renderable::enabled()) {
     const Node& node = r->node();
     if (&node.scene() != &scene_ || !(camera.cullingMask & (1u << node.layer()))) continue;
-    Affine m = drawMatrix(scene_.physics(), node);
+    Affine m = scene_.physics().renderMatrix(node);  // the pose between physics steps
     std::optional<Rect> bounds = r->worldBounds(m);
     if (!bounds || !bounds->overlaps(view)) {
       ++stats_.culled;

@@ -162,10 +162,10 @@ void Renderer::present() {
   stats_ = {};
 }
 
-Vec2 Renderer::toDevice(Vec2 p) const {
+float Renderer::deviceHeight() const {
   // Device rows run top first, on the picture and on render targets alike.
-  if (const Texture* t = impl_->target()) return {p.x, float(t->height()) - p.y};
-  return {p.x, float(pictureHeight()) - p.y};
+  if (const Texture* t = impl_->target()) return float(t->height());
+  return float(pictureHeight());
 }
 
 Rect Renderer::clip() const {
@@ -298,11 +298,13 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
   }
   Color32 k = toColor32(tint);
   bool tinted = !(k == Color32{});
+  const float height = deviceHeight();
   auto& out = impl_->sdlVertices;
   out.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    Vec2 p = toDevice(transform_.apply(v.position));
+    Vec2 p = transform_.apply(v.position);
+    p.y = height - p.y;
     Color32 c = v.color;
     if (tinted) c = {scaleByte(c.r, k.r), scaleByte(c.g, k.g), scaleByte(c.b, k.b), scaleByte(c.a, k.a)};
     out[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, 1.0f - v.uv.y}};
@@ -320,7 +322,11 @@ bool Renderer::copyAlignedQuad(const Texture& texture, const Vec2 (&corners)[4],
   // (Its turned triangles sample texel u * (width - 1), up to a texel off; only headless pictures show it.)
   constexpr float kEps = 1e-3f;
   Vec2 d[4];
-  for (int i = 0; i < 4; ++i) d[i] = toDevice(transform_.apply(corners[i]));
+  const float height = deviceHeight();
+  for (int i = 0; i < 4; ++i) {
+    d[i] = transform_.apply(corners[i]);
+    d[i].y = height - d[i].y;
+  }
   auto same = [](float a, float b) { return std::abs(a - b) < kEps; };
   if (!same(d[0].y, d[1].y) || !same(d[2].y, d[3].y) || !same(d[0].x, d[3].x) || !same(d[1].x, d[2].x))
     return false;

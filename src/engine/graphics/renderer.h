@@ -123,7 +123,7 @@ class Renderer {
   bool copyAlignedQuad(const Texture& texture, const Vec2 (&corners)[4], Rect uv, Color tint,
                        BlendMode blend);
   void applyClip();
-  Vec2 toDevice(Vec2 picture) const;
+  float deviceHeight() const;
 
   std::unique_ptr<Impl> impl_;
   Affine transform_;

@@ -16,11 +16,15 @@ bool sameLinear(const Affine& a, const Affine& b) {
   };
   return close(a.ex, b.ex) && close(a.ey, b.ey);
 }
+/// The node's world scale, mirror and skew without its rotation: what moves anchors in its body's frame.
 Affine linearOf(const Node* n) {
   if (!n) return {};
-  Affine m = n->worldMatrix();
-  m.t = {};
-  return m;
+  const Affine& m = n->worldMatrix();
+  float r = -m.rotation();
+  Affine shape;
+  shape.ex = rotate(m.ex, r);
+  shape.ey = rotate(m.ey, r);
+  return shape;
 }
 }  // namespace
 

@@ -4,13 +4,21 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/effects/effects_system.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_system.h"
+#include "engine/graphics/renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -21,6 +29,37 @@ using Clock = std::chrono::steady_clock;
 constexpr int kUnfocusedFrameRate = 15;
 /// How long the loop waits for an event while the window is hidden, in seconds.
 constexpr double kHiddenWait = 0.25;
+
+// The UI takes its pointer events before the physics and draws after the world, so it joins the frame
+// twice, at both ends of the other systems.
+class UiPointerStage final : public SceneSystem {
+ public:
+  explicit UiPointerStage(UiSystem& ui) : ui_(ui) {}
+  void beforePhysics() override { ui_.beforePhysics(); }
+
+ private:
+  UiSystem& ui_;
+};
+class UiDrawStage final : public SceneSystem {
+ public:
+  explicit UiDrawStage(UiSystem& ui) : ui_(ui) {}
+  void draw() override { ui_.draw(); }
+
+ private:
+  UiSystem& ui_;
+};
+
+/// What a press on the screen lands on in the world, through the main camera: the collider nearest the
+/// point, on any layer.
+Node* pickWorld(Scene& scene, Vec2 screen, Vec2& world) {
+  Camera* camera = Camera::main(scene);
+  if (!camera) return nullptr;
+  world = camera->screenToWorldPoint(screen);
+  for (const Ref<Collider>& c : scene.physics().overlapPointAll(world))
+    if (c) return &c->node();
+  return nullptr;
+}
+
 }  // namespace
 
 struct App::Impl {
@@ -29,11 +68,58 @@ struct App::Impl {
   Input input;
   Screen screen;
   Application application;
-  std::unique_ptr<Scene> scene;
   std::unique_ptr<Window> window;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Audio> audio;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<UiPointerStage> uiPointer;
+  std::unique_ptr<UiDrawStage> uiDraw;
+  std::unique_ptr<EffectsSystem> effects;
+  std::unique_ptr<GraphicsSystem> graphics;
   bool started = false;
   bool finished = false;
+
+  void openDisplay();
+  void buildScene();
+  std::vector<SceneSystem*> systems() const {
+    return {uiPointer.get(), effects.get(), graphics.get(), uiDraw.get()};
+  }
 };
+
+void App::Impl::openDisplay() {
+  screen.setPictureSize(options.width, options.height);
+  try {
+    if (mode == Mode::Window) {
+      window = std::make_unique<Window>(options, input, screen, application);
+      renderer = Renderer::createForWindow(window->handle());
+    } else {
+      renderer = Renderer::createHeadless(options.width, options.height);
+    }
+  } catch (const Fault& f) {
+    throw AppError(f.what());
+  }
+  renderer->setPictureSize(options.width, options.height);
+  audio = std::make_unique<Audio>();
+}
+
+void App::Impl::buildScene() {
+  scene = std::make_unique<Scene>(options.seed);
+  Scene& s = *scene;
+  s.setService<Input>(&input);
+  s.setService<Screen>(&screen);
+  s.setService<Application>(&application);
+  s.setService<Renderer>(renderer.get());
+  s.setService<Audio>(audio.get());
+  ui = std::make_unique<UiSystem>(s);
+  ui->setWorldPicker([&s](Vec2 screen, Vec2& world) { return pickWorld(s, screen, world); });
+  effects = std::make_unique<EffectsSystem>(s);
+  uiPointer = std::make_unique<UiPointerStage>(*ui);
+  graphics = std::make_unique<GraphicsSystem>(s, *renderer);
+  uiDraw = std::make_unique<UiDrawStage>(*ui);
+  // The frame's order: pointer events, effects after the update, the world's cameras, the screens.
+  for (SceneSystem* system : systems()) s.addSystem(system);
+}
 
 App::App(const AppOptions& options, Mode mode) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
@@ -48,27 +134,29 @@ App::App(const AppOptions& options, Mode mode) : impl_(std::make_unique<Impl>())
           fmt::format("cannot create the data folder {}: {}", options.dataDir.string(), ec.message()));
   }
   impl_->application.setDataDir(options.dataDir);
-  impl_->screen.setPictureSize(options.width, options.height);
-  if (mode == Mode::Window)
-    impl_->window = std::make_unique<Window>(options, impl_->input, impl_->screen, impl_->application);
-
-  impl_->scene = std::make_unique<Scene>(options.seed);
-  Scene& s = *impl_->scene;
-  s.setService<Input>(&impl_->input);
-  s.setService<Screen>(&impl_->screen);
-  s.setService<Application>(&impl_->application);
+  impl_->openDisplay();
+  impl_->buildScene();
 }
 
 App::~App() {
   finish();
-  // The scene goes before the window and the services its components may still reach.
-  impl_->scene.reset();
+  // The systems leave the frame first; then the scene goes while every service still stands, since its
+  // components may reach them on the way out; the systems' lists of them are gone by then.
+  Impl& m = *impl_;
+  for (SceneSystem* s : m.systems()) m.scene->removeSystem(s);
+  m.uiPointer.reset();
+  m.uiDraw.reset();
+  m.graphics.reset();
+  m.ui.reset();
+  m.effects.reset();
+  m.scene.reset();
 }
 
 Scene& App::scene() { return *impl_->scene; }
 Input& App::input() { return impl_->input; }
 Screen& App::screen() { return impl_->screen; }
 Application& App::application() { return impl_->application; }
+Renderer& App::renderer() { return *impl_->renderer; }
 
 void App::start(Game& game) {
   if (impl_->started) fault("the game was started twice");
@@ -76,17 +164,19 @@ void App::start(Game& game) {
   guarded("Game.start", "", [&] { game.start(*impl_->scene); });
 }
 
-void App::frame(float seconds, bool draw) {
-  impl_->input.beginFrame();
-  Scene& s = *impl_->scene;
+void App::frame(float seconds, bool draw, const std::function<void(Renderer&)>& overlay) {
+  Impl& m = *impl_;
+  m.input.beginFrame();
   if (!draw) {
-    s.advance(seconds);
-    s.endFrame();
+    m.scene->advance(seconds);
+    m.scene->endFrame();
     return;
   }
-  if (impl_->window) impl_->window->beginDraw();
-  s.frame(seconds);
-  if (impl_->window) impl_->window->present();
+  m.renderer->clear(m.options.background);
+  m.scene->frame(seconds);
+  if (overlay) overlay(*m.renderer);
+  m.renderer->present();
+  if (m.window) m.window->setTextInput(m.ui->wantsTextInput());
 }
 
 void App::run() {

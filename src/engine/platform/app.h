@@ -3,6 +3,7 @@
 // frame, either in a window at the display's pace or without one on a simulated clock.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@ class Scene;
 class Input;
 class Screen;
 class Application;
+class Renderer;
 
 /// The game, as the runner sees it.
 class Game {
@@ -59,6 +61,7 @@ class App {
   Input& input();
   Screen& screen();
   Application& application();
+  Renderer& renderer();
 
   /// Hands the scene to the game. Call once, before running frames.
   void start(Game& game);
@@ -68,8 +71,8 @@ class App {
   void run();
 
   /// One frame `seconds` after the last, with what was fed to the input since: the headless driver's
-  /// step. Drawing is skipped unless `draw`.
-  void frame(float seconds, bool draw);
+  /// step. Drawing is skipped unless `draw`; `overlay` draws over the finished picture.
+  void frame(float seconds, bool draw, const std::function<void(Renderer&)>& overlay = {});
 
   /// Ends the run: raises Application::quitting once.
   void finish();

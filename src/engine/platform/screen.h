@@ -1,22 +1,9 @@
 #pragma once
-// The picture the game draws and the window that shows it. The picture keeps its size in pixels; the
-// window scales it to fit and keeps its shape, with bars where the shapes differ.
+// The picture the game draws. It keeps its size in pixels; the window scales it to fit and keeps its
+// shape, with bars where the shapes differ.
 #include "engine/core/math.h"
 
 namespace engine {
-
-/// Where the picture lies in a window: the largest rectangle of the picture's shape that fits, centred.
-struct Letterbox {
-  Vec2 picture;  // pixels of the picture
-  Vec2 window;   // size of the window, in the units its events use
-  /// The picture's place in the window, in window units measured from the top left.
-  Rect area() const;
-  /// A window point (top left origin, y down) as a picture pixel (bottom left origin, y up). Points in
-  /// the bars map outside the picture.
-  Vec2 toPicture(Vec2 windowPoint) const;
-  /// Window units per picture pixel.
-  float scale() const;
-};
 
 class Screen {
  public:

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 
 namespace engine {
 
@@ -64,12 +65,10 @@ void openVideo() {
   logDebug("video: {}", driver);
 }
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
-
 }  // namespace
 
 Window::Window(const AppOptions& options, Input& input, Screen& screen, Application& app)
-    : input_(input), screen_(screen), app_(app), background_(options.background) {
+    : input_(input), screen_(screen), app_(app) {
   // Touches arrive as touches only, and a mouse stays a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -85,28 +84,18 @@ Window::Window(const AppOptions& options, Input& input, Screen& screen, Applicat
     throw AppError(fmt::format("cannot open a window: {}", why));
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
-    std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw AppError(fmt::format("cannot draw in the window: {}", why));
-  }
   screen_.setPictureSize(options.width, options.height);
-  SDL_StartTextInput();
+  SDL_StopTextInput();  // until a text field wants it
 }
 
 Window::~Window() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Letterbox Window::letterbox() const {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  return {screen_.size(), {static_cast<float>(w), static_cast<float>(h)}};
+void Window::setTextInput(bool on) {
+  if (on == static_cast<bool>(SDL_IsTextInputActive())) return;
+  on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void Window::pumpEvents(double waitSeconds) {
@@ -118,9 +107,27 @@ void Window::pumpEvents(double waitSeconds) {
   while (SDL_PollEvent(&e)) handle(e);
 }
 
+// The renderer gives the picture a logical size, and SDL then reports the window's mouse and touches in
+// the picture's pixels (top left origin), letterbox bars taken off. Without one, the picture fills the
+// window's drawable pixels.
+Vec2 Window::mousePoint(int x, int y) const {
+  Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+  SDL_Renderer* r = SDL_GetRenderer(window_);
+  int logicalW = 0, logicalH = 0;
+  if (r) SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
+  if (logicalW == 0) {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (r) SDL_GetRendererOutputSize(r, &pw, &ph);
+    p = {p.x * static_cast<float>(pw) / static_cast<float>(std::max(ww, 1)),
+         p.y * static_cast<float>(ph) / static_cast<float>(std::max(wh, 1))};
+  }
+  return {p.x, static_cast<float>(screen_.height()) - p.y};
+}
+
 Vec2 Window::fingerPoint(float normalizedX, float normalizedY) const {
-  const Letterbox box = letterbox();
-  return box.toPicture({normalizedX * box.window.x, normalizedY * box.window.y});
+  const Vec2 size = screen_.size();
+  return {normalizedX * size.x, (1 - normalizedY) * size.y};
 }
 
 int Window::fingerFor(int64_t device, int64_t finger, bool create) {
@@ -147,8 +154,7 @@ void Window::handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      input_.mouseMove(
-          letterbox().toPicture({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+      input_.mouseMove(mousePoint(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -156,7 +162,7 @@ void Window::handle(const SDL_Event& e) {
       auto b = mouseButton(e.button.button);
       if (!b) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      const Vec2 p = letterbox().toPicture({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      const Vec2 p = mousePoint(e.button.x, e.button.y);
       input_.mouseMove(p);
       input_.mouseButtonEvent(*b, down);
       logDebug("input: mouse button {} {} at ({:.0f}, {:.0f})", static_cast<int>(*b), down ? "down" : "up",
@@ -233,25 +239,5 @@ void Window::updateAttention() {
   }
   app_.setPaused(paused);
 }
-
-void Window::beginDraw() {
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetScale(renderer_, 1, 1);
-  SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g), channel(background_.b),
-                         255);
-  SDL_RenderClear(renderer_);
-  // The picture's place in the window's pixels, which may be more than its units on a dense display.
-  int pw = 0, ph = 0;
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-  const Letterbox box{screen_.size(), {static_cast<float>(pw), static_cast<float>(ph)}};
-  const Rect area = box.area();
-  const float s = box.scale();
-  SDL_RenderSetScale(renderer_, s, s);
-  const SDL_Rect viewport{static_cast<int>(std::lround(area.x / s)),
-                          static_cast<int>(std::lround(area.y / s)), screen_.width(), screen_.height()};
-  SDL_RenderSetViewport(renderer_, &viewport);
-}
-
-void Window::present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace engine

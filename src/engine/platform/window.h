@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "engine/platform/app.h"
-#include "engine/platform/screen.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace engine {
 
 class Input;
+class Screen;
 class Application;
 
 class Window {
@@ -32,26 +31,21 @@ class Window {
   void pumpEvents(double waitSeconds);
   /// Shown and not minimised: worth drawing.
   bool visible() const { return visible_; }
-  /// Where the picture lies in the window now.
-  Letterbox letterbox() const;
-
-  /// Clears the window and points the drawing at the picture's place in it.
-  void beginDraw();
-  void present();
+  /// Shows the on-screen keyboard, where there is one, and sends typed text while on.
+  void setTextInput(bool on);
 
  private:
   void handle(const SDL_Event& e);
   void windowEvent(const SDL_Event& e);
   void updateAttention();
   int fingerFor(int64_t device, int64_t finger, bool create);
+  Vec2 mousePoint(int x, int y) const;
   Vec2 fingerPoint(float normalizedX, float normalizedY) const;
 
   Input& input_;
   Screen& screen_;
   Application& app_;
-  Color background_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   bool focused_ = true;
   bool visible_ = true;
   /// Our finger ids (1 and up) of the system's (device, finger) pairs that are down.

@@ -49,6 +49,7 @@ void drawCloseButton(Renderer& r, const Rect& box, bool pressed) {
 void AdCard::draw(Renderer& r, double now) const {
   if (!open_) return;
   const AdCardLayout l = layout();
+  const Affine callers = r.transform();
   r.setTransform(Affine{});
   r.fillRect({0, 0, screen_.x, screen_.y}, kDim);
   r.fillRoundedRect(l.panel, kPanelRadius, kCardPanel);
@@ -80,6 +81,7 @@ void AdCard::draw(Renderer& r, double now) const {
     r.drawText(*hint, kHint, at, ui_style::kTextDim, {0.5f, 0.5f}, titleSize * 0.75f);
   }
   drawCloseButton(r, l.closeButton, pressed_);
+  r.setTransform(callers);
 }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void LocalRemoteConfig::fetch(FetchDone done) {
       status_ = FetchStatus::Success;
       break;
     }
+    if (Files::exists(source)) logWarning("remote configuration {}", why);  // there, but unusable
     reasons += reasons.empty() ? why : "; " + why;
   }
   failureReason_ = status_ == FetchStatus::Success ? std::string() : reasons;

@@ -1,6 +1,7 @@
 // Every engine component that templates may name, one line each, grouped by module.
 #include "engine/audio/audio_source.h"
 #include "engine/effects/animator.h"
+#include "engine/effects/particle_renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
 #include "engine/graphics/camera.h"
@@ -35,6 +36,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<AudioSource>();
   // effects
   registry.add<Animator>();
+  registry.add<ParticleRenderer>();
   registry.add<ParticleSystem>();
   registry.add<TrailRenderer>();
   // physics

@@ -59,7 +59,6 @@ struct TemplateNode {
 
   const TemplateNode* child(std::string_view childName) const;
   TemplateNode* child(std::string_view childName);
-  size_t nodeCount() const;
 };
 
 class Template {

@@ -25,11 +25,6 @@ TemplateNode* TemplateNode::child(std::string_view childName) {
 const TemplateNode* TemplateNode::child(std::string_view childName) const {
   return const_cast<TemplateNode*>(this)->child(childName);
 }
-size_t TemplateNode::nodeCount() const {
-  size_t n = 1;
-  for (auto& c : children) n += c.nodeCount();
-  return n;
-}
 
 /// The parse of one file: knows the file for its messages.
 class TemplateParser::FileParser {
@@ -146,22 +141,8 @@ class TemplateParser::FileParser {
       const YamlLines& at = linesOf(lines, it.key());
       const ComponentType* type = owner_.registry_.find(it.key());
       if (!type) fail(at.line, fmt::format("unknown component '{}'", it.key()));
-      std::vector<TemplateComponent*> existing;
-      for (auto& c : node.components)
-        if (c.type == type) existing.push_back(&c);
-      auto merge = [&](size_t index, const Json& values, const YamlLines& valueLines) {
-        TemplateComponent* target;
-        if (index < existing.size()) {
-          target = existing[index];
-        } else {
-          target = &node.components.emplace_back();
-          target->type = type;
-          target->where = {doc_.file, valueLines.line};
-          existing.clear();  // the vector moved; later items only append
-          for (auto& c : node.components)
-            if (c.type == type) existing.push_back(&c);
-        }
-        mergeValues(values, valueLines, *target);
+      auto merge = [&](size_t nth, const Json& values, const YamlLines& valueLines) {
+        mergeValues(values, valueLines, nthOfType(node, type, nth, valueLines.line));
       };
       if (it.value().is_array()) {
         for (size_t i = 0; i < it.value().size(); ++i) merge(i, it.value()[i], at.items.at(i));
@@ -169,6 +150,16 @@ class TemplateParser::FileParser {
         merge(0, it.value(), at);
       }
     }
+  }
+
+  /// The n-th component of a type on the node; a new one when the node has only n of them.
+  TemplateComponent& nthOfType(TemplateNode& node, const ComponentType* type, size_t nth, int line) {
+    for (auto& c : node.components)
+      if (c.type == type && nth-- == 0) return c;
+    TemplateComponent& added = node.components.emplace_back();
+    added.type = type;
+    added.where = {doc_.file, line};
+    return added;
   }
 
   void mergeValues(const Json& v, const YamlLines& lines, TemplateComponent& component) {

@@ -43,26 +43,37 @@ void UiSystem::draw() {
 
 void UiSystem::drawNode(Node& n, UiPainter& painter, float alpha, const Graphic* caretText) {
   if (!n.activeInHierarchy()) return;
-  for (auto* g : n.getAll<CanvasGroup>())
-    if (g->isActiveAndEnabled()) alpha *= clamp01(g->alpha);
+  for (auto& c : n.components())
+    if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->isActiveAndEnabled())
+      alpha *= clamp01(g->alpha);
   if (alpha <= kInvisible) return;
-  for (auto* s : n.getAll<Selectable>())
-    if (s->isActiveAndEnabled()) s->refreshVisual();
-  for (auto* g : n.getAll<Graphic>()) {
-    if (!g->isActiveAndEnabled()) continue;
-    painter.alpha = alpha;
-    painter.caret = g == caretText;
-    painter.setNode(n, g->stateScale, g->rectTransform().rect().center());
-    Scene::call(*g, "draw", [&] { g->draw(painter); });
-  }
+  Renderer& r = painter.renderer();
+  // Graphics wholly outside the clip (rows scrolled out of a list) are not drawn; their children may
+  // lie elsewhere and are looked at still.
+  auto* rt = n.get<RectTransform>();
+  bool visible = !rt || rt->screenRect().overlaps(r.clip());
   int clips = 0;
-  for (auto* m : n.getAll<RectMask>())
-    if (m->isActiveAndEnabled()) {
-      painter.renderer().pushClip(m->screenClip());
+  for (auto& c : n.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* s = dynamic_cast<const Selectable*>(c.get())) s->refreshVisual();
+  }
+  for (auto& c : n.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      if (!visible) continue;
+      painter.alpha = alpha;
+      painter.caret = g == caretText;
+      painter.setNode(n, g->stateScale, g->rectTransform().rect().center());
+      Scene::call(*g, "draw", [&] { g->draw(painter); });
+    }
+  }
+  for (auto& c : n.components())
+    if (auto* m = dynamic_cast<const RectMask*>(c.get()); m && m->isActiveAndEnabled()) {
+      r.pushClip(m->screenClip());
       ++clips;
     }
   for (size_t i = 0; i < n.childCount(); ++i) drawNode(n.child(i), painter, alpha, caretText);
-  while (clips-- > 0) painter.renderer().popClip();
+  while (clips-- > 0) r.popClip();
 }
 
 }  // namespace engine

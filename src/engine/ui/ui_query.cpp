@@ -11,6 +11,8 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_style.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -150,6 +152,71 @@ std::string UiQuery::describe(const Node& node) const {
   Rect r = screenRect(node).value_or(Rect{});
   return fmt::format("{}: {} at ({:.0f}, {:.0f}) {:.0f} x {:.0f}", node.path(), state, r.x, r.y, r.width,
                      r.height);
+}
+
+namespace {
+
+constexpr float kOverlapPixels = 1;  // overlaps of less area are rounding, not layout
+
+void collectShowing(const UiQuery& q, const Node& n, std::vector<const Node*>& out) {
+  if (!n.activeInHierarchy()) return;
+  if (q.isShowing(n)) out.push_back(&n);
+  for (auto& c : n.children()) collectShowing(q, *c, out);
+}
+
+bool isControl(const Node& n) {
+  for (auto* s : n.getAll<Selectable>())
+    if (s->isActiveAndEnabled() && s->isInteractable()) return true;
+  return false;
+}
+
+bool insideMask(const Node& n) {
+  for (const Node* p = n.parent(); p; p = p->parent())
+    if (auto* m = p->get<RectMask>(); m && m->isActiveAndEnabled()) return true;
+  return false;
+}
+
+bool drawsSomething(const Node& n) {
+  for (auto* g : n.getAll<Graphic>())
+    if (g->isActiveAndEnabled() && g->color.a > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> UiQuery::layoutProblems(const Node& root) const {
+  ui_.layout();
+  std::vector<const Node*> showing;
+  collectShowing(*this, root, showing);
+  std::vector<std::string> out;
+  Vec2 screen = ui_.screenSize();
+  std::vector<const Node*> controls;
+  for (const Node* n : showing) {
+    Canvas* canvas = n->getInParent<Canvas>();
+    auto* rt = n->get<RectTransform>();
+    if (!rt || !canvas) continue;
+    Rect r = rt->screenRect();
+    if (isControl(*n)) {
+      controls.push_back(n);
+      Vec2 units = r.size() / canvas->scaleFactor();
+      if (std::min(units.x, units.y) < ui_style::kMinTarget - 0.5f)
+        out.push_back(fmt::format("{}: a control of {:.0f} x {:.0f} units, under {:.0f}", n->path(), units.x,
+                                  units.y, ui_style::kMinTarget));
+    }
+    if (drawsSomething(*n) && !insideMask(*n) &&
+        (r.x < -0.5f || r.y < -0.5f || r.x + r.width > screen.x + 0.5f || r.y + r.height > screen.y + 0.5f))
+      out.push_back(fmt::format("{}: cut by the screen's edge", n->path()));
+  }
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Node& a = *controls[i];
+      const Node& b = *controls[j];
+      if (related(a, b)) continue;
+      Rect c = intersect(a.require<RectTransform>().screenRect(), b.require<RectTransform>().screenRect());
+      if (c.width * c.height > kOverlapPixels)
+        out.push_back(fmt::format("{} overlaps {}", a.path(), b.path()));
+    }
+  return out;
 }
 
 }  // namespace engine

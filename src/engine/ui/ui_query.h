@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -39,6 +40,11 @@ class UiQuery {
   bool scrollIntoView(Node& node) const;
   /// One line on its state, for a script's failure message.
   std::string describe(const Node& node) const;
+
+  /// What a player would notice on the screen under `root`, one line each, for tests that open a
+  /// screen at several resolutions: a control under 44 units on a side, something showing cut by the
+  /// screen's edge (scroll views clip on purpose and do not count), two controls overlapping.
+  std::vector<std::string> layoutProblems(const Node& root) const;
 
  private:
   bool visibleContent(const Node& node) const;

@@ -66,14 +66,20 @@ void dispatch(Component& c, PointerEventType t, const PointerEvent& e) {
 /// siblings above earlier ones.
 Node* hitIn(Node& n, Vec2 p) {
   if (!n.activeInHierarchy()) return nullptr;
-  for (auto* g : n.getAll<CanvasGroup>())
-    if (g->isActiveAndEnabled() && !g->blocksRaycasts) return nullptr;
-  for (auto* m : n.getAll<RectMask>())
-    if (m->isActiveAndEnabled() && !m->screenClip().contains(p)) return nullptr;
+  const Graphic* target = nullptr;
+  for (auto& c : n.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+      if (!g->blocksRaycasts) return nullptr;
+    } else if (auto* m = dynamic_cast<const RectMask*>(c.get())) {
+      if (!m->screenClip().contains(p)) return nullptr;
+    } else if (auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->raycastTarget && !target) {
+      target = gr;
+    }
+  }
   for (size_t i = n.childCount(); i-- > 0;)
     if (Node* h = hitIn(n.child(i), p)) return h;
-  for (auto* g : n.getAll<Graphic>())
-    if (g->isActiveAndEnabled() && g->raycastTarget && g->rectTransform().containsScreenPoint(p)) return &n;
+  if (target && target->rectTransform().containsScreenPoint(p)) return &n;
   return nullptr;
 }
 
@@ -157,9 +163,9 @@ Node* UiSystem::pick(Vec2 screen, bool& overWorld, Vec2& world) const {
   overWorld = false;
   world = screen;
   if (Node* n = raycast(screen)) return n;
-  if (!worldPicker_) return nullptr;
   Node* n = nullptr;
-  guarded("UiSystem world picker", "", [&] { n = worldPicker_(screen, world); });
+  guarded("UiSystem world picker", "",
+          [&] { n = worldPicker_ ? worldPicker_(screen, world) : pickWorld(screen, world); });
   overWorld = n != nullptr;
   return n;
 }

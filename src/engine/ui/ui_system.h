@@ -53,9 +53,11 @@ class UiSystem : public SceneSystem {
   bool isPointerOverUI(int fingerId) const;
 
   /// Finds the world node under a screen point (and sets the point in world units), for presses that no
-  /// widget takes. The app installs one that asks the physics through the main camera.
+  /// widget takes. By default: the nearest collider under the point, through the main camera, whose
+  /// node has a component taking presses or clicks, on the layers of the world pointer mask.
   using WorldPicker = std::function<Node*(Vec2 screen, Vec2& world)>;
   void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+  void setWorldPointerMask(uint32_t layers) { worldPointerMask_ = layers; }
 
   /// Movement in pixels after which a press becomes a drag: scroll views then win over buttons.
   float dragThreshold() const;
@@ -86,6 +88,7 @@ class UiSystem : public SceneSystem {
 
  private:
   Node* pick(Vec2 screen, bool& overWorld, Vec2& world) const;
+  Node* pickWorld(Vec2 screen, Vec2& world) const;
   void press(Pointer& p);
   void move(Pointer& p);
   void release(Pointer& p, bool canceled);
@@ -99,6 +102,7 @@ class UiSystem : public SceneSystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Pointer> pointers_;
   WorldPicker worldPicker_;
+  uint32_t worldPointerMask_ = 0xffffffffu;
   Ref<Object> focus_;
 };
 

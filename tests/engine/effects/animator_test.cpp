@@ -4,6 +4,8 @@
 
 #include "effects_fixture.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -257,4 +259,36 @@ TEST_F(AnimatorTest, WidgetsTakeColourPictureAlphaAndAnchoredPosition) {
   EXPECT_EQ(image.sprite, "UI/star_lit");
   EXPECT_NEAR(group.alpha, 0.75f, 1e-5);  // a node with no picture of its own fades as a group
   EXPECT_NEAR(rect.anchoredPosition.x, -250, 1e-3);
+}
+
+TEST_F(AnimatorTest, SpritesTakeColourAndPictureAndAMissingPictureIsAFault) {
+  Resources::setRoot(TUMBLEBOX_TEST_DATA);
+  auto& lamp = glow.add<SpriteRenderer>();
+  AnimatorState blink;
+  blink.name = "blink";
+  blink.loop = true;
+  blink.length = 1;
+  blink.tracks = {{"glow",
+                   AnimatedProperty::Sprite,
+                   KeyInterpolation::Step,
+                   {picture(0, "Effects/Sprites/lamp_off"), picture(0.5f, "Effects/Sprites/lamp_on")}},
+                  {"glow",
+                   AnimatedProperty::Color,
+                   KeyInterpolation::Step,
+                   {tint(0, Color{1, 1, 1, 0.5f}), tint(0.5f, Color::white())}}};
+  Animator& a = build([&](Animator& a) { a.states = {blink}; });
+  ASSERT_TRUE(lamp.sprite);
+  EXPECT_EQ(lamp.sprite->rect().width, 2);
+  EXPECT_FLOAT_EQ(lamp.color.a, 0.5f);
+  step(a, 0.75f);
+  EXPECT_EQ(lamp.sprite->rect().width, 4);
+  EXPECT_FLOAT_EQ(lamp.color.a, 1);
+
+  Node& other = scene.createNode("other");
+  scene.createNode("glow", &other).add<SpriteRenderer>();
+  blink.tracks[0].keys[1].sprite = "Effects/Sprites/lamp_broken";
+  Log::Sink old = Log::setSink([](LogLevel, std::string_view) {});
+  addBuilt<Animator>(other, [&](Animator& a) { a.states = {blink}; });
+  Log::setSink(old);
+  expectedFaults = 1;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/effects/animator.h"
+#include "engine/effects/particle_renderer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
 #include "engine/scene/scene.h"
@@ -38,7 +39,8 @@ TEST_F(EffectsTemplatesTest, ParticleEffectReadsWhole) {
   EXPECT_FLOAT_EQ(p.colorOverLifetime.evaluate(0.5f).a, 0.5f);
   EXPECT_FLOAT_EQ(p.sizeOverLifetime.evaluate(0.5f), 0.6f);
   EXPECT_EQ(p.collision.layers, (std::vector<std::string>{"Default", "Item"}));
-  EXPECT_TRUE(p.additive);
+  EXPECT_TRUE(p.node().require<ParticleRenderer>().additive);
+  EXPECT_EQ(p.node().require<ParticleRenderer>().sortingOrder, 5);
   EXPECT_TRUE(p.isPlaying());
   auto& t = p.node().require<TrailRenderer>();
   EXPECT_FLOAT_EQ(t.widthOverTrail.evaluate(0.25f), 0.75f);

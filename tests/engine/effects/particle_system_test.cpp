@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.h"
+#include "engine/core/log.h"
 #include "engine/effects/particle_shape.h"
+#include "engine/physics/colliders.h"
 
 using namespace engine;
 using engine::testing::addBuilt;
@@ -277,4 +279,82 @@ TEST(ParticleDeterminism, OneSeedGivesOneEffect) {
   };
   EXPECT_EQ(positions(5), positions(5));
   EXPECT_NE(positions(5), positions(6));
+}
+
+namespace {
+
+struct CollisionCase {
+  const char* name;
+  float lifetimeLoss;
+  bool trigger;
+  const char* layer;  // of the box; the particles collide with Default only
+  bool reported, survives;
+};
+
+}  // namespace
+
+class ParticleCollisionTest : public EffectsTest, public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(ParticleCollisionTest, ParticleMeetsAStaticBox) {
+  const CollisionCase& c = GetParam();
+  scene.layers().setName(5, "Effects");
+  Node& ground = scene.createNode("ground");
+  ground.setLocalPosition({0, -1});
+  ground.setLayer(*scene.layers().find(c.layer));
+  auto& box = ground.add<BoxCollider>();
+  box.size = {4, 0.5f};
+  box.isTrigger = c.trigger;
+
+  ParticleSystem& p = addBuilt<ParticleSystem>(scene.createNode("sparks"), [&](ParticleSystem& p) {
+    p.playOnEnable = false;
+    p.startLifetime = 5;
+    p.startSpeed = 5;
+    p.shape = {ParticleShapeType::Point, 0, 1, 0, 25, {1, 1}, {}, -90};  // straight down
+    p.collision = {true, {"Default"}, 0.5f, c.lifetimeLoss};
+  });
+  std::vector<ParticleHit> hits;
+  Node& listener = scene.createNode("fire");
+  p.onCollision.subscribe(&listener.add<ParticleSystem>(), [&](const ParticleHit& h) { hits.push_back(h); });
+  p.emit(1);
+  run(0.3f);
+  ASSERT_EQ(hits.size(), c.reported ? 1u : 0u) << c.name;
+  EXPECT_EQ(p.particleCount(), c.survives ? 1u : 0u) << c.name;
+  if (c.reported) {
+    EXPECT_EQ(hits[0].node, &ground);
+    EXPECT_EQ(hits[0].collider, &box);
+    EXPECT_NEAR(hits[0].point.y, -0.75f, 1e-3) << c.name;
+    EXPECT_NEAR(hits[0].normal.y, 1, 1e-4) << c.name;
+    EXPECT_LT(hits[0].velocity.y, -4.9f) << c.name;
+  }
+  if (c.reported && c.survives) {
+    const Particle& q = p.particles()[0];
+    EXPECT_GT(q.velocity.y, 0) << "bounced";
+    EXPECT_GT(q.position.y, -0.75f);
+  } else if (!c.reported) {
+    EXPECT_LT(p.particles()[0].position.y, -1.2f) << "fell through";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleCollisionTest,
+                         ::testing::Values(CollisionCase{"bounces", 0, false, "Default", true, true},
+                                           CollisionCase{"burns out on it", 1, false, "Default", true, false},
+                                           CollisionCase{"through a trigger", 0, true, "Default", false,
+                                                         true},
+                                           CollisionCase{"another layer", 0, false, "Effects", false, true}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           std::replace(n.begin(), n.end(), ' ', '_');
+                           return n;
+                         });
+
+TEST_F(ParticleTest, SettingsThatCannotRunAreFaults) {
+  std::function<void(ParticleSystem&)> broken[] = {
+      [](ParticleSystem& p) { p.maxParticles = -1; },
+      [](ParticleSystem& p) { p.duration = 0; },
+      [](ParticleSystem& p) { p.collision.layers = {"NoSuchLayer"}; },
+  };
+  Log::Sink old = Log::setSink([](LogLevel, std::string_view) {});
+  for (auto& b : broken) addBuilt<ParticleSystem>(scene.createNode("fx"), b);
+  Log::setSink(old);
+  expectedFaults = 3;
 }

@@ -6,6 +6,8 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 
 using namespace engine;
 
@@ -143,6 +145,23 @@ TEST_F(GraphicsTest, LinesDrawInWorldOrNodeSpace) {
   Image img = drawFrame();
   EXPECT_EQ(img.pixel(50, 50), kGreen);
   EXPECT_EQ(img.pixel(50, 80), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(GraphicsTest, BodiesDrawAtThePoseBetweenPhysicsSteps) {
+  SpriteRenderer& s = addSquare(kRed, "Default", 0, "body");
+  s.sprite = Sprite::create(Texture::create(Image(10, 100, kWhite)));  // a bar 0.1 wide
+  auto& body = s.node().add<Rigidbody>();
+  body.gravityScale = 0;
+  body.setVelocity({10, 0});
+  scene.frame(0.02f);  // one step
+  scene.frame(0.01f);  // half-way to the next
+  float drawnX = scene.physics().renderMatrix(s.node()).t.x;
+  ASSERT_GT(std::abs(drawnX - s.node().position().x), 0.08f);  // the interpolation shows at this speed
+  Image img = drawFrame();
+  int column = static_cast<int>(std::lround(50 + drawnX * 100));
+  EXPECT_EQ(img.pixel(column, 50), kRed);
+  EXPECT_EQ(img.pixel(column + 8, 50), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(img.pixel(column - 8, 50), (Color32{0, 0, 0, 255}));
 }
 
 TEST(Camera, ScreenAndWorldConvertBothWays) {

@@ -17,6 +17,22 @@ TEST_F(PhysicsTest, BoxFallsAndComesToRestOnTheGround) {
   EXPECT_FALSE(b.get<Rigidbody>()->isAwake());  // settled bodies sleep
 }
 
+TEST_F(PhysicsTest, ContactStepsReachTheCollidersNodeAndTheBodysNode) {
+  ground();
+  Node& body = scene.createNode("body");
+  body.setPosition({0, 2});
+  body.add<Rigidbody>();
+  Node& foot = scene.createNode("foot", &body);
+  foot.setLocalPosition({0, -0.5f});
+  foot.add<BoxCollider>().size = {0.5f, 0.2f};
+  auto& onBody = body.add<ContactLog>();
+  auto& onFoot = foot.add<ContactLog>();
+  steps(60);
+  EXPECT_EQ(onBody.enters, 1);
+  EXPECT_EQ(onFoot.enters, 1);
+  EXPECT_NEAR(foot.position().y, 0.1f, 0.02f);
+}
+
 TEST_F(PhysicsTest, MovingANodeCarriesEveryBodyBelowIt) {
   Node& root = scene.createNode("root");
   Node& a = box("a", {0, 0}, {1, 1}, &root);

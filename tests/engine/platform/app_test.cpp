@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/graphics/camera.h"
+#include "engine/physics/colliders.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -19,6 +21,13 @@ struct TouchWatcher : Component {
  public:
   std::vector<int> touchesPerFrame;
   void OnUpdate() override { touchesPerFrame.push_back(scene().require<Input>().touchCount()); }
+};
+
+struct PressCounter : Component {
+  TB_COMPONENT(PressCounter, Component)
+ public:
+  int presses = 0;
+  void OnPointerDown(const PointerEvent&) override { ++presses; }
 };
 
 struct WatcherGame : Game {
@@ -64,4 +73,25 @@ TEST(App, PictureWithoutPixelsIsRefused) {
   AppOptions options;
   options.width = 0;
   EXPECT_THROW(App(options, App::Mode::Headless), AppError);
+}
+
+TEST(App, PressOnAWorldColliderReachesItsNode) {
+  AppOptions options;
+  options.width = 800;
+  options.height = 600;
+  App app(options, App::Mode::Headless);
+  Scene& scene = app.scene();
+  scene.createNode("camera").add<Camera>().orthographicSize = 3;  // 100 pixels a unit
+  Node& crate = scene.createNode("crate");
+  crate.setPosition({2, 1});
+  crate.add<BoxCollider>().size = {1, 1};
+  auto& counter = crate.add<PressCounter>();
+  app.input().fingerDown(1, {400 + 100, 300});  // a unit left of it
+  app.input().fingerUp(1, {400 + 100, 300});
+  app.frame(App::kSimulatedFrame, false);
+  app.frame(App::kSimulatedFrame, false);
+  EXPECT_EQ(counter.presses, 0);
+  app.input().fingerDown(1, {400 + 200, 300 + 100});  // on it
+  app.frame(App::kSimulatedFrame, false);
+  EXPECT_EQ(counter.presses, 1);
 }

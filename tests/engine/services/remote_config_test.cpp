@@ -89,6 +89,14 @@ TEST_F(RemoteConfigTest, FetchPrefersDataFolderThenAssets) {
   EXPECT_EQ(config->getInt("RateLimit").value, 7);
   EXPECT_EQ(config->getDouble("InterDelay").status, RemoteRead::WrongKind);  // the game falls back
   EXPECT_EQ(config->getString("UnlockMode").value, "single");                // not fetched: the default
+
+  // A damaged file in the data folder is passed over for the assets' one, with a warning.
+  write(data() / "remote-config.json", "{\"RateLimit\": ");
+  LogRecorder log;
+  EXPECT_EQ(fetch(*config).first, FetchStatus::Success);
+  config->activate();
+  EXPECT_EQ(config->getInt("RateLimit").value, 5);
+  EXPECT_TRUE(log.contains("not a JSON object"));
 }
 
 TEST_F(RemoteConfigTest, FailedFetchKeepsCurrentValuesAndSaysWhy) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/physics/colliders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/layout.h"
@@ -199,4 +201,26 @@ TEST(Events, ButtonsWorkWhilePausedAndShowTheirPress) {
   f.tap({550, 300});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(button.state(), SelectableState::Disabled);
+}
+
+TEST(Events, TheMainCameraAndThePhysicsFindThePressedCollider) {
+  UiFixture f;
+  Node& cam = f.scene.createNode("Main Camera");
+  cam.setTag("MainCamera");
+  cam.add<Camera>().orthographicSize = 3;  // 100 pixels a unit on a 600-pixel screen
+  Node& crate = f.scene.createNode("crate");
+  crate.setPosition({2, 1});
+  crate.add<BoxCollider>().size = {0.4f, 0.4f};
+  auto& probe = crate.add<WorldProbe>();
+  Node& quiet = f.scene.createNode("wall");  // a collider nobody listens to is passed over
+  quiet.add<BoxCollider>().size = {10, 10};
+  f.scene.frame(0);
+
+  f.tap({550 + 200, 300 + 100});
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "up", "click"}));
+  EXPECT_NEAR(probe.world.x, 2, 1e-3);
+  EXPECT_NEAR(probe.world.y, 1, 1e-3);
+  probe.log.clear();
+  f.tap({550 - 200, 300});
+  EXPECT_TRUE(probe.log.empty());
 }

@@ -72,3 +72,43 @@ TEST(UiQuery, ScrollsARowIntoView) {
   EXPECT_TRUE(q.scrollIntoView(row0));
   EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 0.01);
 }
+
+TEST(UiQuery, LayoutProblemsShowFromFourThirdsToTwentyNinths) {
+  // Buttons anchored to the corners and a panel of the reference size fit every shape of screen.
+  for (Vec2 screen : {Vec2{1100, 600}, Vec2{2400, 1080}, Vec2{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    UiFixture f(screen);
+    UiQuery q(f.ui);
+    Node& hud = f.widget("HUD", {}, {});
+    hud.require<RectTransform>().stretch();
+    f.target("bt_pause", {-10, -10}, {60, 60}, &hud).add<Button>();
+    auto place = [&](const char* name, Vec2 anchor, Vec2 pos, Vec2 size = {60, 60}) {
+      Node& n = f.target(name, {}, size, &hud);
+      auto& rt = n.require<RectTransform>();
+      rt.setAnchors(anchor, anchor);
+      rt.setPivot(anchor);
+      rt.setAnchoredPosition(pos);
+      n.add<Button>();
+    };
+    place("bt_setting", {0, 0}, {10, 10});
+    place("bt_undo", {1, 0}, {-10, 10});
+    place("bt_tutorial", {1, 1}, {-10, -10});
+    place("bt_clear", {0, 0}, {80, 10});
+    f.target("panel", {0, 0}, Canvas::kReferenceResolution - Vec2{40, 40}, &hud);
+    f.ui.layout();
+    EXPECT_EQ(q.layoutProblems(hud), std::vector<std::string>{});
+
+    place("bt_tiny", {0, 1}, {10, -10}, {30, 30});
+    f.target("banner", {0, 0}, {1400, 60}, &hud);  // wider than any canvas of these screens
+    place("bt_onTop", {0, 0}, {40, 10});           // half over bt_setting
+    f.ui.layout();
+    auto problems = q.layoutProblems(hud);
+    std::string all;
+    for (auto& p : problems) all += p + "\n";
+    EXPECT_NE(all.find("Canvas/HUD/banner: cut by the screen's edge"), std::string::npos) << all;
+    EXPECT_NE(all.find("Canvas/HUD/bt_setting overlaps Canvas/HUD/bt_onTop"), std::string::npos) << all;
+    EXPECT_NE(all.find("bt_clear overlaps Canvas/HUD/bt_onTop"), std::string::npos) << all;
+    EXPECT_NE(all.find("bt_tiny: a control of 30 x 30 units, under 44"), std::string::npos) << all;
+    EXPECT_EQ(problems.size(), 4u) << all;
+  }
+}

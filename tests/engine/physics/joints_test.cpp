@@ -1,0 +1,309 @@
+#include "physics_fixture.h"
+
+#include <functional>
+
+#include "engine/physics/forces.h"
+
+namespace physics_test {
+
+namespace {
+struct BreakLog : Component {
+  TB_COMPONENT(BreakLog, Component)
+ public:
+  int breaks = 0;
+  void OnJointBreak(Joint&) override { ++breaks; }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, MirroredAndDoubledChainKeepsItsJointsAndContacts) {
+  ground();
+  // Three links lying on the ground, each the child of the one before and hinged to it.
+  Node& first = box("link0", {0, 0.25f}, {1, 0.5f});
+  Node* parent = &first;
+  std::vector<Node*> links{&first};
+  std::vector<HingeJoint*> hinges;
+  for (int i = 1; i < 3; ++i) {
+    Node& link = box("link" + std::to_string(i), {float(i), 0.25f}, {1, 0.5f}, parent);
+    auto& hinge = link.add<HingeJoint>();
+    hinge.connectedBody = parent->get<Rigidbody>();
+    hinge.anchor = {-0.5f, 0};
+    hinge.useLimits = true;
+    hinge.lowerAngle = -30;
+    hinge.upperAngle = 30;
+    hinge.breakForce = 500;  // a jerk from anchors that do not follow the scale would tear it
+    hinges.push_back(&hinge);
+    links.push_back(&link);
+    parent = &link;
+  }
+  std::vector<ContactLog*> logs;
+  for (Node* l : links) logs.push_back(&l->add<ContactLog>());
+  steps(30);
+  for (ContactLog* log : logs) ASSERT_EQ(log->touching(), 1);
+
+  first.setLocalTransform({0, 0.5f}, 0, {-2, 2});  // turned round and twice the size, still on the ground
+  steps(30);
+  for (size_t i = 0; i < links.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(logs[i]->enters, 1);
+    EXPECT_EQ(logs[i]->exits, 0);
+    EXPECT_NEAR(links[i]->position().x, -2.0f * float(i), 0.02f);
+    EXPECT_NEAR(links[i]->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(links[i]->lossyScale().x, -2, 1e-4);
+  }
+  for (HingeJoint* h : hinges) {
+    EXPECT_TRUE(h->isActing());
+    EXPECT_NEAR(h->jointAngle(), 0, 0.5f);
+  }
+}
+
+TEST_F(PhysicsTest, AddingOrRemovingAJointWakesItsBodies) {
+  ground();
+  Node& a = box("a", {0, 0.5f});
+  Node& b = box("b", {3, 0.5f});
+  steps(60);
+  ASSERT_FALSE(a.get<Rigidbody>()->isAwake());
+  auto& spring = b.add<SpringJoint>();
+  spring.connectedBody = a.get<Rigidbody>();
+  spring.autoConfigureConnectedAnchor = false;  // centre to centre
+  spring.autoConfigureDistance = false;
+  spring.distance = 1;
+  spring.frequency = 2;
+  spring.dampingRatio = 1;
+  steps(1);
+  EXPECT_TRUE(a.get<Rigidbody>()->isAwake());
+  EXPECT_TRUE(b.get<Rigidbody>()->isAwake());
+  steps(200);
+  EXPECT_NEAR(distance(a.position(), b.position()), 1, 0.1f);
+  ASSERT_FALSE(a.get<Rigidbody>()->isAwake());
+  spring.destroy();
+  steps(1);
+  EXPECT_TRUE(a.get<Rigidbody>()->isAwake());
+}
+
+TEST_F(PhysicsTest, HingeKeepsItsZeroAngleWhenRebuilt) {
+  physics().setGravity({0, 0});
+  Node& a = box("a", {0, 0}, {1, 1}, nullptr, RigidbodyType::Static);
+  Node& b = box("b", {1, 0}, {1, 0.2f});
+  b.setRotation(30);
+  auto& hinge = b.add<HingeJoint>();
+  hinge.connectedBody = a.get<Rigidbody>();
+  hinge.anchor = {-0.5f, 0};
+  steps(1);
+  EXPECT_NEAR(hinge.jointAngle(), 0, 0.01f);
+  b.get<Rigidbody>()->setAngularVelocity(1500);
+  steps(2);
+  float turned = hinge.jointAngle();
+  ASSERT_GT(turned, 10);
+  hinge.enableCollision = true;  // rebuilds the joint
+  b.get<Rigidbody>()->setAngularVelocity(0);
+  physics().syncTransforms();
+  EXPECT_NEAR(hinge.jointAngle(), turned, 0.01f);
+}
+
+TEST_F(PhysicsTest, JointBreaksJustAboveItsLimitAndHoldsJustBelow) {
+  struct Case {
+    const char* name;
+    bool torque;
+    float factor;
+    bool breaks;
+  };
+  const Case cases[] = {
+      {"force, limit 5% under the load", false, 0.95f, true},
+      {"force, limit 5% over the load", false, 1.05f, false},
+      {"torque, limit 5% under the load", true, 0.95f, true},
+      {"torque, limit 5% over the load", true, 1.05f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    // A 2 kg bar held at its left end by the world: the weld carries its weight and the torque of it.
+    Node& bar = s.createNode("bar");
+    bar.setPosition({1, 0});
+    bar.add<Rigidbody>().mass = 2;
+    bar.add<BoxCollider>().size = {2, 0.1f};
+    auto& weld = bar.add<FixedJoint>();
+    weld.anchor = {-1, 0};
+    auto& log = bar.add<BreakLog>();
+    float weight = 2 * 9.81f;
+    if (c.torque) {
+      weld.breakTorque = weight * 1.0f * c.factor;  // the weight acts 1 unit from the anchor
+    } else {
+      weld.breakForce = weight * c.factor;
+    }
+    Ref<Joint> ref(weld);
+    for (int i = 0; i < 20; ++i) s.frame(kStep);
+    EXPECT_EQ(log.breaks, c.breaks ? 1 : 0);
+    EXPECT_EQ(ref.alive(), !c.breaks);
+    if (c.breaks) {
+      EXPECT_LT(bar.position().y, -0.5f);  // fell
+    } else {
+      EXPECT_NEAR(bar.position().y, 0, 0.01f);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
+  physics().setGravity({0, 0});
+  auto pair = [&](const std::string& name, float y) -> std::pair<Node*, Node*> {
+    Node& anchor = box(name + "Anchor", {0, y}, {0.5f, 0.5f}, nullptr, RigidbodyType::Static);
+    Node& body = box(name, {2, y}, {0.5f, 0.5f});
+    return {&anchor, &body};
+  };
+  auto [sa, slider] = pair("slider", 0);
+  auto& s = slider->add<SliderJoint>();
+  s.connectedBody = sa->get<Rigidbody>();
+  s.autoConfigureAngle = false;
+  s.angle = 0;
+  s.useLimits = true;
+  s.lowerTranslation = -3;
+  s.upperTranslation = -1;  // the anchor body's place seen from this one lies at -2
+  auto [da, rope] = pair("rope", 3);
+  auto& d = rope->add<DistanceJoint>();
+  d.connectedBody = da->get<Rigidbody>();
+  d.autoConfigureConnectedAnchor = false;
+  d.maxDistanceOnly = true;
+  auto [ta, held] = pair("held", 6);
+  auto& t = held->add<TargetJoint>();
+  t.autoConfigureTarget = false;
+  t.target = {2, 8};
+  auto [ra, follower] = pair("follower", 9);
+  auto& r = follower->add<RelativeJoint>();
+  r.connectedBody = ra->get<Rigidbody>();
+  steps(1);
+  slider->get<Rigidbody>()->setVelocity({5, 5});
+  rope->get<Rigidbody>()->setVelocity({5, 0});
+  follower->get<Rigidbody>()->setVelocity({0, 5});
+  steps(60);
+  EXPECT_NEAR(slider->position().y, 0, 0.01f);   // slides along x only
+  EXPECT_NEAR(s.jointTranslation(), -3, 0.05f);  // stopped by its limit
+  EXPECT_NEAR(d.distance, 2, 1e-4);
+  EXPECT_NEAR(distance(rope->position(), da->position()), 2, 0.02f);  // pulled out to its length
+  EXPECT_NEAR(held->position().y, 8, 0.05f);
+  EXPECT_NEAR(follower->position().y, 9, 0.05f);  // pulled back to its offset
+  EXPECT_NEAR(r.linearOffset.x, 2, 1e-4);
+}
+
+TEST_F(PhysicsTest, DegenerateShapesAndJointsNeverReachBox2D) {
+  using Make = std::function<void(Node&)>;
+  Vec2 star[12];
+  for (int i = 0; i < 12; ++i) star[i] = directionOf(30.0f * i) * (i % 2 ? 0.3f : 1.0f);
+  const std::pair<const char*, Make> cases[] = {
+      {"zero box",
+       [](Node& n) {
+         n.add<BoxCollider>().size = {0, 0};
+       }},
+      {"NaN box",
+       [](Node& n) {
+         n.add<BoxCollider>().size = {kNaN, 1};
+       }},
+      {"infinite circle", [](Node& n) { n.add<CircleCollider>().radius = kInfinity; }},
+      {"negative circle", [](Node& n) { n.add<CircleCollider>().radius = -1; }},
+      {"flat capsule",
+       [](Node& n) {
+         n.add<CapsuleCollider>().size = {0, 1};
+       }},
+      {"tiny box",
+       [](Node& n) {
+         n.add<BoxCollider>().size = {1e-5f, 1e-5f};
+       }},
+      {"pool at scale 0",
+       [](Node& n) {
+         n.setLocalScale({0, 0});
+         n.add<BoxCollider>();
+         n.add<CircleCollider>();
+         n.add<CapsuleCollider>();
+       }},
+      {"collinear polygon",
+       [](Node& n) {
+         n.add<PolygonCollider>().points = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+       }},
+      {"repeated points",
+       [](Node& n) {
+         n.add<PolygonCollider>().points = {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 1}};
+       }},
+      {"bow tie",
+       [](Node& n) {
+         n.add<PolygonCollider>().points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+       }},
+      {"star of 12", [&](Node& n) { n.add<PolygonCollider>().points.assign(star, star + 12); }},
+      {"NaN polygon",
+       [](Node& n) {
+         n.add<PolygonCollider>().points = {{0, 0}, {kNaN, 0}, {0, 1}};
+       }},
+      {"bad body values",
+       [](Node& n) {
+         auto& rb = *n.get<Rigidbody>();
+         rb.mass = 0;
+         rb.inertiaScale = kNaN;
+         rb.linearDamping = -3;
+         rb.angularDamping = kNaN;
+         rb.gravityScale = kNaN;
+         n.add<BoxCollider>();
+       }},
+      {"limits upside down",
+       [](Node& n) {
+         n.add<BoxCollider>();
+         auto& h = n.add<HingeJoint>();
+         h.useLimits = true;
+         h.lowerAngle = 40;
+         h.upperAngle = -40;
+         auto& s = n.add<SliderJoint>();
+         s.useLimits = true;
+         s.lowerTranslation = 1;
+         s.upperTranslation = kNaN;
+       }},
+      {"joint to itself",
+       [](Node& n) {
+         n.add<BoxCollider>();
+         n.add<FixedJoint>().connectedBody = n.get<Rigidbody>();
+       }},
+      {"target on a kinematic body",
+       [](Node& n) {
+         n.get<Rigidbody>()->bodyType = RigidbodyType::Kinematic;
+         n.add<TargetJoint>().target = {1, 1};
+       }},
+      {"bad joint values",
+       [](Node& n) {
+         n.add<BoxCollider>();
+         n.add<DistanceJoint>().distance = 0;
+         auto& spring = n.add<SpringJoint>();
+         spring.frequency = kNaN;
+         spring.dampingRatio = -1;
+         auto& rel = n.add<RelativeJoint>();
+         rel.correctionScale = 5;
+         rel.maxForce = -1;
+         rel.angularOffset = kInfinity;
+         n.add<FrictionJoint>().maxTorque = kNaN;
+         auto& t = n.add<TargetJoint>();
+         t.frequency = -2;
+         t.maxForce = kNaN;
+       }},
+  };
+  ground();
+  for (auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    Node& n = scene.createNode(name);
+    n.setPosition({0, 2});
+    n.add<Rigidbody>();
+    make(n);
+    n.add<ConstantForce>().torque = kNaN;
+    steps(5);
+    n.setLocalScale({-0.5f, 0});  // and rescaled while it acts
+    steps(5);
+    EXPECT_TRUE(n.position().isFinite());
+    n.destroy();
+  }
+}
+
+TEST_F(PhysicsTest, NonFiniteValuesFromGameCodeAreFaults) {
+  Node& n = box("b", {0, 0});
+  auto& rb = *n.get<Rigidbody>();
+  EXPECT_THROW(rb.setVelocity({kNaN, 0}), Fault);
+  EXPECT_THROW(rb.addForce({0, kInfinity}), Fault);
+  EXPECT_THROW(rb.addTorque(kNaN), Fault);
+  EXPECT_TRUE(physics().raycastAll({kNaN, 0}, {1, 0}).empty());
+  steps(2);
+  EXPECT_TRUE(n.position().isFinite());
+}
+
+}  // namespace physics_test

@@ -1,0 +1,154 @@
+// The script language: one function per command, and the table that names them.
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "driver.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/app.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
+
+namespace tumblebox::drive {
+
+namespace {
+
+constexpr size_t kAnyCount = std::numeric_limits<size_t>::max();
+/// The mouse: what `down`, `move` and `up` press without a finger.
+constexpr int kMouseFinger = 0;
+
+engine::Vec2 worldPoint(const Args& a, size_t first) {
+  return {a.number(first, "X"), a.number(first + 1, "Y")};
+}
+
+void wait(Driver& d, const Args& a) {
+  const float seconds = a.number(0, "SECONDS");
+  if (seconds < 0) throw ScriptError("SECONDS must not be negative");
+  d.waitSeconds(seconds);
+}
+
+engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
+
+void click(Driver& d, const Args& a) {
+  const std::string& name = a.word(0);
+  engine::UiQuery q = widgets(d);
+  engine::Node* n = q.find(name);
+  if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
+  q.scrollIntoView(*n);
+  if (!q.isShowing(*n)) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
+  if (q.isCovered(*n)) {
+    engine::Node* over = q.hitAt(*n);
+    throw ScriptError(fmt::format("'{}' is covered by '{}'", name, over ? over->path() : "something"));
+  }
+  const auto at = q.tapPoint(*n);
+  if (!at) throw ScriptError(fmt::format("'{}' has no place on the screen", name));
+  d.press(kMouseFinger, *at);
+  d.step();
+  d.release(kMouseFinger);
+  d.step();
+}
+
+void expect(Driver& d, const Args& a) {
+  const std::string& word = a.word(0);
+  const bool absent = word.starts_with('!');
+  const std::string name = absent ? word.substr(1) : word;
+  if (name.empty()) throw ScriptError("expect needs a widget's name");
+  engine::UiQuery q = widgets(d);
+  engine::Node* n = q.find(name);
+  const bool showing = n && q.isShowing(*n);
+  if (absent && showing) throw ScriptError(fmt::format("'{}' is showing: {}", name, q.describe(*n)));
+  if (!absent && !n) throw ScriptError(fmt::format("no widget '{}'", name));
+  if (!absent && !showing) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
+}
+
+void tap(Driver& d, const Args& a) {
+  const engine::Vec2 at = d.worldToScreen(worldPoint(a, 0));
+  d.press(kMouseFinger, at);
+  d.step();
+  d.release(kMouseFinger);
+  d.step();
+}
+
+void down(Driver& d, const Args& a) {
+  const int finger = a.optionalInteger(2, "FINGER", 0).value_or(kMouseFinger);
+  d.press(finger, d.worldToScreen(worldPoint(a, 0)));
+  d.step();
+}
+
+void move(Driver& d, const Args& a) {
+  const engine::Vec2 to = d.worldToScreen(worldPoint(a, 0));
+  const float seconds = a.number(2, "SECONDS");
+  if (seconds < 0) throw ScriptError("SECONDS must not be negative");
+  const int finger = a.optionalInteger(3, "FINGER", 0).value_or(kMouseFinger);
+  if (!d.isDown(finger)) throw ScriptError(fmt::format("finger {} is not down; use down first", finger));
+  const engine::Vec2 from = d.fingerPosition(finger);
+  const int frames = Driver::framesFor(seconds);
+  for (int i = 1; i <= frames; ++i) {
+    d.drag(finger, engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    d.step();
+  }
+}
+
+void up(Driver& d, const Args& a) {
+  d.release(a.optionalInteger(0, "FINGER", 0).value_or(kMouseFinger));
+  d.step();
+}
+
+void key(Driver& d, const Args& a) {
+  engine::Input& in = d.app().input();
+  in.keyEvent(a.word(0), true);
+  d.step();
+  in.keyEvent(a.word(0), false);
+  d.step();
+}
+
+void type(Driver& d, const Args& a) {
+  d.app().input().textEvent(a.rest());
+  d.step();
+}
+
+void camera(Driver& d, const Args& a) {
+  engine::Camera* cam = engine::Camera::main(d.scene());
+  if (!cam) throw ScriptError("the scene has no camera");
+  const float size = a.number(2, "SIZE");
+  if (size <= 0) throw ScriptError("SIZE must be above 0");
+  cam->node().setPosition(worldPoint(a, 0));
+  cam->orthographicSize = size;
+}
+
+void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
+
+void shot(Driver& d, const Args& a) {
+  const std::string& file = a.word(0);
+  if (file.size() < 5 || file.substr(file.size() - 4) != ".png") throw ScriptError("FILE must end in .png");
+  d.screenshot(file);
+}
+
+const Command kCommands[] = {
+    {"wait", "wait SECONDS", 1, 1, wait},
+    {"click", "click NAME  (or ANCESTOR/NAME)", 1, 1, click},
+    {"expect", "expect NAME  or  expect !NAME", 1, 1, expect},
+    {"tap", "tap X Y", 2, 2, tap},
+    {"down", "down X Y [FINGER]", 2, 3, down},
+    {"move", "move X Y SECONDS [FINGER]", 3, 4, move},
+    {"up", "up [FINGER]", 0, 1, up},
+    {"key", "key NAME", 1, 1, key},
+    {"type", "type TEXT", 1, kAnyCount, type},
+    {"camera", "camera X Y SIZE", 3, 3, camera},
+    {"colliders", "colliders on|off", 1, 1, colliders},
+    {"shot", "shot FILE.png", 1, 1, shot},
+};
+
+}  // namespace
+
+std::span<const Command> commands() { return kCommands; }
+
+const Command* findCommand(std::string_view name) {
+  for (const Command& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+}  // namespace tumblebox::drive

@@ -1,0 +1,138 @@
+#include "driver.h"
+
+#include "collider_outlines.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/core/fault.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/app.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+
+namespace tumblebox::drive {
+
+namespace {
+/// What the driver adds to a line of the log it passes on.
+void writeLine(std::string_view text) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
+Driver::Driver(engine::App& app) : app_(app) {
+  // Keep the last error the log saw: it names the fault that fails a line.
+  previousSink_ = engine::Log::setSink(nullptr);
+  engine::Log::setSink([this](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) lastError_ = std::string(text);
+    if (previousSink_) previousSink_(level, text);
+  });
+}
+
+Driver::~Driver() { engine::Log::setSink(previousSink_); }
+
+engine::Scene& Driver::scene() { return app_.scene(); }
+
+int Driver::framesFor(float seconds) {
+  return std::max(1, static_cast<int>(std::lround(seconds / engine::App::kSimulatedFrame)));
+}
+
+void Driver::step(int frames) {
+  for (int i = 0; i < frames; ++i) app_.frame(engine::App::kSimulatedFrame, false);
+}
+
+void Driver::waitSeconds(float seconds) { step(framesFor(seconds)); }
+
+void Driver::press(int finger, engine::Vec2 screen) {
+  if (isDown(finger)) throw ScriptError(fmt::format("finger {} is already down", finger));
+  engine::Input& in = app_.input();
+  if (finger == 0) {
+    in.mouseMove(screen);
+    in.mouseButtonEvent(engine::MouseButton::Left, true);
+  } else {
+    in.fingerDown(finger, screen);
+  }
+  down_[finger] = screen;
+}
+
+void Driver::drag(int finger, engine::Vec2 screen) {
+  if (!isDown(finger)) throw ScriptError(fmt::format("finger {} is not down", finger));
+  if (finger == 0) {
+    app_.input().mouseMove(screen);
+  } else {
+    app_.input().fingerMove(finger, screen);
+  }
+  down_[finger] = screen;
+}
+
+void Driver::release(int finger) {
+  auto it = down_.find(finger);
+  if (it == down_.end()) throw ScriptError(fmt::format("finger {} is not down", finger));
+  if (finger == 0) {
+    app_.input().mouseButtonEvent(engine::MouseButton::Left, false);
+  } else {
+    app_.input().fingerUp(finger, it->second);
+  }
+  down_.erase(it);
+}
+
+engine::Vec2 Driver::fingerPosition(int finger) const {
+  auto it = down_.find(finger);
+  return it == down_.end() ? engine::Vec2{} : it->second;
+}
+
+engine::Vec2 Driver::worldToScreen(engine::Vec2 world) {
+  engine::Camera* cam = engine::Camera::main(scene());
+  if (!cam) throw ScriptError("the scene has no camera to place world points with");
+  return cam->worldToScreenPoint(world);
+}
+
+void Driver::screenshot(const std::filesystem::path& file) {
+  if (showColliders) {
+    app_.frame(engine::App::kSimulatedFrame, true,
+               [this](engine::Renderer& renderer) { drawColliderOutlines(scene(), renderer); });
+  } else {
+    app_.frame(engine::App::kSimulatedFrame, true);
+  }
+  engine::Image picture = app_.renderer().readPixels();
+  if (picture.empty()) throw ScriptError("the renderer gave no picture");
+  if (!picture.savePng(file)) throw ScriptError(fmt::format("cannot write {}", file.string()));
+}
+
+int Driver::run(const std::vector<ScriptLine>& lines, std::string_view scriptName) {
+  auto fail = [&](const ScriptLine& line, std::string_view reason) {
+    writeLine(fmt::format("{}:{}: {}: {}", scriptName, line.number, line.text, reason));
+    return 1;
+  };
+  // Check the whole script first, so that a typo at its end does not cost the run before it.
+  for (const ScriptLine& line : lines) {
+    const Command* c = findCommand(line.words[0]);
+    if (!c) return fail(line, fmt::format("unknown command '{}'", line.words[0]));
+    const size_t n = line.words.size() - 1;
+    if (n < c->minArgs || n > c->maxArgs) return fail(line, fmt::format("usage: {}", c->usage));
+  }
+  int64_t faults = engine::Faults::count();
+  if (faults > 0) {
+    writeLine(fmt::format("{}: {} fault(s) while the game started: {}", scriptName, faults, lastError_));
+    return 1;
+  }
+  for (const ScriptLine& line : lines) {
+    const Command* c = findCommand(line.words[0]);
+    try {
+      c->run(*this, Args(line));
+    } catch (const ScriptError& e) {
+      return fail(line, e.what());
+    } catch (const std::exception& e) {
+      return fail(line, fmt::format("failed: {}", e.what()));
+    }
+    if (engine::Faults::count() != faults)
+      return fail(line, fmt::format("a fault was counted: {}", lastError_));
+  }
+  return 0;
+}
+
+}  // namespace tumblebox::drive

@@ -1,0 +1,81 @@
+#pragma once
+// The script driver: plays a script against the real game, without a window, on a simulated clock of 90
+// frames a second, as fast as it can. It feeds the input as the window would and draws only for
+// screenshots.
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "script.h"
+
+namespace engine {
+class App;
+class Scene;
+class Node;
+}  // namespace engine
+
+namespace tumblebox::drive {
+
+class Driver;
+
+/// One command of the script language. Each lives in its own function; add a line to the table in
+/// commands.cpp for a new one.
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  size_t minArgs;
+  size_t maxArgs;
+  void (*run)(Driver&, const Args&);
+};
+std::span<const Command> commands();
+const Command* findCommand(std::string_view name);
+
+class Driver {
+ public:
+  /// Drives a headless app whose game has started.
+  explicit Driver(engine::App& app);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  engine::App& app() { return app_; }
+  engine::Scene& scene();
+
+  /// Checks every line, then runs them in order. Returns 0 when every command held and no fault was
+  /// counted; otherwise writes "SCRIPT:LINE: COMMAND: reason" to standard error and returns 1.
+  int run(const std::vector<ScriptLine>& lines, std::string_view scriptName);
+
+  // ---- for the commands
+  /// Simulated frames, not drawn.
+  void step(int frames = 1);
+  /// Frames for that many seconds of the simulated clock; at least one.
+  void waitSeconds(float seconds);
+  static int framesFor(float seconds);
+
+  /// A finger (0 is the left mouse button) in picture pixels, fed as the window feeds it.
+  void press(int finger, engine::Vec2 screen);
+  void drag(int finger, engine::Vec2 screen);
+  void release(int finger);
+  bool isDown(int finger) const { return down_.count(finger) > 0; }
+  engine::Vec2 fingerPosition(int finger) const;
+
+  /// A world point in picture pixels, through the main camera; a ScriptError when there is none.
+  engine::Vec2 worldToScreen(engine::Vec2 world);
+
+  /// Draws one frame and writes the picture to a PNG file.
+  void screenshot(const std::filesystem::path& file);
+  bool showColliders = false;
+
+ private:
+  engine::App& app_;
+  std::map<int, engine::Vec2> down_;
+  engine::Log::Sink previousSink_;
+  std::string lastError_;
+};
+
+}  // namespace tumblebox::drive
