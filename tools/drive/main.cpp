@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/launch.h"
 #include "driver.h"
+#include "engine/core/fault.h"
 #include "engine/platform/app.h"
 
 namespace {
@@ -97,7 +98,12 @@ int main(int argc, char** argv) {
     app.start(*game);
     tumblebox::drive::Driver driver(app);
     driver.step();  // the first frame lays out what the game built
-    return driver.run(lines, scriptName);
+    const int result = driver.run(lines, scriptName);
+    // The run ends as a closed window ends it, while the game still stands: the game saves what it keeps.
+    const int64_t faults = engine::Faults::count();
+    app.finish();
+    if (engine::Faults::count() > faults) return failWith("faults while the game was ending its run");
+    return result;
   } catch (const engine::AppError& e) {
     return failWith(e.what());
   }
