@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEPS_STAMP := build/.deps-installed
 
-.PHONY: all deps build run test bench format format-check clean
+.PHONY: all deps build run test play bench format format-check clean
 
 all: build
 
@@ -28,6 +28,10 @@ run: build
 test: $(DEPS_STAMP) build/sanitize/build.ninja
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# The whole-game scripts of tests/play/, or one: make play SCRIPT=tests/play/start.play
+play: build
+	$(if $(SCRIPT),./build/release/tumblebox-drive $(SCRIPT),ctest --test-dir build/release -R '^play\.' --output-on-failure)
 
 bench: build
 	./build/release/tumblebox-bench $(ARGS)

@@ -22,7 +22,7 @@ void LineRenderer::draw(Renderer& r, const Affine& worldToPicture, const Affine&
   buildStroke(points, {startWidth, endWidth, toColor32(startColor), toColor32(endColor), loop}, vertices_,
               indices_);
   r.setTransform(useWorldSpace ? worldToPicture : worldToPicture * m);
-  r.drawTriangles(nullptr, vertices_, indices_);
+  r.drawTriangles(texture.get(), vertices_, indices_);
   r.setTransform(worldToPicture);
 }
 

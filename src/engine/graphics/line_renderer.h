@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/renderable.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/stroke.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ class LineRenderer : public Renderable {
   bool useWorldSpace = false;
   /// Joins the last point back to the first.
   bool loop = false;
-  TB_FIELDS(points, startWidth, endWidth, startColor, endColor, useWorldSpace, loop)
+  /// Stretched along the line (u from start to end) and across it (v); plain colour when none.
+  TexturePtr texture;
+  TB_FIELDS(points, startWidth, endWidth, startColor, endColor, useWorldSpace, loop, texture)
 
   void setPoints(std::vector<Vec2> p) { points = std::move(p); }
   std::optional<Rect> worldBounds(const Affine& m) const override;

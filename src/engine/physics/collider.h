@@ -66,6 +66,7 @@ class Collider : public Component {
   bool ownerDirty_ = true;
   bool shapeDirty_ = true;
   bool transformDirty_ = false;
+  bool touched_ = false;
 };
 
 }  // namespace engine

@@ -61,8 +61,8 @@ struct Collision {
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;
   /// This side's collider and body.
-  Collider* otherCollider = nullptr;
-  Rigidbody* otherRigidbody = nullptr;
+  Collider* ownCollider = nullptr;
+  Rigidbody* ownRigidbody = nullptr;
   /// Velocity of the other side's contact point relative to this side's, before the step (units/s).
   Vec2 relativeVelocity;
   /// The points of a beginning or continuing contact; empty when it ends.

@@ -288,8 +288,8 @@ void PhysicsWorld::sendSide(const Event& e, Collider& self, Collider& other, boo
   Collision col;
   col.collider = &other;
   col.rigidbody = other.owner_;
-  col.otherCollider = &self;
-  col.otherRigidbody = self.owner_;
+  col.ownCollider = &self;
+  col.ownRigidbody = self.owner_;
   // Stored as b's contact point relative to a's; each side gets the other's relative to its own.
   col.relativeVelocity = flip ? e.relativeVelocity : -e.relativeVelocity;
   if (e.pointCount > 0) {

@@ -24,6 +24,7 @@ void PhysicsWorld::add(Collider& c) {
   c.ownerDirty_ = true;
   c.shapeDirty_ = true;
   colliders.push_back(&c);
+  touch(c);
 }
 
 void PhysicsWorld::remove(Collider& c) {
@@ -38,6 +39,8 @@ void PhysicsWorld::remove(Collider& c) {
   c.owner_ = nullptr;
   std::erase(colliders, &c);
   std::erase(triggers, &c);
+  if (c.touched_) std::erase(touched, &c);
+  c.touched_ = false;
   if (owner) owner->massDirty_ = true;
 }
 
@@ -49,7 +52,10 @@ Rigidbody* PhysicsWorld::findOwner(const Node& node) const {
 }
 
 void PhysicsWorld::markOwnersBelow(Node& node) {
-  for (Collider* c : node.getAllInChildren<Collider>(true)) c->ownerDirty_ = true;
+  for (Collider* c : node.getAllInChildren<Collider>(true)) {
+    c->ownerDirty_ = true;
+    touch(*c);
+  }
 }
 
 void PhysicsWorld::refreshCollider(Collider& c) {
@@ -164,7 +170,7 @@ void Collider::OnEnable() { scene().physics().world().add(*this); }
 void Collider::OnDisable() { scene().physics().world().remove(*this); }
 
 Rect Collider::bounds() const {
-  scene().physics().syncTransforms();
+  scene().physics().world().syncForQuery();
   bool any = false;
   b2AABB box;
   for (b2Fixture* f : fixtures_) {
@@ -185,7 +191,7 @@ Rect Collider::bounds() const {
 
 bool Collider::overlapPoint(Vec2 p) const {
   if (!finite(p)) return false;
-  scene().physics().syncTransforms();
+  scene().physics().world().syncForQuery();
   return std::any_of(fixtures_.begin(), fixtures_.end(), [&](b2Fixture* f) { return f->TestPoint(toB2(p)); });
 }
 

@@ -28,7 +28,8 @@ class Physics {
   void step(float dt);
   /// A node moved to another parent: its colliders may belong to another body now.
   void hierarchyChanged(Node& node);
-  /// Takes what game code changed (moved nodes, new or changed components). Queries do it themselves.
+  /// Takes what game code changed: moved nodes and changed template values. Each step does it first, and
+  /// so does each query, which takes moves at once and changed values once a frame.
   void syncTransforms();
 
   Vec2 gravity() const;
@@ -72,6 +73,7 @@ class Physics {
   size_t bodyCount() const;
   size_t contactPairCount() const;
 
+  /// The engine's side of the physics; nothing for game code.
   PhysicsWorld& world() { return *world_; }
 
  private:

@@ -59,6 +59,7 @@ void PhysicsWorld::remove(Rigidbody& body) {
       destroyFixtures(*c);
       c->owner_ = nullptr;
       c->ownerDirty_ = true;
+      touch(*c);
     }
   for (Joint* j : joints)
     if (j->builtBody_ == &body || j->builtConnected_ == &body) {
@@ -181,6 +182,11 @@ void PhysicsWorld::teleport(Rigidbody& rb) {
     logWarning("{}: node moved to a pose that is not finite; its body stays", rb.path());
     return;
   }
+  // A layer change or a parent moved back leaves the pose as it was: the body keeps its contacts and sleep.
+  constexpr float kSamePose = 1e-6f;
+  if ((p - fromB2(b->GetPosition())).lengthSquared() <= kSamePose * kSamePose &&
+      std::abs(deltaAngle(b->GetAngle() * kRadToDeg, angle * kRadToDeg)) <= kSamePose)
+    return;
   b->SetTransform(toB2(p), angle);
   if (b->GetType() != b2_staticBody) b->SetAwake(true);
   rb.prevPosition_ = rb.currPosition_ = p;
@@ -227,7 +233,7 @@ void PhysicsWorld::hierarchyChanged(Node& node) {
   bodiesUnsorted = true;
 }
 
-void PhysicsWorld::sync() {
+void PhysicsWorld::sync(bool full) {
   for (const Ref<Node>& moved : scene.takeMovedBodies()) {
     Node* n = moved.get();
     if (!n) continue;
@@ -236,14 +242,25 @@ void PhysicsWorld::sync() {
         teleport(*rb);
       } else if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->registered_) {
         col->transformDirty_ = true;
+        touch(*col);
       }
     }
   }
-  for (Collider* c : colliders) refreshCollider(*c);
+  if (full) {
+    lastFullSyncFrame = scene.time().frameCount;
+    for (Collider* c : colliders) refreshCollider(*c);
+  } else {
+    for (size_t i = 0; i < touched.size(); ++i) refreshCollider(*touched[i]);
+  }
+  for (Collider* c : touched) c->touched_ = false;
+  touched.clear();
+  if (!full) return;
   for (Rigidbody* rb : bodies) refreshBody(*rb);
   if (bodiesUnsorted) sortBodies();
   for (Joint* j : joints) refreshJoint(*j);
 }
+
+void PhysicsWorld::syncForQuery() { sync(lastFullSyncFrame != scene.time().frameCount); }
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0) || !finite(dt)) return;
@@ -307,9 +324,9 @@ uint32_t Physics::collisionMask(int layer) const {
 }
 void Physics::setLayersCollide(int a, int b, bool on) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) fault("layer out of range: {}, {}", a, b);
-  auto set = [&](int x, int y) {
-    world_->matrix[x] = on ? world_->matrix[x] | (1u << y) : world_->matrix[x] & ~(1u << y);
-  };
+  auto& m = world_->matrix;
+  if (((m[a] >> b) & 1u) == (on ? 1u : 0u)) return;  // settings files set every pair; most stay as they are
+  auto set = [&](int x, int y) { m[x] = on ? m[x] | (1u << y) : m[x] & ~(1u << y); };
   set(a, b);
   set(b, a);
   for (Collider* c : world_->colliders)

@@ -101,7 +101,15 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void hierarchyChanged(Node& node);
 
   // ---- the step (physics_world.cpp)
-  void sync();
+  /// Takes what game code changed: moved nodes always, the template values of every component when `full`.
+  void sync(bool full = true);
+  /// What a query needs: moved nodes, and everything once a frame.
+  void syncForQuery();
+  void touch(Collider& c) {
+    if (c.touched_ || !c.registered_) return;
+    c.touched_ = true;
+    touched.push_back(&c);
+  }
   void step(float dt);
   Affine renderMatrix(const Node& node) const;
 
@@ -156,6 +164,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<ConstantForce*> forces;
   std::vector<SurfaceEffector*> effectors;
   std::vector<Collider*> triggers;
+  std::vector<Collider*> touched;  // colliders to look at in the next sync
+  int64_t lastFullSyncFrame = -1;
   bool bodiesUnsorted = true;
   bool ownersDirty = true;
   bool inStep = false;

@@ -76,7 +76,7 @@ float castLength(float distance) { return std::isfinite(distance) ? std::max(0.0
 /// Colliders overlapping a shape, each once, nearest to `center` first.
 std::vector<Ref<Collider>> overlapping(PhysicsWorld& w, const b2Shape& shape, const b2Transform& xf,
                                        Vec2 center, uint32_t mask) {
-  w.sync();
+  w.syncForQuery();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   w.found.clear();
@@ -100,7 +100,7 @@ std::vector<Ref<Collider>> overlapping(PhysicsWorld& w, const b2Shape& shape, co
 /// A shape moved along `dir`; shapes it overlaps at the start count at distance 0.
 std::vector<RaycastHit> shapeCast(PhysicsWorld& w, const b2Shape& shape, const b2Transform& xf, Vec2 dir,
                                   float distance, uint32_t mask) {
-  w.sync();
+  w.syncForQuery();
   Vec2 d = dir.normalized();
   float length = d == Vec2{} ? 0.0f : castLength(distance);
   b2Vec2 move = toB2(d * length);
@@ -156,7 +156,7 @@ bool valid(Vec2 a, Vec2 b = {}, float c = 0) { return a.isFinite() && b.isFinite
 std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
   if (!valid(origin, direction) || std::isnan(distance)) return {};
   PhysicsWorld& w = *world_;
-  w.sync();
+  w.syncForQuery();
   Vec2 d = direction.normalized();
   if (d == Vec2{}) return {};
   float length = castLength(distance);

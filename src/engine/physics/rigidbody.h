@@ -27,8 +27,7 @@ class Rigidbody final : public Component {
   float linearDamping = 0;
   float angularDamping = 0.05f;
   bool fixedRotation = false;
-  /// A body that is not simulated neither moves nor touches anything; queries still see its colliders'
-  /// nodes only once it is simulated again.
+  /// A body that is not simulated neither moves nor touches anything, and queries do not see it.
   bool simulated = true;
   /// For small fast bodies (arrows): a ray is swept ahead each step so that they cannot pass through thin
   /// colliders between two steps.

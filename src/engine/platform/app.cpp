@@ -18,6 +18,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
+#include "engine/services/local_services.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ struct App::Impl {
   std::unique_ptr<UiDrawStage> uiDraw;
   std::unique_ptr<EffectsSystem> effects;
   std::unique_ptr<GraphicsSystem> graphics;
+  std::unique_ptr<LocalServices> services;
   bool started = false;
   bool finished = false;
 
@@ -117,7 +119,7 @@ void App::Impl::buildScene() {
   uiPointer = std::make_unique<UiPointerStage>(*ui);
   graphics = std::make_unique<GraphicsSystem>(s, *renderer);
   uiDraw = std::make_unique<UiDrawStage>(*ui);
-  // The frame's order: pointer events, effects after the update, the world's cameras, the screens.
+  if (!options.dataDir.empty()) services = std::make_unique<LocalServices>(s, options.dataDir);
   for (SceneSystem* system : systems()) s.addSystem(system);
 }
 
@@ -144,6 +146,7 @@ App::~App() {
   // components may reach them on the way out; the systems' lists of them are gone by then.
   Impl& m = *impl_;
   for (SceneSystem* s : m.systems()) m.scene->removeSystem(s);
+  m.services.reset();
   m.uiPointer.reset();
   m.uiDraw.reset();
   m.graphics.reset();
@@ -183,7 +186,9 @@ void App::run() {
   if (!impl_->window) fault("App::run needs a window");
   Window& w = *impl_->window;
   Application& app = impl_->application;
-  Clock::time_point last = Clock::now();
+  const Clock::time_point began = Clock::now();
+  const int64_t firstFrame = impl_->scene->time().frameCount;
+  Clock::time_point last = began;
   while (!app.quitRequested()) {
     const Clock::time_point start = Clock::now();
     w.pumpEvents(w.visible() ? 0 : kHiddenWait);
@@ -197,6 +202,10 @@ void App::run() {
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
+  const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+  const auto frames = static_cast<double>(impl_->scene->time().frameCount - firstFrame);
+  logInfo("{:.0f} frames in {:.1f} s: {:.1f} a second", frames, seconds,
+          seconds > 0 ? frames / seconds : 0.0);
   finish();
 }
 

@@ -33,7 +33,8 @@ struct AppOptions {
   int height = 720;
   bool fullScreen = false;
   uint64_t seed = 1;
-  /// Where the game keeps its files; created when missing.
+  /// Where the game keeps its files; created when missing. The preferences and the local stand-ins of
+  /// the outside services keep theirs there; without a folder (some tests) the scene has none of them.
   std::filesystem::path dataDir;
   /// What shows where nothing is drawn, and in the bars around the picture.
   Color background = Color::hex(0x8fb3c4);

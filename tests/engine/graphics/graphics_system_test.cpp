@@ -145,6 +145,14 @@ TEST_F(GraphicsTest, LinesDrawInWorldOrNodeSpace) {
   Image img = drawFrame();
   EXPECT_EQ(img.pixel(50, 50), kGreen);
   EXPECT_EQ(img.pixel(50, 80), (Color32{0, 0, 0, 255}));
+
+  Image redThenBlue(8, 2, kRed);
+  redThenBlue.blit(Image(4, 2, kBlue), 4, 0);
+  line.texture = Texture::create(std::move(redThenBlue));
+  line.startColor = line.endColor = Color::white();
+  img = drawFrame();
+  EXPECT_EQ(img.pixel(10, 50), kRed);  // the texture runs from the line's start to its end
+  EXPECT_EQ(img.pixel(90, 50), kBlue);
 }
 
 TEST_F(GraphicsTest, BodiesDrawAtThePoseBetweenPhysicsSteps) {

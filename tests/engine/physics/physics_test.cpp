@@ -33,6 +33,30 @@ TEST_F(PhysicsTest, ContactStepsReachTheCollidersNodeAndTheBodysNode) {
   EXPECT_NEAR(foot.position().y, 0.1f, 0.02f);
 }
 
+TEST_F(PhysicsTest, ShapesOfSeveralPiecesMakeOneContact) {
+  ground();
+  Node& capsule = scene.createNode("capsule");
+  capsule.setPosition({0, 1});
+  capsule.add<Rigidbody>();
+  auto& shape = capsule.add<CapsuleCollider>();
+  shape.size = {2, 0.5f};
+  shape.direction = CapsuleDirection::Horizontal;
+  Node& cup = scene.createNode("cup");
+  cup.setPosition({4, 1});
+  cup.add<Rigidbody>();
+  cup.add<PolygonCollider>().points = {{-1, 0},      {1, 0},        {1, 1},     {0.8f, 1},
+                                       {0.8f, 0.2f}, {-0.8f, 0.2f}, {-0.8f, 1}, {-1, 1}};
+  auto& onGround = scene.find("ground")->add<ContactLog>();
+  steps(80);
+  EXPECT_NEAR(capsule.position().y, 0.25f, 0.02f);
+  EXPECT_NEAR(cup.position().y, 0, 0.02f);
+  EXPECT_EQ(onGround.enters, 2);
+  capsule.destroy();
+  cup.destroy();
+  steps(1);
+  EXPECT_EQ(onGround.exits, 2);
+}
+
 TEST_F(PhysicsTest, MovingANodeCarriesEveryBodyBelowIt) {
   Node& root = scene.createNode("root");
   Node& a = box("a", {0, 0}, {1, 1}, &root);
@@ -213,6 +237,9 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsGameCodeLeftItWhilePaused) {
   EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
   EXPECT_EQ(hit.node(), &a);
   EXPECT_EQ(physics().overlapPoint({10.2f, 0.1f}).get(), a.get<BoxCollider>());
+  a.setPosition({20, 0});  // moved again within the frame
+  EXPECT_FALSE(physics().overlapPoint({10.2f, 0.1f}));
+  EXPECT_TRUE(physics().overlapPoint({20.2f, 0.1f}));
 }
 
 TEST_F(PhysicsTest, RaysListEachColliderOnceNearestFirstWithTriggersAndTheStart) {

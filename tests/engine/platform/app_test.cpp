@@ -10,6 +10,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 
 using namespace engine;
 
@@ -51,6 +52,7 @@ TEST(App, HeadlessRunRegistersServicesAndFeedsInputEachFrame) {
   EXPECT_EQ(scene.service<Input>(), &app.input());
   EXPECT_EQ(scene.require<Screen>().width(), 800);
   EXPECT_EQ(scene.require<Application>().dataDir(), dataDir);
+  EXPECT_NE(scene.service<Preferences>(), nullptr);  // the local services keep their files there
 
   WatcherGame game;
   app.start(game);
