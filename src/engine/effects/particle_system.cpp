@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 constexpr int kMaxParticlesLimit = 100000;
 constexpr float kMinDuration = 0.01f;  // seconds; a shorter loop would restart many times a frame
-constexpr float kSurfaceGap = 1e-3f;   // units a bounced particle is kept off the surface it hit
+constexpr float kMaxSweep = 3;  // units a world emitter may move in a frame and still leave an even stream
+constexpr float kSurfaceGap = 1e-3f;  // units a bounced particle is kept off the surface it hit
 }  // namespace
 
 void ParticleSystem::OnCreate() {
@@ -35,7 +36,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
   // A pooled effect comes back clean.
-  playing_ = emitting_ = false;
+  playing_ = emitting_ = haveOrigin_ = false;
   particles_.clear();
 }
 
@@ -51,6 +52,7 @@ void ParticleSystem::forEachSystem(bool withChildren, Fn fn) {
 void ParticleSystem::play(bool withChildren) {
   forEachSystem(withChildren, [](ParticleSystem& p) {
     p.playing_ = p.emitting_ = true;
+    p.haveOrigin_ = false;  // a pooled effect played elsewhere leaves no streak from where it was
     p.time_ = 0;
     p.rateCarry_ = 0;
   });
@@ -73,6 +75,7 @@ void ParticleSystem::simulate(float dt) {
   if (!(dt > 0)) return;
   const Affine world = node().worldMatrix();
   const Vec2 gravity = gravityIn(world);
+  sweepFrom(world.t, dt);
   // Keeps the order of birth, so that the newest particles are drawn on top.
   size_t kept = 0;
   for (size_t i = 0; i < particles_.size(); ++i)
@@ -97,9 +100,19 @@ void ParticleSystem::simulate(float dt) {
     }
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  frameMove_ = {};  // what emit() makes between frames is born where the node is
 
   for (size_t i = 0; i < hits_.size(); ++i) onCollision.raise(hits_[i]);
   hits_.clear();
+}
+
+void ParticleSystem::sweepFrom(Vec2 origin, float dt) {
+  frameMove_ = {};
+  frameDt_ = dt;
+  if (simulationSpace == ParticleSpace::World && haveOrigin_ && distance(origin, lastOrigin_) <= kMaxSweep)
+    frameMove_ = origin - lastOrigin_;
+  lastOrigin_ = origin;
+  haveOrigin_ = true;
 }
 
 Vec2 ParticleSystem::gravityIn(const Affine& world) const {
@@ -150,6 +163,8 @@ void ParticleSystem::spawn(const Affine& world, float age) {
     p.velocity = world.applyVector(p.velocity);
     p.rotation += world.rotation();
     p.startSize *= std::sqrt(std::abs(world.determinant()));
+    // Born `age` ago, when a moving emitter was that much further back.
+    if (frameDt_ > 0) p.position -= frameMove_ * std::min(age / frameDt_, 1.0f);
   }
   if (age > 0 && !advance(p, age, gravityIn(world), world)) return;
   particles_.push_back(p);

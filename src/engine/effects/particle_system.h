@@ -167,6 +167,8 @@ class ParticleSystem : public Component {
   /// Bounces a particle that met a collider on its way from `from`; false when the hit killed it.
   bool collide(Particle& p, Vec2 from, const Affine& world);
   Vec2 gravityIn(const Affine& world) const;
+  /// Notes how far the emitter moved since the last frame, for particles born along the way.
+  void sweepFrom(Vec2 origin, float dt);
   template <class Fn>
   void forEachSystem(bool withChildren, Fn fn);
 
@@ -177,6 +179,9 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   bool emitting_ = false;
   uint32_t collisionMask_ = ~0u;
+  Vec2 lastOrigin_, frameMove_;
+  float frameDt_ = 0;
+  bool haveOrigin_ = false;
 };
 
 }  // namespace engine

@@ -95,6 +95,7 @@ void App::Impl::openDisplay() {
     if (mode == Mode::Window) {
       window = std::make_unique<Window>(options, input, screen, application);
       renderer = Renderer::createForWindow(window->handle());
+      window->settle();
     } else {
       renderer = Renderer::createHeadless(options.width, options.height);
     }
@@ -180,6 +181,10 @@ void App::frame(float seconds, bool draw, const std::function<void(Renderer&)>& 
   if (overlay) overlay(*m.renderer);
   m.renderer->present();
   if (m.window) m.window->setTextInput(m.ui->wantsTextInput());
+}
+
+void App::pumpEvents() {
+  if (impl_->window) impl_->window->pumpEvents(0);
 }
 
 void App::run() {

@@ -71,6 +71,10 @@ class App {
   /// Application::quitting. Sleeps between frames to the target rate, and waits for events while hidden.
   void run();
 
+  /// Window mode: feeds the window's waiting events to the input and the application (run() does it
+  /// before each frame).
+  void pumpEvents();
+
   /// One frame `seconds` after the last, with what was fed to the input since: the headless driver's
   /// step. Drawing is skipped unless `draw`; `overlay` draws over the finished picture.
   void frame(float seconds, bool draw, const std::function<void(Renderer&)>& overlay = {});

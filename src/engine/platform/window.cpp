@@ -93,6 +93,14 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Window::settle() {
+  // Making the window and its renderer may hide and show it; none of that is the player leaving.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  focused_ = true;
+  visible_ = true;
+}
+
 void Window::setTextInput(bool on) {
   if (on == static_cast<bool>(SDL_IsTextInputActive())) return;
   on ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -26,6 +26,8 @@ class Window {
   /// The SDL window, for the renderer.
   void* handle() const { return window_; }
 
+  /// Drops the window's own events of its making, once the renderer stands: it starts shown and focused.
+  void settle();
   /// Feeds every waiting event to the input and the application. When none is waiting, waits up to
   /// `waitSeconds` for the first.
   void pumpEvents(double waitSeconds);

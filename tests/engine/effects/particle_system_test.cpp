@@ -208,6 +208,31 @@ TEST_F(ParticleTest, LocalParticlesFollowTheNodeAndWorldOnesStay) {
   EXPECT_NEAR(w.y, -9.81 / 2, 0.1);
 }
 
+TEST_F(ParticleTest, MovingWorldEmitterLeavesAnEvenStream) {
+  Node& rocket = scene.createNode("rocket");
+  auto& smoke = longLived(rocket, [](ParticleSystem& p) {
+    p.simulationSpace = ParticleSpace::World;
+    p.startSpeed = 0;
+    p.shape.type = ParticleShapeType::Point;
+    p.emission.rateOverTime = 600;  // ten a frame
+  });
+  smoke.simulate(0.1f);
+  rocket.setLocalPosition({0.5f, 0});
+  smoke.clear(false);
+  smoke.simulate(0.1f);
+  float lo = 1, hi = -1;
+  for (auto& p : smoke.particles()) lo = std::min(lo, p.position.x), hi = std::max(hi, p.position.x);
+  EXPECT_EQ(smoke.particleCount(), 60u);
+  EXPECT_NEAR(lo, 0, 0.01f);
+  EXPECT_NEAR(hi, 0.5f, 0.01f);
+
+  rocket.setLocalPosition({40, 0});  // taken from the pool and played far away: no streak across the map
+  smoke.play();
+  smoke.clear(false);
+  smoke.simulate(0.1f);
+  for (auto& p : smoke.particles()) EXPECT_EQ(p.position.x, 40);
+}
+
 TEST_F(ParticleTest, PoolIsFixedAndCapsTheCount) {
   auto& p = addBuilt<ParticleSystem>(scene.createNode("fx"), [](ParticleSystem& p) {
     p.maxParticles = 30;
