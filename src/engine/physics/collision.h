@@ -63,9 +63,10 @@ struct Collision {
   /// This side's collider and body.
   Collider* ownCollider = nullptr;
   Rigidbody* ownRigidbody = nullptr;
-  /// Velocity of the other side's contact point relative to this side's, before the step (units/s).
+  /// Velocity of the other side's contact point relative to this side's before the step (units/s);
+  /// Enter only.
   Vec2 relativeVelocity;
-  /// The points of a beginning or continuing contact; empty when it ends.
+  /// The points of a beginning contact, solved in the step it began; empty for Stay and Exit.
   std::span<const ContactPoint> contacts;
 
   /// The other side's node: its body's node, or its collider's when it has no body.

@@ -296,6 +296,12 @@ TEST_F(PhysicsTest, CollidersBelongToTheNearestBodyAtOrAboveAndAreStaticWithout)
   steps(30);
   EXPECT_NEAR(item.position().y, 3, 1e-4);  // its box is static now
   EXPECT_EQ(item.get<BoxCollider>()->attachedRigidbody(), nullptr);
+  item.setLocalTransform({0, 3}, 90, {-2, 3});  // mirrored, stretched and turned: the shape follows
+  Rect r = item.get<BoxCollider>()->bounds();
+  EXPECT_NEAR(r.width, 3, 0.03f);
+  EXPECT_NEAR(r.height, 2, 0.03f);
+  EXPECT_TRUE(item.get<BoxCollider>()->overlapPoint({1.4f, 3}));
+  EXPECT_FALSE(item.get<BoxCollider>()->overlapPoint({0, 4.1f}));
 }
 
 TEST_F(PhysicsTest, ConstantForceAndSurfaceEffectorMoveBodies) {
