@@ -56,8 +56,9 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   bool waiting =
       !own || !own->body_ || (j.connectedBody.rawGeneration() != 0 && (!connected || !connected->body_));
   if (waiting || connected == own) {
-    if (connected == own && own && !j.warned_) {
-      logWarning("{}: a joint cannot tie a body to itself", j.path());
+    if (!j.warned_ && (!own || connected == own)) {
+      logWarning("{}: {}", j.path(),
+                 own ? "a joint cannot tie a body to itself" : "a joint needs a body on its node");
       j.warned_ = true;
     }
     destroyJoint(j);

@@ -30,6 +30,20 @@ size_t nextCharEnd(std::string_view s, size_t i) {
   return i;
 }
 
+FontStyle fontStyle(TextStyle s) {
+  switch (s) {
+    case TextStyle::Regular:
+      return FontStyle::Regular;
+    case TextStyle::Medium:
+      return FontStyle::Medium;
+    case TextStyle::Bold:
+      return FontStyle::Bold;
+    case TextStyle::Light:
+      return FontStyle::Light;
+  }
+  return FontStyle::Regular;
+}
+
 }  // namespace
 
 float UiText::Lines::widest() const {
@@ -40,7 +54,7 @@ float UiText::Lines::widest() const {
 
 UiText::Lines UiText::breakLines(int pixelSize, float maxWidth) const {
   pixelSize = std::max(1, pixelSize);
-  std::shared_ptr<Font> fontPtr = Font::get(FontStyle::Regular, pixelSize);
+  std::shared_ptr<Font> fontPtr = Font::get(fontStyle(style), pixelSize);
   const Font* f = fontPtr.get();
   Lines out;
   out.lineAdvance = (f ? f->lineHeight() : pixelSize) * lineSpacing;
@@ -128,7 +142,7 @@ void UiText::draw(UiPainter& painter) const {
   float k = painter.pixelScale();
   int px = std::max(1, static_cast<int>(std::lround(fittedFontSize() * k)));
   Lines lines = breakLines(px, box.width + 0.5f);
-  std::shared_ptr<Font> font = Font::get(FontStyle::Regular, px);
+  std::shared_ptr<Font> font = Font::get(fontStyle(style), px);
 
   Vec2 frac = alignmentFraction(alignment);
   float blockHeight = lines.lines.size() * lines.lineAdvance;

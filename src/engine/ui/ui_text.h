@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+/// The weights of the game's font.
+TB_ENUM(TextStyle, uint8_t, Regular, Medium, Bold, Light)
 
 class UiText : public Graphic {
   TB_COMPONENT(UiText, Graphic)
@@ -16,8 +20,7 @@ class UiText : public Graphic {
   std::string text;
   /// Height of a line in canvas units.
   float fontSize = 28;
-  /// Resource path of the font; empty uses the game's default.
-  std::string font;
+  TextStyle style = TextStyle::Regular;
   Alignment alignment = Alignment::MiddleCenter;
   /// Breaks lines at the rectangle's width; otherwise lines run on and may spill out.
   bool wrap = true;
@@ -25,7 +28,7 @@ class UiText : public Graphic {
   bool bestFit = false;
   float minFontSize = 12;
   float lineSpacing = 1;
-  TB_FIELDS(text, fontSize, font, alignment, wrap, bestFit, minFontSize, lineSpacing)
+  TB_FIELDS(text, fontSize, style, alignment, wrap, bestFit, minFontSize, lineSpacing)
 
   void setText(std::string t) { text = std::move(t); }
 
