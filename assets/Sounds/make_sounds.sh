@@ -16,3 +16,62 @@ sox -R -n $FORMAT thud.wav synth 0.25 sine 140:45 synth 0.25 brownnoise mix \
 # chime: two soft partials that ring out, for rewards and unlocks
 sox -R -n $FORMAT chime.wav synth 0.6 sine 880 sine 1320 remix 1,2 \
   fade h 0.005 0.6 0.55 norm $PEAK
+
+# ---- the game's sounds, one per SoundID. Each family has its own make-up, so that a blast never sounds
+# like a knock: blasts are low noise with a falling thump and a long tail; hits are short, with a ring for
+# metal; breaks are rough bursts that crumble; the laser is a falling tone. Each recipe starts at a low
+# volume so that nothing clips on the way; level then brings every one to the same loudness (RMS), as far
+# as its peak allows.
+TARGET_RMS=-13  # dB
+CEILING=-0.5    # dB, the highest peak allowed
+QUIET="vol 0.3"
+
+level() {
+  stats=$(sox "$1" -n stats 2>&1)
+  rms=$(echo "$stats" | awk '/RMS lev dB/ {print $4}')
+  peak=$(echo "$stats" | awk '/Pk lev dB/ {print $4}')
+  gain=$(awk -v r="$rms" -v p="$peak" -v t=$TARGET_RMS -v c=$CEILING 'BEGIN { g = t - r; if (p + g > c) g = c - p; print g }')
+  sox "$1" "level-$1" gain "$gain" && mv "level-$1" "$1"
+}
+
+# blast: name, length s, noise lowpass Hz, thump sweep Hz, start of the fade-out s
+blast() {
+  sox -R -n $FORMAT "$1.wav" synth "$2" brownnoise synth "$2" sine mix "$4" $QUIET \
+    lowpass "$3" fade q 0.004 "$2" "$5" overdrive 6
+  level "$1.wav"
+}
+blast BombExplosion 1.2 700 80:28 1.0
+blast GrenadeExplosion 0.9 1300 110:40 0.75
+blast LandmineExplosion 1.0 480 65:24 0.85
+blast TimeBombExplosion 1.1 900 95:30 0.95
+blast TomahawkExplosion 1.5 380 55:20 1.3
+blast bulletNavalExplosion 0.7 1600 130:45 0.6
+
+# firework: a pop, then a crackle that sparkles out
+sox -R -n $FORMAT FireworkExplosion.wav synth 0.9 whitenoise synth 0.9 square amod 14 $QUIET \
+  highpass 1200 fade q 0.002 0.9 0.7 overdrive 12
+level FireworkExplosion.wav
+
+# hits: steel rings, a wall knocks dully, the power hammer lands heavy and rings low
+sox -R -n $FORMAT SteelHit.wav synth 0.45 sine 620 sine 1480 sine 2350 remix 1,2,3 $QUIET \
+  fade q 0.001 0.45 0.42
+sox -R -n $FORMAT WallHit.wav synth 0.22 brownnoise synth 0.22 sine mix 120:55 $QUIET \
+  lowpass 500 fade q 0.002 0.22 0.19
+sox -R -n $FORMAT PowerHammerHit.wav synth 0.55 sine 85:38 synth 0.55 pinknoise mix \
+  synth 0.55 sine mix 310 $QUIET lowpass 2500 fade q 0.002 0.55 0.5
+level SteelHit.wav
+level WallHit.wav
+level PowerHammerHit.wav
+
+# breaks: masonry crumbles in low bursts, wood cracks sharp and splinters
+sox -R -n $FORMAT WallBreak.wav synth 0.8 brownnoise synth 0.8 square amod 9 $QUIET \
+  lowpass 1800 fade q 0.003 0.8 0.55
+sox -R -n $FORMAT WoodBreak.wav synth 0.5 pinknoise synth 0.5 square amod 23 $QUIET \
+  bandpass 1400 900 fade q 0.001 0.5 0.4 overdrive 12
+level WallBreak.wav
+level WoodBreak.wav
+
+# laser: a bright tone that falls fast
+sox -R -n $FORMAT LaserShot.wav synth 0.28 square 1900:320 synth 0.28 sine mix 950:160 $QUIET \
+  lowpass 4000 fade q 0.002 0.28 0.22
+level LaserShot.wav

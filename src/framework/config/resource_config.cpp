@@ -123,13 +123,26 @@ const std::string& PrefabConfig::PrefabPath(MapName map) {
   return lookup(paths, map);
 }
 
-const std::string& PrefabConfig::ModTemplatePath(ObjectID id) {
+namespace {
+const std::map<ObjectID, std::string>& modTemplatePaths() {
   static const std::map<ObjectID, std::string> paths = {
       {ObjectID::TomatoMan2, "ModTemplate/templateModTomato"},
       {ObjectID::PlasticMan2, "ModTemplate/templateModPlasticMan"},
       {ObjectID::MetalMan, "ModTemplate/templateModMetalMan"},
       {ObjectID::Shotgun, "ModTemplate/templateModShotgun"}};
-  return lookup(paths, id);
+  return paths;
+}
+}  // namespace
+
+const std::string& PrefabConfig::ModTemplatePath(ObjectID id) { return lookup(modTemplatePaths(), id); }
+
+const std::vector<ObjectID>& PrefabConfig::ModTemplateItems() {
+  static const std::vector<ObjectID> items = [] {
+    std::vector<ObjectID> out;
+    for (const auto& entry : modTemplatePaths()) out.push_back(entry.first);
+    return out;
+  }();
+  return items;
 }
 
 std::string AudioConfig::dictAudioPaths(SoundID id) {

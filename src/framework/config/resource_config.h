@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "framework/config/enums.h"
 
@@ -27,6 +28,8 @@ struct PrefabConfig {
   static const std::string& PrefabPath(MapName map);
   /// The templates the mod editor builds custom humans and guns from; a fault for any other item.
   static const std::string& ModTemplatePath(ObjectID id);
+  /// The items that have a mod-editor template, in the table's order.
+  static const std::vector<ObjectID>& ModTemplateItems();
 };
 
 struct AudioConfig {
