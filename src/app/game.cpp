@@ -12,8 +12,10 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/layer_settings.h"
 #include "engine/templates/templates.h"
+#include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
+#include "framework/services/analytics_log_mgr.h"
 #include "framework/views/scene_mgr.h"
 
 namespace tumblebox {
@@ -25,7 +27,9 @@ namespace {
 class TumbleboxGame final : public engine::Game {
  public:
   ~TumbleboxGame() override {
+    if (PyxenFramework::GameMgr::instance) PyxenFramework::GameMgr::instance->ReleaseServices();
     PyxenFramework::PrefsMgr::setStore(nullptr);
+    PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
     if (!scene_) return;
     scene_->setService<engine::Templates>(nullptr);
   }
@@ -37,6 +41,7 @@ class TumbleboxGame final : public engine::Game {
     services_ = std::make_unique<engine::LocalServices>(scene, dataDir);
     scene.addSystem(&services_->ads);  // last, so that an ad lies over everything
     PyxenFramework::PrefsMgr::setStore(&services_->preferences);
+    PyxenFramework::AnalyticsLogMgr::setServices(&services_->analytics, &services_->attribution);
 
     engine::registerEngineComponents(registry_);
     registerGameComponents(registry_);

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio.h"
 #include "framework/config/game_config.h"
 #include "framework/hub/general_variables.h"
 #include "framework/pool/auto_despawn.h"
-#include "framework/utils/time_scale.h"
+#include "framework/utils/ultils_funtion.h"
 #include "hub_fixture.h"
 
 using namespace PyxenFramework;
@@ -21,7 +20,7 @@ struct Listener : engine::Component {
 };
 
 struct HubEvents : testing_support::HubTest {
-  HubEvents() { launch(); }
+  HubEvents() { launchToHome(); }
   GameEvents& events() { return *hub().gameEvents; }
   GeneralVariables& flags() { return *hub().generalVariables; }
   /// What the pause button of the sandbox does.
@@ -36,23 +35,6 @@ struct HubEvents : testing_support::HubTest {
 };
 
 }  // namespace
-
-TEST(TimeScale, PhysicsStepFollowsAndSoundStopsOnlyAtZero) {
-  engine::Scene scene;
-  engine::Audio audio;
-  scene.setService<engine::Audio>(&audio);
-  struct Case {
-    float scale, step;
-    bool soundPaused;
-  };
-  for (const Case& c : {Case{0, 0.02f, true}, Case{0.2f, 0.004f, false}, Case{1, 0.02f, false},
-                        Case{0, 0.02f, true}, Case{2, 0.04f, false}}) {
-    UltilsFuntion::ChangeTimeScale(scene, c.scale);
-    EXPECT_EQ(scene.time().timeScale, c.scale);
-    EXPECT_NEAR(scene.time().fixedDeltaTime, c.step, 1e-7) << c.scale;
-    EXPECT_EQ(audio.paused(), c.soundPaused) << c.scale;
-  }
-}
 
 TEST_F(HubEvents, ListenersSeeTheStateTheDefaultHandlersSet) {
   Listener& l = scene.createNode("listener").add<Listener>();

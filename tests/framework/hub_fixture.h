@@ -1,27 +1,36 @@
 #pragma once
 // The main scene as the game starts it, on a plain scene with the services the hub reaches: the game's
-// assets, preferences in a fresh data folder, a screen, the application and the input.
+// assets, the local services (preferences among them) in a fresh data folder, sound, a screen, the
+// application and the input.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/game_components.h"
+#include "engine/audio/audio.h"
 #include "engine/core/resources.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/services/files.h"
-#include "engine/services/preferences.h"
+#include "engine/services/local_services.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
+#include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {
+
+/// A network that the test takes down and brings up.
+struct SwitchedNetwork : engine::Network {
+  bool up = true;
+  bool reachable() const override { return up; }
+};
 
 class HubTest : public testing::Test {
  protected:
@@ -31,8 +40,10 @@ class HubTest : public testing::Test {
     engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
     engine::Files::setDataFolder(data.path());
     application.setDataDir(data.path());
-    preferences = std::make_unique<engine::Preferences>(data / "preferences.json");
-    PyxenFramework::PrefsMgr::setStore(preferences.get());
+    services = std::make_unique<engine::LocalServices>(scene, data.path());
+    PyxenFramework::PrefsMgr::setStore(&services->preferences);
+    scene.setService<engine::Audio>(&audio);
+    scene.setService<engine::Network>(&network);
     scene.setService<engine::Application>(&application);
     scene.setService<engine::Screen>(&screen);
     scene.setService<engine::Input>(&input);
@@ -44,10 +55,17 @@ class HubTest : public testing::Test {
   }
   ~HubTest() override {
     EXPECT_EQ(engine::Faults::count(), faultsBefore) << "faults the test did not expect";
+    if (PyxenFramework::GameMgr::instance) PyxenFramework::GameMgr::instance->ReleaseServices();
     PyxenFramework::PrefsMgr::setStore(nullptr);
   }
 
   void launch() { templates->loadScene(PyxenFramework::SceneMgr::kMainScene); }
+  /// Launches and runs until the loading overlay is gone (at once when an app-open ad is ready).
+  void launchToHome() {
+    launch();
+    for (int i = 0; i < 400 && hub().popupMgr->ObjectLoading->activeSelf(); ++i) frames(1);
+    ASSERT_FALSE(hub().popupMgr->ObjectLoading->activeSelf());
+  }
   PyxenFramework::GameMgr& hub() { return PyxenFramework::GameMgr::Instance(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -62,8 +80,10 @@ class HubTest : public testing::Test {
   engine::Application application;
   engine::Screen screen;
   engine::Input input;
-  std::unique_ptr<engine::Preferences> preferences;
+  engine::Audio audio;
+  SwitchedNetwork network;
   engine::Scene scene{3};
+  std::unique_ptr<engine::LocalServices> services;
   engine::ComponentRegistry registry;
   std::unique_ptr<engine::Templates> templates;
   int64_t faultsBefore = engine::Faults::count();

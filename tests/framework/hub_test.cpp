@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "framework/ads/ads_mgr.h"
+#include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
 #include "framework/hub/general_variables.h"
@@ -20,7 +22,8 @@ engine::Node* homeScreen(engine::Scene& scene) {
 }
 }  // namespace
 
-TEST_F(HubLaunch, LoadingOverlayGivesWayToTheHomeViewAfterItsDelay) {
+TEST_F(HubLaunch, OfflineTheOverlayWaitsItsDelayAndTheServicesStartOnceOnline) {
+  network.up = false;
   launch();
   ASSERT_TRUE(GameMgr::instance);
   EXPECT_EQ(PrefsMgr::GetValue<int>(PrefKeyDeclare::SessionPlay), 1);
@@ -40,11 +43,27 @@ TEST_F(HubLaunch, LoadingOverlayGivesWayToTheHomeViewAfterItsDelay) {
   EXPECT_EQ(home->name(), "UIHome (1)");
   EXPECT_FALSE(scene.find("Sandbox")->activeSelf()) << "the home view keeps the sandbox off";
   EXPECT_NEAR(hub().generalVariables->screenHeight, 10, 1e-4);  // twice the camera's size
+
+  run(5);
+  EXPECT_FALSE(
+      hub().adsMgr->CheckAdsLoaded(AdsNetwork::Applovin, AdsType::RewardVideo, AdditionAdsType::General));
+  EXPECT_TRUE(hub().gameDataMgr->newItems.empty()) << "the remote lists wait for the network";
+  network.up = true;
+  frames(1);
+  EXPECT_TRUE(
+      hub().adsMgr->CheckAdsLoaded(AdsNetwork::Applovin, AdsType::RewardVideo, AdditionAdsType::General));
+  EXPECT_TRUE(hub().gameDataMgr->isLoadedItemNew);
+}
+
+TEST_F(HubLaunch, AnAppOpenAdReadyByTheSecondFrameEndsTheLoadingAtOnce) {
+  launch();
+  frames(3);
+  EXPECT_FALSE(hub().popupMgr->ObjectLoading->activeSelf());
+  EXPECT_NE(homeScreen(scene), nullptr);
 }
 
 TEST_F(HubLaunch, ReloadingTheMainSceneKeepsOneOfEverything) {
-  launch();
-  run(4);
+  launchToHome();
   engine::Ref<GameMgr> first = GameMgr::instance;
   launch();
   frames(2);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/config/game_config.h"
-#include "framework/utils/time_scale.h"
+#include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
 #include "hub_fixture.h"
 
@@ -13,7 +13,7 @@ using namespace PyxenFramework;
 namespace {
 
 struct HubSchedule : testing_support::HubTest {
-  HubSchedule() { launch(); }
+  HubSchedule() { launchToHome(); }
   int activeToasts() {
     int n = 0;
     for (const auto& c : scene.find("CanvasPopupGeneral")->children())

@@ -1,8 +1,9 @@
 #include "framework/events/game_events.h"
 
+#include "framework/ads/ads_mgr.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
-#include "framework/utils/time_scale.h"
+#include "framework/utils/ultils_funtion.h"
 
 namespace PyxenFramework {
 
@@ -28,6 +29,7 @@ void GameEvents::ResumeGame() {
 void GameEvents::Restart() {
   gameMgr->generalVariables->isPauseGame = false;
   UltilsFuntion::ChangeTimeScale(gameMgr->scene(), 1);
+  gameMgr->adsMgr->ShowAds(AdsNetwork::Applovin, AdsType::Banner, AdditionAdsType::General);
 }
 
 }  // namespace PyxenFramework

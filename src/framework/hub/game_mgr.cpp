@@ -7,14 +7,24 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/services/ads.h"
 #include "engine/services/consent.h"
 #include "engine/services/files.h"
+#include "engine/services/remote_config.h"
+#include "engine/templates/templates.h"
+#include "framework/ads/ads_mgr.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/general_variables.h"
 #include "framework/hub/ui_mgr.h"
+#include "framework/managers/audio_mgr.h"
+#include "framework/managers/prefabs_mgr.h"
+#include "framework/managers/sprite_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
+#include "framework/prefs/time_mgr.h"
+#include "framework/services/gdpr_mgr.h"
+#include "framework/services/remote_config_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
 
@@ -48,6 +58,7 @@ void GameMgr::OnCreate() {
   if (!dataFolder.empty()) GameConfig::PathSaveModFile = dataFolder.string() + "/ModFiles/";
   node().root().setKeepOnLoad(true);
   CreateManagers();
+  WireTimers();
   Setresolution(1.0f);
   scene().routines().start(this, ieCheckInitADS_REMOTE());
   if (PrefsMgr::IsShowTutorial())
@@ -56,6 +67,7 @@ void GameMgr::OnCreate() {
   PrefsMgr::AddValue<int>(PrefKeyDeclare::SessionPlay, 1);
   popupMgr->ObjectLoading->setActive(true);
   scene().routines().start(this, ieEnterGame(GameConfig::DelayEnterGame));
+  prefabMgr->Init(gameDataMgr->dataWeapons);
   if (gameplayObject) gameplayObject->setActive(true);
   scene().tweens().reserve(kReservedTweens);
 
@@ -66,19 +78,62 @@ void GameMgr::OnCreate() {
 }
 
 void GameMgr::CreateManagers() {
+  engine::Scene& s = scene();
+  engine::Ref<GameMgr> hub(this);
   generalVariables = std::make_shared<GeneralVariables>(*this);
+  audioMgr = std::make_shared<AudioMgr>(s);
   popupMgr = std::make_shared<PopupMgr>(*this);
+  prefabMgr = std::make_shared<PrefabsMgr>(s.require<engine::Templates>(), s.random());
   sceneMgr = std::make_shared<SceneMgr>(*this);
   gameEvents = std::make_shared<GameEvents>(*this);
 
-  GameDataMgr::Sources sources;
-  engine::Ref<GameMgr> hub(this);
-  sources.gameClock = [hub] { return static_cast<float>(hub->scene().time().time); };
-  sources.onUnlockItem = [hub](ObjectID id) { hub->gameEvents->onUnlockItem.raise(id); };
-  sources.random = &scene().random();
-  gameDataMgr = std::make_shared<GameDataMgr>(std::move(sources));
+  Applovin::Hooks ads;
+  ads.ads = s.service<engine::Ads>();
+  ads.gameClock = [hub] { return hub->scene().time().time; };
+  ads.delayGameTime = [hub](float seconds, std::function<void()> action) {
+    hub->DelayActionUseCoroutine(seconds, std::move(action));
+  };
+  ads.onAdOverlayShown = [hub] { hub->generalVariables->isAdsShowOverlay = true; };
+  ads.onLeaveForAd = [hub] { hub->generalVariables->causeLeaveGame = CauseLeaveGame::ShowAds; };
+  adsMgr = std::make_shared<AdsMgr>(std::move(ads));
+
+  GameDataMgr::Sources data;
+  data.remoteText = [hub](RemoteKey key) {
+    return hub->remoteConfigMgr->GetValueRemoteConfig<std::string>(key);
+  };
+  data.remoteNumber = [hub](RemoteKey key) {
+    return hub->remoteConfigMgr->GetValueRemoteConfig<double>(key);
+  };
+  data.gameClock = [hub] { return static_cast<float>(hub->scene().time().time); };
+  data.onUnlockItem = [hub](ObjectID id) { hub->gameEvents->onUnlockItem.raise(id); };
+  data.random = &s.random();
+  gameDataMgr = std::make_shared<GameDataMgr>(std::move(data));
 
   uiMgr = std::make_shared<UIMgr>(*this);
+  remoteConfigMgr = std::make_shared<RemoteConfigMgr>(s.require<engine::RemoteConfig>());
+  static_cast<Applovin&>(adsMgr->adapter(AdsNetwork::Applovin)).setRemote(remoteConfigMgr.get());
+  spriteMgr = std::make_shared<SpriteMgr>();
+  gdprMgr = std::make_shared<GDPRMgr>(s.require<engine::Consent>(), [hub] {
+    hub->generalVariables->causeLeaveGame = CauseLeaveGame::ShowAds;
+  });
+}
+
+void GameMgr::ReleaseServices() {
+  gdprMgr.reset();
+  adsMgr.reset();
+  remoteConfigMgr.reset();
+}
+
+void GameMgr::WireTimers() {
+  engine::Ref<GameMgr> hub(this);
+  TimeMgr::Sources timers;
+  timers.startCountdown = [hub](float interval, float step, TimeMgr::StepFn onStep, TimeMgr::DoneFn onDone) {
+    return hub->StartCountDownt(interval, step, std::move(onStep), std::move(onDone));
+  };
+  timers.unlockTime = [hub](ObjectID id) { return hub->gameDataMgr->GetDataItem(id).timeUnlock; };
+  TimeMgr::setSources(std::move(timers));
+  TimeMgr::resetStamps();
+  TimeMgr::markTimeEnterGame = scene().time().time;
 }
 
 // ---- start-up routines
@@ -90,6 +145,9 @@ engine::Routine GameMgr::ieCheckInitADS_REMOTE() {
     if (!network || network->reachable()) break;
     co_await engine::NextFrame();
   }
+  gdprMgr->RequestConsendForm();
+  remoteConfigMgr->UpdateConfig();
+  adsMgr->InitAds(AdsNetwork::Applovin);
   engine::logInfo("init asd");
   // The remote lists as the remote configuration holds them now, before this run's fetch answers.
   gameDataMgr->LoadDataItemNew();
@@ -103,11 +161,13 @@ engine::Routine GameMgr::ieEnterGame(float delayEnter) {
   float elapsed = 0;
   for (;;) {
     co_await engine::NextFrame();
+    if (adsMgr->CheckAdsLoaded(AdsNetwork::Applovin, AdsType::OpenApp, AdditionAdsType::General)) break;
     elapsed += scene().time().deltaTime;
     if (elapsed > delayEnter) break;
   }
   ReportLoadAsyncDone(0);
   popupMgr->ObjectLoading->setActive(false);
+  adsMgr->ShowAds(AdsNetwork::Applovin, AdsType::OpenApp, AdditionAdsType::General);
 }
 
 void GameMgr::ReportLoadAsyncDone(int value) {
@@ -145,7 +205,17 @@ void GameMgr::Setresolution(float fraction) {
 
 // ---- leaving and coming back
 
-void GameMgr::OnApplicationResumed() { generalVariables->causeLeaveGame = CauseLeaveGame::None; }
+void GameMgr::OnApplicationResumed() {
+  if (generalVariables->causeLeaveGame == CauseLeaveGame::None) {
+    // The app-open ad on return is a courtesy: whatever goes wrong with it, the game goes on.
+    try {
+      adsMgr->ShowAds(AdsNetwork::Applovin, AdsType::OpenApp, AdditionAdsType::General);
+    } catch (const std::exception& e) {
+      engine::logWarning("app-open ad on return: {}", e.what());
+    }
+  }
+  generalVariables->causeLeaveGame = CauseLeaveGame::None;
+}
 
 void GameMgr::OnApplicationQuit() {
   const float playTime = static_cast<float>(scene().time().time) - generalVariables->markTimeEnterGame;

@@ -20,13 +20,12 @@ class SceneMgr;
 class GameEvents;
 class GameDataMgr;
 class UIMgr;
-// Managers that land on their own; the hub creates each one once it exists.
 class AudioMgr;
 class PrefabsMgr;
 class AdsMgr;
 class RemoteConfigMgr;
 class SpriteMgr;
-class SaveLoadMapMgr;
+class SaveLoadMapMgr;  // made once the map files exist
 class GDPRMgr;
 
 class GameMgr : public engine::Component {
@@ -59,6 +58,9 @@ class GameMgr : public engine::Component {
   std::shared_ptr<GDPRMgr> gdprMgr;
 
   void OnCreate() override;
+  /// For the end of the program: lets go of the managers that listen to the outside services (ads, consent,
+  /// remote values), while those services still stand.
+  void ReleaseServices();
 
   // ---- scheduling, all on the main thread
   using Callback = std::function<void()>;
@@ -93,6 +95,8 @@ class GameMgr : public engine::Component {
 
  private:
   void CreateManagers();
+  /// The unlock countdowns run on the hub and read the catalogue.
+  void WireTimers();
   engine::Routine ieCheckInitADS_REMOTE();
   engine::Routine ieEnterGame(float delayEnter);
   void OnApplicationResumed();

@@ -6,7 +6,8 @@
 #include "engine/templates/templates.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
-#include "framework/utils/time_scale.h"
+#include "framework/prefs/time_mgr.h"
+#include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
 
 namespace PyxenFramework {
@@ -69,6 +70,7 @@ void SceneMgr::LoadGameplay() {
   PopupMgr& popups = *hub.popupMgr;
   setSandboxAndCamera(true, true);
   UltilsFuntion::ChangeTimeScale(hub.scene(), 1);
+  TimeMgr::lastTimeShowInter = hub.scene().time().time;  // the interstitial gap starts anew
   hub.generalVariables->isLockGameplay = false;
   popups.ActiveCanvasGameplay();
   popups.DeactiveCanvasHome();
