@@ -34,7 +34,7 @@ play: build
 	$(if $(SCRIPT),./build/release/tumblebox-drive $(SCRIPT),ctest --test-dir build/release -R '^play\.' --output-on-failure)
 
 bench: build
-	./build/release/tumblebox-bench $(ARGS)
+	./build/release/bench/tumblebox-bench $(ARGS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -10,6 +10,7 @@
 #include "engine/graphics/image.h"
 #include "engine/physics/colliders.h"
 #include "engine/platform/app.h"
+#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -39,6 +40,7 @@ struct Faulty : Component {
  public:
   void OnUpdate() override {
     if (scene().require<Input>().keyDown("f")) fault("broken on purpose");
+    if (scene().require<Input>().keyDown("q")) scene().require<Application>().quit();
   }
 };
 
@@ -80,12 +82,10 @@ struct DriverTest : testing::Test {
     options.width = 1100;
     options.height = 600;
     app = std::make_unique<App>(options, App::Mode::Headless);
-    app->start(game);
     driver = std::make_unique<Driver>(*app);
+    app->start(game);
     driver->step();
-    oldSink = Log::setSink([this](LogLevel, std::string_view text) { log += std::string(text) + "\n"; });
   }
-  ~DriverTest() override { Log::setSink(oldSink); }
 
   /// Runs the script; returns its exit code and keeps what it wrote in `errors`.
   int play(const std::string& script) {
@@ -99,8 +99,7 @@ struct DriverTest : testing::Test {
   TestGame game;
   std::unique_ptr<App> app;
   std::unique_ptr<Driver> driver;
-  Log::Sink oldSink;
-  std::string log, errors;
+  std::string errors;
 };
 
 }  // namespace
@@ -126,12 +125,14 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
       {"wait soon\n", "test.play:1: wait soon: SECONDS must be a number, not 'soon'\n"},
       {"up\n", "test.play:1: up: finger 0 is not down\n"},
       {"shot picture.jpg\n", "test.play:1: shot picture.jpg: FILE must end in .png\n"},
-      {"key f\n", "test.play:1: key f: a fault was counted: "},
+      {"key f\n",
+       "test.play:1: key f: a fault was counted: fault in OnUpdate of watcher:Faulty: broken on purpose\n"},
+      {"key q\nwait 1\n", "test.play:1: key q: the game quit before the script's end\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     EXPECT_EQ(play(c.script), 1);
-    EXPECT_EQ(errors.rfind(c.message, 0), 0u) << errors;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/app.h"
+#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 
@@ -115,11 +116,7 @@ int Driver::run(const std::vector<ScriptLine>& lines, std::string_view scriptNam
     const size_t n = line.words.size() - 1;
     if (n < c->minArgs || n > c->maxArgs) return fail(line, fmt::format("usage: {}", c->usage));
   }
-  int64_t faults = engine::Faults::count();
-  if (faults > 0) {
-    writeLine(fmt::format("{}: {} fault(s) while the game started: {}", scriptName, faults, lastError_));
-    return 1;
-  }
+  const int64_t faults = engine::Faults::count();
   for (const ScriptLine& line : lines) {
     const Command* c = findCommand(line.words[0]);
     try {
@@ -131,6 +128,10 @@ int Driver::run(const std::vector<ScriptLine>& lines, std::string_view scriptNam
     }
     if (engine::Faults::count() != faults)
       return fail(line, fmt::format("a fault was counted: {}", lastError_));
+    if (app_.application().quitRequested()) {
+      if (&line != &lines.back()) return fail(line, "the game quit before the script's end");
+      break;
+    }
   }
   return 0;
 }

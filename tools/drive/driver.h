@@ -37,7 +37,7 @@ const Command* findCommand(std::string_view name);
 
 class Driver {
  public:
-  /// Drives a headless app whose game has started.
+  /// Drives a headless app; start its game after this, so that the log of the start is seen too.
   explicit Driver(engine::App& app);
   ~Driver();
   Driver(const Driver&) = delete;
@@ -70,6 +70,8 @@ class Driver {
   /// Draws one frame and writes the picture to a PNG file.
   void screenshot(const std::filesystem::path& file);
   bool showColliders = false;
+  /// The last error the log wrote: what a fault said.
+  const std::string& lastError() const { return lastError_; }
 
  private:
   engine::App& app_;

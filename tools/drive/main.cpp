@@ -95,9 +95,12 @@ int main(int argc, char** argv) {
   try {
     engine::App app(options, engine::App::Mode::Headless);
     auto game = tumblebox::makeGame();
-    app.start(*game);
     tumblebox::drive::Driver driver(app);
+    app.start(*game);
     driver.step();  // the first frame lays out what the game built
+    if (engine::Faults::count() > 0)
+      return failWith(fmt::format("{}: {} fault(s) while the game started: {}", scriptName,
+                                  engine::Faults::count(), driver.lastError()));
     const int result = driver.run(lines, scriptName);
     // The run ends as a closed window ends it, while the game still stands: the game saves what it keeps.
     const int64_t faults = engine::Faults::count();

@@ -37,10 +37,10 @@ int Animator::findState(std::string_view name) const {
   return -1;
 }
 
-const std::string& Animator::currentState() const { return current_ >= 0 ? states[current_].name : kNoState; }
+const std::string& Animator::currentState() const { return hasCurrent() ? states[current_].name : kNoState; }
 
 float Animator::normalizedTime() const {
-  if (current_ < 0) return 0;
+  if (!hasCurrent()) return 0;
   const float len = states[current_].duration();
   return len > 0 ? std::clamp(time_ / len, 0.0f, 1.0f) : 1.0f;
 }
@@ -74,7 +74,9 @@ void Animator::loadSprites(AnimationTrack& track) {
 void Animator::play(std::string_view state, float normalizedTime) {
   int i = findState(state);
   if (i < 0) fault("no animation state '{}'", state);
-  if (!resolved_) resolveTargets();
+  // States or tracks added since the targets were found are found now.
+  if (!resolved_ || targets_.size() != states.size() || targets_[i].size() != states[i].tracks.size())
+    resolveTargets();
   const AnimatorState& s = states[i];
   const float len = s.duration();
   float t = std::clamp(normalizedTime, 0.0f, 1.0f) * len;
@@ -92,7 +94,7 @@ void Animator::enter(int state, float time) {
 }
 
 void Animator::update(float dt) {
-  if (current_ < 0 || !(dt >= 0)) return;
+  if (!hasCurrent() || !(dt >= 0)) return;
   uint32_t play = playCount_;
   float remaining = dt * std::max(speed, 0.0f) * std::max(states[current_].speed, 0.0f);
   for (int ends = 0; ends < kMaxEndsPerUpdate; ++ends) {
@@ -154,8 +156,10 @@ void Animator::deliver(const std::string& name) {
 
 void Animator::applyPose() {
   const AnimatorState& s = states[current_];
+  const auto& targets = targets_[current_];
+  if (targets.size() != s.tracks.size()) return;  // tracks changed since play(); the next play() finds them
   for (size_t i = 0; i < s.tracks.size(); ++i) {
-    Node* target = targets_[current_][i].get();
+    Node* target = targets[i].get();
     if (!target) continue;
     const AnimationTrack& track = s.tracks[i];
     if (track.keys.empty()) continue;

@@ -37,7 +37,7 @@ class Animator : public Component {
   /// The state playing or holding its last pose; empty before the first play.
   const std::string& currentState() const;
   /// A state plays and has not come to rest on its last pose.
-  bool isPlaying() const { return current_ >= 0 && !atEnd_; }
+  bool isPlaying() const { return hasCurrent() && !atEnd_; }
   /// Seconds into the current state.
   float stateTime() const { return time_; }
   /// Time into the current state over its length: 0 to 1, and back to 0 on each loop.
@@ -55,6 +55,8 @@ class Animator : public Component {
 
  private:
   int findState(std::string_view name) const;
+  /// A state was played and the list still holds it.
+  bool hasCurrent() const { return current_ >= 0 && static_cast<size_t>(current_) < states.size(); }
   void resolveTargets();
   void loadSprites(AnimationTrack& track);
   void enter(int state, float time);

@@ -47,6 +47,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 struct Renderer::Impl {
   SDL_Renderer* sdl = nullptr;
   SDL_Surface* surface = nullptr;  // the headless renderer's pixels
+  bool software = false;           // draws whole pixels only
   uint64_t serial = 0;
   int logicalW = 0, logicalH = 0;
   std::vector<Rect> clips;
@@ -93,6 +94,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow, bool vsync)
   if (!impl->sdl) {
     logWarning("no accelerated renderer ({}); drawing in software", SDL_GetError());
     impl->sdl = SDL_CreateRenderer(static_cast<SDL_Window*>(sdlWindow), -1, flags | SDL_RENDERER_SOFTWARE);
+    impl->software = true;
   }
   if (!impl->sdl) fault("cannot create a renderer: {}", SDL_GetError());
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
@@ -105,6 +107,7 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
   if (!impl->surface) fault("cannot create a surface: {}", SDL_GetError());
   impl->sdl = SDL_CreateSoftwareRenderer(impl->surface);
   if (!impl->sdl) fault("cannot create a software renderer: {}", SDL_GetError());
+  impl->software = true;
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -344,6 +347,13 @@ bool Renderer::copyAlignedQuad(const Texture& texture, const Vec2 (&corners)[4],
                int(std::lround(v1 - v0))};
   SDL_FRect dst{std::min(d[0].x, d[1].x), std::min(d[0].y, d[3].y), std::abs(d[1].x - d[0].x),
                 std::abs(d[3].y - d[0].y)};
+  if (impl_->software) {
+    // Software drawing cuts a rectangle's corner and size to whole pixels each on its own, so two quads
+    // that share an edge (the slices of a frame) would overlap or part by a pixel. Round the edges instead.
+    const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+  }
   int flip = (d[1].x < d[0].x ? SDL_FLIP_HORIZONTAL : 0) | (d[0].y < d[3].y ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(impl_->sdl, sdlTex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(sdlTex, 255, 255, 255);

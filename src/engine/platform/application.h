@@ -2,6 +2,9 @@
 // The running program as the game sees it: its pace, its data folder, losing and regaining the
 // player's attention, and quitting.
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -25,6 +28,12 @@ class Application {
   /// Where the game keeps its files (preferences, maps, mods). It exists.
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
+  /// Opens a web page (the store page) in the player's browser; false when there is none to open it.
+  /// An empty address opens nothing.
+  bool openUrl(std::string_view url);
+  /// Replaces the browser, for tests and scripted runs that must not start one.
+  void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+
   /// Ends the program after the current frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -39,6 +48,7 @@ class Application {
   int targetFrameRate_ = 90;
   bool paused_ = false;
   bool quitRequested_ = false;
+  std::function<bool(const std::string&)> urlOpener_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -17,6 +19,8 @@
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kIconResource = "UI/window-icon";
 
 std::string keyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
@@ -84,6 +88,7 @@ Window::Window(const AppOptions& options, Input& input, Screen& screen, Applicat
     throw AppError(fmt::format("cannot open a window: {}", why));
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
+  setIcon();
   screen_.setPictureSize(options.width, options.height);
   SDL_StopTextInput();  // until a text field wants it
 }
@@ -91,6 +96,15 @@ Window::Window(const AppOptions& options, Input& input, Screen& screen, Applicat
 Window::~Window() {
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::setIcon() {
+  // The desktop entry names the installed icon; this is the same drawing for the title bar and task bar.
+  const auto file = Resources::file(kIconResource, ".png");
+  if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 void Window::settle() {

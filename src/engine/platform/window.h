@@ -37,6 +37,7 @@ class Window {
   void setTextInput(bool on);
 
  private:
+  void setIcon();
   void handle(const SDL_Event& e);
   void windowEvent(const SDL_Event& e);
   void updateAttention();

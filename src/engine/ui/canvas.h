@@ -50,6 +50,8 @@ class Canvas : public Component {
   bool isRoot() const;
   RectTransform& rectTransform() const;
 
+  /// A length in screen pixels as canvas units: a notch's inset, for instance, to keep screens clear of it.
+  float unitsForPixels(float pixels) const { return pixels / scale_; }
   Vec2 screenToCanvas(Vec2 screen) const;
   Vec2 canvasToScreen(Vec2 canvasPoint) const;
 

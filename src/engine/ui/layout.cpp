@@ -198,7 +198,12 @@ void layoutTree(Node& node) {
   if (!node.activeInHierarchy()) return;
   if (auto* rt = node.get<RectTransform>()) rt->apply();
   if (auto* f = node.get<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->fit();
-  if (auto* g = node.get<LayoutGroup>(); g && g->isActiveAndEnabled()) g->arrange();
+  if (auto* g = node.get<LayoutGroup>(); g && g->isActiveAndEnabled()) {
+    // Children that size themselves do so first, so the group places them at their new size.
+    for (auto& c : node.children())
+      if (auto* f = c->get<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->fit();
+    g->arrange();
+  }
   for (size_t i = 0; i < node.childCount(); ++i) layoutTree(node.child(i));
 }
 

@@ -292,3 +292,19 @@ TEST_F(AnimatorTest, SpritesTakeColourAndPictureAndAMissingPictureIsAFault) {
   Log::setSink(old);
   expectedFaults = 1;
 }
+
+TEST_F(AnimatorTest, StatesChangedByCodeAfterCreationStillPlaySafely) {
+  Animator& a = build();
+  AnimatorState wobble;
+  wobble.name = "wobble";
+  wobble.tracks = {
+      {"glow", AnimatedProperty::Rotation, KeyInterpolation::Linear, {degrees(0, 0), degrees(1, 90)}}};
+  a.states.push_back(wobble);
+  a.play("wobble");
+  step(a, 0.5f);
+  EXPECT_NEAR(glow.localRotation(), 45, 1e-3);
+  a.states.clear();  // the state playing is gone: the animator rests
+  step(a, 0.5f);
+  EXPECT_EQ(a.currentState(), "");
+  EXPECT_FALSE(a.isPlaying());
+}

@@ -172,3 +172,21 @@ TEST_F(RendererTest, TextDrawsWhenTheFontIsThere) {
   for (Color32 c : img.pixels()) lit += c.r > 128;
   EXPECT_GT(lit, 20);
 }
+
+TEST(Renderer, SoftwareSlicesThatShareAnEdgeNeitherOverlapNorPart) {
+  auto r = Renderer::createHeadless(40, 10);
+  auto white = Texture::create(Image(4, 4, Color32{255, 255, 255, 255}));
+  const Color half{1, 1, 1, 0.5f};
+  // Two halves of one translucent strip meeting at a fractional x: each column is covered once.
+  for (float start = 0; start < 1; start += 0.1f) {
+    for (float width : {10.37f, 10.5f, 10.63f}) {
+      r->clear(Color::black());
+      const float edge = start + width;
+      r->drawQuad(white.get(), Rect{start, 0, width, 10}, {0, 0, 1, 1}, half);
+      r->drawQuad(white.get(), Rect{edge, 0, 30 - edge, 10}, {0, 0, 1, 1}, half);
+      const Image img = r->readPixels();
+      for (int x = 1; x < 29; ++x)
+        ASSERT_NEAR(img.pixel(x, 5).r, 128, 2) << start << " " << width << " x " << x;
+    }
+  }
+}

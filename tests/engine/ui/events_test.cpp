@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_mask.h"
@@ -201,6 +202,15 @@ TEST(Events, ButtonsWorkWhilePausedAndShowTheirPress) {
   f.tap({550, 300});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(button.state(), SelectableState::Disabled);
+  // A group above that forbids interaction does the same, and lets go again.
+  button.setInteractable(true);
+  auto& group = f.canvasNode->add<CanvasGroup>();
+  group.interactable = false;
+  f.tap({550, 300});
+  EXPECT_EQ(clicks, 1);
+  group.interactable = true;
+  f.tap({550, 300});
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST(Events, TheMainCameraAndThePhysicsFindThePressedCollider) {

@@ -26,6 +26,7 @@ TEST(CanvasScaling, KeepsTheReferenceAreaWholeFromFourThirdsToTwentyNinths) {
     EXPECT_NEAR(f.canvas->scaleFactor(), c.scale, 1e-4);
     EXPECT_NEAR(f.canvas->size().x, c.canvasSize.x, 0.01);
     EXPECT_NEAR(f.canvas->size().y, c.canvasSize.y, 0.01);
+    EXPECT_NEAR(f.canvas->unitsForPixels(80), 80 / c.scale, 1e-3);  // a notch of 80 pixels
     // A panel of the reference size, centred, lies wholly on the screen; a 44-unit corner button at the
     // top right sits in the screen's corner.
     Node& panel = f.widget("panel", {}, Canvas::kReferenceResolution);
@@ -225,4 +226,21 @@ TEST(LayoutGroups, GridFillsLinesAndSizesItsContent) {
   EXPECT_NEAR(at(0).x, box.x + 10 + 2 * 88 + 41.5f, 1e-3);
   EXPECT_NEAR(at(0).y, box.y + 41.5f + (box.height - 10 - 259), 1e-3);
   EXPECT_NEAR(at(1).y, at(0).y + 88, 1e-3);
+}
+
+TEST(LayoutGroups, ASectionThatFitsItsRowsIsPlacedAtItsNewSize) {
+  // A column of sections, each a column of rows sized to its content: one layout pass places the
+  // second section under the grown first one.
+  UiFixture f;
+  Node& column = f.widget("column", {0, 0}, {300, 500}, nullptr, {.5f, .5f}, {.5f, 1});
+  column.add<VerticalLayoutGroup>().spacing = 10;
+  Node& first = f.widget("first", {}, {300, 0}, &column);
+  first.add<VerticalLayoutGroup>();
+  first.add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  for (int i = 0; i < 3; ++i) f.widget("row" + std::to_string(i), {}, {300, 20}, &first);
+  Node& second = f.widget("second", {}, {300, 40}, &column);
+  f.ui.layout();
+  EXPECT_NEAR(first.require<RectTransform>().size().y, 60, 1e-3);
+  Rect r = second.require<RectTransform>().rect();
+  EXPECT_NEAR(second.localPosition().y + r.y + r.height, -70, 1e-3);  // 60 of rows and 10 of spacing
 }

@@ -5,8 +5,10 @@
 #include "engine/core/resources.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_text.h"
@@ -91,4 +93,44 @@ TEST(UiTemplates, ScreensAreBuiltFromTemplateValues) {
   f.scene.setService<Input>(nullptr);
   EXPECT_FALSE(f.ui.wantsTextInput());
   EXPECT_EQ(parseNumber(field.text), 0.5);
+}
+
+TEST(UiTemplates, TheKitsWidgetsLoadFitAndRespond) {
+  auto oldRoot = Resources::root();
+  Resources::setRoot(std::filesystem::path(TUMBLEBOX_TEST_DATA).parent_path().parent_path() / "assets");
+  for (Vec2 screen : {Vec2{1100, 600}, Vec2{2400, 1080}, Vec2{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    UiFixture f(screen);
+    ComponentRegistry registry;
+    registerEngineComponents(registry);
+    Templates templates(f.scene, registry);
+    Node& panel = templates.instantiate("UI/Kit/Panel", f.canvasNode);
+    const char* kinds[] = {"Button", "Toggle", "Slider", "InputField", "Dropdown", "ScrollView"};
+    panel.require<RectTransform>().setSizeDelta({900, 460});
+    float y = 160;  // a column of controls on the left, the scroll view on the right
+    for (const char* kind : kinds) {
+      Node& w = templates.instantiate(std::string("UI/Kit/") + kind, &panel);
+      bool right = kind == std::string("ScrollView");
+      w.require<RectTransform>().setAnchoredPosition(right ? Vec2{210, 0} : Vec2{-160, y});
+      y -= 70;
+    }
+    templates.instantiate("UI/Kit/Button",
+                          &UiQuery(f.ui).find("ScrollView")->require<ScrollRect>().content->node());
+    f.ui.layout();
+    UiQuery query(f.ui);
+    EXPECT_EQ(query.layoutProblems(panel), std::vector<std::string>{});
+
+    int clicks = 0;
+    query.find("Button")->require<Button>().onClick.subscribe(nullptr, [&] { ++clicks; });
+    f.tap(*query.tapPoint(*query.find("Button")));
+    EXPECT_EQ(clicks, 1);
+    f.tap(*query.tapPoint(*query.find("Toggle")));
+    EXPECT_TRUE(query.isShowing(*query.find("Toggle/active")));
+    Node& slider = *query.find("Slider");
+    Rect track = slider.require<RectTransform>().screenRect();
+    f.tap({track.x + track.width - 2, track.center().y});
+    EXPECT_EQ(slider.require<Slider>().value, 1);
+    EXPECT_NEAR(query.find("Slider/Track/Fill")->require<RectTransform>().anchorMax.x, 1, 1e-5);
+  }
+  Resources::setRoot(oldRoot);
 }
