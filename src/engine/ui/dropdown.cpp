@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kListPadding = 6;
 constexpr float kLabelInset = 16;
+constexpr float kListAlpha = 0.98f;
 
 Node* rootCanvasNode(Node& n) {
   Node* found = nullptr;
@@ -116,6 +117,7 @@ void Dropdown::show() {
   panel.sprite = ui_style::kPanelSprite;
   panel.type = ImageType::Sliced;
   panel.color = ui_style::kPanelRaised;
+  panel.color.a = kListAlpha;  // what lies under an open list must not show through it
   auto& scroll = list.add<ScrollRect>();
 
   Node& viewport = uiNode(s, "Viewport", list);
