@@ -234,3 +234,28 @@ TEST(Events, TheMainCameraAndThePhysicsFindThePressedCollider) {
   f.tap({550 - 200, 300});
   EXPECT_TRUE(probe.log.empty());
 }
+
+TEST(Events, ClampedRowStopsAtItsEndsAndTheWheelRunsAlongIt) {
+  UiFixture f;
+  Node& view = f.target("strip", {0, 0}, {400, 100});
+  view.add<RectMask>();
+  auto& scroll = view.add<ScrollRect>();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  scroll.movementType = ScrollMovement::Clamped;
+  scroll.inertia = false;
+  Node& content = f.widget("content", {0, 0}, {1000, 100}, &view, {0, 0.5f}, {0, 0.5f});
+  scroll.content = content.get<RectTransform>();
+  auto x = [&] { return content.require<RectTransform>().anchoredPosition.x; };
+  f.ui.layout();
+
+  f.drag({550, 300}, {250, 310}, 5);  // leftwards: shows what lies to the right; the slant is ignored
+  EXPECT_NEAR(x(), -300, 0.5);
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 1e-4);
+  f.drag({550, 300}, {-100, 300}, 5);  // far past the end: it stops there, with no spring
+  for (int i = 0; i < 30; ++i) f.frame();
+  EXPECT_NEAR(x(), -600, 0.5);
+  f.ui.processScroll({550, 300}, 2);  // away from the player: back towards the start
+  EXPECT_NEAR(x(), -520, 0.5);
+  EXPECT_NEAR(scroll.normalizedPosition().x, 520.0f / 600, 1e-3);
+}
