@@ -7,8 +7,9 @@
 #include "engine/core/resources.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
+#include "engine/services/analytics.h"
 #include "engine/services/files.h"
-#include "engine/services/local_services.h"
+#include "engine/services/preferences.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/layer_settings.h"
 #include "engine/templates/templates.h"
@@ -22,8 +23,8 @@ namespace tumblebox {
 
 namespace {
 
-/// The game: the engine's services for the data folder, the templates with every component the game may
-/// name, and the main scene, whose hub takes it from there.
+/// The game: the engine's services wired to the framework, the templates with every component the game
+/// may name, and the main scene, whose hub takes it from there.
 class TumbleboxGame final : public engine::Game {
  public:
   ~TumbleboxGame() override {
@@ -36,12 +37,10 @@ class TumbleboxGame final : public engine::Game {
 
   void start(engine::Scene& scene) override {
     scene_ = &scene;
-    const std::filesystem::path dataDir = scene.require<engine::Application>().dataDir();
-    engine::Files::setDataFolder(dataDir);
-    services_ = std::make_unique<engine::LocalServices>(scene, dataDir);
-    scene.addSystem(&services_->ads);  // last, so that an ad lies over everything
-    PyxenFramework::PrefsMgr::setStore(&services_->preferences);
-    PyxenFramework::AnalyticsLogMgr::setServices(&services_->analytics, &services_->attribution);
+    engine::Files::setDataFolder(scene.require<engine::Application>().dataDir());
+    PyxenFramework::PrefsMgr::setStore(&scene.require<engine::Preferences>());
+    PyxenFramework::AnalyticsLogMgr::setServices(scene.service<engine::Analytics>(),
+                                                 scene.service<engine::Attribution>());
 
     engine::registerEngineComponents(registry_);
     registerGameComponents(registry_);
@@ -57,7 +56,6 @@ class TumbleboxGame final : public engine::Game {
  private:
   engine::Scene* scene_ = nullptr;
   engine::ComponentRegistry registry_;
-  std::unique_ptr<engine::LocalServices> services_;
   std::unique_ptr<engine::Templates> templates_;
 };
 
