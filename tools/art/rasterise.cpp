@@ -27,9 +27,10 @@ Color32 over(Color32 dst, Color32 src) {
 
 // Fits the drawing in a cell of `cell` pixels on its longer side, sampled as the game samples a texture
 // drawn smaller or larger than it is.
-Image fitted(const Image& img, int cell) {
+Image fitted(const Image& img, int cell, bool filtered) {
   float k = float(cell) / float(std::max(img.width(), img.height()));
-  return img.resized(std::max(1, int(img.width() * k)), std::max(1, int(img.height() * k)));
+  return img.resized(std::max(1, int(img.width() * k)), std::max(1, int(img.height() * k)),
+                     filtered ? engine::ImageFilter::Bilinear : engine::ImageFilter::Point);
 }
 
 }  // namespace
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
   app.add_option("--sheet", sheet, "also write every drawing on one sheet, this file name");
   app.add_option("--cell", cell, "cell size of the sheet in pixels (0: each drawing's own size)");
   app.add_option("--columns", columns, "drawings per line of the sheet")->check(CLI::PositiveNumber);
+  bool smooth = false;
+  app.add_flag("--smooth", smooth, "smooth edges, as the screens' drawings have (crisp pixel art otherwise)");
   CLI11_PARSE(app, argc, argv);
 
   std::vector<fs::path> files;
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (const fs::path& f : files) {
     std::string error;
-    auto img = Image::load(f, &error);
+    auto img = Image::load(f, &error, {}, smooth ? engine::SvgEdges::Smooth : engine::SvgEdges::Crisp);
     if (!img) {
       fmt::print(stderr, "{}: {}\n", f.string(), error);
       ++failed;
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
     img->savePng(out);
     fmt::print("{:3} {} ({} x {})\n", images.size(), fs::relative(f, input).string(), img->width(),
                img->height());
-    images.push_back(cell > 0 ? fitted(*img, cell) : std::move(*img));
+    images.push_back(cell > 0 ? fitted(*img, cell, smooth) : std::move(*img));
   }
 
   if (!sheet.empty() && !images.empty()) {

@@ -50,17 +50,6 @@ class UiDrawStage final : public SceneSystem {
   UiSystem& ui_;
 };
 
-/// What a press on the screen lands on in the world, through the main camera: the collider nearest the
-/// point, on any layer.
-Node* pickWorld(Scene& scene, Vec2 screen, Vec2& world) {
-  Camera* camera = Camera::main(scene);
-  if (!camera) return nullptr;
-  world = camera->screenToWorldPoint(screen);
-  for (const Ref<Collider>& c : scene.physics().overlapPointAll(world))
-    if (c) return &c->node();
-  return nullptr;
-}
-
 }  // namespace
 
 struct App::Impl {
@@ -115,12 +104,15 @@ void App::Impl::buildScene() {
   s.setService<Renderer>(renderer.get());
   s.setService<Audio>(audio.get());
   ui = std::make_unique<UiSystem>(s);
-  ui->setWorldPicker([&s](Vec2 screen, Vec2& world) { return pickWorld(s, screen, world); });
   effects = std::make_unique<EffectsSystem>(s);
   uiPointer = std::make_unique<UiPointerStage>(*ui);
   graphics = std::make_unique<GraphicsSystem>(s, *renderer);
   uiDraw = std::make_unique<UiDrawStage>(*ui);
-  if (!options.dataDir.empty()) services = std::make_unique<LocalServices>(s, options.dataDir);
+  if (!options.dataDir.empty()) {
+    services = std::make_unique<LocalServices>(s, options.dataDir);
+    // The rewarded card covers the game: the screens underneath take no touches while it shows.
+    ui->setInputBlocker([ads = &services->ads] { return ads->isShowingFullScreen(); });
+  }
   for (SceneSystem* system : systems()) s.addSystem(system);
 }
 

@@ -56,7 +56,7 @@ TEST(UiArt, EveryDrawingLoadsWholeAndUncut) {
     for (const char* unsupported : {"<text", "<use", "<mask", "<filter", "<style", "class=", "<image"})
       EXPECT_EQ(text.find(unsupported), std::string::npos) << "the SVG reader cannot draw " << unsupported;
     std::string error;
-    auto img = Image::load(file, &error);
+    auto img = Image::load(file, &error, {}, SvgEdges::Smooth);
     ASSERT_TRUE(img) << error;
     EXPECT_GE(img->width(), 128) << "too coarse for a 44-unit button on a large screen";
     auto [opaque, onEdge] = coverage(*img);

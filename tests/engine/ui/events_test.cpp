@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/colliders.h"
+#include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
@@ -258,4 +259,39 @@ TEST(Events, ClampedRowStopsAtItsEndsAndTheWheelRunsAlongIt) {
   f.ui.processScroll({550, 300}, 2);  // away from the player: back towards the start
   EXPECT_NEAR(x(), -520, 0.5);
   EXPECT_NEAR(scroll.normalizedPosition().x, 520.0f / 600, 1e-3);
+}
+
+TEST(Events, ACoveringAdTakesTheScreensInput) {
+  UiFixture f;
+  Input input;
+  f.scene.setService<Input>(&input);
+  bool covered = false;
+  f.ui.setInputBlocker([&] { return covered; });
+  auto& button = f.target("button", {0, 0}, {200, 100}).add<Button>();
+  int clicks = 0;
+  button.onClick.subscribe(nullptr, [&] { ++clicks; });
+  auto step = [&] {
+    input.beginFrame();
+    f.scene.frame(1.0f / 60);
+  };
+  auto tap = [&] {
+    input.fingerDown(0, {550, 300});
+    step();
+    input.fingerUp(0, {550, 300});
+    step();
+    step();
+  };
+  input.fingerDown(0, {550, 300});
+  step();
+  EXPECT_TRUE(button.isPressed());
+  covered = true;
+  step();
+  EXPECT_FALSE(button.isPressed());  // the press in progress ends as cancelled
+  input.fingerUp(0, {550, 300});
+  step();
+  tap();
+  EXPECT_EQ(clicks, 0);
+  covered = false;
+  tap();
+  EXPECT_EQ(clicks, 1);
 }
