@@ -4,6 +4,8 @@
 #include "framework/hub/dont_destroy_on_load_object.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/auto_despawn.h"
+#include "framework/popups/popup_rate.h"
+#include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
 
@@ -17,6 +19,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   // framework: screens
   registry.add<BaseUI>();
   registry.add<PopupText>();
+  registry.add<PopupRate>();
+  registry.add<PopupUnlockItem>();
   // framework: pooled objects that return themselves
   registry.add<AutoDeSpawn>();
   registry.add<MyParticle>();

@@ -6,6 +6,7 @@
 #include "framework/config/game_config.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
 #include "framework/hub/general_variables.h"
+#include "framework/prefs/time_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "hub_fixture.h"
 
@@ -43,6 +44,7 @@ TEST_F(HubLaunch, OfflineTheOverlayWaitsItsDelayAndTheServicesStartOnceOnline) {
   EXPECT_EQ(home->name(), "UIHome (1)");
   EXPECT_FALSE(scene.find("Sandbox")->activeSelf()) << "the home view keeps the sandbox off";
   EXPECT_NEAR(hub().generalVariables->screenHeight, 10, 1e-4);  // twice the camera's size
+  EXPECT_NEAR(hub().generalVariables->screenWidth, 10 * 1280.0f / 720, 1e-3);
 
   run(5);
   EXPECT_FALSE(
@@ -97,11 +99,19 @@ TEST_F(HubLaunch, QuitAddsThePlayTimeToTheTotal) {
   EXPECT_NEAR(PrefsMgr::TotalTimePlay(), 12, 0.05);
 }
 
-TEST_F(HubLaunch, ReturningToTheAppClearsTheCauseOfLeaving) {
-  launch();
-  hub().generalVariables->causeLeaveGame = CauseLeaveGame::RateGame;
+TEST_F(HubLaunch, ReturningToTheAppAsksForAnAppOpenAdUnlessTheAppSentThePlayerAway) {
+  launchToHome();
+  TimeMgr::lastTimeShowOpenAd = TimeMgr::kNever;  // no gap in the way
+  for (CauseLeaveGame cause : {CauseLeaveGame::RateGame, CauseLeaveGame::ShowAds}) {
+    hub().generalVariables->causeLeaveGame = cause;
+    application.setPaused(true);
+    application.setPaused(false);
+    EXPECT_EQ(hub().generalVariables->causeLeaveGame, CauseLeaveGame::None);
+    EXPECT_EQ(TimeMgr::lastTimeShowOpenAd, TimeMgr::kNever) << "no ad after " << engine::enumName(cause);
+  }
   application.setPaused(true);
   application.setPaused(false);
+  EXPECT_EQ(TimeMgr::lastTimeShowOpenAd, scene.time().time) << "a plain return asks for one";
   EXPECT_EQ(hub().generalVariables->causeLeaveGame, CauseLeaveGame::None);
 }
 

@@ -134,3 +134,15 @@ TEST_F(PoolTest, AutoDisableSwitchesOffOnRealTimeAndStaysOutOfThePool) {
   EXPECT_TRUE(SimplePool::GetLastActiveobj(fader) == &f) << "deactivated, not despawned";
   EXPECT_EQ(SimplePool::Spawn(fader, {}, 0).name(), "fader (2)");
 }
+
+TEST_F(PoolTest, MyParticleFliesAlongItsAxisAndReturnsAfterItsLifetime) {
+  const auto& smoke = prefab("Effects/smoke");
+  for (int activation = 0; activation < 2; ++activation) {
+    Node& s = SimplePool::Spawn(smoke, {1, 1}, 90);
+    run(0.25f);
+    EXPECT_NEAR(s.position().x, 1, 1e-3);
+    EXPECT_NEAR(s.position().y, 1.5f, 0.06f) << "2 units a second along its x axis, turned up";
+    run(0.3f);
+    EXPECT_FALSE(s.activeSelf());
+  }
+}

@@ -174,10 +174,10 @@ void GameMgr::ReportLoadAsyncDone(int value) {
   _totalLoadAsync = value;
   if (value != 0) return;
   if (gameplayObject) gameplayObject->setActive(true);
-  if (mainCamera) {
-    const engine::Vec2 picture = mainCamera->drawSize();
+  const engine::Screen* screen = scene().service<engine::Screen>();
+  if (mainCamera && screen && screen->height() > 0) {
     generalVariables->screenHeight = 2 * mainCamera->orthographicSize;
-    generalVariables->screenWidth = generalVariables->screenHeight * picture.x / picture.y;
+    generalVariables->screenWidth = generalVariables->screenHeight * screen->size().x / screen->size().y;
   }
   sceneMgr->LoadSceneHome();
 }
