@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 
 namespace fs = std::filesystem;
 using engine::Color32;
@@ -23,6 +25,28 @@ constexpr int kGap = 8;
 Color32 over(Color32 dst, Color32 src) {
   auto mix = [&](uint8_t d, uint8_t s) { return uint8_t((s * src.a + d * (255 - src.a)) / 255); };
   return {mix(dst.r, src.r), mix(dst.g, src.g), mix(dst.b, src.b), 255};
+}
+
+// The sheet as the renderer draws it: each drawing a texture, filtered as the game filters it, on a
+// dark panel of `cell` pixels a drawing.
+Image drawnSheet(const std::vector<Image>& images, int cell, int columns, bool smooth) {
+  int cols = std::min<int>(columns, int(images.size()));
+  int rows = (int(images.size()) + cols - 1) / cols;
+  int w = cols * (cell + kGap) + kGap, h = rows * (cell + kGap) + kGap;
+  auto renderer = engine::Renderer::createHeadless(w, h);
+  renderer->clear(engine::toColor(kSheetColour));
+  std::vector<engine::TexturePtr> keep;
+  for (size_t n = 0; n < images.size(); ++n) {
+    const Image& i = images[n];
+    float k = float(cell) / float(std::max(i.width(), i.height()));
+    float dw = i.width() * k, dh = i.height() * k;
+    int col = int(n) % cols, row = rows - 1 - int(n) / cols;
+    float x = kGap + col * (cell + kGap) + (cell - dw) / 2, y = kGap + row * (cell + kGap) + (cell - dh) / 2;
+    keep.push_back(
+        engine::Texture::create(i, smooth ? engine::ImageFilter::Bilinear : engine::ImageFilter::Point));
+    renderer->drawQuad(keep.back().get(), engine::Rect{x, y, dw, dh});
+  }
+  return renderer->readPixels();
 }
 
 // Fits the drawing in a cell of `cell` pixels on its longer side, sampled as the game samples a texture
@@ -45,7 +69,8 @@ int main(int argc, char** argv) {
   app.add_option("--sheet", sheet, "also write every drawing on one sheet, this file name");
   app.add_option("--cell", cell, "cell size of the sheet in pixels (0: each drawing's own size)");
   app.add_option("--columns", columns, "drawings per line of the sheet")->check(CLI::PositiveNumber);
-  bool smooth = false;
+  bool smooth = false, drawn = false;
+  app.add_flag("--drawn", drawn, "draw the sheet through the renderer (needs --cell)");
   app.add_flag("--smooth", smooth, "smooth edges, as the screens' drawings have (crisp pixel art otherwise)");
   CLI11_PARSE(app, argc, argv);
 
@@ -71,10 +96,12 @@ int main(int argc, char** argv) {
     img->savePng(out);
     fmt::print("{:3} {} ({} x {})\n", images.size(), fs::relative(f, input).string(), img->width(),
                img->height());
-    images.push_back(cell > 0 ? fitted(*img, cell, smooth) : std::move(*img));
+    images.push_back(cell > 0 && !drawn ? fitted(*img, cell, smooth) : std::move(*img));
   }
 
-  if (!sheet.empty() && !images.empty()) {
+  if (!sheet.empty() && !images.empty() && drawn && cell > 0) {
+    drawnSheet(images, cell, columns, smooth).savePng(output / sheet);
+  } else if (!sheet.empty() && !images.empty()) {
     int w = 0, h = 0;
     for (const Image& i : images) w = std::max(w, i.width()), h = std::max(h, i.height());
     int cols = std::min<int>(columns, int(images.size()));
