@@ -1,40 +1,62 @@
 #include "app/game.h"
 
+#include <memory>
+
+#include "app/game_components.h"
 #include "engine/core/log.h"
-#include "engine/graphics/camera.h"
+#include "engine/core/resources.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_text.h"
+#include "engine/services/analytics.h"
+#include "engine/services/files.h"
+#include "engine/services/preferences.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/layer_settings.h"
+#include "engine/templates/templates.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/prefs/prefs_mgr.h"
+#include "framework/services/analytics_log_mgr.h"
+#include "framework/views/scene_mgr.h"
 
 namespace tumblebox {
 
 namespace {
 
-constexpr float kTitleSize = 96;  // canvas units, of the 1100 x 600 layout
-constexpr engine::Color kSandboxSky = engine::Color::hex(0x8fb3c4);
-
-/// Until the hub and its screens arrive, the game is an empty sandbox under its title.
+/// The game: the engine's services wired to the framework, the templates with every component the game
+/// may name, and the main scene, whose hub takes it from there.
 class TumbleboxGame final : public engine::Game {
  public:
+  ~TumbleboxGame() override {
+    if (PyxenFramework::GameMgr::instance) PyxenFramework::GameMgr::instance->ReleaseServices();
+    PyxenFramework::PrefsMgr::setStore(nullptr);
+    PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
+    if (!scene_) return;
+    scene_->setService<engine::Templates>(nullptr);
+  }
+
   void start(engine::Scene& scene) override {
-    engine::Node& hub = scene.createNode("Hub");
-    hub.setKeepOnLoad(true);
+    scene_ = &scene;
+    engine::Files::setDataFolder(scene.require<engine::Application>().dataDir());
+    PyxenFramework::PrefsMgr::setStore(&scene.require<engine::Preferences>());
+    PyxenFramework::AnalyticsLogMgr::setServices(scene.service<engine::Analytics>(),
+                                                 scene.service<engine::Attribution>());
 
-    engine::Node& camera = scene.createNode("Main Camera");
-    camera.setTag("MainCamera");
-    camera.add<engine::Camera>().backgroundColor = kSandboxSky;
+    engine::registerEngineComponents(registry_);
+    registerGameComponents(registry_);
+    templates_ = std::make_unique<engine::Templates>(scene, registry_);
+    scene.setService<engine::Templates>(templates_.get());
+    if (engine::Resources::exists(engine::LayerSettings::kDefaultPath, ".yaml")) templates_->loadLayers();
+    PyxenFramework::SimplePool::Use(scene);
 
-    engine::Node& canvas = scene.createNode("CanvasHome");
-    canvas.add<engine::Canvas>();
-    engine::Node& title = scene.createNode("title", &canvas);
-    title.add<engine::RectTransform>().setSize({900, 160});
-    auto& text = title.add<engine::UiText>();
-    text.setText("Tumblebox");
-    text.fontSize = kTitleSize;
-    text.setColor(engine::Color::hex(0xf6f1e4));
+    templates_->loadScene(PyxenFramework::SceneMgr::kMainScene);
     engine::logInfo("Tumblebox started");
   }
+
+ private:
+  engine::Scene* scene_ = nullptr;
+  engine::ComponentRegistry registry_;
+  std::unique_ptr<engine::Templates> templates_;
 };
 
 }  // namespace

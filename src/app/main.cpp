@@ -22,6 +22,11 @@ int failWith(const std::string& message, int code = 1) {
 int main(int argc, char** argv) {
   CLI::App cli{"Tumblebox: a ragdoll physics sandbox"};
   cli.set_version_flag("--version", std::string("tumblebox ") + TUMBLEBOX_VERSION);
+  cli.footer(
+      "Exit status: 0; 1 when the window or the assets cannot be had, 2 for a bad option, 3 when the game "
+      "caught a fault while it ran (see the log). TUMBLEBOX_LOG=debug logs every press; TUMBLEBOX_ASSETS "
+      "names "
+      "the asset folder.");
   std::string size = "1280x720";
   bool fullScreen = false;
   std::string dataDir;

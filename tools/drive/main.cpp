@@ -101,7 +101,12 @@ int main(int argc, char** argv) {
     if (engine::Faults::count() > 0)
       return failWith(fmt::format("{}: {} fault(s) while the game started: {}", scriptName,
                                   engine::Faults::count(), driver.lastError()));
-    return driver.run(lines, scriptName);
+    const int result = driver.run(lines, scriptName);
+    // The run ends as a closed window ends it, while the game still stands: the game saves what it keeps.
+    const int64_t faults = engine::Faults::count();
+    app.finish();
+    if (engine::Faults::count() > faults) return failWith("faults while the game was ending its run");
+    return result;
   } catch (const engine::AppError& e) {
     return failWith(e.what());
   }

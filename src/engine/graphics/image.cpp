@@ -98,7 +98,23 @@ std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& file) 
   return bytes;
 }
 
-std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error, const ImageLimits& limits) {
+// The average of a block of the finer rendering, weighted by alpha so that clear pixels lend no colour.
+Color32 averageBlock(const Image& fine, int x0, int y0) {
+  int r = 0, g = 0, b = 0, a = 0, plainR = 0, plainG = 0, plainB = 0;
+  for (int y = y0; y < y0 + kSvgOversample; ++y)
+    for (int x = x0; x < x0 + kSvgOversample; ++x) {
+      Color32 c = fine.pixel(x, y);
+      r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+      plainR += c.r, plainG += c.g, plainB += c.b;
+    }
+  constexpr int kCount = kSvgOversample * kSvgOversample;
+  // A clear pixel keeps the colour around it, so that filtering towards it leaves no dark fringe.
+  if (a == 0) return {uint8_t(plainR / kCount), uint8_t(plainG / kCount), uint8_t(plainB / kCount), 0};
+  return {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / kCount)};
+}
+
+std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error, const ImageLimits& limits,
+                             SvgEdges edges) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* natural = IMG_LoadSVG_RW(rw);
   SDL_RWclose(rw);
@@ -116,9 +132,10 @@ std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error,
   Image out(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      out.setPixel(
-          x, y,
-          fine->pixel(x * kSvgOversample + kSvgOversample / 2, y * kSvgOversample + kSvgOversample / 2));
+      out.setPixel(x, y,
+                   edges == SvgEdges::Smooth ? averageBlock(*fine, x * kSvgOversample, y * kSvgOversample)
+                                             : fine->pixel(x * kSvgOversample + kSvgOversample / 2,
+                                                           y * kSvgOversample + kSvgOversample / 2));
   return out;
 }
 
@@ -248,7 +265,7 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file, std::string* error,
-                                 const ImageLimits& limits) {
+                                 const ImageLimits& limits, SvgEdges edges) {
   auto bytes = readFile(file);
   if (!bytes) {
     setError(error, fmt::format("cannot read {}", file.string()));
@@ -256,7 +273,7 @@ std::optional<Image> Image::load(const std::filesystem::path& file, std::string*
   }
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".svg") return loadSvg(*bytes, error, limits);
+  if (ext == ".svg") return loadSvg(*bytes, error, limits, edges);
   if (ext == ".xpm") {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     auto img = fromSurface(IMG_LoadXPM_RW(rw), error, "XPM");

@@ -26,6 +26,10 @@ struct ImageLimits {
 
 enum class ImageFilter : uint8_t { Point, Bilinear };
 
+/// How an SVG's edges are rasterised: crisp, each pixel taken at its centre of a finer rendering (the
+/// world's pixel art), or smooth, the finer pixels averaged (pictures shown at the screen's resolution).
+enum class SvgEdges : uint8_t { Crisp, Smooth };
+
 class Image {
  public:
   Image() = default;
@@ -60,10 +64,10 @@ class Image {
   /// corrupt file and for a size over the limits (refused from the header, before decoding).
   static std::optional<Image> decode(std::span<const uint8_t> bytes, std::string* error = nullptr,
                                      const ImageLimits& limits = {});
-  /// A PNG, JPEG, SVG or XPM file. SVG is rasterised at its own size (one SVG unit a pixel), sampled at
-  /// pixel centres of a finer rendering so that its edges stay crisp.
+  /// A PNG, JPEG, SVG or XPM file. SVG is rasterised at its own size (one SVG unit a pixel) from a
+  /// finer rendering, with crisp or smooth edges.
   static std::optional<Image> load(const std::filesystem::path& file, std::string* error = nullptr,
-                                   const ImageLimits& limits = {});
+                                   const ImageLimits& limits = {}, SvgEdges edges = SvgEdges::Crisp);
   std::vector<uint8_t> encodePng() const;
   /// Writes a PNG through a temporary file and a rename, so that a failed write leaves no half file.
   bool savePng(const std::filesystem::path& file) const;

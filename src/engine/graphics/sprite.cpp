@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kDrawingExtensions[] = {".png", ".svg", ".xpm", ".jpg"};
 constexpr std::string_view kPalettePath = "Art/palette";
-constexpr std::string_view kUnsnappedPrefix = "UI/";
+// The screens' drawings: shown at the screen's resolution, so smooth and filtered, in their own colours.
+constexpr std::string_view kScreenPrefix = "UI/";
 // Rasterised edges are either in or out: below this alpha a pixel is clear, above it opaque.
 constexpr uint8_t kCrispAlpha = 128;
 
@@ -155,9 +156,11 @@ Image Sprite::pixels() const { return texture_ ? texture_->image().crop(rect_) :
 std::optional<Image> Sprites::loadImage(std::string_view path, std::string* error) {
   for (const char* ext : kDrawingExtensions) {
     if (!Resources::exists(path, ext)) continue;
-    auto img = Image::load(Resources::file(path, ext), error);
+    bool screen = path.starts_with(kScreenPrefix);
+    auto img =
+        Image::load(Resources::file(path, ext), error, {}, screen ? SvgEdges::Smooth : SvgEdges::Crisp);
     std::string_view e = ext;
-    if (img && (e == ".svg" || e == ".xpm") && !path.starts_with(kUnsnappedPrefix)) snapToPalette(*img);
+    if (img && (e == ".svg" || e == ".xpm") && !screen) snapToPalette(*img);
     return img;
   }
   if (error) *error = fmt::format("no drawing at '{}'", path);
@@ -171,7 +174,8 @@ TexturePtr Sprites::texture(std::string_view path) {
   auto img = loadImage(path, &error);
   TexturePtr tex;
   if (img) {
-    tex = Texture::create(std::move(*img));
+    tex = Texture::create(std::move(*img),
+                          path.starts_with(kScreenPrefix) ? ImageFilter::Bilinear : ImageFilter::Point);
     tex->setName(std::string(path));
   } else if (Resources::exists(path, ".png") || Resources::exists(path, ".svg")) {
     logError("sprite {}: {}", path, error);  // there, but unreadable: worth saying

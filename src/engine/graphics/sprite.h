@@ -13,7 +13,9 @@
 // "path,name" names a sprite of a sheet; everything after the first comma is the name.
 //
 // SVG and XPM drawings are rasterised when they load, and those of the world (every path outside UI/)
-// are snapped to the palette in Art/palette.txt, so that all the world's art shares its colours.
+// are snapped to the palette in Art/palette.txt, so that all the world's art shares its colours. The
+// screens' drawings (under UI/) keep their colours, get smooth edges and are filtered when scaled, as
+// they are shown at the screen's resolution rather than on the world's pixel grid.
 #include <memory>
 #include <string>
 #include <string_view>

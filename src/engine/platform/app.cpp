@@ -50,17 +50,6 @@ class UiDrawStage final : public SceneSystem {
   UiSystem& ui_;
 };
 
-/// What a press on the screen lands on in the world, through the main camera: the collider nearest the
-/// point, on any layer.
-Node* pickWorld(Scene& scene, Vec2 screen, Vec2& world) {
-  Camera* camera = Camera::main(scene);
-  if (!camera) return nullptr;
-  world = camera->screenToWorldPoint(screen);
-  for (const Ref<Collider>& c : scene.physics().overlapPointAll(world))
-    if (c) return &c->node();
-  return nullptr;
-}
-
 }  // namespace
 
 struct App::Impl {
@@ -84,8 +73,11 @@ struct App::Impl {
 
   void openDisplay();
   void buildScene();
+  /// In the frame's order; the ad card last, so that it lies over everything and times out on its own.
   std::vector<SceneSystem*> systems() const {
-    return {uiPointer.get(), effects.get(), graphics.get(), uiDraw.get()};
+    std::vector<SceneSystem*> list = {uiPointer.get(), effects.get(), graphics.get(), uiDraw.get()};
+    if (services) list.push_back(&services->ads);
+    return list;
   }
 };
 
@@ -115,12 +107,15 @@ void App::Impl::buildScene() {
   s.setService<Renderer>(renderer.get());
   s.setService<Audio>(audio.get());
   ui = std::make_unique<UiSystem>(s);
-  ui->setWorldPicker([&s](Vec2 screen, Vec2& world) { return pickWorld(s, screen, world); });
   effects = std::make_unique<EffectsSystem>(s);
   uiPointer = std::make_unique<UiPointerStage>(*ui);
   graphics = std::make_unique<GraphicsSystem>(s, *renderer);
   uiDraw = std::make_unique<UiDrawStage>(*ui);
-  if (!options.dataDir.empty()) services = std::make_unique<LocalServices>(s, options.dataDir);
+  if (!options.dataDir.empty()) {
+    services = std::make_unique<LocalServices>(s, options.dataDir);
+    // The rewarded card covers the game: the screens underneath take no touches while it shows.
+    ui->setInputBlocker([ads = &services->ads] { return ads->isShowingFullScreen(); });
+  }
   for (SceneSystem* system : systems()) s.addSystem(system);
 }
 

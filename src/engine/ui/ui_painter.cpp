@@ -105,13 +105,22 @@ void UiPainter::sliced(const UiSpriteView& s, Rect r, float borderScale, Color c
                  s.uv.x + s.uv.width * (1 - s.borderRight / s.pixels.x), s.uv.x + s.uv.width};
   float vs[4] = {s.uv.y, s.uv.y + s.uv.height * s.borderBottom / s.pixels.y,
                  s.uv.y + s.uv.height * (1 - s.borderTop / s.pixels.y), s.uv.y + s.uv.height};
+  // One mesh over a 4 x 4 grid of shared corners: slices drawn as separate quads overlap by a pixel where
+  // their edges round, and a translucent frame then shows seams.
+  Vertex grid[16];
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i)
+      grid[j * 4 + i] = {{xs[i], ys[j]}, {us[i], vs[j]}, Color32{255, 255, 255, 255}};
+  int indices[9 * 6];
+  size_t n = 0;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (i == 1 && j == 1 && !fillCenter) continue;
-      Rect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-      if (dst.width <= 0 || dst.height <= 0) continue;
-      renderer_.drawQuad(s.texture, dst, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
+      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      const int a = j * 4 + i, b = a + 1, d = a + 4, e = d + 1;
+      for (int k : {a, b, e, a, e, d}) indices[n++] = k;
     }
+  if (n > 0) renderer_.drawTriangles(s.texture, grid, std::span<const int>(indices, n), c);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine::ui_style {
 
-inline constexpr Color kAccent = Color::hex(0xFFB52E);
+inline constexpr Color kAccent = Color::hex(0x33C6B0);  // "accent" of Art/palette.txt, as the icons use it
 inline constexpr Color kPanel{0.08f, 0.09f, 0.12f, 0.86f};
 inline constexpr Color kPanelRaised{0.16f, 0.18f, 0.23f, 0.92f};
 inline constexpr Color kText{0.96f, 0.96f, 0.97f, 1};

@@ -191,6 +191,10 @@ void UiSystem::beforePhysics() {
   layout();
   Input* input = scene_.service<Input>();
   if (!input) return;
+  if (inputBlocked_ && inputBlocked_()) {
+    cancelPointers();
+    return;
+  }
   processTouches(input->touches());
   if (input->scrollDelta() != 0) processScroll(input->mousePosition(), input->scrollDelta());
   if (focus())
@@ -199,6 +203,13 @@ void UiSystem::beforePhysics() {
 }
 
 // ---- pointers
+
+void UiSystem::cancelPointers() {
+  std::vector<Touch> cancels;
+  for (auto& p : pointers_)
+    if (!p.ended) cancels.push_back(Touch{p.fingerId, p.position, Vec2{}, TouchPhase::Canceled});
+  if (!cancels.empty()) processTouches(cancels);
+}
 
 PointerEvent UiSystem::eventOf(const Pointer& p) const {
   PointerEvent e;

@@ -59,6 +59,10 @@ class UiSystem : public SceneSystem {
   void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
   void setWorldPointerMask(uint32_t layers) { worldPointerMask_ = layers; }
 
+  /// While this answers true (a full-screen ad covers the game) the UI takes no input: presses in progress
+  /// end as cancelled and new ones are ignored until it answers false again.
+  void setInputBlocker(std::function<bool()> blocked) { inputBlocked_ = std::move(blocked); }
+
   /// Movement in pixels after which a press becomes a drag: scroll views then win over buttons.
   float dragThreshold() const;
   /// The drag threshold in reference canvas units.
@@ -66,6 +70,8 @@ class UiSystem : public SceneSystem {
 
   // ---- input, as beforePhysics feeds it from the scene's Input (tests feed it directly)
   void processTouches(const std::vector<Touch>& touches);
+  /// Ends every press in progress as cancelled.
+  void cancelPointers();
   /// Wheel steps at a screen point; positive is away from the player.
   void processScroll(Vec2 at, float steps);
   /// Text typed and the editing keys pressed this frame, for the focused text field.
@@ -102,6 +108,7 @@ class UiSystem : public SceneSystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Pointer> pointers_;
   WorldPicker worldPicker_;
+  std::function<bool()> inputBlocked_;
   uint32_t worldPointerMask_ = 0xffffffffu;
   Ref<Object> focus_;
 };

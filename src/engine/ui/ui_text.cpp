@@ -154,6 +154,9 @@ void UiText::draw(UiPainter& painter) const {
   for (size_t i = 0; i < lines.lines.size(); ++i) {
     float w = lines.widths[i];
     Vec2 at{std::round(box.x + (box.width - w) * frac.x), std::round(top - (i + 1) * lines.lineAdvance)};
+    // A line being typed that runs past the box keeps its end, and the caret, in view.
+    if (painter.caret && w + kCaretWidth * k > box.width)
+      at.x = std::round(box.x + box.width - w - 2 * kCaretWidth * k);
     if (font && !lines.lines[i].empty()) r.drawText(*font, lines.lines[i], at, c);
     end = {at.x + w, at.y};
   }

@@ -33,7 +33,7 @@ const std::string& unitOf(AdsType type) { return AdsConfig::unitId(AdsNetwork::A
 }  // namespace
 
 Applovin::Applovin(Hooks hooks) : BaseAds(AdsNetwork::Applovin), hooks_(std::move(hooks)) {
-  if (!hooks_.ads || !hooks_.remote) engine::fault("the ad network needs the ad service and remote values");
+  if (!hooks_.ads) engine::fault("the ad network needs the ad service");
 }
 
 Applovin::~Applovin() {
@@ -56,6 +56,7 @@ float Applovin::retryDelay(int failures) {
 // ---- start-up
 
 void Applovin::Init() {
+  if (!hooks_.remote) engine::fault("the ad network needs the remote values");
   isBannerRequested = true;
   std::weak_ptr<bool> alive = alive_;
   hooks_.ads->initialize(AdsConfig::SdkKey, [this, alive] {

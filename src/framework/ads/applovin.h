@@ -16,7 +16,8 @@ class RemoteConfigMgr;
 
 class Applovin final : public BaseAds {
  public:
-  /// What the adapter needs of the game; the hub wires it. The ad service must outlive the adapter.
+  /// What the adapter needs of the game; the hub wires it. The ad service must outlive the adapter; the
+  /// remote values may come later (setRemote), but before Init.
   struct Hooks {
     engine::Ads* ads = nullptr;
     const RemoteConfigMgr* remote = nullptr;
@@ -33,6 +34,8 @@ class Applovin final : public BaseAds {
   static constexpr int kMaxRetryExponent = 6;
 
   explicit Applovin(Hooks hooks);
+  /// For the hub, which makes the remote values after the ads.
+  void setRemote(const RemoteConfigMgr* remote) { hooks_.remote = remote; }
   ~Applovin() override;
 
   void Init() override;

@@ -170,12 +170,13 @@ TEST_F(AudioTest, OneShotsOverlapAndGroupsSetTheGain) {
 
 TEST_F(AudioTest, PauseHoldsEverySoundUntilResumed) {
   Audio audio;
-  // The mixer works a few buffers ahead, which would hold all of a click: take a longer sound.
-  const AudioClip& thud = audio.clip("Sounds/thud");
-  Audio::Voice before = audio.play(thud, MixerGroup::Sound, 1, false);
+  // The mixer works a few buffers ahead, which would hold all of a click: take the longest sound, so that a
+  // busy machine that stalls this thread between play and pause still pauses it midway.
+  const AudioClip& chime = audio.clip("Sounds/chime");
+  Audio::Voice before = audio.play(chime, MixerGroup::Sound, 1, false);
   audio.pauseAll();
-  Audio::Voice during = audio.play(thud, MixerGroup::Sound, 1, false);
-  wait(0.5);  // twice the thud's length
+  Audio::Voice during = audio.play(chime, MixerGroup::Sound, 1, false);
+  wait(1.2);  // twice the chime's length
   EXPECT_TRUE(audio.isPlaying(before));
   EXPECT_TRUE(audio.isPlaying(during));
   audio.resumeAll();

@@ -87,7 +87,7 @@ TEST_F(SpriteFiles, VectorAndXpmDrawingsOfTheWorldSnapToThePalette) {
   std::filesystem::create_directories(folder / "UI");
   std::ofstream(folder / "Art/palette.txt") << "# name hex\nink 101010\nred e00000\n";
   const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
-    <rect x="0" y="0" width="2" height="2" fill="#f01010"/></svg>)";
+    <rect x="0" y="0" width="2.75" height="2" fill="#f01010"/></svg>)";
   std::ofstream(folder / "Art/box.svg") << svg;
   std::ofstream(folder / "UI/box.svg") << svg;
   std::ofstream(folder / "Art/dot.xpm") << "/* XPM */\nstatic char *dot[] = {\n\"2 1 2 1\",\n\". c None\",\n"
@@ -100,6 +100,11 @@ TEST_F(SpriteFiles, VectorAndXpmDrawingsOfTheWorldSnapToThePalette) {
   auto ui = Sprites::loadImage("UI/box");
   ASSERT_TRUE(ui);
   EXPECT_EQ(ui->pixel(0, 1), (Color32{0xf0, 0x10, 0x10, 255}));  // screens keep their own colours
+  EXPECT_EQ(world->pixel(2, 1).a, 255);                          // a pixel three quarters covered: in
+  EXPECT_NEAR(ui->pixel(2, 1).a, 191, 8);                        // or as much as it is covered
+  EXPECT_EQ(ui->pixel(2, 1).r, 0xf0);
+  EXPECT_EQ(Sprites::texture("UI/box")->filter(), ImageFilter::Bilinear);
+  EXPECT_EQ(Sprites::texture("Art/box")->filter(), ImageFilter::Point);
   auto dot = Sprites::loadImage("Art/dot");
   ASSERT_TRUE(dot);
   EXPECT_EQ(dot->pixel(0, 0), (Color32{0x10, 0x10, 0x10, 255}));

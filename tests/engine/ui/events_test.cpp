@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/colliders.h"
+#include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
@@ -233,4 +234,64 @@ TEST(Events, TheMainCameraAndThePhysicsFindThePressedCollider) {
   probe.log.clear();
   f.tap({550 - 200, 300});
   EXPECT_TRUE(probe.log.empty());
+}
+
+TEST(Events, ClampedRowStopsAtItsEndsAndTheWheelRunsAlongIt) {
+  UiFixture f;
+  Node& view = f.target("strip", {0, 0}, {400, 100});
+  view.add<RectMask>();
+  auto& scroll = view.add<ScrollRect>();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  scroll.movementType = ScrollMovement::Clamped;
+  scroll.inertia = false;
+  Node& content = f.widget("content", {0, 0}, {1000, 100}, &view, {0, 0.5f}, {0, 0.5f});
+  scroll.content = content.get<RectTransform>();
+  auto x = [&] { return content.require<RectTransform>().anchoredPosition.x; };
+  f.ui.layout();
+
+  f.drag({550, 300}, {250, 310}, 5);  // leftwards: shows what lies to the right; the slant is ignored
+  EXPECT_NEAR(x(), -300, 0.5);
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 1e-4);
+  f.drag({550, 300}, {-100, 300}, 5);  // far past the end: it stops there, with no spring
+  for (int i = 0; i < 30; ++i) f.frame();
+  EXPECT_NEAR(x(), -600, 0.5);
+  f.ui.processScroll({550, 300}, 2);  // away from the player: back towards the start
+  EXPECT_NEAR(x(), -520, 0.5);
+  EXPECT_NEAR(scroll.normalizedPosition().x, 520.0f / 600, 1e-3);
+}
+
+TEST(Events, ACoveringAdTakesTheScreensInput) {
+  UiFixture f;
+  Input input;
+  f.scene.setService<Input>(&input);
+  bool covered = false;
+  f.ui.setInputBlocker([&] { return covered; });
+  auto& button = f.target("button", {0, 0}, {200, 100}).add<Button>();
+  int clicks = 0;
+  button.onClick.subscribe(nullptr, [&] { ++clicks; });
+  auto step = [&] {
+    input.beginFrame();
+    f.scene.frame(1.0f / 60);
+  };
+  auto tap = [&] {
+    input.fingerDown(0, {550, 300});
+    step();
+    input.fingerUp(0, {550, 300});
+    step();
+    step();
+  };
+  input.fingerDown(0, {550, 300});
+  step();
+  EXPECT_TRUE(button.isPressed());
+  covered = true;
+  step();
+  EXPECT_FALSE(button.isPressed());  // the press in progress ends as cancelled
+  input.fingerUp(0, {550, 300});
+  step();
+  tap();
+  EXPECT_EQ(clicks, 0);
+  covered = false;
+  tap();
+  EXPECT_EQ(clicks, 1);
 }

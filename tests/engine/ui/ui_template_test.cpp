@@ -35,7 +35,7 @@ children:
       Fill:
         components:
           RectTransform: {anchorMin: [0, 0], anchorMax: [0.5, 1], sizeDelta: [0, 0]}
-          UiImage: {color: "#ffb52e"}
+          UiImage: {color: "#33c6b0"}
   txt_gravityScale:
     components:
       RectTransform: {sizeDelta: [300, 40]}

@@ -1,0 +1,31 @@
+#include "app/game_components.h"
+
+#include "engine/templates/component_registry.h"
+#include "framework/hub/dont_destroy_on_load_object.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/pool/auto_despawn.h"
+#include "framework/popups/popup_rate.h"
+#include "framework/popups/popup_unlock_item.h"
+#include "framework/views/base_ui.h"
+#include "framework/views/popup_text.h"
+
+namespace tumblebox {
+
+void registerGameComponents(engine::ComponentRegistry& registry) {
+  using namespace PyxenFramework;
+  // framework: the hub
+  registry.add<GameMgr>();
+  registry.add<DontDestroyOnLoadObject>();
+  // framework: screens
+  registry.add<BaseUI>();
+  registry.add<PopupText>();
+  registry.add<PopupRate>();
+  registry.add<PopupUnlockItem>();
+  // framework: pooled objects that return themselves
+  registry.add<AutoDeSpawn>();
+  registry.add<MyParticle>();
+  registry.add<AutoDisable>();
+  registry.add<AutoDespawnLeaveGame>();
+}
+
+}  // namespace tumblebox

@@ -1,0 +1,30 @@
+#pragma once
+// Flags and values that hold for the whole run.
+#include "engine/core/object.h"
+#include "framework/config/enums.h"
+
+namespace PyxenFramework {
+
+class GameMgr;
+
+class GeneralVariables {
+ public:
+  /// Stamps the time of entering the game with the game clock.
+  explicit GeneralVariables(GameMgr& gameMgr);
+
+  engine::Ref<GameMgr> gameMgr;
+  bool isPauseGame = false;
+  bool isSlowMotion = false;
+  /// The main camera's view in world units, taken when loading ends.
+  float screenWidth = 0, screenHeight = 0;
+  bool isLockGameplay = false;
+  int mapSelected = 0;
+  bool isAdsShowOverlay = false;
+  float markTimeEnterGame = 0;  // seconds of game time
+  bool isShowRateInSession = false;
+  /// Why the app is about to go to the background; anything but None keeps the app-open ad back on return.
+  CauseLeaveGame causeLeaveGame = CauseLeaveGame::None;
+  static inline bool isSnappingMode = false;
+};
+
+}  // namespace PyxenFramework

@@ -1,0 +1,75 @@
+#pragma once
+// One pool of inactive instances per template, made on first use and kept for the whole run. The pool only
+// makes, names, places, activates, deactivates and stacks objects: every pooled template puts its own state
+// back when it is enabled or disabled.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Node;
+class Scene;
+class Template;
+}  // namespace engine
+
+namespace PyxenFramework {
+
+class SimplePool {
+ public:
+  static constexpr int DEFAULT_POOL_SIZE = 50;
+
+  /// The scene that pools build in, from its Templates service. Setting it forgets every pool: they belong
+  /// to the scene whose nodes they hold.
+  static void Use(engine::Scene& scene);
+
+  /// Makes the template's pool, with room for `quantity`, unless it has one.
+  static void Init(const engine::Template& prefab, int quantity);
+  /// Makes `quantity` instances and returns them all to the pool, in the order they were made.
+  static void Preload(const engine::Template& prefab, int quantity);
+
+  /// A pooled instance, or a new one named "<template> (<n>)", placed at the world pose and activated.
+  static engine::Node& Spawn(const engine::Template& prefab, engine::Vec2 position, float rotation);
+  /// At the world origin, then under `parent` keeping its world pose.
+  static engine::Node& Spawn(const engine::Template& prefab, engine::Node& parent);
+  /// Deactivates the object and stacks it in its pool. An object the pool did not make is destroyed with a
+  /// line in the log; one already pooled is left alone unless `forceDespawn`.
+  static void Despawn(engine::Node* obj, bool forceDespawn = false);
+  /// The instance handed out by the template's latest spawn, while it is still out.
+  static engine::Ref<engine::Node> GetLastActiveobj(const engine::Template& prefab);
+
+  class Pool;
+
+ private:
+  static Pool& poolOf(const engine::Template& prefab);
+  static engine::Scene& scene();
+};
+
+class SimplePool::Pool {
+ public:
+  explicit Pool(const engine::Template& prefab, int capacity) : prefab_(prefab) {
+    inactive_.reserve(capacity);
+  }
+  engine::Node& Spawn(engine::Scene& scene, engine::Vec2 position, float rotation);
+  void Despawn(engine::Node& obj);
+  engine::Ref<engine::Node> GetLastObjActive() const { return lastObjectActive_; }
+  const engine::Template& prefab() const { return prefab_; }
+
+ private:
+  int nextId_ = 1;
+  std::vector<engine::Ref<engine::Node>> inactive_;  // last in, first out
+  engine::Ref<engine::Node> lastObjectActive_;
+  const engine::Template& prefab_;
+};
+
+/// Marks an instance that a pool made, and names its pool.
+class PoolMember : public engine::Component {
+  TB_COMPONENT(PoolMember, engine::Component)
+ public:
+  std::shared_ptr<SimplePool::Pool> myPool;
+};
+
+}  // namespace PyxenFramework

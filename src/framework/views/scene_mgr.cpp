@@ -1,0 +1,96 @@
+#include "framework/views/scene_mgr.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/hub/general_variables.h"
+#include "framework/prefs/time_mgr.h"
+#include "framework/utils/ultils_funtion.h"
+#include "framework/views/popup_mgr.h"
+
+namespace PyxenFramework {
+
+namespace {
+bool escapePressed(engine::Scene& scene) {
+  const engine::Input* input = scene.service<engine::Input>();
+  return input && input->keyDown("escape");
+}
+
+engine::Routine homeKeys(engine::Scene& scene) {
+  co_await engine::Seconds(SceneMgr::kHomeEscapeDelay);
+  for (;;) {
+    if (escapePressed(scene))
+      if (auto* app = scene.service<engine::Application>()) app->quit();
+    co_await engine::NextFrame();
+  }
+}
+
+// The sandbox reads the key and leaves it to its own screens.
+engine::Routine gameplayKeys(engine::Scene& scene) {
+  for (;;) {
+    (void)escapePressed(scene);
+    co_await engine::NextFrame();
+  }
+}
+}  // namespace
+
+SceneMgr::SceneMgr(GameMgr& hub) : gameMgr(hub) {}
+
+void SceneMgr::stopKeyRoutines() {
+  engine::Routines& routines = gameMgr->scene().routines();
+  routines.stop(corouCheckInputHome);
+  routines.stop(corouCheckInputGameplay);
+  corouCheckInputHome = corouCheckInputGameplay = 0;
+}
+
+void SceneMgr::setSandboxAndCamera(bool sandbox, bool camera) {
+  if (gameMgr->gameplayObject) gameMgr->gameplayObject->setActive(sandbox);
+  if (gameMgr->mainCamera) gameMgr->mainCamera->node().setActive(camera);
+}
+
+void SceneMgr::LoadSceneHome() {
+  GameMgr& hub = *gameMgr;
+  PopupMgr& popups = *hub.popupMgr;
+  setSandboxAndCamera(false, true);
+  UltilsFuntion::ChangeTimeScale(hub.scene(), 1);
+  popups.ActiveCanvasHome();
+  popups.DeactiveCanvasGameplay();
+  popups.ShowPopup(UIName::UIHome, CanvasType::CanvasMainHome);
+  popups.HidePopUp(UIName::UIGameplay);
+  popups.HidePopUp(UIName::UITutorial);
+  popups.HidePopUp(UIName::UISaveLoad);
+  stopKeyRoutines();
+  corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene()));
+}
+
+void SceneMgr::LoadGameplay() {
+  GameMgr& hub = *gameMgr;
+  PopupMgr& popups = *hub.popupMgr;
+  setSandboxAndCamera(true, true);
+  UltilsFuntion::ChangeTimeScale(hub.scene(), 1);
+  TimeMgr::lastTimeShowInter = hub.scene().time().time;  // the interstitial gap starts anew
+  hub.generalVariables->isLockGameplay = false;
+  popups.ActiveCanvasGameplay();
+  popups.DeactiveCanvasHome();
+  popups.HidePopUp(UIName::UIHome);
+  popups.HidePopUp(UIName::UIChooseMap);
+  popups.ShowPopup(UIName::UIGameplay, CanvasType::CanvasGameplay);
+  stopKeyRoutines();
+  corouCheckInputGameplay = hub.scene().routines().start(&hub, gameplayKeys(hub.scene()));
+}
+
+void SceneMgr::LoadSceneMiniGame() {
+  GameMgr& hub = *gameMgr;
+  PopupMgr& popups = *hub.popupMgr;
+  popups.HidePopUp(UIName::UIHome);
+  popups.HidePopUp(UIName::UIChooseMap);
+  popups.DeactiveCanvasGameplay();
+  popups.DeactiveCanvasHome();
+  setSandboxAndCamera(false, false);
+  stopKeyRoutines();
+  hub.scene().require<engine::Templates>().loadScene(kMiniGameScene);
+}
+
+}  // namespace PyxenFramework
