@@ -47,9 +47,10 @@ blast TimeBombExplosion 1.1 900 95:30 0.95
 blast TomahawkExplosion 1.5 380 55:20 1.3
 blast bulletNavalExplosion 0.7 1600 130:45 0.6
 
-# firework: a pop, then a crackle that sparkles out
-sox -R -n $FORMAT FireworkExplosion.wav synth 0.9 whitenoise synth 0.9 square amod 14 $QUIET \
-  highpass 1200 fade q 0.002 0.9 0.7 overdrive 12
+# firework: a pop, then a crackle that sparkles out (noise gated by slow random noise, so the bursts
+# come at no regular pace)
+sox -R -n $FORMAT FireworkExplosion.wav synth 0.9 whitenoise synth 0.9 brownnoise amod $QUIET \
+  highpass 1200 overdrive 12 fade q 0.002 0.9 0.6
 level FireworkExplosion.wav
 
 # hits: steel rings, a wall knocks dully, the power hammer lands heavy and rings low
@@ -64,10 +65,10 @@ level WallHit.wav
 level PowerHammerHit.wav
 
 # breaks: masonry crumbles in low bursts, wood cracks sharp and splinters
-sox -R -n $FORMAT WallBreak.wav synth 0.8 brownnoise synth 0.8 square amod 9 $QUIET \
-  lowpass 1800 fade q 0.003 0.8 0.55
-sox -R -n $FORMAT WoodBreak.wav synth 0.5 pinknoise synth 0.5 square amod 23 $QUIET \
-  bandpass 1400 900 fade q 0.001 0.5 0.4 overdrive 12
+sox -R -n $FORMAT WallBreak.wav synth 0.8 brownnoise synth 0.8 pinknoise amod $QUIET \
+  lowpass 1800 overdrive 8 fade q 0.003 0.8 0.55
+sox -R -n $FORMAT WoodBreak.wav synth 0.5 pinknoise synth 0.5 whitenoise amod $QUIET \
+  bandpass 1400 900 overdrive 12 fade q 0.001 0.5 0.4
 level WallBreak.wav
 level WoodBreak.wav
 

@@ -6,12 +6,17 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/graphics/image.h"
 
 namespace Bramwick {
 
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// The largest drawings the editor stores: a part's texture and the mob's icon.
+constexpr int kMaxPartSide = 64;
+constexpr int kMaxIconSide = 256;
 
 // The editor's ranges; a file that says otherwise is brought back into them.
 constexpr float kMinScaleTexture = 0.15f, kMaxScaleTexture = 1.85f;
@@ -115,6 +120,16 @@ void readBytes(const json& o, const char* key, std::vector<uint8_t>& out) {
   }
   out = std::move(b);
 }
+/// An image member that does not decode as a PNG or JPEG within `maxSide` pixels a side is treated as absent.
+void readImage(const json& o, const char* key, std::vector<uint8_t>& out, int maxSide) {
+  readBytes(o, key, out);
+  if (out.empty()) return;
+  engine::ImageLimits limits;
+  limits.maxSide = maxSide;
+  limits.maxPixels = int64_t{maxSide} * maxSide;
+  if (!engine::Image::decode(out, nullptr, limits)) out.clear();
+}
+
 template <class E>
 bool readEnum(const json& o, const char* key, E& out) {
   auto it = o.find(key);
@@ -164,7 +179,7 @@ std::optional<DataModPart> readPart(const json& o) {
   readBool(o, "isFront", p.isFront);
   readNumber(o, "scaleTexture", p.scaleTexture);
   p.scaleTexture = clampScale(p.scaleTexture);
-  readBytes(o, "textureData", p.textureData);
+  readImage(o, "textureData", p.textureData, kMaxPartSide);
   readVec(o, "pivotSprite", p.pivotSprite);
   readColliders(o, p.colliders);
   return p;
@@ -173,7 +188,7 @@ std::optional<DataModPart> readPart(const json& o) {
 bool readBase(const json& o, DataMobFile& r) {
   if (!readEnum(o, "idItem", r.idItem)) return false;
   readString(o, "itemName", r.itemName);
-  readBytes(o, "iconData", r.iconData);
+  readImage(o, "iconData", r.iconData, kMaxIconSide);
   if (!readEnum(o, "category", r.category) || !isOfferedCategory(r.category))
     r.category = CategoryItemType::Living;
   readBool(o, "isCanBurn", r.isCanBurn);
@@ -185,7 +200,7 @@ bool readBase(const json& o, DataMobFile& r) {
 void readShotgun(const json& o, DataMobShotGun& g) {
   readNumber(o, "scaleTexture", g.scaleTexture);
   g.scaleTexture = clampScale(g.scaleTexture);
-  readBytes(o, "textureData", g.textureData);
+  readImage(o, "textureData", g.textureData, kMaxPartSide);
   readVec(o, "pivotSprite", g.pivotSprite);
   readColliders(o, g.colliders);
   readNumber(o, "damageBullet", g.damageBullet);

@@ -1,4 +1,5 @@
 #include "framework/config/enums.h"
+#include "minigames/duel/duel_enums.h"
 
 #include <gtest/gtest.h>
 
@@ -28,4 +29,11 @@ TEST(Enums, NamesAndNumbersAreThoseThatFilesStore) {
   EXPECT_EQ(static_cast<int>(ActionObjectType::Controll), 16);
   EXPECT_EQ(static_cast<int>(TutorialType::UseYonduArrow), 11);
   EXPECT_EQ(static_cast<int>(RemoteKey::OpenAdDelay), 12);
+}
+
+TEST(Enums, TheDuelGamesKeys) {
+  using namespace Jungle::Rumble;
+  EXPECT_EQ(static_cast<int>(DLWeaponID::ShurikenDL), 4);
+  EXPECT_EQ(parseEnum<DLBulletID>("ShurikenBullet"), DLBulletID::ShurikenBullet);
+  EXPECT_EQ(static_cast<int>(WeaponSkillName::ShurikenBullet), 1);
 }

@@ -5,15 +5,19 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/graphics/image.h"
 
 using namespace Bramwick;
 
 namespace {
+std::vector<uint8_t> png(int side) { return engine::Image(side, side, {200, 40, 40, 255}).encodePng(); }
+
 std::unique_ptr<DataMobShotGun> sampleGun() {
   auto g = std::make_unique<DataMobShotGun>();
   g->idItem = ObjectID::Shotgun;
   g->itemName = "Boomstick";
-  g->iconData = {137, 80, 78, 71};
+  g->iconData = png(32);
+  g->textureData = png(64);
   g->category = CategoryItemType::FireArm;
   g->scaleTexture = 0.75f;
   g->colliders = {{ColliderType::Box, {1, 0, 0, 1}, 0.1f, 0, 0.5f, 0.12f, 0}};
@@ -41,8 +45,8 @@ struct TempDir {
 TEST(ModFiles, WrittenInFieldOrderAndReadBackByteForByte) {
   auto gun = sampleGun();
   std::string text = ModFiles::toJson(*gun);
-  EXPECT_EQ(text.rfind(R"({"idItem":11,"itemName":"Boomstick","iconData":[137,80,78,71],"category":2,)", 0),
-            0u);
+  EXPECT_EQ(text.rfind(R"({"idItem":11,"itemName":"Boomstick","iconData":[137,80,78,71,)", 0), 0u);
+  EXPECT_NE(text.find(R"(],"category":2,"isCanBurn":false,"isUsing":true,)"), std::string::npos);
   EXPECT_NE(text.find(R"("isReplacedIcon":false,"scaleTexture":)"), std::string::npos);
   EXPECT_EQ(text.find(' '), std::string::npos);
   auto back = ModFiles::fromJson(text);
@@ -52,7 +56,7 @@ TEST(ModFiles, WrittenInFieldOrderAndReadBackByteForByte) {
   DataMobHuman human;
   human.idItem = ObjectID::MetalMan;
   human.itemName = "Tin";
-  human.parts.push_back({BodyType::Hand, true, 1.2f, {1, 2}, {0.5f, 0.5f}, {}});
+  human.parts.push_back({BodyType::Hand, true, 1.2f, png(64), {0.5f, 0.5f}, {}});
   std::string htext = ModFiles::toJson(human);
   EXPECT_NE(htext.find(R"("parts":[{"bodyType":5,"isFront":true,"scaleTexture":)"), std::string::npos);
   EXPECT_EQ(ModFiles::toJson(*ModFiles::fromJson(htext)), htext);
@@ -73,6 +77,24 @@ TEST(ModFiles, HostileContentIsValidatedOnRead) {
   EXPECT_TRUE(gun.textureData.empty());
   ASSERT_EQ(gun.colliders.size(), 1u);  // only the circle is a shape the game can build
   EXPECT_EQ(gun.colliders[0].type, ColliderType::Circle);
+
+  // Images that do not decode, or are larger than the editor makes them, are treated as absent.
+  auto withImages = [](const std::vector<uint8_t>& icon, const std::vector<uint8_t>& texture) {
+    DataMobShotGun g;
+    g.idItem = ObjectID::Shotgun;
+    g.itemName = "img";
+    g.iconData = icon;
+    g.textureData = texture;
+    return ModFiles::fromJson(ModFiles::toJson(g));
+  };
+  auto ok = withImages(png(256), png(64));
+  EXPECT_FALSE(ok->iconData.empty());
+  EXPECT_FALSE(dynamic_cast<DataMobShotGun&>(*ok).textureData.empty());
+  auto big = withImages(png(257), png(65));
+  EXPECT_TRUE(big->iconData.empty());
+  EXPECT_TRUE(dynamic_cast<DataMobShotGun&>(*big).textureData.empty());
+  auto broken = withImages({137, 80, 78, 71, 1, 2, 3}, {0xff, 0xd8, 0xff});
+  EXPECT_TRUE(broken->iconData.empty());
 
   auto h = ModFiles::fromJson(R"({"idItem":27,"itemName":"t","parts":[{"bodyType":42},{"bodyType":3}]})");
   ASSERT_TRUE(h);

@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -172,8 +173,11 @@ TEST_F(DriverTest, KeysTextAndWaitsTakeSimulatedFrames) {
 
 TEST_F(DriverTest, ScreenshotsShowColliderOutlinesWhenAsked) {
   app->scene().createNode("crate").add<BoxCollider>().size = {1, 1};
+  // Names of this process's own, so that runs side by side do not share the files.
   const auto dir = std::filesystem::path(testing::TempDir());
-  const auto plain = dir / "driver-plain.png", outlined = dir / "driver-outlined.png";
+  const std::string pid = std::to_string(getpid());
+  const auto plain = dir / ("driver-plain-" + pid + ".png"),
+             outlined = dir / ("driver-outlined-" + pid + ".png");
   ASSERT_EQ(play(fmt::format("shot {}\ncolliders on\nshot {}\n", plain.string(), outlined.string())), 0)
       << errors;
   auto before = Image::load(plain), after = Image::load(outlined);

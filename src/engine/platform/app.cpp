@@ -73,8 +73,11 @@ struct App::Impl {
 
   void openDisplay();
   void buildScene();
+  /// In the frame's order; the ad card last, so that it lies over everything and times out on its own.
   std::vector<SceneSystem*> systems() const {
-    return {uiPointer.get(), effects.get(), graphics.get(), uiDraw.get()};
+    std::vector<SceneSystem*> list = {uiPointer.get(), effects.get(), graphics.get(), uiDraw.get()};
+    if (services) list.push_back(&services->ads);
+    return list;
   }
 };
 

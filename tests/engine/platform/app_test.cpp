@@ -10,6 +10,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/services/ads.h"
 #include "engine/services/preferences.h"
 
 using namespace engine;
@@ -96,4 +97,33 @@ TEST(App, PressOnAWorldColliderReachesItsNode) {
   app.input().fingerDown(1, {400 + 200, 300 + 100});  // on it
   app.frame(App::kSimulatedFrame, false);
   EXPECT_EQ(counter.presses, 1);
+}
+
+TEST(App, ARewardedCardShowsOverTheGameAndEndsOnItsOwn) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / "tumblebox-app-ads";
+  std::filesystem::remove_all(dataDir);
+  AppOptions options;
+  options.width = 1100;
+  options.height = 600;
+  options.dataDir = dataDir;
+  App app(options, App::Mode::Headless);
+  WatcherGame game;
+  app.start(game);
+  Ads& ads = app.scene().require<Ads>();
+  int rewards = 0, hidden = 0;
+  ads.rewardReceived.subscribe(nullptr, [&](const AdInfo&) { ++rewards; });
+  ads.hidden.subscribe(nullptr, [&](const AdInfo&) { ++hidden; });
+  ads.initialize("", [] {});
+  const std::string unit = "reward";
+  ads.load(AdFormat::Rewarded, unit);
+  app.frame(App::kSimulatedFrame, false);
+  ASSERT_TRUE(ads.isReady(AdFormat::Rewarded, unit));
+  ads.show(AdFormat::Rewarded, unit);
+  app.frame(App::kSimulatedFrame, true);
+  EXPECT_TRUE(ads.isShowingFullScreen());
+  for (int i = 0; i < 4 * 90; ++i) app.frame(App::kSimulatedFrame, false);  // 4 s of the 3 s card
+  EXPECT_FALSE(ads.isShowingFullScreen());
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(hidden, 1);
+  std::filesystem::remove_all(dataDir);
 }
