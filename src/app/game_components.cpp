@@ -8,6 +8,8 @@
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
+#include "sandbox/base_object_controller.h"
+#include "sandbox/material_objects.h"
 
 namespace tumblebox {
 
@@ -26,6 +28,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<MyParticle>();
   registry.add<AutoDisable>();
   registry.add<AutoDespawnLeaveGame>();
+  // sandbox: spawned items
+  registry.add<Bramwick::BaseObjectController>();
+  registry.add<Bramwick::BaseMaterialObject>();
+  registry.add<Bramwick::SteelObjectController>();
+  registry.add<Bramwick::PartObjectController>();
 }
 
 }  // namespace tumblebox
