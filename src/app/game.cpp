@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/game_components.h"
+#include "app/settings.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/services/analytics.h"
@@ -13,6 +15,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/layer_settings.h"
 #include "engine/templates/templates.h"
+#include "framework/config/layermask_config.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
@@ -44,12 +47,20 @@ class TumbleboxGame final : public engine::Game {
     PyxenFramework::PrefsMgr::setStore(&scene.require<engine::Preferences>());
     PyxenFramework::AnalyticsLogMgr::setServices(scene.service<engine::Analytics>(),
                                                  scene.service<engine::Attribution>());
+    readSettings(engine::Files::dataPath("settings.json"));
+    // Drawn back to front: the world's own things, the items, the humans, then effects over them all.
+    using Sorting = PyxenFramework::SortingLayerConfig;
+    engine::SortingLayers::define(
+        {Sorting::Layer_Default, Sorting::Layer_Object, Sorting::Layer_Human, Sorting::Layer_Effect});
 
     engine::registerEngineComponents(registry_);
     registerGameComponents(registry_);
     templates_ = std::make_unique<engine::Templates>(scene, registry_);
     scene.setService<engine::Templates>(templates_.get());
-    if (engine::Resources::exists(engine::LayerSettings::kDefaultPath, ".yaml")) templates_->loadLayers();
+    if (engine::Resources::exists(engine::LayerSettings::kDefaultPath, ".yaml")) {
+      templates_->loadLayers();
+      PyxenFramework::LayermaskConfig::init(scene.layers());
+    }
     PyxenFramework::SimplePool::Use(scene);
 
     templates_->loadScene(PyxenFramework::SceneMgr::kMainScene);
