@@ -160,9 +160,9 @@ TEST_F(RendererTest, PictureSizeLetterboxesOnTheOutput) {
   EXPECT_EQ(img.pixel(50, 5), kRed);
 }
 
-TEST_F(RendererTest, TextDrawsWhenTheFontIsThere) {
+TEST_F(RendererTest, TextDraws) {
   auto font = Font::get(FontStyle::Regular, 24);
-  if (!font) GTEST_SKIP() << "no font on this system";
+  ASSERT_TRUE(font) << "the Quicksand font is one of the game's packages; it must load";
   Vec2 size = font->measure("Hello");
   EXPECT_GT(size.x, 20);
   r->clear(Color::black());

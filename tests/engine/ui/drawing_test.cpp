@@ -97,7 +97,8 @@ TEST(Drawing, PanelsAreRoundedAndAPressedButtonDarkens) {
 }
 
 TEST(Drawing, TextWrapsInItsBoxAndBestFitShrinksIt) {
-  if (!Font::get(FontStyle::Regular, 28)) GTEST_SKIP() << "no font file on this machine";
+  ASSERT_TRUE(Font::get(FontStyle::Regular, 28))
+      << "the Quicksand font is one of the game's packages; it must load";
   Drawn d;
   UiFixture& f = d.f;
   Node& n = f.widget("label", {0, 0}, {160, 100});
