@@ -20,7 +20,9 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "framework/services/analytics_log_mgr.h"
+#include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
+#include "sandbox/object_services.h"
 
 namespace tumblebox {
 
@@ -35,6 +37,7 @@ class TumbleboxGame final : public engine::Game {
     PyxenFramework::PrefsMgr::setStore(nullptr);
     PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
     if (!scene_) return;
+    scene_->setService<Bramwick::ObjectServices>(nullptr);
     scene_->setService<engine::Templates>(nullptr);
   }
 
@@ -61,11 +64,23 @@ class TumbleboxGame final : public engine::Game {
     PyxenFramework::SimplePool::Use(scene);
 
     templates_->loadScene(PyxenFramework::SceneMgr::kMainScene);
+    wireSpawnedObjects(scene);
     engine::logInfo("Tumblebox started");
   }
 
  private:
+  /// What spawned items reach of the hub; the sandbox manager and the HUD add themselves when they exist.
+  void wireSpawnedObjects(engine::Scene& scene) {
+    auto& hub = PyxenFramework::GameMgr::Instance();
+    objectServices_.gameData = hub.gameDataMgr.get();
+    objectServices_.showToast = [popups = hub.popupMgr](std::string_view text) {
+      popups->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
+    };
+    scene.setService<Bramwick::ObjectServices>(&objectServices_);
+  }
+
   engine::Scene* scene_ = nullptr;
+  Bramwick::ObjectServices objectServices_;
   engine::ComponentRegistry registry_;
   std::unique_ptr<engine::Templates> templates_;
 };
