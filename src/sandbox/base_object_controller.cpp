@@ -293,8 +293,10 @@ bool BaseObjectController::IsItemLocked() {
 }
 
 void BaseObjectController::OnDestroy() {
-  if (isHolding) {
-    if (auto bar = services().miniActionBar.get()) bar->HideMenuMiniAction();
+  // Also at the end of the program, when the services may be gone before the scene.
+  ObjectServices* around = scene().service<ObjectServices>();
+  if (isHolding && around) {
+    if (auto bar = around->miniActionBar.get()) bar->HideMenuMiniAction();
   }
   if (onDestroyThis.count() > 0) onDestroyThis.raise(engine::Ref<Node>(node()));
 }

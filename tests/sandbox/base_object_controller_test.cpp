@@ -381,6 +381,13 @@ TEST_F(Objects, FingerHoldAndDestructionDriveTheMiniBarAndTheDestroyNotice) {
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(noticed, itemNode);
   EXPECT_EQ(bar->hidden, 2);
+
+  auto& last = spawn();  // the program ends: the services go before the scene
+  last.HoldObject();
+  scene.setService<ObjectServices>(nullptr);
+  last.node().destroy();
+  frames(1);
+  EXPECT_EQ(bar->hidden, 2);
 }
 
 TEST_F(Objects, AutoAimTurnsTowardTheNearestLivingTargetAndStaysPut) {

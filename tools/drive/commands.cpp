@@ -8,6 +8,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 
@@ -118,6 +119,13 @@ void camera(Driver& d, const Args& a) {
   cam->orthographicSize = size;
 }
 
+void spawn(Driver& d, const Args& a) {
+  auto* templates = d.scene().service<engine::Templates>();
+  if (!templates) throw ScriptError("the game has no templates");
+  templates->instantiate(a.word(0), nullptr, worldPoint(a, 1), 0);
+  d.step();
+}
+
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
 void shot(Driver& d, const Args& a) {
@@ -137,6 +145,7 @@ const Command kCommands[] = {
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
+    {"spawn", "spawn TEMPLATE X Y", 3, 3, spawn},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"shot", "shot FILE.png", 1, 1, shot},
 };
