@@ -24,6 +24,8 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
+#include "framework/catalogue/csv_serializer.h"
+#include "framework/catalogue/data_records.h"
 
 using namespace engine;
 
@@ -241,6 +243,46 @@ TEST_F(MapsTest, EveryViewTheCameraMayTakeIsDrawn) {
       map.destroy();
       step();
     }
+  }
+}
+
+TEST_F(MapsTest, RainAndSnowFillTheViewWhereverTheCameraGoesAndEndOnTheGround) {
+  using PyxenFramework::DataWheather;
+  using PyxenFramework::WheatherType;
+  auto rows = PyxenFramework::CSVSerializer::Deserialize<DataWheather>(
+      Resources::readText("Tables/dataWeather", ".csv").value_or(""), "dataWeather");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].id, WheatherType::None);
+  open();
+  enter("Maps/map1");
+  Node& holder = camera->node().require("containWheather");
+  for (const DataWheather& row : rows) {
+    if (row.id == WheatherType::None) continue;
+    SCOPED_TRACE(row.prefabPath);
+    EXPECT_TRUE(Sprites::load(row.iconUIPath)) << row.iconUIPath;
+    camera->node().setPosition({0, 4});
+    camera->orthographicSize = kMaxZoom;
+    Node& weather = templates->instantiate(row.prefabPath, &holder);
+    weather.setLocalPosition({0, 0});
+    auto& particles = weather.require<ParticleSystem>();
+    particles.play();
+    step(12 * 50);
+    // Then the camera pans away: the weather comes along at once.
+    camera->node().setPosition({12, 9});
+    step(5);
+    const Vec2 centre = camera->node().position();
+    const float halfWidth = kMaxZoom * kWidestScreen, halfHeight = kMaxZoom;
+    int inView = 0, underGround = 0;
+    for (const Particle& p : particles.particles()) {
+      const Vec2 world = weather.worldMatrix().apply(p.position);
+      if (std::abs(world.x - centre.x) < halfWidth && std::abs(world.y - centre.y) < halfHeight) ++inView;
+      if (world.y < -0.1f) ++underGround;
+      EXPECT_LT(p.velocity.y, 0) << "weather falls";
+    }
+    EXPECT_GT(inView, 100);
+    EXPECT_EQ(underGround, 0);
+    weather.destroy();
+    step();
   }
 }
 
