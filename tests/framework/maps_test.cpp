@@ -237,6 +237,7 @@ TEST_F(MapsTest, EveryViewTheCameraMayTakeIsDrawn) {
                               {box.x + box.width - hx, box.y + box.height - hy},
                               {box.x + hx, box.y + box.height - hy},
                               {box.x + box.width - hx, box.y + hy}};
+      EXPECT_FALSE(uncoveredPixels(*app, *camera, box.center(), kMaxZoom, name + "_whole"));
       int i = 0;
       for (Vec2 c : corners)
         EXPECT_FALSE(uncoveredPixels(*app, *camera, c, kMaxZoom, fmt::format("{}_corner{}", name, i++)));

@@ -453,7 +453,7 @@ def save_all():
     sky("meadow_sky", [("steel", 500), ("steel-light", 900), ("snow-shade", 700), ("glass-light", 900)], 240)
     clouds = Pic(2400, 600)
     rng = random.Random(11)
-    for _ in range(7):
+    for _ in range(12):
         cx, cy = rng.randrange(2400), rng.randrange(60, 500)
         for puff in range(6):
             px, py = cx + rng.randint(-90, 90), cy + rng.randint(-14, 14)
@@ -463,9 +463,9 @@ def save_all():
                     if (dx / rw) ** 2 + (dy / rh) ** 2 <= 1:
                         clouds.wrap_set(px + dx, py + dy, "snow" if dy < rh // 3 else "snow-shade")
     clouds.save("meadow_clouds")
-    hills("meadow_hills_far", 1800, 500, 250, 110, 3, "steel", "steel-light", band="iron-light")
-    hills("meadow_hills_near", 1500, 420, 300, 50, 8, "cloth-olive", "grass", band="grass-shade",
-          trees=(37, (34, 60), "grass-shade", "wood-shade"))
+    hills("meadow_hills_far", 1800, 500, 330, 90, 3, "snow-shade", "glass-light")
+    hills("meadow_hills_near", 1500, 420, 330, 40, 8, "cloth-olive", "grass",
+          trees=(29, (16, 30), "grass-shade", "wood-shade"))
     grass_strip(21).save("meadow_grass")
     earth_tile(22, "wood-shade", "wood", "brick-shade",
                [("stone", "stone-light", "stone-shade", "outline"),
@@ -473,7 +473,7 @@ def save_all():
     rock_tile(23, "stone", "stone-light", "stone-shade", "shadow").save("cliff")
 
     # Hall
-    brick_tile().save("hall_bricks")
+    brick_tile(base="shadow", light="stone-shade", mortar="ink").save("hall_bricks")
     win = Pic(400, 300, "iron-shade")  # a tall window every 4 units, lit from outside
     win.rect(0, 0, 400, 300, None)
     win.rect(120, 20, 160, 260, "iron")
@@ -485,7 +485,11 @@ def save_all():
     win.rect(116, 280, 168, 8, "stone-light")
     win.rect(116, 288, 168, 4, "stone-shade")
     win.save("hall_window")
-    plank_floor(31).save("hall_floor")
+    boards = plank_floor(31, h=40)
+    boards.rect(0, 16, 240, 24, None)
+    boards.rect(0, 16, 240, 3, "outline")
+    boards.save("hall_boards")
+    concrete_tile(33, base="iron-shade", light="iron", shade="ink").save("hall_foundation")
     concrete_tile(32, base="iron", light="iron-light", shade="iron-shade").save("hall_pillar")
     truss = Pic(200, 100, None)
     truss.rect(0, 0, 200, 100, "ink")
@@ -504,6 +508,7 @@ def save_all():
     hills("quarry_cliffs_far", 2000, 700, 300, 160, 41, "stone", "stone-light", band="stone-shade")
     hills("quarry_cliffs_near", 1600, 500, 260, 90, 43, "stone-shade", "stone", band="shadow")
     rock_tile(44, "stone-shade", "stone", "shadow", "ink").save("quarry_rock")
+    rock_tile(46, "stone-shade", "stone-shade", "shadow", "shadow").save("quarry_pit_back")
     dust = Pic(200, 40)
     rng = random.Random(45)
     for x in range(200):
@@ -516,14 +521,14 @@ def save_all():
     # Snowy steps
     sky("peaks_sky", [("outline", 700), ("ink", 900), ("cloth-navy", 900)], 300)
     stars_layer("peaks_stars", 1800, 1000, 140, 51)
-    hills("peaks_far", 2000, 900, 420, 260, 52, "shadow", "steel-shade", snowcap="snow-shade")
+    hills("peaks_far", 2000, 900, 460, 240, 52, "shadow", "steel-shade")
     hills("peaks_pines", 1400, 400, 320, 40, 53, "iron-shade", "shadow",
           pines=(22, (60, 140), "iron-shade", "steel-shade"))
     snow_strip(54).save("peaks_snow")
     rock_tile(55, "iron", "steel-shade", "iron-shade", "outline").save("peaks_rock")
 
     # Construction site
-    sky("site_sky", [("ink", 800), ("violet-shade", 900), ("cloth-navy", 300), ("brick-shade", 600)], 300)
+    sky("site_sky", [("outline", 600), ("ink", 800), ("shadow", 700), ("cloth-navy", 500)], 300)
     skyline("site_city_far", 1800, 700, 61, "cloth-navy", "shadow", "stone-shade")
     skyline("site_city_near", 1500, 500, 62, "ink", "outline", "wood-shade", "shadow")
     crane("site_crane", "outline")
