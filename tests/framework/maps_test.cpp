@@ -282,6 +282,10 @@ TEST_F(MapsTest, RainAndSnowFillTheViewWhereverTheCameraGoesAndEndOnTheGround) {
     }
     EXPECT_GT(inView, 100);
     EXPECT_EQ(underGround, 0);
+    camera->node().setPosition({4, 2.5});
+    step(10);
+    for (float size : {kMaxZoom, 1.3f})
+      uncoveredPixels(*app, *camera, {4, size - 0.5f}, size, fmt::format("{}_{}", weather.name(), size));
     weather.destroy();
     step();
   }
