@@ -522,8 +522,7 @@ def save_all():
     sky("peaks_sky", [("outline", 700), ("ink", 900), ("cloth-navy", 900)], 300)
     stars_layer("peaks_stars", 1800, 1000, 140, 51)
     hills("peaks_far", 2000, 900, 460, 240, 52, "shadow", "steel-shade")
-    hills("peaks_pines", 1400, 400, 320, 40, 53, "iron-shade", "shadow",
-          pines=(22, (60, 140), "iron-shade", "steel-shade"))
+    hills("peaks_pines", 1400, 400, 330, 30, 53, "iron-shade", "shadow", pines=(22, (50, 120), "ink", None))
     snow_strip(54).save("peaks_snow")
     rock_tile(55, "iron", "steel-shade", "iron-shade", "outline").save("peaks_rock")
 
