@@ -235,6 +235,15 @@ def rock_tile(seed, base, light, shade, outline, w=200, h=200):
                     pic.wrap_set(xx, yy, c)
             for yy in range(y, min(h, y + bh)):
                 pic.wrap_set(x, yy, outline)
+            # Chipped corners and a crack or two, so that the blocks read as broken stone, not brick.
+            for cx, cy in ((x + 1, y + 1), (x + bw - 1, y + 1), (x + 1, y + bh - 1), (x + bw - 1, y + bh - 1)):
+                for dx, dy in ((0, 0), (1, 0), (0, 1), (-1, 0), (0, -1)):
+                    if rng.random() < 0.8:
+                        pic.wrap_set(cx + dx, cy + dy, outline)
+            if rng.random() < 0.5:
+                cx, cy = x + rng.randint(8, max(9, bw - 8)), y + rng.randint(4, max(5, bh - 6))
+                for k in range(rng.randint(5, 12)):
+                    pic.wrap_set(cx + k // 2 * rng.choice((-1, 1)), cy + k, outline)
             x += bw
         pic.rect(0, y, w, 1, outline)
         y += bh
