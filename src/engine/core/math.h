@@ -45,6 +45,10 @@ struct Vec2 {
 };
 
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+/// Whether each component of `a` and `b` differs by at most `tolerance`.
+inline bool nearlyEqual(Vec2 a, Vec2 b, float tolerance) {
+  return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
 constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 constexpr Vec2 scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }

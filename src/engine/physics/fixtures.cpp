@@ -11,10 +11,8 @@ namespace {
 constexpr float kSameTransform = 1e-6f;
 
 bool near(const Affine& a, const Affine& b) {
-  auto close = [](Vec2 x, Vec2 y) {
-    return std::abs(x.x - y.x) <= kSameTransform && std::abs(x.y - y.y) <= kSameTransform;
-  };
-  return close(a.ex, b.ex) && close(a.ey, b.ey) && close(a.t, b.t);
+  return nearlyEqual(a.ex, b.ex, kSameTransform) && nearlyEqual(a.ey, b.ey, kSameTransform) &&
+         nearlyEqual(a.t, b.t, kSameTransform);
 }
 }  // namespace
 

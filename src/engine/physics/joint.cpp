@@ -11,10 +11,7 @@ namespace {
 constexpr float kSameLinear = 1e-5f;
 
 bool sameLinear(const Affine& a, const Affine& b) {
-  auto close = [](Vec2 x, Vec2 y) {
-    return std::abs(x.x - y.x) <= kSameLinear && std::abs(x.y - y.y) <= kSameLinear;
-  };
-  return close(a.ex, b.ex) && close(a.ey, b.ey);
+  return nearlyEqual(a.ex, b.ex, kSameLinear) && nearlyEqual(a.ey, b.ey, kSameLinear);
 }
 /// The node's world scale, mirror and skew without its rotation: what moves anchors in its body's frame.
 Affine linearOf(const Node* n) {
