@@ -151,9 +151,9 @@ TEST_F(MapsTest, EveryMapIsClosedByThickGroundAndWiderThanTheWidestView) {
   }
 }
 
-TEST_F(MapsTest, TheFirstMapHasFlatEmptyGroundAtZeroWithRoomAbove) {
+TEST_F(MapsTest, TheHomeMapHasFlatEmptyGroundAtZeroWithRoomAbove) {
   open();
-  Node& map = enter("Maps/map1");
+  Node& map = enter("Maps/map2");
   for (float x = -20; x <= 20; x += 0.25f) {
     SCOPED_TRACE(x);
     RaycastHit down = scene().physics().raycast({x, 15}, {0, -1}, 20);
@@ -255,7 +255,7 @@ TEST_F(MapsTest, RainAndSnowFillTheViewWhereverTheCameraGoesAndEndOnTheGround) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].id, WheatherType::None);
   open();
-  enter("Maps/map1");
+  enter("Maps/map2");
   Node& holder = camera->node().require("containWheather");
   for (const DataWheather& row : rows) {
     if (row.id == WheatherType::None) continue;

@@ -12,6 +12,10 @@
 #include "engine/motion/routine.h"
 #include "engine/scene/node.h"
 
+namespace Bramwick {
+class GameplayMgr;
+}
+
 namespace PyxenFramework {
 
 class GeneralVariables;
@@ -40,6 +44,8 @@ class GameMgr : public engine::Component {
   engine::Ref<engine::Node> gameplayObject;
   engine::Ref<engine::Camera> mainCamera;
   TB_FIELDS(gameplayObject, mainCamera)
+  /// The sandbox manager; it registers itself when it is created.
+  engine::Ref<Bramwick::GameplayMgr> gameplayMgr;
 
   // ---- the managers, in the order they are created. Held by shared pointers so that this header needs
   // only their names.

@@ -1,0 +1,29 @@
+#pragma once
+// The in-game HUD as the sandbox manager drives it. The gameplay screen implements it and hands itself to
+// GameplayMgr::SetHud when it is created; until then (and in tests of the sandbox alone) every call is
+// skipped.
+#include "framework/config/enums.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+class IGameplayHud : public IMiniActionBar {
+ public:
+  /// An action menu is open: a tap in the world then drops nothing.
+  virtual bool IsShowingMenuAction() = 0;
+  /// Opens the action menu of a category for GameplayMgr::objectSelected.
+  virtual void ShowMenuAction(PyxenFramework::CategoryItemType category) = 0;
+  virtual void HideMenuAction() = 0;
+  /// Brings the item grid back.
+  virtual void ActiveMenuItem() = 0;
+  virtual void HideAllMenuControll() = 0;
+  virtual void HideMenuActionAndMenuItem() = 0;
+  virtual void ForceShowMenuItem() = 0;
+  /// Items of this category are spawned mirrored.
+  virtual bool IsCategoryFlipped(PyxenFramework::CategoryItemType category) = 0;
+  /// The mini bar's Active button, pressed and released (the right mouse button while an object is held).
+  virtual void PressMiniActive() = 0;
+  virtual void ReleaseMiniActive() = 0;
+};
+
+}  // namespace Bramwick

@@ -1,0 +1,196 @@
+#pragma once
+// The manager of the sandbox: one component on the sandbox node of the main scene, reached through
+// GameMgr::Instance().gameplayMgr. Its jobs each have their own file:
+//   gameplay_registry.cpp   entering and leaving a map, the registry, spawning, undo, delete, clear,
+//                           camera follow, weather, the power items under the finger
+//   gameplay_selection.cpp  what a selection shows (menu gating) and the nearest-target queries
+//   gameplay_input.cpp      the touch routine: grab, drag, double tap, long press, tap, bar drag, tools,
+//                           pan, pinch, and the mouse's wheel and right button
+//   gameplay_connect.cpp    joining two objects, or an object and a point, with a connection tool
+//   gameplay_saveload.cpp   saving the registry into a slot, loading a slot, finding objects by saved name
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/routine.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/component.h"
+#include "framework/config/enums.h"
+#include "sandbox/gameplay/gameplay_hud.h"
+#include "sandbox/gameplay/registry.h"
+#include "sandbox/object_services.h"
+
+namespace PyxenFramework {
+struct ModelObjectData;
+}
+
+namespace Bramwick {
+
+using PyxenFramework::CategoryItemType;
+using PyxenFramework::HandPointerDownResult;
+using PyxenFramework::ObjectID;
+using PyxenFramework::PrefabName;
+using PyxenFramework::TeamLivingType;
+using PyxenFramework::WheatherType;
+
+class RectMultilSelectController;
+class HumanController;
+struct DataMobFile;
+
+class GameplayMgr : public engine::Component, public IGameplayQueries {
+  TB_COMPONENT(GameplayMgr, engine::Component)
+ public:
+  static constexpr int kHumanLayerCount = 13;
+  /// The touch probe, and how far and how fast the finger's anchor follows.
+  static constexpr float kTouchProbeRadius = 0.12f;
+  static constexpr float kAnchorDeadZone = 0.03f;
+  static constexpr float kFollowFraction = 0.8f;
+  static constexpr float kCameraFollowFraction = 0.9f;
+  /// The finger hold: a relative joint to the anchor.
+  static constexpr float kHoldCorrectionScale = 0.2f;
+  static constexpr float kHoldMaxForce = 100000;
+  static constexpr float kPauseDragGroundProbe = 0.02f;
+  static constexpr float kPinchDivisor = -1.5f;
+  static constexpr float kBarDragWaitSeconds = 0.1f;  // real time
+  static constexpr float kCameraZ = -10;
+  /// The range a restored auto-aiming object aims at again.
+  static constexpr float kRestoredAutoAimRange = 6;
+
+  // ---- state, in the order of the sandbox's own description
+  engine::Ref<engine::Rigidbody> rigiTarget;
+  engine::Ref<engine::Camera> mainCam;
+  HandPointerDownResult resultPointerDown = HandPointerDownResult::None;
+  std::vector<int> configLayerHuman;
+  std::vector<int> layerHumanAvailables;
+  ObjectID objectID = ObjectID::None;
+  engine::Ref<engine::Node> goMap;
+  engine::Vec2 minBoundMap, maxBoundMap;
+  float screenRatio = 1;
+  /// Set on the scene: an inactive camera whose size is copied at each touch-down, for pan and pinch.
+  engine::Ref<engine::Camera> camStatic;
+  std::vector<engine::Ref<engine::Node>> livingObjects;
+  ObjectRegistry allObjects;
+  engine::Ref<engine::Node> objectSelected;
+  engine::Ref<engine::Node> holdingObject;
+  engine::Ref<engine::Node> lastObjectSelected;
+  float lastTimeObjectSelected = -1000;
+  bool isCamFollowingObject = false;
+  CategoryItemType categorySelected = CategoryItemType::Material;
+  ObjectID itemSelected = ObjectID::None;
+  std::shared_ptr<DataMobFile> mobFileSelected;
+  engine::Ref<engine::Node> lineConnectPreview;
+  engine::Ref<engine::Node> itemPowerTemp;
+  engine::Ref<engine::SpriteRenderer> rectangeMultilSelect;
+  std::vector<engine::Ref<engine::Node>> multilObjectSelected;
+  engine::RoutineId corouCamFollow = 0;
+  engine::Ref<HumanController> humanSelected;
+  engine::RoutineId corouInputAction = 0;
+  engine::Ref<engine::Node> trContainWheather;
+  std::unordered_map<WheatherType, engine::Ref<engine::Node>> dictWheatherObject;
+  engine::Ref<engine::RelativeJoint> relativeJointHoldObject;
+  TB_FIELDS(camStatic)
+
+  /// The HUD, once the gameplay screen exists; null in the sandbox's own tests.
+  engine::Ref<IGameplayHud> hud;
+  void SetHud(IGameplayHud* gameplayHud);
+
+  // ---- gameplay_registry.cpp
+  void OnCreate() override;
+  void OnDestroy() override;
+  void EnterGame(int indexMap);
+  void ResetGame();
+  void ClearEverything();
+  void Undo();
+  void DestroyObjectSelected();
+  void ClearMultilSelected();
+  void AddObjectToList(engine::Node& _gameObject, RegistryId _id);
+  void RemoveObjectToList(engine::Node& _goKey);
+  void ClickItem(CategoryItemType categoryItem, ObjectID id);
+  void ClickItem(CategoryItemType categoryItem, ObjectID id, std::shared_ptr<DataMobFile> dataMob);
+  /// A short tap on empty world space (the finger point plus GameConfig::OffsetDropItem).
+  void SpawnItemAtPos(engine::Vec2 pos);
+  int CountObjectInMap(ObjectID id);
+  int CountObjectInmapOfCategory(CategoryItemType category);
+  void SpawnPowerItemAtPos(engine::Vec2 pos);
+  void DespawnPowerItem();
+  /// Follows the mean position of `targets`, read each frame: pass multilObjectSelected to follow the
+  /// selection as it changes.
+  void MakeCameraFollow(const std::vector<engine::Ref<engine::Node>>& targets);
+  void DisableCamFollow() override;
+  void ChangeWheather(WheatherType type);
+  void OffWheather();
+  /// The first free human layer, or nothing when all 13 are taken.
+  std::optional<int> firstFreeHumanLayer() const;
+
+  // ---- gameplay_selection.cpp
+  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, const engine::Node* excludeObj,
+                                      bool isLiving, bool isFront) override;
+  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer, bool isLiving,
+                                      bool isFront);
+  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, const engine::Node* excludeObj,
+                                      TeamLivingType originTeam, bool isLiving);
+  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius);
+  engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius, const engine::Node* excludeObj,
+                                     TeamLivingType originTeam);
+  engine::Node* FindObjectNearest(ObjectID id, engine::Vec2 posTarget, float radius);
+  int GetTotalHumanSelected();
+  void ShowMenuActionSingleObject();
+  void ShowMenuActionMultilObject();
+
+  // ---- gameplay_input.cpp
+  void StartCheckInputAction();
+  void StopCheckInputAction();
+  void OnPointerDownItem(ObjectID id);
+  void OnPointerUpItem(ObjectID id);
+  /// The first selectable collider within the touch probe at the point, or an empty hit.
+  engine::RaycastHit CheckCastObject(engine::Vec2 point);
+  void DoubleClickInSpace();
+  void ForceDropObject();
+  void PauseGame();
+  void ResumeGame();
+
+  // ---- gameplay_connect.cpp
+  /// The player's release with a tool chosen (itemSelected).
+  void MakeConnection2Object(const engine::RaycastHit& hitResult, const engine::RaycastHit& hitTargetConnect,
+                             engine::Vec2 worldTouchPos);
+  /// Re-joins a restored tool visual; trTarget null ties it to fixedPosConnect.
+  void MakeConnection2Object(ObjectID idTool, engine::Node& toolObject, engine::Node& trRoot, engine::Node* trTarget,
+                             engine::Vec2 anchorPos, engine::Vec2 connectAnchorPos, engine::Vec2 fixedPosConnect);
+
+  // ---- gameplay_saveload.cpp
+  /// False, with a toast, when the file could not be written; the scene is unchanged then.
+  bool SavecurrentMap(int indexMap);
+  /// Adds the slot's objects to the sandbox. False, with a toast, when the file exists but cannot be read;
+  /// nothing is created then. A missing slot loads nothing and answers true.
+  bool LoadMap(int indexMap);
+  /// Re-creates one item record; null when the record cannot be made (unknown id, no free human layer).
+  engine::Node* SpawnItemAtPos(const PyxenFramework::ModelObjectData& dataObject);
+  /// A registered object, or a direct child of one ("Object_3/Arm"), by saved name. While a map loads,
+  /// only that load's objects are searched.
+  engine::Node* GetObjectInMap(const std::string& objName);
+
+ private:
+  // gameplay_registry.cpp
+  void spawnLivingItem(engine::Vec2 pos, float rotation);
+  void spawnOtherItem(engine::Vec2 pos, float rotation);
+  void showTutorialAfterSpawn(bool living);
+  void returnHumanLayer(engine::Node& object);
+  engine::Routine ieCamFollow(const std::vector<engine::Ref<engine::Node>>* targets);
+  void showToast(std::string_view text);
+
+  // gameplay_input.cpp
+  engine::Routine ieInputAction();
+
+  // gameplay_saveload.cpp: the objects of the load in progress, by place; names resolve among them only.
+  std::vector<engine::Ref<engine::Node>>* loadingObjects_ = nullptr;
+};
+
+}  // namespace Bramwick
