@@ -9,6 +9,7 @@
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
 #include "sandbox/base_object_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/material_objects.h"
 
 namespace tumblebox {
@@ -28,6 +29,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<MyParticle>();
   registry.add<AutoDisable>();
   registry.add<AutoDespawnLeaveGame>();
+  // sandbox: the manager
+  registry.add<Bramwick::GameplayMgr>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();

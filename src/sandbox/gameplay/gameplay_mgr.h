@@ -131,15 +131,16 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   std::optional<int> firstFreeHumanLayer() const;
 
   // ---- gameplay_selection.cpp
-  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, const engine::Node* excludeObj,
-                                      bool isLiving, bool isFront) override;
-  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer, bool isLiving,
-                                      bool isFront);
-  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, const engine::Node* excludeObj,
-                                      TeamLivingType originTeam, bool isLiving);
+  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
+                                      const engine::Node* excludeObj, bool isLiving, bool isFront) override;
+  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer,
+                                      bool isLiving, bool isFront);
+  engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
+                                      const engine::Node* excludeObj, TeamLivingType originTeam,
+                                      bool isLiving);
   engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius);
-  engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius, const engine::Node* excludeObj,
-                                     TeamLivingType originTeam);
+  engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius,
+                                     const engine::Node* excludeObj, TeamLivingType originTeam);
   engine::Node* FindObjectNearest(ObjectID id, engine::Vec2 posTarget, float radius);
   int GetTotalHumanSelected();
   void ShowMenuActionSingleObject();
@@ -162,8 +163,9 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void MakeConnection2Object(const engine::RaycastHit& hitResult, const engine::RaycastHit& hitTargetConnect,
                              engine::Vec2 worldTouchPos);
   /// Re-joins a restored tool visual; trTarget null ties it to fixedPosConnect.
-  void MakeConnection2Object(ObjectID idTool, engine::Node& toolObject, engine::Node& trRoot, engine::Node* trTarget,
-                             engine::Vec2 anchorPos, engine::Vec2 connectAnchorPos, engine::Vec2 fixedPosConnect);
+  void MakeConnection2Object(ObjectID idTool, engine::Node& toolObject, engine::Node& trRoot,
+                             engine::Node* trTarget, engine::Vec2 anchorPos, engine::Vec2 connectAnchorPos,
+                             engine::Vec2 fixedPosConnect);
 
   // ---- gameplay_saveload.cpp
   /// False, with a toast, when the file could not be written; the scene is unchanged then.

@@ -17,7 +17,8 @@ namespace Bramwick {
 
 /// What an object was registered under: an item, an auxiliary template (a tool visual), a bare text (the
 /// black hole a bomb leaves) or nothing. Only the first two are re-created from a map file.
-using RegistryId = std::variant<std::monostate, PyxenFramework::ObjectID, PyxenFramework::PrefabName, std::string>;
+using RegistryId =
+    std::variant<std::monostate, PyxenFramework::ObjectID, PyxenFramework::PrefabName, std::string>;
 
 /// "Steel", "Rope", "" ...: the id's text as the map file writes it.
 std::string registryIdText(const RegistryId& id);
