@@ -11,6 +11,10 @@
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/material_objects.h"
+#include "sandbox/tools/base_rope_controller.h"
+#include "sandbox/tools/elastic_controller.h"
+#include "sandbox/tools/spring_spiral.h"
+#include "sandbox/tools/tool_fixed_distance_controller.h"
 
 namespace tumblebox {
 
@@ -36,6 +40,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // sandbox: the connection tools' visuals
+  registry.add<Bramwick::BaseRopeController>();
+  registry.add<Bramwick::ElasticController>();
+  registry.add<Bramwick::ToolFixedDistanceController>();
+  registry.add<Bramwick::SpringSpiral>();
 }
 
 }  // namespace tumblebox
