@@ -215,7 +215,7 @@ TEST_F(TouchInput, ACancelledTouchEndsTheGestureAndLeavesNothingBehind) {
     EXPECT_EQ(mgr->resultPointerDown, State::None);
     EXPECT_FALSE(isHeld(steel));
     EXPECT_EQ(mgr->allObjects.size(), registered);
-    EXPECT_LE(activeRoots(), roots);  // the pulled item is gone, nothing new stands
+    EXPECT_LE(activeRoots(), roots);                     // the pulled item is gone, nothing new stands
     EXPECT_TRUE(steel.getAll<engine::Joint>().empty());  // nothing tied
     steel.destroy();
     mgr->ClickItem(CategoryItemType::Material, ObjectID::None);

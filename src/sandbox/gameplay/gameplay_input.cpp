@@ -255,8 +255,8 @@ void GameplayMgr::touchDownOnObject(const engine::RaycastHit& hit) {
     toggleInSelection(object);
   } else {
     const float now = gameNow();
-    if (&object == lastObjectSelected.get() && now - lastTimeObjectSelected < GameConfig::deltaTimeDoubleClick &&
-        general) {
+    if (&object == lastObjectSelected.get() &&
+        now - lastTimeObjectSelected < GameConfig::deltaTimeDoubleClick && general) {
       unhighlight(objectSelected.get());
       objectSelected = &object;
       ClearMultilSelected();
@@ -334,7 +334,8 @@ void GameplayMgr::barDragTest() {
   const engine::Input* input = scene().service<engine::Input>();
   const engine::Touch* finger =
       input && touch_.fingerId1Touch != -1 ? input->findFinger(touch_.fingerId1Touch) : nullptr;
-  if (!finger || finger->phase == engine::TouchPhase::Ended || finger->phase == engine::TouchPhase::Canceled) {
+  if (!finger || finger->phase == engine::TouchPhase::Ended ||
+      finger->phase == engine::TouchPhase::Canceled) {
     resultPointerDown = HandPointerDownResult::None;
     return;
   }
@@ -504,7 +505,8 @@ void GameplayMgr::releaseGesture(std::optional<engine::Vec2> screen) {
       if (touch_.objectDrag) dropBarItem(finger);
       break;
     case HandPointerDownResult::Object:
-      if (IGeneralObject* general = touch_.hitResult ? touch_.hitResult.node()->get<IGeneralObject>() : nullptr)
+      if (IGeneralObject* general =
+              touch_.hitResult ? touch_.hitResult.node()->get<IGeneralObject>() : nullptr)
         general->DropObject();
       if (categorySelected == CategoryItemType::Tool) {
         despawnPreviewLine();

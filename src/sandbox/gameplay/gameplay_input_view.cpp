@@ -65,7 +65,8 @@ void GameplayMgr::startPinch(engine::Vec2 first, engine::Vec2 second) {
 void GameplayMgr::pinchZoom(engine::Vec2 first, engine::Vec2 second) {
   if (!mainCam) return;
   const float d = engine::distance(staticScreenToWorld(first), staticScreenToWorld(second));
-  mainCam->orthographicSize = clampZoom(touch_.startCameraSize + (d - touch_.startDistane2Touch) / kPinchDivisor);
+  mainCam->orthographicSize =
+      clampZoom(touch_.startCameraSize + (d - touch_.startDistane2Touch) / kPinchDivisor);
 }
 
 void GameplayMgr::wheelZoom(engine::Vec2 screen, float steps) {
@@ -115,7 +116,8 @@ void GameplayMgr::stepMouse(const engine::Input& input) {
   if (input.scrollDelta() != 0) {
     const engine::UiSystem* ui = scene().service<engine::UiSystem>();
     // Over a widget the wheel scrolls the widget instead.
-    if (!ui || !ui->isPointOverUI(input.mousePosition())) wheelZoom(input.mousePosition(), input.scrollDelta());
+    if (!ui || !ui->isPointOverUI(input.mousePosition()))
+      wheelZoom(input.mousePosition(), input.scrollDelta());
   }
   if (input.mouseButtonDown(engine::MouseButton::Right) && isHoldingObject() && !touch_.miniActivePressed)
     pressMiniActive();
