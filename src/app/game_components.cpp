@@ -13,6 +13,8 @@
 #include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/preview_line_view.h"
+#include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
 #include "sandbox/tools/base_rope_controller.h"
 #include "sandbox/tools/elastic_controller.h"
@@ -38,6 +40,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<AutoDespawnLeaveGame>();
   // sandbox: the manager
   registry.add<Bramwick::GameplayMgr>();
+  registry.add<Bramwick::RectMultilSelectController>();
+  registry.add<Bramwick::PreviewLineView>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();
