@@ -84,7 +84,7 @@ void BaseRopeController::startAt(float length) {
   // The joint's rest length is the visual's from the start: an elastic switches its spring off while
   // slack, before the spring could measure a length of its own.
   defLengthRope = length;
-  ToolLinks::SetRestLength(*jointConnect, length);
+  ToolLinks::FixRestLength(*jointConnect, length);
   scene().routines().stop(corouUpdateRope);
   corouUpdateRope = scene().routines().start(this, ieUpdateRope());
 }

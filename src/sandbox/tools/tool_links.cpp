@@ -79,6 +79,13 @@ void SetRestLength(engine::Joint& joint, float length) {
   }
 }
 
+void FixRestLength(engine::Joint& joint, float length) {
+  auto* distance = dynamic_cast<engine::DistanceJoint*>(&joint);
+  auto* spring = dynamic_cast<engine::SpringJoint*>(&joint);
+  if ((distance && distance->autoConfigureDistance) || (spring && spring->autoConfigureDistance))
+    SetRestLength(joint, length);
+}
+
 void RemoveVisual(engine::Node& visual) {
   if (GameMgr::instance && GameMgr::instance->gameplayMgr)
     GameMgr::instance->gameplayMgr->RemoveObjectToList(visual);

@@ -49,6 +49,9 @@ bool RejoinSavedLink(const SavedLink& link, PyxenFramework::ObjectID idTool, eng
 
 /// Sets a restored joint's rest length (a distance or spring joint); other joints keep theirs.
 void SetRestLength(engine::Joint& joint, float length);
+/// The same for a joint that would otherwise measure its rest length itself when it is first built; a
+/// joint whose maker chose a length keeps it.
+void FixRestLength(engine::Joint& joint, float length);
 
 /// Takes the visual out of the registry and back to its pool (a visual a map load made is destroyed).
 void RemoveVisual(engine::Node& visual);
