@@ -11,6 +11,9 @@
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/material_objects.h"
+#include "ui/item_ui_event_controller.h"
+#include "ui/pivot_scale_event_controller.h"
+#include "ui/ui_gameplay.h"
 
 namespace tumblebox {
 
@@ -36,6 +39,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // the HUD
+  registry.add<Bramwick::UIGameplay>();
+  registry.add<Bramwick::ItemUIEventController>();
+  registry.add<Bramwick::PivotScaleEventController>();
 }
 
 }  // namespace tumblebox
