@@ -20,6 +20,9 @@
 #include "sandbox/tools/elastic_controller.h"
 #include "sandbox/tools/spring_spiral.h"
 #include "sandbox/tools/tool_fixed_distance_controller.h"
+#include "ui/item_ui_event_controller.h"
+#include "ui/pivot_scale_event_controller.h"
+#include "ui/ui_gameplay.h"
 
 namespace tumblebox {
 
@@ -56,6 +59,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
   registry.add<Bramwick::ClothesPartController>();
+  // the HUD
+  registry.add<Bramwick::UIGameplay>();
+  registry.add<Bramwick::ItemUIEventController>();
+  registry.add<Bramwick::PivotScaleEventController>();
 }
 
 }  // namespace tumblebox
