@@ -17,7 +17,12 @@
 #include "humans/material_body_part.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/preview_line_view.h"
+#include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
+#include "ui/item_ui_event_controller.h"
+#include "ui/pivot_scale_event_controller.h"
+#include "ui/ui_gameplay.h"
 
 namespace tumblebox {
 
@@ -38,6 +43,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<AutoDespawnLeaveGame>();
   // sandbox: the manager
   registry.add<Bramwick::GameplayMgr>();
+  registry.add<Bramwick::RectMultilSelectController>();
+  registry.add<Bramwick::PreviewLineView>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();
@@ -56,6 +63,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BodyPartWood>();
   registry.add<Bramwick::BodyPartSnow>();
   registry.add<Bramwick::BloodSplashController>();
+  // the HUD
+  registry.add<Bramwick::UIGameplay>();
+  registry.add<Bramwick::ItemUIEventController>();
+  registry.add<Bramwick::PivotScaleEventController>();
 }
 
 }  // namespace tumblebox
