@@ -155,7 +155,8 @@ void BaseBodyPartController::SetHealth(float value) {
   writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * r,
                    maxUpperAngle + (defUpperAngle - maxUpperAngle) * r);
   // An unbounded limit (bone) stays unbounded however hurt the limb is: 0 x infinity is no number.
-  hingeJoint2d->breakForce = std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
+  hingeJoint2d->breakForce =
+      std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
   hingeJoint2d->breakTorque =
       std::isinf(defHingeJointBreakTorque) ? defHingeJointBreakTorque : r * defHingeJointBreakTorque;
 }

@@ -99,7 +99,8 @@ void passInfection(BaseBodyPartController& limb, PixelPos q, bool acid) {
 }
 }  // namespace
 
-engine::Routine BaseBodyPartController::ieErode(PixelPos posInMatrix, std::function<void()> callbackErodeDone) {
+engine::Routine BaseBodyPartController::ieErode(PixelPos posInMatrix,
+                                                std::function<void()> callbackErodeDone) {
   Rings rings(posInMatrix);
   engine::Random& random = scene().random();
   for (;;) {
@@ -127,7 +128,8 @@ engine::Routine BaseBodyPartController::ieErode(PixelPos posInMatrix, std::funct
 }
 
 void BaseBodyPartController::StartErodeInfection(PixelPos pos, int sourceInject) {
-  if (std::find(sourceInjectAcids.begin(), sourceInjectAcids.end(), sourceInject) != sourceInjectAcids.end() ||
+  if (std::find(sourceInjectAcids.begin(), sourceInjectAcids.end(), sourceInject) !=
+          sourceInjectAcids.end() ||
       IsTextureCleared())
     return;
   if (humanController) humanController->StopRevive();
@@ -149,7 +151,8 @@ engine::Routine BaseBodyPartController::ieRevive(PixelPos posInMatrix) {
         const PixelPos q{p.first + o.first, p.second + o.second};
         if (!UltilsFuntion::IsInsideMatrix(q.first, q.second, texWidth, texHeight)) continue;
         if (rings.reached.insert(q).second) rings.next.push_back(q);
-        if (textureOrigin) textureSprite->setPixel(q.first, q.second, textureOrigin->getPixel(q.first, q.second));
+        if (textureOrigin)
+          textureSprite->setPixel(q.first, q.second, textureOrigin->getPixel(q.first, q.second));
         SetHealth(currentHealth + d);
         passInfection(*this, q, false);
         if (random.rangeInt(0, 100) < kReviveYieldOdds) co_await engine::NextFrame();
@@ -165,7 +168,8 @@ engine::Routine BaseBodyPartController::ieRevive(PixelPos posInMatrix) {
 }
 
 void BaseBodyPartController::StartReviveInfection(PixelPos pos, int sourceInject) {
-  if (std::find(sourceInjectRevives.begin(), sourceInjectRevives.end(), sourceInject) != sourceInjectRevives.end())
+  if (std::find(sourceInjectRevives.begin(), sourceInjectRevives.end(), sourceInject) !=
+      sourceInjectRevives.end())
     return;
   if (auto* balance = node().get<engine::ConstantForce>()) balance->setEnabled(true);
   sourceInjectRevives.push_back(sourceInject);

@@ -32,7 +32,8 @@ void BloodSplashController::OnEnable() {
         .onComplete([this] { DeSpawn(); });
   }
   if (auto* around = scene().service<ObjectServices>(); around && around->events)
-    resetSubscription_ = around->events->onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] { DeSpawn(); });
+    resetSubscription_ =
+        around->events->onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] { DeSpawn(); });
 }
 
 void BloodSplashController::OnDisable() {

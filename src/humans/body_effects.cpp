@@ -38,7 +38,8 @@ void PlaceDrop(engine::Node& limb, std::vector<engine::Ref<engine::Node>>& drops
   std::erase_if(drops, [](const engine::Ref<engine::Node>& d) { return !d; });
   engine::Scene& scene = limb.scene();
   if (drops.size() >= kMaxDrops) {
-    engine::Node& moved = *drops[static_cast<size_t>(scene.random().rangeInt(0, static_cast<int>(kMaxDrops)))];
+    engine::Node& moved =
+        *drops[static_cast<size_t>(scene.random().rangeInt(0, static_cast<int>(kMaxDrops)))];
     moved.setLocalPosition(localPoint);
     if (pooled) drops.push_back(&moved);  // the bug's list keeps every placing; the objects stay three
     return;

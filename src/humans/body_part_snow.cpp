@@ -62,10 +62,9 @@ void BodyPartSnow::ClearRandomPoint(int totalPixel) {
     if (static_cast<float>(p.a) / 255 < kEmptyAlpha) {
       textureSprite->editImage().setPixel(x, y, {0, 0, 0, 0});
     } else {
-      textureSprite->editImage().setPixel(
-          x, y,
-          {static_cast<uint8_t>(p.r / 2), static_cast<uint8_t>(p.g / 2), static_cast<uint8_t>(p.b / 2),
-           static_cast<uint8_t>(p.a / 2)});
+      textureSprite->editImage().setPixel(x, y,
+                                          {static_cast<uint8_t>(p.r / 2), static_cast<uint8_t>(p.g / 2),
+                                           static_cast<uint8_t>(p.b / 2), static_cast<uint8_t>(p.a / 2)});
     }
   }
   textureSprite->markChanged();

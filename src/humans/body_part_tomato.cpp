@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/collision.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
@@ -45,11 +45,10 @@ void BodyPartTomato::OnCreate() {
     if (auto* r = bone->get<engine::SpriteRenderer>(); r && r->sprite) {
       spriteBone = r;
       textureBone = UltilsFuntion::ConvertSpriteToTexture(*r->sprite);
-      r->sprite = engine::Sprite::create(
-          textureBone,
-          {r->sprite->pivot().x / static_cast<float>(textureBone->width()),
-           r->sprite->pivot().y / static_cast<float>(textureBone->height())},
-          kPaintPixelsPerUnit);
+      r->sprite = engine::Sprite::create(textureBone,
+                                         {r->sprite->pivot().x / static_cast<float>(textureBone->width()),
+                                          r->sprite->pivot().y / static_cast<float>(textureBone->height())},
+                                         kPaintPixelsPerUnit);
     }
   }
   if (spriteOrigin) textureOrigin = UltilsFuntion::ConvertSpriteToTexture(*spriteOrigin);

@@ -69,8 +69,9 @@ engine::Routine BodyPartWood::ieChar() {
     const Color a = engine::toColor(textureSprite->getPixel(x, y));
     const Color to = colorBurnFrequency[stage];
     const float t = engine::clamp01(alphaColorBurnLerp[stage]);
-    textureSprite->setPixel(x, y, engine::toColor32({a.r + (to.r - a.r) * t, a.g + (to.g - a.g) * t,
-                                                     a.b + (to.b - a.b) * t, a.a + (to.a - a.a) * t}));
+    textureSprite->setPixel(x, y,
+                            engine::toColor32({a.r + (to.r - a.r) * t, a.g + (to.g - a.g) * t,
+                                               a.b + (to.b - a.b) * t, a.a + (to.a - a.a) * t}));
     working.erase(working.begin() + static_cast<std::ptrdiff_t>(at));
     ++changed;
     if (currentStageBurn < kBurnStages - 1 &&

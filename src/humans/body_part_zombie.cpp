@@ -22,7 +22,8 @@ void BodyPartZombie::DamageDeathRule() {
 
 void BodyPartZombie::Impact(float m, engine::Vec2 point) {
   if (m > kZombieImpactHurts) TakeDamage(m * kZombieImpactShare, point, SourceTakeDamage::Trigger);
-  if (m > kZombieImpactWounds) ApplyEffectToTexture(point, kImpactWound, kImpactWoundRadius, kImpactWoundHardness);
+  if (m > kZombieImpactWounds)
+    ApplyEffectToTexture(point, kImpactWound, kImpactWoundRadius, kImpactWoundHardness);
 }
 
 void BodyPartZombie::TearOffRule() {

@@ -25,7 +25,8 @@ void HumanController::StopErode() {
 
 void HumanController::StartRevive() {
   engine::logInfo("human revive");
-  for (PartKey key : {PartKey{BodyType::Head, true}, PartKey{BodyType::Foot, true}, PartKey{BodyType::Foot, false}})
+  for (PartKey key :
+       {PartKey{BodyType::Head, true}, PartKey{BodyType::Foot, true}, PartKey{BodyType::Foot, false}})
     if (engine::ConstantForce* f = force(key)) {
       f->setEnabled(true);
       ResetConstanceForce(*f);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/collision.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/utils/ultils_funtion.h"
@@ -28,13 +28,20 @@ constexpr engine::Color kSnowHole{1, 1, 1, 0};
 constexpr float kSnowSawHardness = 2;
 constexpr int kInfectionIds = 1000000;
 
-//                                    material            hurts kills  factor wound                  saw: armour limb  radius  fire   acid   tear
-constexpr MaterialRules kMetal{MaterialType::Metal, 200, 900, 0.5f, WoundStyle::RaggedHalf, 30, 30, 2, 4, false, true, false};
-constexpr MaterialRules kTitan{MaterialType::Metal, 350, 2000, 0.5f, WoundStyle::RaggedHalf, 30, 30, 2, 4, false, true, false};
-constexpr MaterialRules kBone{MaterialType::Concrete, 300, 1600, 0.5f, WoundStyle::RaggedHalf, 30, 30, 2, 4, false, false, false};
-constexpr MaterialRules kPlastic{MaterialType::Plastic, 50, 150, 9, WoundStyle::RaggedSmall, 30, 150, 4, 5, true, false, true};
-constexpr MaterialRules kWood{MaterialType::Wood, 50, 150, 9, WoundStyle::RaggedSmall, 30, 150, 2, 3, true, true, true};
-constexpr MaterialRules kSnow{MaterialType::Snow, 100, 300, 0.5f, WoundStyle::FadedSnow, 30, 30, 2, 4, false, false, false};
+//                                    material            hurts kills  factor wound                  saw:
+//                                    armour limb  radius  fire   acid   tear
+constexpr MaterialRules kMetal{
+    MaterialType::Metal, 200, 900, 0.5f, WoundStyle::RaggedHalf, 30, 30, 2, 4, false, true, false};
+constexpr MaterialRules kTitan{
+    MaterialType::Metal, 350, 2000, 0.5f, WoundStyle::RaggedHalf, 30, 30, 2, 4, false, true, false};
+constexpr MaterialRules kBone{
+    MaterialType::Concrete, 300, 1600, 0.5f, WoundStyle::RaggedHalf, 30, 30, 2, 4, false, false, false};
+constexpr MaterialRules kPlastic{
+    MaterialType::Plastic, 50, 150, 9, WoundStyle::RaggedSmall, 30, 150, 4, 5, true, false, true};
+constexpr MaterialRules kWood{
+    MaterialType::Wood, 50, 150, 9, WoundStyle::RaggedSmall, 30, 150, 2, 3, true, true, true};
+constexpr MaterialRules kSnow{
+    MaterialType::Snow, 100, 300, 0.5f, WoundStyle::FadedSnow, 30, 30, 2, 4, false, false, false};
 }  // namespace
 
 float ScaledBreakLimit(float ratio, float limit) { return std::isinf(limit) ? limit : ratio * limit; }
@@ -69,7 +76,8 @@ void MaterialBodyPart::OnCollisionEnter(const engine::Collision& collision) {
   const MaterialRules& r = rules();
   if (!collision.contacts.empty()) {
     const float m = UltilsFuntion::ComputeTotalImpulse(collision).length();
-    if (m > r.impactHurts) TakeDamage(m * r.impactFactor, collision.contacts[0].point, SourceTakeDamage::Trigger);
+    if (m > r.impactHurts)
+      TakeDamage(m * r.impactFactor, collision.contacts[0].point, SourceTakeDamage::Trigger);
     if (m > r.impactKills && human()) human()->Dead();
   }
   if (!r.catchesFire) return;
@@ -122,8 +130,8 @@ void MaterialBodyPart::InjectAcid(Vec2 posInject) {
   sourceInjectAcids.push_back(id);
   engine::Ref<engine::Collider> collider = defCollider2D;
   corouErodes.push_back(scene().routines().start(this, ieErode(GetWorldPosInMatrix(posInject), [collider] {
-    if (collider) collider->setEnabled(false);
-  })));
+                                                   if (collider) collider->setEnabled(false);
+                                                 })));
   if (human() && !human()->isDied) {
     engine::Ref<HumanController> victim = human();
     scene().tweens().after(this, kAcidDeathDelay, [victim] {
@@ -145,7 +153,8 @@ void BodyPartSkeleton::OnEnable() {
   springJointConnectPart = node().get<engine::SpringJoint>();
   defHingeJointBreakForce = defHingeJointBreakTorque = engine::kInfinity;
   if (hingeJoint2d) hingeJoint2d->breakForce = hingeJoint2d->breakTorque = engine::kInfinity;
-  if (springJointConnectPart) springJointConnectPart->breakForce = springJointConnectPart->breakTorque = engine::kInfinity;
+  if (springJointConnectPart)
+    springJointConnectPart->breakForce = springJointConnectPart->breakTorque = engine::kInfinity;
 }
 
 }  // namespace Bramwick
