@@ -10,6 +10,7 @@
 #include "framework/views/popup_text.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
 
 namespace tumblebox {
@@ -31,6 +32,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<AutoDespawnLeaveGame>();
   // sandbox: the manager
   registry.add<Bramwick::GameplayMgr>();
+  registry.add<Bramwick::RectMultilSelectController>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();

@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/renderer.h"
@@ -13,8 +14,11 @@ constexpr int kMaxTiles = 4096;
 Rect SpriteRenderer::localBounds() const {
   if (!sprite) return {};
   if (drawMode == SpriteDrawMode::Simple) return sprite->localBounds();
+  // A negative size covers the area on the other side of the pivot, as a rectangle dragged out from a corner.
   Vec2 f = sprite->pivotFraction();
-  return {-f.x * size.x, -f.y * size.y, size.x, size.y};
+  Vec2 lo{-f.x * size.x, -f.y * size.y};
+  Vec2 hi = lo + size;
+  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(size.x), std::abs(size.y)};
 }
 
 std::optional<Rect> SpriteRenderer::worldBounds(const Affine& m) const {

@@ -133,6 +133,18 @@ TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeats) {
   EXPECT_EQ(sliced.pixel(50, 50), kBlue);  // the middle stretches
   EXPECT_EQ(sliced.pixel(3, 50), kBlue);
 
+  // A negative size covers the other side of the pivot, drawn whole (a rectangle dragged down and left).
+  s.size = {-0.5f, -0.5f};
+  EXPECT_FLOAT_EQ(s.localBounds().x, -0.5f);
+  EXPECT_FLOAT_EQ(s.localBounds().width, 0.5f);
+  r->clear(Color::black());
+  s.draw(*r, {}, Affine::trs({50, 50}, 0, {100, 100}));
+  Image mirrored = r->readPixels();
+  EXPECT_EQ(mirrored.pixel(25, 25), kBlue);
+  EXPECT_EQ(mirrored.pixel(0, 25), kRed);
+  EXPECT_EQ(mirrored.pixel(75, 75), (Color32{0, 0, 0, 255}));
+  s.size = {1, 1};
+
   s.drawMode = SpriteDrawMode::Tiled;
   s.size = {0.05f, 0.03f};  // one and two thirds tiles wide, one high
   r->clear(Color::black());
