@@ -8,8 +8,12 @@
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/clothes_part_controller.h"
+#include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/preview_line_view.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
 
@@ -33,11 +37,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   // sandbox: the manager
   registry.add<Bramwick::GameplayMgr>();
   registry.add<Bramwick::RectMultilSelectController>();
+  registry.add<Bramwick::PreviewLineView>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // humans
+  registry.add<Bramwick::HumanController>();
+  registry.add<Bramwick::BaseBodyPartController>();
+  registry.add<Bramwick::ClothesPartController>();
 }
 
 }  // namespace tumblebox

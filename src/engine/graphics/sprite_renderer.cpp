@@ -1,6 +1,5 @@
 #include "engine/graphics/sprite_renderer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/renderer.h"
@@ -14,11 +13,12 @@ constexpr int kMaxTiles = 4096;
 Rect SpriteRenderer::localBounds() const {
   if (!sprite) return {};
   if (drawMode == SpriteDrawMode::Simple) return sprite->localBounds();
-  // A negative size covers the area on the other side of the pivot, as a rectangle dragged out from a corner.
+  // A negative size covers the rectangle on the other side of the pivot.
   Vec2 f = sprite->pivotFraction();
-  Vec2 lo{-f.x * size.x, -f.y * size.y};
-  Vec2 hi = lo + size;
-  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(size.x), std::abs(size.y)};
+  Rect r{-f.x * size.x, -f.y * size.y, size.x, size.y};
+  if (r.width < 0) r.x += r.width, r.width = -r.width;
+  if (r.height < 0) r.y += r.height, r.height = -r.height;
+  return r;
 }
 
 std::optional<Rect> SpriteRenderer::worldBounds(const Affine& m) const {

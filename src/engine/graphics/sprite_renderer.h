@@ -17,8 +17,7 @@ class SpriteRenderer : public Renderable {
   bool flipX = false;
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-  /// World units covered in Sliced and Tiled modes, placed about the pivot as the sprite itself is; a
-  /// negative component covers the area on the other side of the pivot.
+  /// World units covered in Sliced and Tiled modes, placed about the pivot as the sprite itself is.
   Vec2 size{1, 1};
   TB_FIELDS(sprite, color, flipX, flipY, drawMode, size)
 

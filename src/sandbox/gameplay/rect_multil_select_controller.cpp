@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/sprite_renderer.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/config/game_config.h"
 #include "framework/hub/game_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
@@ -12,69 +11,70 @@
 
 namespace Bramwick {
 
-namespace {
-GameplayMgr* sandbox() {
-  auto* hub = PyxenFramework::GameMgr::instance.get();
-  return hub ? hub->gameplayMgr.get() : nullptr;
-}
-}  // namespace
-
 void RectMultilSelectController::OnCreate() {
-  sprite_ = get<engine::SpriteRenderer>();
-  box_ = get<engine::BoxCollider>();
+  if (!boxCollider2D) boxCollider2D = node().get<engine::BoxCollider>();
+  if (!spriteRenderer) spriteRenderer = node().get<engine::SpriteRenderer>();
 }
 
 void RectMultilSelectController::OnEnable() {
   isIgnoreTrigger = false;
   totalObjectSelected = 0;
-  collidersInside_.clear();
+  inside_.clear();
 }
 
 void RectMultilSelectController::OnDisable() {
   totalObjectSelected = 0;
-  collidersInside_.clear();
+  inside_.clear();
 }
 
-void RectMultilSelectController::OnUpdate() {
-  if (!sprite_ || !box_) return;
-  const engine::Vec2 size = sprite_->size;
-  box_->size = {std::abs(size.x), std::abs(size.y)};
-  box_->offset = size * 0.5f;
+void RectMultilSelectController::OnUpdate() { FitColliderToSprite(); }
+
+void RectMultilSelectController::FitColliderToSprite() {
+  if (!boxCollider2D || !spriteRenderer) return;
+  const engine::Vec2 size = spriteRenderer->size;
+  boxCollider2D->size = {std::abs(size.x), std::abs(size.y)};
+  boxCollider2D->offset = size * 0.5f;
 }
 
-engine::Node* RectMultilSelectController::selectable(engine::Collider& collider) {
-  for (engine::Node* n = &collider.node(); n; n = n->parent())
-    if (n->get<IGeneralObject>()) return n;
-  return nullptr;
+GameplayMgr* RectMultilSelectController::gameplay() const {
+  if (!PyxenFramework::GameMgr::instance) return nullptr;
+  return PyxenFramework::GameMgr::instance->gameplayMgr.get();
+}
+
+engine::Node* RectMultilSelectController::objectOf(engine::Collider& collider) {
+  engine::Node* n = &collider.node();
+  if (engine::Rigidbody* body = collider.attachedRigidbody()) n = &body->node();
+  return n->get<IGeneralObject>() ? n : nullptr;
 }
 
 void RectMultilSelectController::OnTriggerEnter(engine::Collider& other) {
   if (isIgnoreTrigger) return;
-  GameplayMgr* gameplay = sandbox();
-  engine::Node* object = selectable(other);
-  if (!gameplay || !object) return;
-  engine::Ref<engine::Node> key(*object);
-  if (collidersInside_[key]++ > 0) return;  // already listed by another of its colliders
+  engine::Node* object = objectOf(other);
+  GameplayMgr* mgr = gameplay();
+  if (!object || !mgr) return;
+  if (inside_[object]++ > 0) return;  // another collider of an object already listed
+  auto& selection = mgr->multilObjectSelected;
+  if (std::find(selection.begin(), selection.end(), engine::Ref<engine::Node>(object)) != selection.end())
+    return;
   ++totalObjectSelected;
   object->require<IGeneralObject>().ShowHighLight(PyxenFramework::GameConfig::ColorHighlightYellow);
-  gameplay->multilObjectSelected.push_back(key);
+  selection.emplace_back(object);
 }
 
 void RectMultilSelectController::OnTriggerExit(engine::Collider& other) {
   if (isIgnoreTrigger) return;
-  GameplayMgr* gameplay = sandbox();
-  engine::Node* object = selectable(other);
-  if (!gameplay || !object) return;
-  auto it = collidersInside_.find(engine::Ref<engine::Node>(*object));
-  if (it == collidersInside_.end()) return;
-  if (--it->second > 0) return;  // another of its colliders is still inside
-  collidersInside_.erase(it);
+  engine::Node* object = objectOf(other);
+  GameplayMgr* mgr = gameplay();
+  if (!object || !mgr) return;
+  auto it = inside_.find(object);
+  if (it == inside_.end() || --it->second > 0) return;  // still inside by another collider
+  inside_.erase(it);
+  auto& selection = mgr->multilObjectSelected;
+  auto listed = std::find(selection.begin(), selection.end(), engine::Ref<engine::Node>(object));
+  if (listed == selection.end()) return;
   --totalObjectSelected;
   object->require<IGeneralObject>().HideHighLight();
-  auto& selection = gameplay->multilObjectSelected;
-  if (auto at = std::find(selection.begin(), selection.end(), engine::Ref<engine::Node>(*object));
-      at != selection.end())
-    selection.erase(at);
+  selection.erase(listed);
 }
 
 }  // namespace Bramwick

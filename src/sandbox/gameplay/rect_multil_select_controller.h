@@ -1,27 +1,26 @@
 #pragma once
-// The rectangle a long press drags out to select several objects: a trigger box that covers its sprite
-// from the corner where the finger went down towards the finger. Each object (or vehicle) inside is listed
-// once in the sandbox's selection, however many of its colliders lie inside, and highlighted while it is.
+// The rectangle that a long press drags out over the sandbox: a sprite the touch routine sizes, and a
+// trigger box fitted to it each frame. Every object that comes inside joins the selection, highlighted,
+// and leaves it again when it is wholly outside. An object with several colliders is listed once, for as
+// long as any of them is inside.
 #include <unordered_map>
 
-#include "engine/core/object.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/component.h"
 
-namespace engine {
-class BoxCollider;
-class Collider;
-class Node;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace Bramwick {
+
+class GameplayMgr;
 
 class RectMultilSelectController : public engine::Component {
   TB_COMPONENT(RectMultilSelectController, engine::Component)
  public:
-  /// True while the rectangle is idle: entering and leaving colliders are not counted.
+  engine::Ref<engine::BoxCollider> boxCollider2D;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+  /// While true the rectangle is idle: nothing that enters or leaves counts.
   bool isIgnoreTrigger = true;
-  /// Objects the rectangle has put into the selection and that are still inside.
+  /// Objects counted in minus objects counted out since the rectangle was last enabled.
   int totalObjectSelected = 0;
 
   void OnCreate() override;
@@ -31,14 +30,16 @@ class RectMultilSelectController : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
- private:
-  /// The object a collider selects: the nearest one at or above it that the sandbox can act on.
-  static engine::Node* selectable(engine::Collider& collider);
+  /// The trigger follows the sprite: from the corner at the node towards the signed size.
+  void FitColliderToSprite();
 
-  engine::Ref<engine::SpriteRenderer> sprite_;
-  engine::Ref<engine::BoxCollider> box_;
-  /// Colliders of each listed object that are inside now.
-  std::unordered_map<engine::Ref<engine::Node>, int> collidersInside_;
+ private:
+  GameplayMgr* gameplay() const;
+  /// The selectable object a collider belongs to, or null.
+  static engine::Node* objectOf(engine::Collider& collider);
+
+  /// Colliders of each listed object now inside.
+  std::unordered_map<engine::Ref<engine::Node>, int> inside_;
 };
 
 }  // namespace Bramwick
