@@ -145,6 +145,7 @@ const Command kCommands[] = {
     {"undo", "undo", 0, 0, undo},
     {"clear", "clear", 0, 0, clear},
     {"state", "state", 0, 0, state},
+    {"check", "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | [!]holding | [!]line | [!]rectangle", 1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
     {"right", "right down|up|click", 1, 1, right},
     {"cancel", "cancel [FINGER]", 0, 1, cancel},

@@ -244,6 +244,67 @@ void state(Driver&, const Args&) {
   std::cout << line.dump() << std::endl;
 }
 
+namespace {
+
+void checkObject(GameplayMgr& mgr, const Args& a) {
+  const auto entries = mgr.allObjects.existing();
+  const int n = a.integer(1, "N", 0);
+  if (n >= static_cast<int>(entries.size()))
+    throw ScriptError(fmt::format("object {} is not registered; {} are", n, entries.size()));
+  const auto& entry = entries[static_cast<size_t>(n)];
+  const std::string id = Bramwick::registryIdText(entry.id);
+  if (id != a.word(2)) throw ScriptError(fmt::format("object {} is {}", n, id));
+  if (a.count() < 5) return;
+  const engine::Vec2 want{a.number(3, "X"), a.number(4, "Y")};
+  const float tolerance = a.count() > 5 ? a.number(5, "TOLERANCE") : 0.5f;
+  const engine::Vec2 at = entry.object->position();
+  if (engine::distance(at, want) > tolerance)
+    throw ScriptError(fmt::format("object {} is at {:.3f} {:.3f}", n, at.x, at.y));
+}
+
+void checkCamera(GameplayMgr& mgr, const Args& a) {
+  if (!mgr.mainCam) throw ScriptError("the sandbox has no camera");
+  const engine::Vec2 at = mgr.mainCam->node().position();
+  const float size = mgr.mainCam->orthographicSize;
+  const float tolerance = a.count() > 4 ? a.number(4, "TOLERANCE") : 0.05f;
+  const engine::Vec2 want{a.number(1, "X"), a.number(2, "Y")};
+  if (engine::distance(at, want) > tolerance || std::abs(size - a.number(3, "SIZE")) > tolerance)
+    throw ScriptError(fmt::format("the camera is at {:.3f} {:.3f}, size {:.3f}", at.x, at.y, size));
+}
+
+void checkCount(std::string_view what, size_t have, const Args& a) {
+  const int want = a.integer(1, "N", 0);
+  if (have != static_cast<size_t>(want)) throw ScriptError(fmt::format("{} {}, not {}", have, what, want));
+}
+
+size_t selectedCount(const GameplayMgr& mgr) {
+  size_t n = 0;
+  for (const auto& object : mgr.multilObjectSelected) n += object ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void check(Driver&, const Args& a) {
+  GameplayMgr& mgr = playingSandbox();
+  const std::string& what = a.word(0);
+  auto flag = [&](bool have, bool want, std::string_view name) {
+    if (have != want) throw ScriptError(fmt::format("{} {}", want ? "no" : "a", name));
+  };
+  if (what == "objects") return checkCount("objects are registered", mgr.allObjects.existing().size(), a);
+  if (what == "selected") return checkCount("objects are selected", selectedCount(mgr), a);
+  if (what == "object") return checkObject(mgr, a);
+  if (what == "camera") return checkCamera(mgr, a);
+  const bool want = !what.starts_with('!');
+  const std::string name = want ? what : what.substr(1);
+  if (name == "holding") return flag(static_cast<bool>(mgr.relativeJointHoldObject), want, "hold joint");
+  if (name == "line") return flag(static_cast<bool>(mgr.lineConnectPreview), want, "preview line");
+  if (name == "rectangle")
+    return flag(mgr.rectangeMultilSelect && mgr.rectangeMultilSelect->node().activeInHierarchy(), want,
+                "selection rectangle");
+  throw ScriptError(fmt::format("cannot check '{}'", what));
+}
+
 void wheel(Driver& d, const Args& a) {
   engine::Input& in = d.app().input();
   if (a.count() == 3) in.mouseMove(d.worldToScreen({a.number(1, "X"), a.number(2, "Y")}));

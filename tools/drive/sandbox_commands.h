@@ -12,6 +12,8 @@ void act(Driver& d, const Args& a);
 void undo(Driver& d, const Args& a);
 void clear(Driver& d, const Args& a);
 void state(Driver& d, const Args& a);
+/// Fails unless the sandbox is as the words say.
+void check(Driver& d, const Args& a);
 void wheel(Driver& d, const Args& a);
 void right(Driver& d, const Args& a);
 void cancel(Driver& d, const Args& a);
