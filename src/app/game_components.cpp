@@ -16,6 +16,9 @@
 #include "sandbox/gameplay/preview_line_view.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
+#include "ui/item_ui_event_controller.h"
+#include "ui/pivot_scale_event_controller.h"
+#include "ui/ui_gameplay.h"
 
 namespace tumblebox {
 
@@ -47,6 +50,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
   registry.add<Bramwick::ClothesPartController>();
+  // the HUD
+  registry.add<Bramwick::UIGameplay>();
+  registry.add<Bramwick::ItemUIEventController>();
+  registry.add<Bramwick::PivotScaleEventController>();
 }
 
 }  // namespace tumblebox
