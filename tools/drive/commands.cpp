@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "driver.h"
-#include "sandbox_commands.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
@@ -12,6 +11,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "sandbox_commands.h"
 
 namespace tumblebox::drive {
 
@@ -145,7 +145,10 @@ const Command kCommands[] = {
     {"undo", "undo", 0, 0, undo},
     {"clear", "clear", 0, 0, clear},
     {"state", "state", 0, 0, state},
-    {"check", "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | [!]holding | [!]line | [!]rectangle", 1, 6, check},
+    {"check",
+     "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "[!]holding | [!]line | [!]rectangle",
+     1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
     {"right", "right down|up|click", 1, 1, right},
     {"cancel", "cancel [FINGER]", 0, 1, cancel},

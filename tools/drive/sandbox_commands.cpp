@@ -162,7 +162,8 @@ void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
   if (!engine::isEnumMember<PyxenFramework::MapName>(map)) throw ScriptError(fmt::format("no map {}", map));
   GameMgr& h = hub();
-  for (auto page : engine::enumValues<PyxenFramework::TutorialType>()) PyxenFramework::PrefsMgr::ShowTutDone(page);
+  for (auto page : engine::enumValues<PyxenFramework::TutorialType>())
+    PyxenFramework::PrefsMgr::ShowTutDone(page);
   std::vector<ObjectID> locked;
   for (const auto& [id, _] : h.gameDataMgr->lockItems)
     if (h.gameDataMgr->IsItemLocked(id)) locked.push_back(id);
