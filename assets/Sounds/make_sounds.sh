@@ -85,3 +85,9 @@ sox -R -n $FORMAT ToolSnap.wav synth 0.32 whitenoise synth 0.32 sine mix 1100:17
   highpass 500 overdrive 10 fade q 0.001 0.32 0.28
 level ToolConnect.wav
 level ToolSnap.wav
+
+# dropPop: the soft pop of an item set down by a tap: a short rounded tone that drops, over a breath of
+# noise, kept low so that dropping many in a row never tires the ear
+sox -R -n $FORMAT dropPop.wav synth 0.14 sine 420:180 synth 0.14 pinknoise mix $QUIET \
+  lowpass 1800 fade q 0.004 0.14 0.11
+level dropPop.wav
