@@ -32,7 +32,7 @@ class ConnectionTools : public testing_support::HubTest {
     engine::SortingLayers::define(
         {Sorting::Layer_Default, Sorting::Layer_Object, Sorting::Layer_Human, Sorting::Layer_Effect});
     templates->loadLayers();
-    launch();
+    launchToHome();  // entering the home view clears the sandbox: build on it after that
     services.gameData = hub().gameDataMgr.get();
     scene.setService<ObjectServices>(&services);
     if (!hub().gameplayMgr) hub().gameplayMgr = &scene.createNode("sandbox").add<GameplayMgr>();
