@@ -9,6 +9,8 @@
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/base_clothes.h"
+#include "humans/base_syringe.h"
 #include "humans/blood_splash_controller.h"
 #include "humans/body_part_tomato.h"
 #include "humans/body_part_zombie.h"
@@ -63,6 +65,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BodyPartWood>();
   registry.add<Bramwick::BodyPartSnow>();
   registry.add<Bramwick::BloodSplashController>();
+  registry.add<Bramwick::BaseClothes>();
+  registry.add<Bramwick::IgnoreApplyClothes>();
+  registry.add<Bramwick::BaseSyringe>();
   // the HUD
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
