@@ -11,6 +11,9 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/base_clothes.h"
 #include "humans/base_syringe.h"
+#include "humans/alien_bug_controller.h"
+#include "characters/pumpkin_head_controller.h"
+#include "characters/zombie_man_controller.h"
 #include "humans/blood_splash_controller.h"
 #include "humans/body_part_tomato.h"
 #include "humans/body_part_zombie.h"
@@ -68,6 +71,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseClothes>();
   registry.add<Bramwick::IgnoreApplyClothes>();
   registry.add<Bramwick::BaseSyringe>();
+  registry.add<Bramwick::AlienBugController>();
+  registry.add<Bramwick::ZombieManController>();
+  registry.add<Bramwick::PumpkinHeadController>();
   // the HUD
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
