@@ -76,7 +76,7 @@ void BaseBodyPartController::OnCreate() {
   setDragsAndMaxLimits();
   makeTextureCopy();
   const float ppu = mSprite ? mSprite->pixelsPerUnit() : kPaintPixelsPerUnit;
-  makeHighlight(kPaintPixelsPerUnit / ppu, ppu);
+  makeHighlight(1, ppu);
 }
 
 void BaseBodyPartController::setDragsAndMaxLimits() {

@@ -104,10 +104,12 @@ ObjectServices* HumanController::services() const { return scene().service<Objec
 void HumanController::OnCreate() {
   readMaterial();
   collectLimbs();
+  // The limbs are created after their root, so their own references are not taken yet: read the joints.
   for (auto& part : bodyParts) {
     part->humanController = this;
-    if (!part->hingeJoint2d) continue;
-    engine::Rigidbody* parentBody = part->hingeJoint2d->connectedBody.get();
+    auto* hinge = part->node().get<engine::HingeJoint>();
+    if (!hinge) continue;
+    engine::Rigidbody* parentBody = hinge->connectedBody.get();
     auto* parent = parentBody ? parentBody->node().get<BaseBodyPartController>() : nullptr;
     if (!parent) continue;
     part->partsConnected.emplace_back(parent);
