@@ -1,269 +1,367 @@
 #!/usr/bin/env python3
-"""Draws the limbs of the humans as pixel art (100 px a unit) in the shared palette, one SVG of whole-pixel
-rectangles per limb, each the size of the limb's collider. A human stands 95 px tall: head 16 x 16, three
-torso pieces, arms of an upper arm and a forearm with its hand, legs of a thigh, a shin and a shoe. Back
-limbs are drawn a tone darker so the body reads in depth. Light from the upper left, a dark outline.
-Deterministic: run it again after a change and commit what it writes.   python3 draw_humans.py"""
+"""Draws every character's limbs as pixel art (100 px a unit, 95 px standing) in the shared palette: one
+sheet per character with the sprites Head, UpperBody, MiddleBody, LowerBody, Arm, Hand, UpperLeg, LowerLeg
+and Foot (front and back limbs share a drawing), the bones drawn under flesh, and an icon of the whole
+figure facing right. Limb sizes follow the rig: each sprite's pivot is the limb's centre, so a drawing may
+reach past its collider (ears, a nose, a stalk) without moving. Deterministic: run it again after a change
+and commit what it writes.   python3 draw_humans.py   (from this folder)"""
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+from pixelart import Pic, Sheet, box, disc, ellipse, rounded, line  # noqa: E402
+
+# limb: (width, height, centre height above the ground in px) as the rig has them
+RIG = {
+    "Head": (16, 16, 87), "UpperBody": (14, 14, 72), "MiddleBody": (13, 10, 60), "LowerBody": (13, 10, 50),
+    "Arm": (7, 18, 68), "Hand": (6, 20, 49), "UpperLeg": (9, 20, 35), "LowerLeg": (8, 20, 15),
+    "Foot": (14, 5, 2.5),
+}
+LIMBS = list(RIG)
 
 
-def read_palette():
-    out = {}
-    for line in open(os.path.join(HERE, "..", "..", "Art", "palette.txt")):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            name, hexcode = line.split()
-            out[name] = "#" + hexcode
-    return out
+def limb_cells(name, blocky=False):
+    """The silhouette of a plain limb of the rig's size."""
+    w, h, _ = RIG[name]
+    if name == "Head":
+        return rounded(0, 0, w, h, 4 if blocky else 7)
+    if name == "UpperBody":
+        return rounded(0, 0, w, h, 3 if not blocky else 2)
+    if name in ("MiddleBody",):
+        return box(0, 0, w, h) - {(0, h - 1), (w - 1, h - 1)} if not blocky else box(0, 0, w, h)
+    if name == "LowerBody":
+        return rounded(0, 0, w, h, 3) if not blocky else box(0, 0, w, h)
+    if name == "Foot":
+        cells = box(0, 1, w, h - 1) | box(0, 0, 8, 1)
+        return cells - {(w - 1, 1)} if not blocky else box(0, 0, w, h)
+    return rounded(0, 0, w, h, 2 if blocky else 3)
 
 
-P = read_palette()
+class Figure:
+    """One character: a drawing per limb, built up from silhouettes and details."""
 
-
-class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top as the file stores it."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def inside(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def set(self, x, y, c):
-        if self.inside(x, y):
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x] if self.inside(x, y) else None
-
-    def shape(self, cells, tones):
-        """Fills the cells as one solid: outlined, lit on its upper-left edges, shaded on its lower-right."""
-        light, base, shade = tones
-        for (x, y) in cells:
-            up, left = (x, y - 1) in cells, (x - 1, y) in cells
-            down, right = (x, y + 1) in cells, (x + 1, y) in cells
-            if not (up and left and down and right):
-                self.set(x, y, "outline")
-            elif (x, y - 2) not in cells or (x - 2, y) not in cells:
-                self.set(x, y, light)
-            elif (x, y + 2) not in cells or (x + 2, y) not in cells:
-                self.set(x, y, shade)
-            else:
-                self.set(x, y, base)
-
-    def save(self, name):
-        by_colour = {}
-        for y in range(self.h):
-            x = 0
-            while x < self.w:
-                c = self.px[y][x]
-                n = 1
-                while x + n < self.w and self.px[y][x + n] == c:
-                    n += 1
-                if c:
-                    by_colour.setdefault(c, []).append((x, y, n))
-                x += n
-        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
-        for c in sorted(by_colour):
-            out.append(f'<g fill="{P[c]}">')
-            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in by_colour[c]]
-            out.append("</g>")
-        out.append("</svg>")
-        with open(os.path.join(HERE, name + ".svg"), "w") as f:
-            f.write("\n".join(out) + "\n")
-
-
-def box(x, y, w, h):
-    return {(i, j) for i in range(x, x + w) for j in range(y, y + h)}
-
-
-def rounded(x, y, w, h, r=1):
-    """A box with its corners cut by r pixels."""
-    cells = box(x, y, w, h)
-    for k in range(r):
-        for (cx, cy) in ((x + k, y), (x + w - 1 - k, y), (x + k, y + h - 1), (x + w - 1 - k, y + h - 1)):
-            cells.discard((cx, cy))
-        for (cx, cy) in ((x, y + k), (x + w - 1, y + k), (x, y + h - 1 - k), (x + w - 1, y + h - 1 - k)):
-            cells.discard((cx, cy))
-    return cells
-
-
-def disc(cx, cy, r):
-    return {(i, j) for i in range(int(cx - r) - 1, int(cx + r) + 2) for j in range(int(cy - r) - 1, int(cy + r) + 2)
-            if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r}
-
-
-class Look:
-    """A character's colours: skin (three tones), shirt, trousers and shoes, and the back limbs' darker skin."""
-
-    def __init__(self, skin, back_skin, shirt, back_shirt, trousers, back_trousers, shoes):
-        self.skin, self.back_skin = skin, back_skin
-        self.shirt, self.back_shirt = shirt, back_shirt
-        self.trousers, self.back_trousers = trousers, back_trousers
-        self.shoes = shoes
-
-
-def tomato_head(prefix, look):
-    """A round tomato with its green cap and stalk, looking to the right: an eye, a cheek and a grin."""
-    p = Pic(16, 16)
-    p.shape(disc(8, 9, 7.6) - box(0, 0, 16, 2), look.skin)
-    for (x, y) in ((5, 2), (6, 1), (7, 1), (8, 1), (9, 1), (10, 2), (4, 3), (11, 3), (7, 0), (8, 0)):
-        p.set(x, y, "grass-shade")
-    for (x, y) in ((6, 2), (7, 2), (8, 2), (9, 2), (5, 3), (10, 3), (7, 3), (8, 3)):
-        p.set(x, y, "grass")
-    p.set(6, 3, "grass-light"), p.set(9, 3, "grass-light")
-    p.set(8, 0, "grass-shade"), p.set(8, -1, "grass-shade")
-    for (x, y) in ((10, 6), (11, 6), (10, 7), (11, 7), (10, 8), (11, 8)):  # the eye, white with a pupil
-        p.set(x, y, "white")
-    p.set(11, 7, "outline"), p.set(11, 8, "outline")
-    p.set(9, 5, "outline"), p.set(10, 5, "outline"), p.set(11, 5, "outline")  # brow
-    for (x, y) in ((9, 11), (10, 12), (11, 12), (12, 12), (13, 11)):  # grin
-        p.set(x, y, "outline")
-    p.set(11, 13, "blood-shade")
-    p.set(7, 10, "candy"), p.set(8, 10, "candy")  # cheek
-    p.set(4, 5, "white"), p.set(4, 6, "tomato-light")  # shine
-    p.save(prefix + "Head")
-
-
-def torso(prefix, look):
-    up = Pic(14, 14)
-    up.shape(rounded(0, 0, 14, 14, 2), look.shirt)
-    for x in range(5, 9):  # the collar: a notch of skin at the neck
-        up.set(x, 1, look.skin[1])
-    up.set(5, 2, look.skin[2]), up.set(8, 2, look.skin[2]), up.set(6, 2, look.skin[1]), up.set(7, 2, look.skin[2])
-    up.set(9, 6, look.shirt[2]), up.set(9, 7, look.shirt[2])  # a pocket
-    up.set(10, 6, look.shirt[2]), up.set(11, 6, look.shirt[2])
-    up.save(prefix + "UpperBody")
-    mid = Pic(13, 10)
-    mid.shape(box(0, 0, 13, 10), look.shirt)
-    for y in (2, 6):  # buttons
-        mid.set(6, y, look.shirt[0])
-        mid.set(7, y + 1, "outline")
-    mid.save(prefix + "MiddleBody")
-    low = Pic(13, 10)
-    low.shape(rounded(0, 0, 13, 10, 1), look.trousers)
-    for x in range(1, 12):  # the belt
-        low.set(x, 1, "ink")
-        low.set(x, 2, "shadow")
-    low.set(6, 1, "gold"), low.set(7, 1, "gold"), low.set(6, 2, "gold")
-    low.save(prefix + "LowerBody")
-
-
-def arm(prefix, side, skin, shirt):
-    a = Pic(7, 18)
-    a.shape(rounded(0, 0, 7, 18, 2), shirt)
-    for x in range(1, 6):  # the sleeve's hem
-        a.set(x, 15, shirt[2])
-    a.save(prefix + "Arm" + side)
-    h = Pic(6, 20)
-    h.shape(rounded(0, 0, 6, 20, 2), skin)
-    for (x, y) in ((1, 16), (2, 16), (3, 16), (4, 16)):  # the fingers' crease of a closed fist
-        h.set(x, y, skin[2])
-    h.set(4, 18, skin[2])
-    h.save(prefix + "Hand" + side)
-
-
-def leg(prefix, side, trousers, shoes):
-    up = Pic(9, 20)
-    up.shape(rounded(0, 0, 9, 20, 2), trousers)
-    up.save(prefix + "UpperLeg" + side)
-    low = Pic(8, 20)
-    low.shape(rounded(0, 0, 8, 20, 1), trousers)
-    for x in range(1, 7):  # the trouser cuff
-        low.set(x, 17, trousers[2])
-    low.save(prefix + "LowerLeg" + side)
-    foot = Pic(14, 5)
-    foot.shape(rounded(0, 0, 14, 5, 1) | box(8, 1, 6, 4), shoes)
-    for x in range(1, 13):  # the sole
-        foot.set(x, 3, "ink")
-    foot.set(11, 1, "steel-light")  # a glint on the toe cap
-    foot.save(prefix + "Foot" + side)
-
-
-# Where each limb's drawing sits in a standing body (centre, pixels from the soles), back to front: the
-# rig of Items/Humans/human, so that the icon is the body as it stands.
-RIG = [("ArmBack", 0, 68), ("HandBack", 0, 49), ("UpperLegBack", 0, 35), ("LowerLegBack", 0, 15),
-       ("FootBack", 1, 2.5), ("LowerBody", 0, 50), ("MiddleBody", 0, 60), ("UpperBody", 0, 72),
-       ("UpperLegFront", 0, 35), ("LowerLegFront", 0, 15), ("FootFront", 1, 2.5), ("Head", 0, 87),
-       ("ArmFront", 0, 68), ("HandFront", 0, 49)]
-
-
-def icon(prefix, pics):
-    """The whole body standing, as the item bar shows it."""
-    w, h = 24, 96
-    p = Pic(w, h)
-    for name, cx, cy in RIG:
-        limb = pics[name]
-        left = round(w / 2 + cx - limb.w / 2)
-        top = round(h - cy - limb.h / 2)
-        for y in range(limb.h):
-            for x in range(limb.w):
-                if limb.px[y][x]:
-                    p.set(left + x, top + y, limb.px[y][x])
-    p.save(prefix + "Icon")
-
-
-class Recorder:
-    """Keeps every drawing a character's limbs save, for its icon."""
-
-    def __init__(self):
+    def __init__(self, name):
+        self.name = name
         self.pics = {}
-        self.saved = Pic.save
+        self.pivots = {}
 
-    def __enter__(self):
-        pics = self.pics
-        saved = self.saved
+    def limb(self, name, material, blocky=False, pad=(0, 0, 0, 0)):
+        """A plain limb of the material; pad (left, top, right, bottom) makes room around it for details."""
+        w, h, _ = RIG[name]
+        l, t, r, b = pad
+        p = Pic(w + l + r, h + t + b)
+        p.shape({(x + l, y + t) for (x, y) in limb_cells(name, blocky)}, material)
+        self.pics[name] = p
+        self.pivots[name] = (l + w / 2, b + h / 2)
+        return p
 
-        def save(pic, name):
-            pics[name.split("/")[-1]] = pic
-            saved(pic, name)
+    def origin(self, name):
+        """Top left of the limb's own rectangle inside its (padded) drawing."""
+        w, h, _ = RIG[name]
+        px, py = self.pivots[name]
+        p = self.pics[name]
+        return round(px - w / 2), round(p.h - py - h / 2)
 
-        Pic.save = save
-        return self
+    def put(self, name, cells, c, only_inside=True):
+        ox, oy = self.origin(name)
+        for (x, y) in cells:
+            if only_inside:
+                self.pics[name].paint(ox + x, oy + y, c)
+            else:
+                self.pics[name].set(ox + x, oy + y, c)
 
-    def __exit__(self, *exc):
-        Pic.save = self.saved
+    def solid(self, name, cells, material):
+        """A lit, outlined solid on top of the limb (hands, shoes, collars)."""
+        ox, oy = self.origin(name)
+        overlay = Pic(self.pics[name].w, self.pics[name].h)
+        overlay.shape({(x + ox, y + oy) for (x, y) in cells}, material)
+        self.pics[name].blit(overlay, 0, 0)
 
-
-def draw(prefix, look, head):
-    with Recorder() as drawn:
-        head(prefix, look)
-        torso(prefix, look)
-        arm(prefix, "Front", look.skin, look.shirt)
-        arm(prefix, "Back", look.back_skin, look.back_shirt)
-        leg(prefix, "Front", look.trousers, look.shoes)
-        leg(prefix, "Back", look.back_trousers, look.shoes)
-    icon(prefix, drawn.pics)
-
-
-def range_circle():
-    """The auto-attack range: a dashed ring of radius 1 unit (the human scales it to its range)."""
-    r = 100
-    p = Pic(2 * r, 2 * r)
-    import math
-    for k in range(720):
-        a = k * math.pi / 360
-        if (k // 12) % 2:
-            continue
-        for d in (r - 1.5, r - 2.5):
-            p.set(int(r + d * math.cos(a)), int(r + d * math.sin(a)), "white")
-        p.set(int(r + (r - 3.5) * math.cos(a)), int(r + (r - 3.5) * math.sin(a)), "shadow")
-    p.save("rangeCircle")
+    def save(self, folder):
+        sheet = Sheet()
+        for n in LIMBS:
+            sheet.add(n, self.pics[n], self.pivots[n])
+        sheet.save(os.path.join(folder, self.name))
+        icon(self).save(os.path.join(folder, self.name + "_icon"))
 
 
-TOMATO = Look(skin=("tomato-light", "tomato", "tomato-shade"),
-              back_skin=("tomato", "tomato-shade", "blood-shade"),
-              shirt=("bone", "white", "snow-shade"),
-              back_shirt=("white", "snow-shade", "steel"),
-              trousers=("water", "cloth-navy", "ink"),
-              back_trousers=("cloth-navy", "ink", "outline"),
-              shoes=("wood", "wood-shade", "ink"))
+def icon(fig):
+    """The whole figure standing and facing right, back limbs a tone darker behind the body."""
+    W, H = 40, 104
+    p = Pic(W, H)
+    cx, ground = 20, 100
+
+    def place(name, dx, dark=False):
+        pic = fig.pics[name].darkened() if dark else fig.pics[name]
+        px, py = fig.pivots[name]
+        centre = RIG[name][2]
+        ox = round(cx + dx - px)
+        oy = round(ground - centre - (pic.h - py))
+        p.blit(pic, ox, oy)
+
+    for n, dx in (("Arm", -2), ("Hand", -3), ("UpperLeg", -1), ("LowerLeg", -1), ("Foot", 0)):
+        place(n, dx, dark=True)
+    for n in ("LowerBody", "MiddleBody", "UpperBody", "Head"):
+        place(n, 0)
+    for n, dx in (("UpperLeg", 1), ("LowerLeg", 1), ("Foot", 2), ("Arm", 1), ("Hand", 2)):
+        place(n, dx)
+    return p
+
+
+# ---------------------------------------------------------------- details shared by the faces
+
+def eyes(fig, y, xs=(9, 12), white=True, pupil="outline"):
+    for x in xs:
+        if white:
+            fig.put("Head", {(x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)}, "white")
+        fig.put("Head", {(x + 1, y + 1)}, pupil)
+
+
+def smile(fig, y, x0=10, x1=13):
+    fig.put("Head", {(x0, y)} | {(x, y + 1) for x in range(x0 + 1, x1)} | {(x1, y)}, "outline")
+
+
+def fist(fig, material, blocky=False):
+    """The hand at the end of the forearm: the lowest 6 px of the Hand limb."""
+    w, h, _ = RIG["Hand"]
+    fig.solid("Hand", rounded(0, h - 6, w, 6, 1 if blocky else 2), material)
+
+
+def shoe(fig, material):
+    w, h, _ = RIG["Foot"]
+    fig.solid("Foot", box(0, 1, w, h - 1) - {(w - 1, 1)} | box(0, 0, 8, 1), material)
+
+
+def belt(fig, material="black"):
+    w, h, _ = RIG["LowerBody"]
+    fig.put("LowerBody", {(x, 1) for x in range(w)}, "ink")
+    fig.put("LowerBody", {(w // 2 + 1, 1)}, "gold")
+
+
+# ---------------------------------------------------------------- the characters
+
+def redtomato():
+    f = Figure("redtomato")
+    h = f.limb("Head", "tomato", pad=(0, 4, 0, 0))
+    # a leafy calyx and stalk on top
+    f.put("Head", {(5, -1), (6, -2), (7, -1), (8, -2), (9, -1), (10, -2), (6, 0), (8, 0), (10, 0), (7, -3),
+                   (7, -4), (8, -3)}, "grass", only_inside=False)
+    f.put("Head", {(6, -1), (8, -1), (9, 0), (7, 0), (5, 0), (11, -1)}, "grass-shade", only_inside=False)
+    f.put("Head", {(3, 3), (4, 3), (3, 4)}, "tomato-light")
+    eyes(f, 6)
+    smile(f, 10)
+    f.put("Head", {(13, 9)}, "candy")
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "UpperLeg", "LowerLeg"):
+        f.limb(n, "tomato")
+    f.put("UpperBody", {(6, 4), (6, 8), (6, 11)}, "tomato-shade")
+    f.limb("Hand", "tomato")
+    fist(f, "grass")
+    f.limb("Foot", "grass")
+    shoe(f, "grass")
+    belt(f)
+    return f
+
+
+def cat_head(f, material, ear_inner="candy"):
+    f.limb("Head", material, pad=(0, 4, 0, 0))
+    ears = {(1, -1), (2, -2), (2, -1), (3, -3), (3, -2), (3, -1), (4, -2), (4, -1), (5, -1),
+            (10, -1), (11, -2), (11, -1), (12, -3), (12, -2), (12, -1), (13, -2), (13, -1), (14, -1)}
+    f.put("Head", ears, "outline", only_inside=False)
+    f.put("Head", {(3, -1), (12, -1), (12, -2)}, ear_inner, only_inside=False)
+    eyes(f, 6, xs=(8, 12))
+    f.put("Head", {(11, 9)}, "candy")
+    f.put("Head", {(10, 10), (11, 11), (12, 10)}, "outline")
+    for y in (9, 11):  # whiskers reach past the cheek
+        f.put("Head", {(15, y), (16, y)}, "outline", only_inside=False)
+
+
+def applecat():
+    f = Figure("AppleCat2")
+    cat_head(f, "tomato")
+    f.put("Head", {(7, -3), (7, -4), (8, -5)}, "wood-shade", only_inside=False)  # the apple's stalk
+    f.put("Head", {(8, -4), (9, -4), (9, -5), (10, -5)}, "grass", only_inside=False)
+    f.put("Head", {(3, 3), (4, 3), (3, 4)}, "tomato-light")
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "UpperLeg", "LowerLeg"):
+        f.limb(n, "tomato")
+    f.put("UpperBody", box(4, 4, 7, 8), "skin-light")   # a pale chest
+    f.put("MiddleBody", box(4, 0, 6, 7), "skin-light")
+    f.limb("Hand", "tomato")
+    fist(f, "skin")
+    f.limb("Foot", "tomato")
+    shoe(f, "skin")
+    return f
+
+
+def bananacat():
+    f = Figure("BananaCat2")
+    cat_head(f, "banana", ear_inner="fire-shade")
+    # the banana's peel pulled over like a hood, its dark tip on top
+    f.put("Head", {(7, -2), (7, -3), (8, -3)}, "wood-shade", only_inside=False)
+    f.put("Head", box(5, 4, 9, 9), "skin-light")
+    eyes(f, 6, xs=(8, 12))
+    f.put("Head", {(11, 9)}, "candy")
+    f.put("Head", {(10, 10), (11, 11), (12, 10)}, "outline")
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "Hand", "UpperLeg", "LowerLeg", "Foot"):
+        f.limb(n, "banana")
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "UpperLeg", "LowerLeg"):  # peel ribs
+        w, hh, _ = RIG[n]
+        f.put(n, {(w // 2, y) for y in range(1, hh - 1)}, "fire")
+    fist(f, "skin")
+    f.put("Foot", {(12, 2), (12, 3)}, "wood-shade")
+    return f
+
+
+def plasticman():
+    f = Figure("PlasticMan2")
+    f.limb("Head", "plastic", blocky=True)
+    eyes(f, 6, xs=(9, 12), white=False)
+    f.put("Head", {(9, 6), (12, 6)}, "outline")
+    smile(f, 10)
+    f.put("Head", {(2, 2), (3, 2), (2, 3)}, "white")  # a gloss
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "Hand", "UpperLeg", "LowerLeg", "Foot"):
+        f.limb(n, "plastic", blocky=True)
+        f.put(n, {(1, 1)}, "white")
+    f.put("UpperBody", {(x, 10) for x in range(1, 13)}, "water-shade")  # moulding seams
+    f.put("LowerBody", {(6, y) for y in range(2, 9)}, "water-shade")
+    for n in ("Arm", "UpperLeg"):
+        f.put(n, {(x, 1) for x in range(1, RIG[n][0] - 1)}, "water-shade")  # the joint peg's ring
+    fist(f, "plastic", blocky=True)
+    shoe(f, "blue")
+    return f
+
+
+def woodman():
+    f = Figure("WoodMan")
+    f.limb("Head", "wood")
+    f.put("Head", {(10, 6), (13, 6)}, "wood-shade")  # a carved face, no paint
+    f.put("Head", {(11, 10), (12, 10)}, "wood-shade")
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "Hand", "UpperLeg", "LowerLeg", "Foot"):
+        f.limb(n, "wood")
+    for n, xs in (("UpperBody", (4, 9)), ("MiddleBody", (6,)), ("LowerBody", (4, 8)), ("Arm", (3,)),
+                  ("Hand", (2,)), ("UpperLeg", (4,)), ("LowerLeg", (3,))):
+        h = RIG[n][1]
+        for x in xs:  # grain
+            f.put(n, {(x + (y // 6) % 2, y) for y in range(2, h - 2)}, "wood-shade")
+    for n in ("Arm", "Hand", "UpperLeg", "LowerLeg"):  # the round pegs at the joints
+        w = RIG[n][0]
+        f.put(n, {(w // 2 - 1, 1), (w // 2, 1)}, "wood-light")
+    f.put("MiddleBody", {(4, 4), (8, 6)}, "wood-shade")  # knots
+    return f
+
+
+def metalman():
+    f = Figure("MetalMan")
+    f.limb("Head", "steel", blocky=True, pad=(0, 4, 0, 0))
+    f.put("Head", {(8, -1), (8, -2), (8, -3)}, "iron", only_inside=False)  # antenna
+    f.put("Head", {(8, -4)}, "blood", only_inside=False)
+    f.put("Head", box(6, 5, 9, 3), "glass")  # the visor
+    f.put("Head", {(6, 5), (7, 5)}, "glass-light")
+    f.put("Head", {(x, 11) for x in range(8, 14, 2)}, "iron")  # a grille
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "Hand", "UpperLeg", "LowerLeg", "Foot"):
+        f.limb(n, "steel", blocky=True)
+    f.put("UpperBody", box(4, 4, 6, 5), "iron")  # a chest plate with a light
+    f.put("UpperBody", {(8, 5)}, "acid")
+    for n in ("UpperBody", "LowerBody", "UpperLeg", "LowerLeg"):
+        w, h, _ = RIG[n]
+        f.put(n, {(1, 1), (w - 2, 1), (1, h - 2), (w - 2, h - 2)}, "steel-shade")  # rivets
+    f.put("MiddleBody", {(x, 5) for x in range(1, 12)}, "iron")
+    fist(f, "iron", blocky=True)
+    shoe(f, "iron")
+    return f
+
+
+def snowman():
+    f = Figure("SnowMan")
+    f.limb("Head", "snow", pad=(0, 0, 4, 0))
+    f.put("Head", {(16, 8), (17, 8), (18, 8), (16, 9), (17, 9), (19, 8)}, "fire", only_inside=False)  # carrot
+    f.put("Head", {(14, 8), (15, 8), (14, 9), (15, 9)}, "fire-shade")
+    f.put("Head", {(10, 5), (13, 5)}, "outline")  # coal eyes
+    f.put("Head", {(9, 11), (10, 12), (12, 12), (13, 11)}, "ink")
+    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "UpperLeg", "LowerLeg", "Foot"):
+        f.limb(n, "snow")
+    f.put("UpperBody", box(0, 0, 14, 3), "blood")  # a scarf
+    f.put("UpperBody", {(x, 0) for x in range(1, 13)}, "tomato")
+    f.put("UpperBody", {(8, 7), (8, 11)}, "outline")  # coal buttons
+    f.put("MiddleBody", {(8, 4)}, "outline")
+    # twig arms
+    f.pics["Hand"] = Pic(6, 20)
+    f.pivots["Hand"] = (3, 10)
+    f.solid("Hand", box(2, 0, 2, 17), "wood")
+    f.put("Hand", {(0, 18), (1, 17), (2, 17), (4, 18), (5, 19), (3, 19)}, "wood-shade", only_inside=False)
+    return f
+
+
+def skeleton():
+    f = Figure("Skeleton")
+    skull = rounded(1, 0, 14, 12, 5) | box(5, 11, 8, 5)
+    f.pics["Head"], f.pivots["Head"] = Pic(16, 16), (8, 8)
+    f.solid("Head", skull, "bone")
+    f.put("Head", box(8, 5, 2, 3) | box(11, 5, 2, 3), "outline")  # eye holes
+    f.put("Head", {(12, 9)}, "outline")
+    f.put("Head", {(6, 13), (8, 13), (10, 13), (12, 13)}, "outline")  # teeth
+    f.pics["UpperBody"], f.pivots["UpperBody"] = Pic(14, 14), (7, 7)
+    f.solid("UpperBody", box(6, 0, 3, 14), "bone")  # spine and ribs
+    for y in (2, 6, 10):
+        f.solid("UpperBody", box(1, y, 12, 3), "bone")
+    f.pics["MiddleBody"], f.pivots["MiddleBody"] = Pic(13, 10), (6.5, 5)
+    f.solid("MiddleBody", box(5, 0, 3, 10), "bone")
+    f.solid("MiddleBody", box(2, 3, 9, 3), "bone")
+    f.pics["LowerBody"], f.pivots["LowerBody"] = Pic(13, 10), (6.5, 5)
+    f.solid("LowerBody", rounded(0, 1, 13, 8, 3), "bone")  # the pelvis with its hole
+    f.put("LowerBody", box(5, 4, 3, 3), None)
+    for n in ("Arm", "Hand", "UpperLeg", "LowerLeg"):
+        w, h, _ = RIG[n]
+        f.pics[n], f.pivots[n] = Pic(w, h), (w / 2, h / 2)
+        f.solid(n, box(w // 2 - 1, 1, 3, h - 2) | box(w // 2 - 2, 0, 5, 3) | box(w // 2 - 2, h - 3, 5, 3), "bone")
+    f.solid("Hand", box(1, 15, 4, 5), "bone")
+    f.put("Hand", {(2, 19), (4, 19)}, None)
+    f.pics["Foot"], f.pivots["Foot"] = Pic(14, 5), (7, 2.5)
+    f.solid("Foot", box(1, 1, 13, 4), "bone")
+    f.put("Foot", {(9, 1), (11, 1)}, "outline")
+    return f
+
+
+def zombieman():
+    f = Figure("ZombieMan")
+    f.limb("Head", "zombie")
+    f.put("Head", {(1, 2), (2, 2), (3, 1), (4, 1)}, "ink")  # patchy hair
+    f.put("Head", {(9, 5), (10, 5), (9, 6), (10, 6)}, "white")
+    f.put("Head", {(10, 6)}, "blood")
+    f.put("Head", {(12, 6), (13, 6)}, "outline")  # one eye shut
+    f.put("Head", {(9, 10), (10, 10), (11, 10), (12, 10), (13, 10)}, "outline")
+    f.put("Head", {(10, 11), (12, 11)}, "bone")  # teeth
+    f.put("Head", {(4, 8), (5, 9), (6, 8), (5, 7)}, "blood-shade")  # a stitched scar
+    for n in ("UpperBody", "MiddleBody", "Arm"):
+        f.limb(n, "navy")
+    f.put("UpperBody", {(3, 13), (4, 12), (5, 13), (9, 13), (10, 12)}, None)  # torn hem
+    f.put("MiddleBody", box(2, 5, 4, 4), "cloth-olive")  # skin through a rip
+    f.put("Arm", {(1, 16), (2, 17), (5, 16)}, "cloth-olive")
+    f.limb("Hand", "zombie")
+    f.put("Hand", {(1, 8), (2, 9), (3, 8)}, "blood-shade")
+    fist(f, "zombie")
+    for n in ("LowerBody", "UpperLeg", "LowerLeg"):
+        f.limb(n, "brick")
+    f.put("UpperLeg", box(3, 9, 3, 3), "cloth-olive")
+    f.put("LowerLeg", {(2, 17), (3, 18), (6, 17)}, "cloth-olive")
+    f.limb("Foot", "black")
+    shoe(f, "black")
+    belt(f)
+    return f
+
+
+def bones():
+    """The bones drawn under the flesh of an ordinary human: shown where the flesh is burned or cut away."""
+    sk = skeleton()
+    sheet = Sheet()
+    for n in LIMBS:
+        sheet.add(n, sk.pics[n], sk.pivots[n])
+    sheet.save(os.path.join(HERE, "bones"))
+
+
+CHARACTERS = [redtomato, applecat, bananacat, plasticman, woodman, metalman, snowman, skeleton, zombieman]
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(HERE, "Tomato"), exist_ok=True)
-    draw("Tomato/", TOMATO, tomato_head)
-    range_circle()
+    for make in CHARACTERS:
+        make().save(HERE)
+    bones()
