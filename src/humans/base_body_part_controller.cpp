@@ -115,7 +115,7 @@ void BaseBodyPartController::OnEnable() {
   if (ObjectServices* around = services(); around && around->events) {
     pauseSubscription_ = around->events->onPauseGame.subscribe(engine::Ref<engine::Object>(this), [] {});
     resumeSubscription_ =
-        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { onResumeGame(); });
+        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
   }
 }
 
@@ -233,7 +233,7 @@ void BaseBodyPartController::unlinkFrom(BaseBodyPartController& other) {
   std::erase_if(other.partsConnected, [&](const auto& p) { return !p || p.get() == this; });
 }
 
-void BaseBodyPartController::onResumeGame() {
+void BaseBodyPartController::OnResumeGame() {
   mRigidbody2D->setPosition(node().position());
   if (!hingeJoint2d || defDistaneHingeJointConnected <= 0) return;
   engine::Rigidbody* parent = hingeJoint2d->connectedBody.get();

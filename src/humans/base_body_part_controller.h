@@ -233,6 +233,9 @@ class BaseBodyPartController : public engine::Component,
   virtual void OnRevivePartDone() {}
   virtual void ApplyArmor(ClothesPartController& clothesPart, ClothesType clothesType);
   engine::Node& GetParentObject() const;
+  /// The game resumes: physics takes over where the limb was dragged during the pause, and a limb pulled
+  /// too far from its parent tears off.
+  void OnResumeGame();
 
   // ---- acid and revival crossing the joints (base_body_part_controller_infections.cpp)
   void GetAllConnectPoint();
@@ -267,7 +270,6 @@ class BaseBodyPartController : public engine::Component,
   void makeTextureCopy();
   void makeHighlight(float scale, float pixelsPerUnit);
   void writeHingeLimits(float lower, float upper);
-  void onResumeGame();
   void unlinkFrom(BaseBodyPartController& other);
   void addCollider(const struct DataColliderSave& shape);
 

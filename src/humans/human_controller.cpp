@@ -485,11 +485,15 @@ void HumanController::CheckActiveParachute() {
 // ---- save and restore
 
 std::optional<std::vector<ParaValue>> HumanController::GetParasObject() {
-  return std::vector<ParaValue>{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+  std::vector<ParaValue> out{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+  // The head is the root, so the root's record is the human's; the head's own values follow them.
+  if (BaseBodyPartController* head = rootPart())
+    if (auto own = head->GetParasObject()) out.insert(out.end(), own->begin(), own->end());
+  return out;
 }
 
 void HumanController::SetParasObject(const std::vector<std::string>& paras,
-                                     const PyxenFramework::ModelObjectData*) {
+                                     const PyxenFramework::ModelObjectData* dataObject) {
   using PyxenFramework::ParasReader;
   auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
   if (ParasReader::parseBool(text(0)).value_or(false) && paras.size() > 1) {
@@ -499,6 +503,9 @@ void HumanController::SetParasObject(const std::vector<std::string>& paras,
       if (auto* body = weapon->get<engine::Rigidbody>()) HoldWeapon(*body);
   }
   if (ParasReader::parseBool(text(2)).value_or(false)) Dead();
+  if (paras.size() > kParaCount)
+    if (BaseBodyPartController* head = rootPart())
+      head->SetParasObject({paras.begin() + kParaCount, paras.end()}, dataObject);
 }
 
 void HumanController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {

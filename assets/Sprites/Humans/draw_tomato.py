@@ -160,9 +160,12 @@ def arm(prefix, side, skin, shirt):
         a.set(x, 15, shirt[2])
     a.save(prefix + "Arm" + side)
     h = Pic(6, 20)
-    h.shape(rounded(0, 0, 6, 20, 2), skin)
-    for (x, y) in ((1, 16), (2, 16), (3, 16), (4, 16)):  # the fingers' crease of a closed fist
-        h.set(x, y, skin[2])
+    # The forearm in its rolled sleeve, then the bare fist.
+    h.shape(rounded(0, 0, 6, 13, 1), shirt)
+    h.shape(rounded(0, 12, 6, 8, 2), skin)
+    for x in range(1, 5):  # the sleeve's roll and the fingers' crease of a closed fist
+        h.set(x, 10, shirt[2])
+        h.set(x, 16, skin[2])
     h.set(4, 18, skin[2])
     h.save(prefix + "Hand" + side)
 
