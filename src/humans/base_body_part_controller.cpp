@@ -105,6 +105,8 @@ void BaseBodyPartController::OnEnable() {
     defHingeJointBreakTorque = kHingeBreakTorquePerKg * totalMass;
     hingeJoint2d->breakForce = defHingeJointBreakForce;
     hingeJoint2d->breakTorque = defHingeJointBreakTorque;
+    // A limb back from the pool bends as a whole one again, whatever its last life left on the hinge.
+    SetHealth(currentHealth);
   }
   if (auto* spring = node().get<engine::SpringJoint>()) {
     defHingeJointBreakForce = kSpringBreakForcePerKg * totalMass;
@@ -152,8 +154,11 @@ void BaseBodyPartController::SetHealth(float value) {
   currentHealth = std::clamp(value, -1.0f, std::max(maxHealth, -1.0f));
   if (!hingeJoint2d) return;
   const float r = maxHealth > 0 ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0;
-  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * r,
-                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * r);
+  // A dead body has no tone left: its joints give halfway toward those of a limb at health 0, so that a
+  // corpse caught mid-stride folds instead of standing on its locked knees.
+  const float limits = IsParentDied() ? r * kDeadStiffness : r;
+  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * limits,
+                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * limits);
   hingeJoint2d->breakForce = r * defHingeJointBreakForce;
   hingeJoint2d->breakTorque = r * defHingeJointBreakTorque;
 }

@@ -70,6 +70,9 @@ class BaseBodyPartController : public engine::Component,
   static constexpr int kRestoredWoundRadius = 4;
   static constexpr float kRestoredWoundHardness = 0.6f;
   static constexpr float kGravity = 9.81f;
+  /// How much of a healthy limb's range a dead body's joints keep (0 would make them as loose as at
+  /// health 0).
+  static constexpr float kDeadStiffness = 0.5f;
 
   // ---- fields, in their declaration order
   /// Which limb this is; a template value.

@@ -232,6 +232,7 @@ void HumanController::Dead() {
   tweenCheckOnGround.kill();
   tweenUpdateForceHead.kill();
   for (engine::ConstantForce* f : node().getAllInChildren<engine::ConstantForce>(true)) f->setEnabled(false);
+  forEachLimb([](BaseBodyPartController& limb) { limb.SetHealth(limb.currentHealth); });
 }
 
 void HumanController::LostControll(float timeDelayDead) {

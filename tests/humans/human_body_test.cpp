@@ -51,7 +51,8 @@ TEST_P(HumanBody, DroppedFromHalfAUnitLandsUnhurtStandsAndStaysPut) {
 TEST_P(HumanBody, ShovedOverItGetsUp) {
   makeGround();
   HumanController& human = standing();
-  limb(human, "UpperBody").mRigidbody2D->addForce({250, 0}, engine::ForceMode::Impulse);
+  // About the least blow to the chest that tips it over (40 only makes it sway).
+  limb(human, "UpperBody").mRigidbody2D->addForce({80, 0}, engine::ForceMode::Impulse);
   bool fell = false;
   for (int i = 0; i < 50 && !fell; ++i) {
     run(0.02f);
@@ -151,11 +152,29 @@ TEST_P(HumanBody, DraggedAboutAtAnOrdinaryPaceItStaysWhole) {
 TEST_P(HumanBody, KilledStandingStillItIsOnTheGroundWithinThreeSeconds) {
   if (!GetParam().canDie) GTEST_SKIP() << "cannot die";
   makeGround();
-  HumanController& human = standing();
-  human.Dead();
-  run(3);
-  EXPECT_TRUE(human.isDied);
-  EXPECT_LT(human.node().position().y, 0.35f);
+  // However it was left standing: fresh, stopped mid-stride after a walk (its legs locked wide apart),
+  // or sitting; and at any moment of the sway that follows.
+  enum Before { Fresh, AfterWalking, Sitting };
+  for (Before before : {Fresh, AfterWalking, Sitting}) {
+    for (float extra : {0.0f, 0.27f, 0.55f, 1.3f}) {
+      SCOPED_TRACE(testing::Message() << "case " << before << ", " << extra << " s later");
+      HumanController& human = standing();
+      BaseBodyPartController& head = limb(human, "Head");
+      if (before == AfterWalking) {
+        head.RunAnimWalk(true);
+        run(3);
+        head.RunAnimWalk(false);
+      }
+      if (before == Sitting) head.RunAnimSit(true);
+      run(1 + extra);
+      human.Dead();
+      run(3);
+      EXPECT_TRUE(human.isDied);
+      EXPECT_LT(human.node().position().y, 0.35f);
+      human.node().destroy();
+      run(0.1f);
+    }
+  }
 }
 
 TEST_P(HumanBody, DeletedInTheMiddleOfWalkingAndFightingCountsNoFault) {

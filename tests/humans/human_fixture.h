@@ -96,8 +96,8 @@ class HumanTest : public ::testing::Test {
   bool upright(HumanController& human) {
     const float scale = std::abs(human.node().localScale().x);
     const float headY = human.node().position().y;
-    const float feetY = std::min(limb(human, "FootFront").node().position().y,
-                                 limb(human, "FootBack").node().position().y);
+    const float feetY =
+        std::min(limb(human, "FootFront").node().position().y, limb(human, "FootBack").node().position().y);
     const float tilt = std::abs(std::remainder(limb(human, "UpperBody").node().rotation(), 360.0f));
     return headY - feetY > 0.7f * scale && tilt < 30;
   }
