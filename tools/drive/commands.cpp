@@ -11,7 +11,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
-#include "sandbox/object_interfaces.h"
+#include "sandbox_commands.h"
 
 namespace tumblebox::drive {
 
@@ -63,14 +63,6 @@ void expect(Driver& d, const Args& a) {
   if (absent && showing) throw ScriptError(fmt::format("'{}' is showing: {}", name, q.describe(*n)));
   if (!absent && !n) throw ScriptError(fmt::format("no widget '{}'", name));
   if (!absent && !showing) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
-}
-
-/// Takes a widget off the screen, to look at the world under it.
-void hide(Driver& d, const Args& a) {
-  engine::Node* n = widgets(d).find(a.word(0));
-  if (!n) throw ScriptError(fmt::format("no widget '{}'", a.word(0)));
-  n->setActive(false);
-  d.step();
 }
 
 void tap(Driver& d, const Args& a) {
@@ -128,58 +120,6 @@ void camera(Driver& d, const Args& a) {
   cam->orthographicSize = size;
 }
 
-void spawn(Driver& d, const Args& a) {
-  auto* templates = d.scene().service<engine::Templates>();
-  if (!templates) throw ScriptError("the game has no templates");
-  templates->instantiate(a.word(0), nullptr, worldPoint(a, 1), 0);
-  d.step();
-}
-
-/// The object the last `place` made.
-engine::Ref<engine::Node> placed;
-
-/// As the item bar places an item: made, then released onto the map, a living one on its template's layer.
-void place(Driver& d, const Args& a) {
-  auto* templates = d.scene().service<engine::Templates>();
-  if (!templates) throw ScriptError("the game has no templates");
-  engine::Node& root = templates->instantiate(a.word(0), nullptr, worldPoint(a, 1), 0);
-  if (auto* living = root.get<Bramwick::ILiveObject>()) {
-    living->SetInitLayer(root.layer());
-    living->EndDrag();
-  } else if (auto* item = root.get<Bramwick::IGeneralObject>()) {
-    item->EndDrag();
-  }
-  placed = &root;
-  d.step();
-}
-
-/// An action of the menu on the last placed object: walk, sit, crawl (on or off), flip, kill, resize S.
-void act(Driver& d, const Args& a) {
-  if (!placed) throw ScriptError("nothing placed; use place first");
-  auto* actions = placed->get<Bramwick::IBaseActionObject>();
-  if (!actions) throw ScriptError("the placed object has no actions");
-  const std::string& name = a.word(0);
-  const bool on = a.count() < 2 || a.word(1) != "off";
-  if (name == "walk") {
-    actions->RunAnimWalk(on);
-  } else if (name == "sit") {
-    actions->RunAnimSit(on);
-  } else if (name == "crawl") {
-    actions->RunAnimCrawl(on);
-  } else if (name == "flip") {
-    actions->Flip();
-  } else if (name == "resize") {
-    actions->Resize(a.number(1, "S"));
-  } else if (name == "kill") {
-    auto* living = placed->get<Bramwick::ILiveObject>();
-    if (!living) throw ScriptError("the placed object does not live");
-    living->Dead();
-  } else {
-    throw ScriptError(fmt::format("unknown action '{}'", name));
-  }
-  d.step();
-}
-
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
 void shot(Driver& d, const Args& a) {
@@ -192,7 +132,6 @@ const Command kCommands[] = {
     {"wait", "wait SECONDS", 1, 1, wait},
     {"click", "click NAME  (or ANCESTOR/NAME)", 1, 1, click},
     {"expect", "expect NAME  or  expect !NAME", 1, 1, expect},
-    {"hide", "hide NAME", 1, 1, hide},
     {"tap", "tap X Y", 2, 2, tap},
     {"down", "down X Y [FINGER]", 2, 3, down},
     {"move", "move X Y SECONDS [FINGER]", 3, 4, move},
@@ -200,9 +139,19 @@ const Command kCommands[] = {
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
-    {"spawn", "spawn TEMPLATE X Y", 3, 3, spawn},
-    {"place", "place TEMPLATE X Y", 3, 3, place},
-    {"act", "act walk|sit|crawl [on|off]  or  act flip|kill  or  act resize S", 1, 2, act},
+    {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
+    {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
+    {"act", "act ACTION [N]", 1, 2, act},
+    {"undo", "undo", 0, 0, undo},
+    {"clear", "clear", 0, 0, clear},
+    {"state", "state", 0, 0, state},
+    {"check",
+     "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "[!]holding | [!]line | [!]rectangle",
+     1, 6, check},
+    {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
+    {"right", "right down|up|click", 1, 1, right},
+    {"cancel", "cancel [FINGER]", 0, 1, cancel},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"shot", "shot FILE.png", 1, 1, shot},
 };
