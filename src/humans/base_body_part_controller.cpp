@@ -159,8 +159,11 @@ void BaseBodyPartController::SetHealth(float value) {
   const float limits = IsParentDied() ? r * kDeadStiffness : r;
   writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * limits,
                    maxUpperAngle + (defUpperAngle - maxUpperAngle) * limits);
-  hingeJoint2d->breakForce = r * defHingeJointBreakForce;
-  hingeJoint2d->breakTorque = r * defHingeJointBreakTorque;
+  // An unbounded limit (bone) stays unbounded however hurt the limb is: 0 x infinity is no number.
+  hingeJoint2d->breakForce =
+      std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
+  hingeJoint2d->breakTorque =
+      std::isinf(defHingeJointBreakTorque) ? defHingeJointBreakTorque : r * defHingeJointBreakTorque;
 }
 
 /// Limits are given facing right; a body facing left bends the other way, so they are mirrored.
