@@ -13,11 +13,13 @@ struct Character {
   /// Units walked in 10 s at the least (a hunched character may be slower).
   float minWalk;
   bool canDie;
+  /// Hurt by a hard fall (the ordinary flesh human; tougher characters may shrug it off).
+  bool ordinary;
 };
 
 // The characters whose templates exist; each new one adds its row.
 const Character kCharacters[] = {
-    {ObjectID::TomatoMan2, 3, true},
+    {ObjectID::TomatoMan2, 3, true, true},
 };
 
 class HumanBody : public HumanTest, public ::testing::WithParamInterface<Character> {
@@ -147,6 +149,19 @@ TEST_P(HumanBody, DraggedAboutAtAnOrdinaryPaceItStaysWhole) {
   finger.destroy();
   run(2);
   EXPECT_TRUE(whole(human));
+}
+
+TEST_P(HumanBody, ThrownHardAtTheGroundOrDroppedFromTenUnitsItIsHurtOrKilled) {
+  if (!GetParam().ordinary) GTEST_SKIP() << "tougher than an ordinary human";
+  makeGround();
+  HumanController& dropped = spawn(GetParam().id, {-5, kStandingHeadHeight + 10});
+  HumanController& thrown = standing(5);
+  for (auto& part : thrown.bodyParts) part->mRigidbody2D->setVelocity({4, -14});
+  run(4);
+  for (HumanController* human : {&dropped, &thrown}) {
+    SCOPED_TRACE(human == &dropped ? "dropped" : "thrown");
+    EXPECT_TRUE(human->isDied || human->Health() < human->maxHealth);
+  }
 }
 
 TEST_P(HumanBody, KilledStandingStillItIsOnTheGroundWithinThreeSeconds) {
