@@ -11,6 +11,12 @@
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/material_objects.h"
+#include "ui/popups/popup_setting_gameplay.h"
+#include "ui/popups/ui_save_load.h"
+#include "ui/screens/item_ui_tutorial_type.h"
+#include "ui/screens/ui_choose_map.h"
+#include "ui/screens/ui_home.h"
+#include "ui/screens/ui_tutorial.h"
 
 namespace tumblebox {
 
@@ -36,6 +42,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // screens: home, map choice, tutorial, pause
+  registry.add<Bramwick::UIHome>();
+  registry.add<Bramwick::UIChooseMap>();
+  registry.add<Bramwick::UITutorial>();
+  registry.add<Bramwick::ItemUITutorialType>();
+  registry.add<Bramwick::PopupSettingGameplay>();
+  registry.add<Bramwick::UISaveLoad>();
 }
 
 }  // namespace tumblebox

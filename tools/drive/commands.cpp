@@ -128,6 +128,14 @@ void spawn(Driver& d, const Args& a) {
 
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
+// For pictures of the world alone: a canvas or any other top-level object turned off.
+void hide(Driver& d, const Args& a) {
+  engine::Node* root = d.scene().find(a.word(0));
+  if (!root) throw ScriptError(fmt::format("no object '{}' at the top of the scene", a.word(0)));
+  root->setActive(false);
+  d.step();
+}
+
 void shot(Driver& d, const Args& a) {
   const std::string& file = a.word(0);
   if (file.size() < 5 || file.substr(file.size() - 4) != ".png") throw ScriptError("FILE must end in .png");
@@ -147,6 +155,7 @@ const Command kCommands[] = {
     {"camera", "camera X Y SIZE", 3, 3, camera},
     {"spawn", "spawn TEMPLATE X Y", 3, 3, spawn},
     {"colliders", "colliders on|off", 1, 1, colliders},
+    {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
 };
 
