@@ -8,15 +8,23 @@
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/clothes_part_controller.h"
+#include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/preview_line_view.h"
+#include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
+#include "ui/item_ui_event_controller.h"
+#include "ui/pivot_scale_event_controller.h"
 #include "ui/popups/popup_setting_gameplay.h"
 #include "ui/popups/ui_save_load.h"
 #include "ui/screens/item_ui_tutorial_type.h"
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "ui/ui_gameplay.h"
 
 namespace tumblebox {
 
@@ -37,6 +45,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<AutoDespawnLeaveGame>();
   // sandbox: the manager
   registry.add<Bramwick::GameplayMgr>();
+  registry.add<Bramwick::RectMultilSelectController>();
+  registry.add<Bramwick::PreviewLineView>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();
@@ -49,6 +59,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::ItemUITutorialType>();
   registry.add<Bramwick::PopupSettingGameplay>();
   registry.add<Bramwick::UISaveLoad>();
+  // humans
+  registry.add<Bramwick::HumanController>();
+  registry.add<Bramwick::BaseBodyPartController>();
+  registry.add<Bramwick::ClothesPartController>();
+  // the HUD
+  registry.add<Bramwick::UIGameplay>();
+  registry.add<Bramwick::ItemUIEventController>();
+  registry.add<Bramwick::PivotScaleEventController>();
 }
 
 }  // namespace tumblebox
