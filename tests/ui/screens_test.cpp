@@ -1,18 +1,18 @@
 // The home view's screens, the tutorial pager and the pause popup, on the shipped templates.
 #include <gtest/gtest.h>
 
+#include "../framework/hub_fixture.h"
 #include "engine/effects/effects_system.h"
 #include "engine/services/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/config/game_config.h"
+#include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/hub/ui_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "framework/views/find_descendant.h"
 #include "framework/views/popup_mgr.h"
-#include "framework/hub/game_mgr.h"
-#include "../framework/hub_fixture.h"
 #include "ui/popups/popup_setting_gameplay.h"
 #include "ui/screens/item_ui_tutorial_type.h"
 #include "ui/screens/ui_choose_map.h"
@@ -55,8 +55,10 @@ TutorialState stateOf(const UITutorial& tut) {
   TutorialState s{{}, TutorialType::DropItem};
   const engine::Node& content = tut.rectContentTut->node();
   for (size_t i = 0; i < content.childCount(); ++i)
-    if (content.child(i).activeSelf()) s.shown.push_back(content.child(i).require<Bramwick::ItemUITutorialType>().tutType);
-  s.current = content.child(static_cast<size_t>(tut.currentIndexTut)).require<Bramwick::ItemUITutorialType>().tutType;
+    if (content.child(i).activeSelf())
+      s.shown.push_back(content.child(i).require<Bramwick::ItemUITutorialType>().tutType);
+  s.current =
+      content.child(static_cast<size_t>(tut.currentIndexTut)).require<Bramwick::ItemUITutorialType>().tutType;
   return s;
 }
 }  // namespace

@@ -42,7 +42,8 @@ bool PopupSettingGameplay::ShouldShowRate() {
   if (PrefsMgr::TotalShowRate() >= remote.GetValueRemoteConfig<int>(RemoteKey::RateLimit)) return false;
   const float session = static_cast<float>(hub.scene().time().time) - vars.markTimeEnterGame;
   if (session <= remote.GetValueRemoteConfig<float>(RemoteKey::TimeplayInSessionShowrate)) return false;
-  return PrefsMgr::TotalTimePlay() + session > remote.GetValueRemoteConfig<float>(RemoteKey::TotalTimeplayShowrate);
+  return PrefsMgr::TotalTimePlay() + session >
+         remote.GetValueRemoteConfig<float>(RemoteKey::TotalTimeplayShowrate);
 }
 
 void PopupSettingGameplay::OnClickQuit() {

@@ -34,7 +34,8 @@ void UISaveLoad::onButton(const char* name, void (UISaveLoad::*handler)()) {
 }
 
 void UISaveLoad::SetUIEvents() {
-  inputFieldIndexMap->onValueChanged.subscribe(this, [this](const std::string& text) { OnIndexMapChanged(text); });
+  inputFieldIndexMap->onValueChanged.subscribe(this,
+                                               [this](const std::string& text) { OnIndexMapChanged(text); });
   onButton("bt_save", &UISaveLoad::OnClickSave);
   onButton("bt_load", &UISaveLoad::OnClickLoad);
   onButton("bt_yes", &UISaveLoad::OnClickYes);

@@ -18,7 +18,9 @@ namespace Bramwick {
 using namespace PyxenFramework;
 
 namespace {
-std::vector<engine::Ref<engine::Node>>& selection() { return GameMgr::Instance().gameplayMgr->multilObjectSelected; }
+std::vector<engine::Ref<engine::Node>>& selection() {
+  return GameMgr::Instance().gameplayMgr->multilObjectSelected;
+}
 
 /// Its world x changes; y stays.
 void moveToX(engine::Node& object, float x) { object.setPosition({x, object.position().y}); }
@@ -33,7 +35,8 @@ void UISaveLoad::AlignVertical() {
   for (const auto& object : selection()) {
     if (!object || object.get() == lowest) continue;
     // Standing on something: the ray meets the object itself and what lies under it.
-    const auto hits = physics.raycastAll(object->position(), {0, -1}, kAlignDownDistance, LayermaskConfig::maskCanSelect);
+    const auto hits =
+        physics.raycastAll(object->position(), {0, -1}, kAlignDownDistance, LayermaskConfig::maskCanSelect);
     if (hits.size() >= 2) moveToX(*object, lowest->position().x);
   }
 }
@@ -50,8 +53,10 @@ void UISaveLoad::AlignHorizontal() {
   };
   std::vector<Place> order;
   for (size_t i = 0; i < objects.size(); ++i)
-    order.push_back({i, objects[i] ? engine::distance(objects[i]->position(), anchor.position()) : kGoneDistance});
-  std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) { return a.distance < b.distance; });
+    order.push_back(
+        {i, objects[i] ? engine::distance(objects[i]->position(), anchor.position()) : kGoneDistance});
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Place& a, const Place& b) { return a.distance < b.distance; });
 
   engine::Physics& physics = scene().physics();
   for (const Place& place : order) {
@@ -67,7 +72,7 @@ void UISaveLoad::AlignHorizontal() {
     const bool rightOfAnchor = object->position().x > anchor.position().x;
     const engine::Vec2 direction = rightOfAnchor ? engine::Vec2{-1, 0} : engine::Vec2{1, 0};
     if (const engine::RaycastHit hit = physics.boxCast(object->position(), box, object->rotation(), direction,
-                                                        kAlignSideDistance, LayermaskConfig::maskCanSelect)) {
+                                                       kAlignSideDistance, LayermaskConfig::maskCanSelect)) {
       engine::logInfo("align: rests against x {}", hit.point.x);
       moveToX(*object, rightOfAnchor ? hit.point.x + box.x / 2 : hit.point.x - box.x / 2);
     }

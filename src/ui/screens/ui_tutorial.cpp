@@ -109,8 +109,10 @@ void UITutorial::slideTo(int index, engine::Vec2 from) {
   tweens
       .value(
           this, [content] { return content->anchoredPosition.x; },
-          [content](float x) { content->setAnchoredPosition({x, content->anchoredPosition.y}); }, -from.x,
-          kSlideSeconds)
+          [content](float x) {
+            content->setAnchoredPosition({x, content->anchoredPosition.y});
+          },
+          -from.x, kSlideSeconds)
       .target(rectContentTut.get())
       .ease(engine::Ease::InOutSine)
       .realTime()
