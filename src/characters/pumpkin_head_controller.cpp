@@ -41,7 +41,8 @@ void PumpkinHeadController::CreateMainHighlightObject() {
   goHightlights.clear();
   for (const char* half : {"upper", "lower"})
     if (engine::Node* n = node().find(half))
-      if (auto* sprite = n->get<engine::SpriteRenderer>()) goHightlights.push_back(&CreateHighLightSprite(*sprite));
+      if (auto* sprite = n->get<engine::SpriteRenderer>())
+        goHightlights.push_back(&CreateHighLightSprite(*sprite));
   if (!goHightlights.empty()) goHighlight = goHightlights.front();
 }
 
@@ -113,8 +114,9 @@ void PumpkinHeadController::BreakObject() {
       piece.setActive(true);
       piece.setParent(nullptr, true);
       if (auto* body = piece.get<engine::Rigidbody>())
-        body->addForce(scene().random().insideUnitCircle() * scene().random().range(kBreakMin, kBreakMax) * mass,
-                       engine::ForceMode::Impulse);
+        body->addForce(
+            scene().random().insideUnitCircle() * scene().random().range(kBreakMin, kBreakMax) * mass,
+            engine::ForceMode::Impulse);
     }
   }
   if (mgr && mgr->objectSelected.get() == &node() && mgr->hud) mgr->hud->HideAllMenuControll();

@@ -10,7 +10,8 @@ namespace Bramwick {
 
 void ZombieManController::OnCreate() {
   HumanController::OnCreate();
-  if (engine::Node* mouth = PyxenFramework::TransformExtension::FindTransformRecursive(node(), "colliderMouth"))
+  if (engine::Node* mouth =
+          PyxenFramework::TransformExtension::FindTransformRecursive(node(), "colliderMouth"))
     colliderMouth = mouth->get<engine::Collider>();
 }
 
@@ -43,7 +44,8 @@ void ZombieManController::OnChangeLegWalk() {
 }
 
 void ZombieManController::OnCollisionEnter(const engine::Collision& collision) {
-  if (isDied || !colliderMouth || collision.ownCollider != colliderMouth.get() || collision.contacts.empty()) return;
+  if (isDied || !colliderMouth || collision.ownCollider != colliderMouth.get() || collision.contacts.empty())
+    return;
   engine::Node& other = collision.node();
   auto* limb = other.get<BaseBodyPartController>();
   auto* effect = other.get<IEffectHuman>();

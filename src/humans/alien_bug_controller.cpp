@@ -40,9 +40,10 @@ void AlienBugController::OnCreate() {
   mRigidbody2D = node().get<engine::Rigidbody>();
   defCollider2D = node().get<engine::Collider>();
   for (ActionObjectType a :
-       {ActionObjectType::Active, ActionObjectType::AutoAttack, ActionObjectType::Freeze, ActionObjectType::SetTeam,
-        ActionObjectType::Record, ActionObjectType::CameraFollow, ActionObjectType::Walk, ActionObjectType::Sit,
-        ActionObjectType::Crawl, ActionObjectType::Resize, ActionObjectType::ChangeGravity})
+       {ActionObjectType::Active, ActionObjectType::AutoAttack, ActionObjectType::Freeze,
+        ActionObjectType::SetTeam, ActionObjectType::Record, ActionObjectType::CameraFollow,
+        ActionObjectType::Walk, ActionObjectType::Sit, ActionObjectType::Crawl, ActionObjectType::Resize,
+        ActionObjectType::ChangeGravity})
     dictStatusActions.add(a);
   const PyxenFramework::GameDataMgr& catalogue = ObjectServices::of(scene()).catalogue();
   const PyxenFramework::DataItem& row = catalogue.GetDataItem(ObjectID::AlienBug);
@@ -137,8 +138,10 @@ void AlienBugController::AutoAttack(bool isActive) {
   RunAnimWalk(true);
   auto* around = scene().service<ObjectServices>();
   if (IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr) {
-    engine::Node* found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), true, false);
-    if (!found) found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), false, false);
+    engine::Node* found =
+        gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), true, false);
+    if (!found)
+      found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), false, false);
     target_ = found;
   }
   tweenAutoAttack.kill();
@@ -149,8 +152,10 @@ void AlienBugController::huntTick() {
   if (totalLegTrigger <= 0) return;
   auto* around = scene().service<ObjectServices>();
   if (IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr) {
-    engine::Node* found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), true, false);
-    if (!found) found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), false, false);
+    engine::Node* found =
+        gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), true, false);
+    if (!found)
+      found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), false, false);
     if (found) target_ = found;
   }
   if (!target_) return;
@@ -175,7 +180,8 @@ void AlienBugController::CheckAutoAttack() {
 
 bool AlienBugController::isLeg(const engine::Collider* collider) const {
   if (!collider) return false;
-  return std::any_of(trLegs.begin(), trLegs.end(), [&](const auto& leg) { return leg.get() == &collider->node(); });
+  return std::any_of(trLegs.begin(), trLegs.end(),
+                     [&](const auto& leg) { return leg.get() == &collider->node(); });
 }
 
 void AlienBugController::OnCollisionEnter(const engine::Collision& collision) {
@@ -215,7 +221,8 @@ void AlienBugController::BleedingEffect(Vec2 point, int radiusEffect, float hard
 }
 
 void AlienBugController::attachGreenBlood(Vec2 point) {
-  BodyEffects::PlaceDrop(node(), bloodEffects, toLocal(point), PyxenFramework::PrefabName::BloodGreenEffect, true);
+  BodyEffects::PlaceDrop(node(), bloodEffects, toLocal(point), PyxenFramework::PrefabName::BloodGreenEffect,
+                         true);
 }
 
 void AlienBugController::Dead() {
@@ -250,8 +257,8 @@ void AlienBugController::InjectAcid(Vec2 point) {
   sourceInjectAcids.push_back(id);
   engine::Ref<engine::Collider> collider = defCollider2D;
   corouErodes.push_back(scene().routines().start(this, ieErode(GetWorldPosInMatrix(point), [collider] {
-    if (collider) collider->setEnabled(false);
-  })));
+                                                   if (collider) collider->setEnabled(false);
+                                                 })));
 }
 
 // ---- the action menu

@@ -30,7 +30,6 @@ PixelPos roundedPixel(Vec2 p) {
   return {static_cast<int>(std::lrint(p.x)), static_cast<int>(std::lrint(p.y))};
 }
 
-
 }  // namespace
 
 engine::SpriteRenderer* BaseBodyPartController::mainRenderer() const {

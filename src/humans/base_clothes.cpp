@@ -115,7 +115,8 @@ std::optional<std::vector<ParaValue>> BaseClothes::GetParasObject() {
   return std::vector<ParaValue>{false};
 }
 
-void BaseClothes::SetParasObject(const std::vector<std::string>& paras, const PyxenFramework::ModelObjectData*) {
+void BaseClothes::SetParasObject(const std::vector<std::string>& paras,
+                                 const PyxenFramework::ModelObjectData*) {
   const bool worn = !paras.empty() && PyxenFramework::ParasReader::parseBool(paras[0]).value_or(false);
   if (worn && paras.size() > 1) {
     auto* around = scene().service<ObjectServices>();

@@ -60,16 +60,26 @@ void BaseSyringe::inject(engine::Node& target, Vec2 point) {
   auto* effect = target.get<IEffectHuman>();
   if (!effect) return;
   switch (objectID) {
-    case ObjectID::SyringeAcid: effect->InjectAcid(point); break;
-    case ObjectID::SyringeDead: effect->InjectDead(point); break;
-    case ObjectID::SyringeZombie: effect->InjectZombie(point); break;
-    case ObjectID::SyringeRevive: effect->InjectRevive(point); break;
-    default: break;
+    case ObjectID::SyringeAcid:
+      effect->InjectAcid(point);
+      break;
+    case ObjectID::SyringeDead:
+      effect->InjectDead(point);
+      break;
+    case ObjectID::SyringeZombie:
+      effect->InjectZombie(point);
+      break;
+    case ObjectID::SyringeRevive:
+      effect->InjectRevive(point);
+      break;
+    default:
+      break;
   }
 }
 
 void BaseSyringe::OnCollisionEnter(const engine::Collision& collision) {
-  if (!collision.ownCollider || collision.ownCollider->node().tag() != kNeedleTag || collision.contacts.empty())
+  if (!collision.ownCollider || collision.ownCollider->node().tag() != kNeedleTag ||
+      collision.contacts.empty())
     return;
   engine::Node& other = collision.node();
   auto* general = other.get<IGeneralObject>();

@@ -48,10 +48,10 @@ void ClothesPartController::OnCreate() {
   textureSprite = UltilsFuntion::ConvertSpriteToTexture(source);
   texWidth = textureSprite->width();
   texHeight = textureSprite->height();
-  mSprite = engine::Sprite::create(textureSprite,
-                                   {source.pivot().x / static_cast<float>(texWidth),
-                                    source.pivot().y / static_cast<float>(texHeight)},
-                                   source.pixelsPerUnit());
+  mSprite = engine::Sprite::create(
+      textureSprite,
+      {source.pivot().x / static_cast<float>(texWidth), source.pivot().y / static_cast<float>(texHeight)},
+      source.pixelsPerUnit());
   pivotMatrixTexture = {static_cast<int>(std::lrint(mSprite->pivot().x)),
                         static_cast<int>(std::lrint(mSprite->pivot().y))};
   renderer->sprite = mSprite;

@@ -20,8 +20,8 @@ engine::Color32 mix(engine::Color32 from, engine::Color to, float t) {
 }
 }  // namespace
 
-void Paint(engine::Texture& texture, std::pair<int, int> centre, int radius, engine::Color colour, float hardness,
-           engine::Random& random) {
+void Paint(engine::Texture& texture, std::pair<int, int> centre, int radius, engine::Color colour,
+           float hardness, engine::Random& random) {
   const auto [cx, cy] = centre;
   const int R = radius;
   const float hole = static_cast<float>(std::lrint((hardness - kHoleHardness) * static_cast<float>(R)));
@@ -38,7 +38,8 @@ void Paint(engine::Texture& texture, std::pair<int, int> centre, int radius, eng
           image.setPixel(x, y, {0, 0, 0, 0});
         } else if (d <= static_cast<float>(R)) {
           const float u = random.range(0, kRimTintMax);
-          const float t = std::clamp(hardness + (u - hardness) * engine::clamp01(d / static_cast<float>(R)), 0.0f, 1.0f);
+          const float t =
+              std::clamp(hardness + (u - hardness) * engine::clamp01(d / static_cast<float>(R)), 0.0f, 1.0f);
           image.setPixel(x, y, mix(pixel, colour, t));
         }
       } else if (d < hole || (d <= static_cast<float>(R) && random.rangeInt(0, 100) < kRaggedHoleOdds)) {

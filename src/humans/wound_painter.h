@@ -12,7 +12,7 @@ namespace Bramwick::WoundPainter {
 
 /// Paints around pixel `centre` (from the texture's bottom left) within `radius` pixels, then marks the
 /// texture changed once.
-void Paint(engine::Texture& texture, std::pair<int, int> centre, int radius, engine::Color colour, float hardness,
-           engine::Random& random);
+void Paint(engine::Texture& texture, std::pair<int, int> centre, int radius, engine::Color colour,
+           float hardness, engine::Random& random);
 
 }  // namespace Bramwick::WoundPainter
