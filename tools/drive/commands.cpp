@@ -11,6 +11,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "sandbox_commands.h"
 
 namespace tumblebox::drive {
 
@@ -119,13 +120,6 @@ void camera(Driver& d, const Args& a) {
   cam->orthographicSize = size;
 }
 
-void spawn(Driver& d, const Args& a) {
-  auto* templates = d.scene().service<engine::Templates>();
-  if (!templates) throw ScriptError("the game has no templates");
-  templates->instantiate(a.word(0), nullptr, worldPoint(a, 1), 0);
-  d.step();
-}
-
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
 void shot(Driver& d, const Args& a) {
@@ -145,7 +139,19 @@ const Command kCommands[] = {
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
-    {"spawn", "spawn TEMPLATE X Y", 3, 3, spawn},
+    {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
+    {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
+    {"act", "act ACTION [N]", 1, 2, act},
+    {"undo", "undo", 0, 0, undo},
+    {"clear", "clear", 0, 0, clear},
+    {"state", "state", 0, 0, state},
+    {"check",
+     "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "[!]holding | [!]line | [!]rectangle",
+     1, 6, check},
+    {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
+    {"right", "right down|up|click", 1, 1, right},
+    {"cancel", "cancel [FINGER]", 0, 1, cancel},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"shot", "shot FILE.png", 1, 1, shot},
 };

@@ -86,6 +86,7 @@ bool GameplayMgr::isHoldingObject() const {
 
 void GameplayMgr::pressMiniActive() {
   touch_.miniActivePressed = true;
+  // Without the HUD, what its button's press does to the held object.
   if (hud) {
     hud->PressMiniActive();
   } else if (auto* actions = holdingObject ? holdingObject->get<IBaseActionObject>() : nullptr) {
@@ -98,17 +99,8 @@ void GameplayMgr::releaseMiniActive() {
   touch_.miniActivePressed = false;
   if (hud) {
     hud->ReleaseMiniActive();
-    return;
-  }
-  // No HUD: what the button's press, release and click do to the held object.
-  auto* actions = holdingObject ? holdingObject->get<IBaseActionObject>() : nullptr;
-  if (!actions) return;
-  actions->StopHoldActive();
-  if (!actions->GetStateAllAction().contains(ActionObjectType::Active)) return;
-  if (actions->GetStateAction(ActionObjectType::Active)) {
-    actions->Deactive();
-  } else {
-    actions->Active();
+  } else if (auto* actions = holdingObject ? holdingObject->get<IBaseActionObject>() : nullptr) {
+    actions->StopHoldActive();
   }
 }
 
