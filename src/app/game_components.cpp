@@ -22,6 +22,12 @@
 #include "sandbox/material_objects.h"
 #include "ui/item_ui_event_controller.h"
 #include "ui/pivot_scale_event_controller.h"
+#include "ui/popups/popup_setting_gameplay.h"
+#include "ui/popups/ui_save_load.h"
+#include "ui/screens/item_ui_tutorial_type.h"
+#include "ui/screens/ui_choose_map.h"
+#include "ui/screens/ui_home.h"
+#include "ui/screens/ui_tutorial.h"
 #include "ui/ui_gameplay.h"
 
 namespace tumblebox {
@@ -50,6 +56,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // screens: home, map choice, tutorial, pause
+  registry.add<Bramwick::UIHome>();
+  registry.add<Bramwick::UIChooseMap>();
+  registry.add<Bramwick::UITutorial>();
+  registry.add<Bramwick::ItemUITutorialType>();
+  registry.add<Bramwick::PopupSettingGameplay>();
+  registry.add<Bramwick::UISaveLoad>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
