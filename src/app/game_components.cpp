@@ -9,8 +9,12 @@
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/blood_splash_controller.h"
+#include "humans/body_part_tomato.h"
+#include "humans/body_part_zombie.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "humans/material_body_part.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -18,6 +22,12 @@
 #include "sandbox/material_objects.h"
 #include "ui/item_ui_event_controller.h"
 #include "ui/pivot_scale_event_controller.h"
+#include "ui/popups/popup_setting_gameplay.h"
+#include "ui/popups/ui_save_load.h"
+#include "ui/screens/item_ui_tutorial_type.h"
+#include "ui/screens/ui_choose_map.h"
+#include "ui/screens/ui_home.h"
+#include "ui/screens/ui_tutorial.h"
 #include "ui/ui_gameplay.h"
 
 namespace tumblebox {
@@ -46,10 +56,26 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // screens: home, map choice, tutorial, pause
+  registry.add<Bramwick::UIHome>();
+  registry.add<Bramwick::UIChooseMap>();
+  registry.add<Bramwick::UITutorial>();
+  registry.add<Bramwick::ItemUITutorialType>();
+  registry.add<Bramwick::PopupSettingGameplay>();
+  registry.add<Bramwick::UISaveLoad>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
   registry.add<Bramwick::ClothesPartController>();
+  registry.add<Bramwick::BodyPartTomato>();
+  registry.add<Bramwick::BodyPartZombie>();
+  registry.add<Bramwick::BodypartMetal>();
+  registry.add<Bramwick::BodyPartTitanMan>();
+  registry.add<Bramwick::BodyPartSkeleton>();
+  registry.add<Bramwick::BodyPartPlastic>();
+  registry.add<Bramwick::BodyPartWood>();
+  registry.add<Bramwick::BodyPartSnow>();
+  registry.add<Bramwick::BloodSplashController>();
   // the HUD
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();

@@ -76,7 +76,7 @@ void BaseBodyPartController::OnCreate() {
   setDragsAndMaxLimits();
   makeTextureCopy();
   const float ppu = mSprite ? mSprite->pixelsPerUnit() : kPaintPixelsPerUnit;
-  makeHighlight(kPaintPixelsPerUnit / ppu, ppu);
+  makeHighlight(1, ppu);
 }
 
 void BaseBodyPartController::setDragsAndMaxLimits() {
@@ -105,6 +105,8 @@ void BaseBodyPartController::OnEnable() {
     defHingeJointBreakTorque = kHingeBreakTorquePerKg * totalMass;
     hingeJoint2d->breakForce = defHingeJointBreakForce;
     hingeJoint2d->breakTorque = defHingeJointBreakTorque;
+    // A limb back from the pool bends as a whole one again, whatever its last life left on the hinge.
+    SetHealth(currentHealth);
   }
   if (auto* spring = node().get<engine::SpringJoint>()) {
     defHingeJointBreakForce = kSpringBreakForcePerKg * totalMass;
@@ -115,7 +117,7 @@ void BaseBodyPartController::OnEnable() {
   if (ObjectServices* around = services(); around && around->events) {
     pauseSubscription_ = around->events->onPauseGame.subscribe(engine::Ref<engine::Object>(this), [] {});
     resumeSubscription_ =
-        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { onResumeGame(); });
+        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
   }
 }
 
@@ -152,10 +154,16 @@ void BaseBodyPartController::SetHealth(float value) {
   currentHealth = std::clamp(value, -1.0f, std::max(maxHealth, -1.0f));
   if (!hingeJoint2d) return;
   const float r = maxHealth > 0 ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0;
-  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * r,
-                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * r);
-  hingeJoint2d->breakForce = r * defHingeJointBreakForce;
-  hingeJoint2d->breakTorque = r * defHingeJointBreakTorque;
+  // A dead body has no tone left: its joints give halfway toward those of a limb at health 0, so that a
+  // corpse caught mid-stride folds instead of standing on its locked knees.
+  const float limits = IsParentDied() ? r * kDeadStiffness : r;
+  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * limits,
+                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * limits);
+  // An unbounded limit (bone) stays unbounded however hurt the limb is: 0 x infinity is no number.
+  hingeJoint2d->breakForce =
+      std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
+  hingeJoint2d->breakTorque =
+      std::isinf(defHingeJointBreakTorque) ? defHingeJointBreakTorque : r * defHingeJointBreakTorque;
 }
 
 /// Limits are given facing right; a body facing left bends the other way, so they are mirrored.
@@ -233,7 +241,7 @@ void BaseBodyPartController::unlinkFrom(BaseBodyPartController& other) {
   std::erase_if(other.partsConnected, [&](const auto& p) { return !p || p.get() == this; });
 }
 
-void BaseBodyPartController::onResumeGame() {
+void BaseBodyPartController::OnResumeGame() {
   mRigidbody2D->setPosition(node().position());
   if (!hingeJoint2d || defDistaneHingeJointConnected <= 0) return;
   engine::Rigidbody* parent = hingeJoint2d->connectedBody.get();

@@ -104,10 +104,12 @@ ObjectServices* HumanController::services() const { return scene().service<Objec
 void HumanController::OnCreate() {
   readMaterial();
   collectLimbs();
+  // The limbs are created after their root, so their own references are not taken yet: read the joints.
   for (auto& part : bodyParts) {
     part->humanController = this;
-    if (!part->hingeJoint2d) continue;
-    engine::Rigidbody* parentBody = part->hingeJoint2d->connectedBody.get();
+    auto* hinge = part->node().get<engine::HingeJoint>();
+    if (!hinge) continue;
+    engine::Rigidbody* parentBody = hinge->connectedBody.get();
     auto* parent = parentBody ? parentBody->node().get<BaseBodyPartController>() : nullptr;
     if (!parent) continue;
     part->partsConnected.emplace_back(parent);
@@ -230,6 +232,7 @@ void HumanController::Dead() {
   tweenCheckOnGround.kill();
   tweenUpdateForceHead.kill();
   for (engine::ConstantForce* f : node().getAllInChildren<engine::ConstantForce>(true)) f->setEnabled(false);
+  forEachLimb([](BaseBodyPartController& limb) { limb.SetHealth(limb.currentHealth); });
 }
 
 void HumanController::LostControll(float timeDelayDead) {
@@ -483,11 +486,15 @@ void HumanController::CheckActiveParachute() {
 // ---- save and restore
 
 std::optional<std::vector<ParaValue>> HumanController::GetParasObject() {
-  return std::vector<ParaValue>{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+  std::vector<ParaValue> out{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+  // The head is the root, so the root's record is the human's; the head's own values follow them.
+  if (BaseBodyPartController* head = rootPart())
+    if (auto own = head->GetParasObject()) out.insert(out.end(), own->begin(), own->end());
+  return out;
 }
 
 void HumanController::SetParasObject(const std::vector<std::string>& paras,
-                                     const PyxenFramework::ModelObjectData*) {
+                                     const PyxenFramework::ModelObjectData* dataObject) {
   using PyxenFramework::ParasReader;
   auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
   if (ParasReader::parseBool(text(0)).value_or(false) && paras.size() > 1) {
@@ -497,6 +504,9 @@ void HumanController::SetParasObject(const std::vector<std::string>& paras,
       if (auto* body = weapon->get<engine::Rigidbody>()) HoldWeapon(*body);
   }
   if (ParasReader::parseBool(text(2)).value_or(false)) Dead();
+  if (paras.size() > kParaCount)
+    if (BaseBodyPartController* head = rootPart())
+      head->SetParasObject({paras.begin() + kParaCount, paras.end()}, dataObject);
 }
 
 void HumanController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {

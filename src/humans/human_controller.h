@@ -70,6 +70,8 @@ class HumanController : public engine::Component,
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;
   static constexpr float kAxeHandSpeed = 5;
+  /// Values of the human's own save record; the head limb's follow them.
+  static constexpr size_t kParaCount = 3;
   static constexpr float kFistSwingRepeat = 1.5f, kGunSwingRepeatBack = 1, kGunSwingRepeatFront = 0.8f;
 
   // ---- fields, in their declaration order

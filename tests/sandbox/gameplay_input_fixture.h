@@ -36,7 +36,9 @@ class SandboxInputTest : public HubTest {
     objectServices.gameData = hub().gameDataMgr.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
     scene.setService<Bramwick::ObjectServices>(&objectServices);
-    // What the view switch does for the sandbox; the gameplay screen it also opens is left out.
+    // What the view switch does for the sandbox; the gameplay screen it also opens is left out, and the
+    // home view's canvases go off, so that they take no touches.
+    hub().popupMgr->DeactiveCanvasHome();
     hub().gameplayObject->setActive(true);
     mgr = hub().gameplayMgr.get();
     ASSERT_TRUE(mgr);
