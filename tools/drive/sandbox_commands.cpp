@@ -165,7 +165,8 @@ void sandbox(Driver& d, const Args& a) {
   GameMgr& h = hub();
   // The game may still be starting behind its loading overlay: the sandbox opens once it is done.
   constexpr float kLongestStart = 10;
-  for (float waited = 0; h.popupMgr->ObjectLoading && h.popupMgr->ObjectLoading->activeSelf(); waited += 0.1f) {
+  for (float waited = 0; h.popupMgr->ObjectLoading && h.popupMgr->ObjectLoading->activeSelf();
+       waited += 0.1f) {
     if (waited > kLongestStart) throw ScriptError("the game is still loading");
     d.waitSeconds(0.1f);
   }
