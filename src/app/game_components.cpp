@@ -1,5 +1,7 @@
 #include "app/game_components.h"
 
+#include "characters/pumpkin_head_controller.h"
+#include "characters/zombie_man_controller.h"
 #include "engine/templates/component_registry.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
 #include "framework/hub/game_mgr.h"
@@ -8,7 +10,10 @@
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
+#include "humans/alien_bug_controller.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/base_clothes.h"
+#include "humans/base_syringe.h"
 #include "humans/blood_splash_controller.h"
 #include "humans/body_part_tomato.h"
 #include "humans/body_part_zombie.h"
@@ -76,6 +81,12 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BodyPartWood>();
   registry.add<Bramwick::BodyPartSnow>();
   registry.add<Bramwick::BloodSplashController>();
+  registry.add<Bramwick::BaseClothes>();
+  registry.add<Bramwick::IgnoreApplyClothes>();
+  registry.add<Bramwick::BaseSyringe>();
+  registry.add<Bramwick::AlienBugController>();
+  registry.add<Bramwick::ZombieManController>();
+  registry.add<Bramwick::PumpkinHeadController>();
   // the HUD
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();

@@ -313,7 +313,11 @@ void BaseBodyPartController::SetParasObject(const std::vector<std::string>& para
   if (auto health = ParasReader::parseFloat(text(1))) SetHealth(*health);
   if (ParasReader::parseBool(text(2)).value_or(false)) Freeze(nullptr);
   if (ParasReader::parseBool(text(3)).value_or(false)) StartBurn(nullptr);
-  const int wounds = std::clamp(ParasReader::parseInt(text(4)).value_or(0), 0, kMaxBleedingPoints);
+  const auto count = ParasReader::parseInt(text(4));
+  const int wounds = std::clamp(count.value_or(0), 0, kMaxBleedingPoints);
+  // The record holds every wound the limb had, the one its tearing left too: they replace what the
+  // restore's own tearing just bled.
+  if (count) cntPosBleeding = 0;
   for (int k = 0; k < wounds; ++k) {
     const auto x = ParasReader::parseFloat(text(static_cast<size_t>(5 + 2 * k)));
     const auto y = ParasReader::parseFloat(text(static_cast<size_t>(6 + 2 * k)));

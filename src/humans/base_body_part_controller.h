@@ -268,10 +268,13 @@ class BaseBodyPartController : public engine::Component,
   /// The body-table row of this limb for its human's character; nullptr when the table has none.
   const PyxenFramework::DataCharacter* bodyRow() const;
 
- private:
-  void setDragsAndMaxLimits();
+  /// The limb's own copy of its drawing (creation step 7) and its selection highlight (step 8), for the
+  /// kinds that make their own creation step.
   void makeTextureCopy();
   void makeHighlight(float scale, float pixelsPerUnit);
+
+ private:
+  void setDragsAndMaxLimits();
   void writeHingeLimits(float lower, float upper);
   void unlinkFrom(BaseBodyPartController& other);
   void addCollider(const struct DataColliderSave& shape);

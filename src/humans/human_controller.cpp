@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
@@ -214,6 +215,11 @@ float HumanController::healthRatio() const {
 }
 
 void HumanController::SetHealth(float value) {
+  const double now = scene().time().time;
+  if (currentHealth - value >= kHitSoundDamage && !isDied && now - lastHitSound_ >= kHitSoundGap) {
+    lastHitSound_ = now;
+    playVoice(soundHit);
+  }
   currentHealth = value;
   const float dies = deathRatio(bodyMaterial);
   if (maxHealth > 0 && currentHealth / maxHealth < dies) Dead();
@@ -225,6 +231,7 @@ void HumanController::SetHealth(float value) {
 void HumanController::Dead() {
   if (characterType == ObjectID::Skeleton || isDied) return;
   isDied = true;
+  playVoice(soundDeath);
   if (holdingWeapon && holdingWeapon->get<IActiveWhileAutoAttack>())
     if (auto* item = holdingWeapon->get<IGeneralObject>()) item->HumanDrop();
   StopRevive();
@@ -242,6 +249,11 @@ void HumanController::LostControll(float timeDelayDead) {
   AnimWalkTween();
   tweenDelayDead.kill();
   tweenDelayDead = scene().tweens().after(this, timeDelayDead, [this] { Dead(); });
+}
+
+void HumanController::playVoice(const std::string& clip) {
+  if (clip.empty()) return;
+  if (auto* voice = node().get<engine::AudioSource>()) voice->playOneShot(clip);
 }
 
 // ---- balance and the ground test
