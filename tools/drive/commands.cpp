@@ -11,6 +11,8 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "framework/hub/game_mgr.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
 
 namespace tumblebox::drive {
 
@@ -126,6 +128,28 @@ void spawn(Driver& d, const Args& a) {
   d.step();
 }
 
+Bramwick::GameplayMgr& sandboxManager() {
+  auto& hub = PyxenFramework::GameMgr::instance;
+  if (!hub || !hub->gameplayMgr) throw ScriptError("the game has no sandbox");
+  return *hub->gameplayMgr;
+}
+
+/// Any whole number names a slot, negative ones too.
+int slotNumber(const Args& a) { return a.integer(0, "N", std::numeric_limits<int>::min()); }
+
+void save(Driver& d, const Args& a) {
+  const int slot = slotNumber(a);
+  if (!sandboxManager().SavecurrentMap(slot))
+    throw ScriptError(fmt::format("slot {} could not be saved", slot));
+  d.step();
+}
+
+void load(Driver& d, const Args& a) {
+  const int slot = slotNumber(a);
+  if (!sandboxManager().LoadMap(slot)) throw ScriptError(fmt::format("slot {} could not be read", slot));
+  d.step();
+}
+
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
 void shot(Driver& d, const Args& a) {
@@ -146,6 +170,8 @@ const Command kCommands[] = {
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
     {"spawn", "spawn TEMPLATE X Y", 3, 3, spawn},
+    {"save", "save N", 1, 1, save},
+    {"load", "load N", 1, 1, load},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"shot", "shot FILE.png", 1, 1, shot},
 };

@@ -1,0 +1,353 @@
+// Saving the sandbox into a slot and loading it back, in the game as it starts: the exact text of a
+// small scene's file, the scene it loads to, and map files that are damaged in every way we could think
+// of, none of which may fault or stop the good records from loading.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <memory>
+#include <sstream>
+
+#include "app/game.h"
+#include "engine/core/fault.h"
+#include "engine/core/resources.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/app.h"
+#include "engine/scene/scene.h"
+#include "engine/services/files.h"
+#include "engine/templates/templates.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
+#include "framework/maps/save_load_map_mgr.h"
+#include "sandbox/base_object_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_services.h"
+#include "support/temp_folder.h"
+
+using namespace Bramwick;
+using engine::Vec2;
+using PyxenFramework::SaveLoadMapMgr;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+/// The game started headless on a fresh data folder, with the sandbox on and the hall map under it.
+class MapSaveLoad : public ::testing::Test {
+ protected:
+  MapSaveLoad() {
+    engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+    engine::AppOptions options;
+    options.width = 1100;
+    options.height = 600;
+    options.dataDir = data.path();
+    app = std::make_unique<engine::App>(options, engine::App::Mode::Headless);
+    game = tumblebox::makeGame();
+    app->start(*game);
+    engine::Node* sandbox = scene().find("Sandbox");
+    if (!sandbox) ADD_FAILURE() << "the main scene has no sandbox";
+    sandbox->setActive(true);
+    mgr = sandbox->get<GameplayMgr>();
+    if (!mgr) mgr = &sandbox->add<GameplayMgr>();
+    scene().require<ObjectServices>().showToast = [this](std::string_view t) { toasts.emplace_back(t); };
+    templates().instantiate("Maps/map1");
+    faultsBefore = engine::Faults::count();
+  }
+  ~MapSaveLoad() override {
+    EXPECT_EQ(engine::Faults::count(), faultsBefore) << "faults the test did not expect";
+    app->finish();
+    app.reset();
+    game.reset();
+    engine::Resources::setRoot(savedRoot);
+  }
+
+  engine::Scene& scene() { return app->scene(); }
+  engine::Templates& templates() { return scene().require<engine::Templates>(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) app->frame(engine::App::kSimulatedFrame, false);
+  }
+
+  /// An item as the player drops it: made from its catalogue template, let go, registered.
+  BaseObjectController& drop(ObjectID id, Vec2 at) {
+    const auto& row = scene().require<ObjectServices>().catalogue().GetDataItem(id);
+    engine::Node& node = templates().instantiate(row.prefabPath, nullptr, at, row.rotationSpawnZ);
+    auto& item = node.require<BaseObjectController>();
+    item.EndDrag();
+    mgr->AddObjectToList(node, id);
+    return item;
+  }
+  /// Every registered object goes, as clearing the sandbox does.
+  void removeAll() {
+    for (auto& e : mgr->allObjects.existing()) e.object->destroy();
+    mgr->allObjects.clear();
+    frames(1);
+  }
+  std::vector<engine::Node*> registered() {
+    std::vector<engine::Node*> out;
+    for (auto& e : mgr->allObjects.existing()) out.push_back(e.object.get());
+    return out;
+  }
+  std::string slotPath(int slot) { return SaveLoadMapMgr::MapPath(slot); }
+
+  std::filesystem::path savedRoot = engine::Resources::root();
+  testing_support::TempFolder data;
+  std::unique_ptr<engine::App> app;
+  std::unique_ptr<engine::Game> game;
+  GameplayMgr* mgr = nullptr;
+  std::vector<std::string> toasts;
+  int64_t faultsBefore = 0;
+};
+
+TEST_F(MapSaveLoad, SavedSceneHasTheMapFileKeysInOrderAndLoadsToTheSameScene) {
+  BaseObjectController& plate = drop(ObjectID::Steel, {-2, 0.5f});
+  plate.node().setLocalRotation(30);
+  plate.Resize(2);
+  plate.Pin(true);
+  BaseObjectController& chair = drop(ObjectID::WoodChair, {3.25f, 0.75f});
+  chair.Flip();
+  chair.ChangeGravity(0.5f);
+
+  ASSERT_TRUE(mgr->SavecurrentMap(0));
+  EXPECT_EQ(readAll(slotPath(0)),
+            R"({"objects":[)"
+            R"({"id":"Steel","objectName":"Object_0","objectType":"ObjectID","pos":{"x":-2.0,"y":0.5},)"
+            R"("rot":{"x":0.0,"y":0.0,"z":30.0},"scale":{"x":2.0,"y":2.0,"z":1.0},"gravityScale":1.0,)"
+            R"("mass":40.0,"childObjects":[],"listActiveActions":[3],"paras":[]},)"
+            R"({"id":"WoodChair","objectName":"Object_1","objectType":"ObjectID","pos":{"x":3.25,"y":0.75},)"
+            R"("rot":{"x":0.0,"y":0.0,"z":0.0},"scale":{"x":-1.0,"y":1.0,"z":1.0},"gravityScale":0.5,)"
+            R"("mass":4.0,"childObjects":[],"listActiveActions":[],"paras":[]}]})");
+  EXPECT_EQ(plate.node().name(), "Object_0");  // the names stay in the scene
+
+  removeAll();
+  ASSERT_TRUE(mgr->LoadMap(0));
+  const auto objects = registered();
+  ASSERT_EQ(objects.size(), 2u);
+  engine::Node& plate2 = *objects[0];
+  engine::Node& chair2 = *objects[1];
+  EXPECT_EQ(plate2.name(), "Object_0");
+  EXPECT_EQ(*mgr->allObjects.idOf(plate2), RegistryId(ObjectID::Steel));
+  EXPECT_EQ(plate2.localPosition(), Vec2(-2, 0.5f));
+  EXPECT_FLOAT_EQ(plate2.localRotation(), 30);
+  EXPECT_EQ(plate2.localScale(), Vec2(2, 2));
+  EXPECT_FLOAT_EQ(plate2.require<engine::Rigidbody>().mass, 40);
+  auto& plateItem = plate2.require<BaseObjectController>();
+  EXPECT_TRUE(plateItem.GetStateAction(ActionObjectType::Freeze));
+  EXPECT_TRUE(plateItem.fixedJointPin);
+  EXPECT_EQ(chair2.localPosition(), Vec2(3.25f, 0.75f));
+  EXPECT_EQ(chair2.localScale(), Vec2(-1, 1));
+  EXPECT_FLOAT_EQ(chair2.require<engine::Rigidbody>().gravityScale, 0.5f);
+  EXPECT_FALSE(chair2.require<BaseObjectController>().GetStateAction(ActionObjectType::Freeze));
+
+  frames(90);  // the pinned plate stays in the air; the chair comes down to the floor
+  EXPECT_NEAR(plate2.position().x, -2, 1e-3f);
+  EXPECT_NEAR(plate2.position().y, 0.5f, 1e-3f);
+  EXPECT_LT(chair2.position().y, 0.75f);
+  EXPECT_TRUE(toasts.empty());
+}
+
+/// A plate at (1, 2): the record every damaged file below also holds, and that must still load.
+std::string goodRecord() {
+  return R"({"id":"Steel","objectName":"Object_9","objectType":"ObjectID","pos":{"x":1.0,"y":2.0},)"
+         R"("rot":{"x":0.0,"y":0.0,"z":0.0},"scale":{"x":1.0,"y":1.0,"z":1.0},"gravityScale":1.0,)"
+         R"("mass":20.0,"childObjects":[],"listActiveActions":[],"paras":[]})";
+}
+std::string mapOf(const std::string& records) { return R"({"objects":[)" + records + "]}"; }
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(MapSaveLoad, DamagedMapFilesLoadTheirGoodRecordsAndNeverFault) {
+  constexpr auto kDamaged = "Map file damaged!";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool read;           // LoadMap's answer; false comes with the toast and loads nothing
+    size_t loaded;       // registered objects afterwards
+    Vec2 firstAt{1, 2};  // where the first loaded object stands
+  };
+  const std::string g = goodRecord();
+  const Case cases[] = {
+      {"truncated", mapOf(g + R"(,{"id":"Ste)").substr(0, 60 + g.size()), false, 0},
+      {"cut inside a record", mapOf(g).substr(0, g.size() / 2), false, 0},
+      {"empty file", "", true, 0},
+      {"only blanks", " \n\t", true, 0},
+      {"not JSON", "objects: Steel", false, 0},
+      {"a list, not a map", "[" + g + "]", false, 0},
+      {"objects is not a list", R"({"objects":{"id":"Steel"}})", false, 0},
+      {"no objects key", "{}", true, 0},
+      {"NaN bare", mapOf(R"({"id":"Steel","objectType":"ObjectID","pos":{"x":NaN,"y":0}},)" + g), false, 0},
+      {"infinity written as a huge exponent",
+       mapOf(R"({"id":"Steel","objectType":"ObjectID","pos":{"x":1e999,"y":0}},)" + g), false, 0},
+      {"records that are not objects", mapOf(R"(5,"Steel",null,[],)" + g), true, 1},
+      {"unknown id", mapOf(R"({"id":"Dragon","objectType":"ObjectID"},)" + g), true, 1},
+      {"unknown template", mapOf(R"({"id":"Dragon","objectType":"PrefabName"},)" + g), true, 1},
+      {"id that is a path",
+       mapOf(
+           R"({"id":"../../../etc/passwd","objectType":"ObjectID"},)"
+           R"({"id":"Items/Materials/Steel","objectType":"PrefabName"},{"id":"/tmp/x","objectType":"PrefabName"},)" +
+           g),
+       true, 1},
+      {"id in the wrong case and blanks",
+       mapOf(R"({"id":" steel ","objectType":"ObjectID"})"),
+       true,
+       1,
+       {0, 0}},
+      {"unknown type", mapOf(R"({"id":"Steel","objectType":"Weapon"},)" + g), true, 1},
+      {"empty id", mapOf(R"({"id":"","objectType":"String"},)" + g), true, 1},
+      {"only an id and a type", mapOf(R"({"id":"Steel","objectType":"ObjectID"},)" + g), true, 2, {0, 0}},
+      {"wrong types everywhere",
+       mapOf(R"({"id":"Steel","objectName":5,"objectType":"ObjectID","pos":"left","rot":[1,2],)"
+             R"("scale":{"x":"big","y":true},"gravityScale":null,"mass":"heavy","childObjects":7,)"
+             R"("listActiveActions":"all","paras":{"a":1}},)" +
+             g),
+       true,
+       2,
+       {0, 0}},
+      {"NaN and infinity as text",
+       mapOf(R"({"id":"Steel","objectType":"ObjectID","pos":{"x":"NaN","y":"-inf"},"scale":{"x":"inf"},)"
+             R"("mass":"NaN","paras":["NaN","inf","1e999"]},)" +
+             g),
+       true,
+       2,
+       {0, 0}},
+      {"huge numbers",
+       mapOf(R"({"id":"Steel","objectType":"ObjectID","pos":{"x":1e30,"y":-1e300},"rot":{"z":1e300},)"
+             R"("scale":{"x":1e20,"y":1e38},"gravityScale":-1e25,"mass":1e30,)"
+             R"("listActiveActions":[99999999999999999999,-1,3.5,"3",16]},)" +
+             g),
+       true,
+       2,
+       {0, 0}},
+      {"zero and negative mass",
+       mapOf(
+           R"({"id":"Steel","objectType":"ObjectID","mass":0},{"id":"Steel","objectType":"ObjectID","mass":-5},)" +
+           g),
+       true,
+       3,
+       {0, 0}},
+      {"short and odd paras",
+       mapOf(R"({"id":"Steel","objectType":"ObjectID","paras":["True",1,null,[[]]]},)" + g),
+       true,
+       2,
+       {0, 0}},
+      {"children on an object that keeps none",
+       mapOf(R"({"id":"Steel","objectType":"ObjectID","childObjects":[{"pos":{"x":5,"y":5}},3]},)" + g),
+       true,
+       2,
+       {0, 0}},
+      {"deep nesting", mapOf(nested(100000) + "," + g), true, 1},
+      {"deep nesting inside a record",
+       mapOf(R"({"id":"Steel","objectType":"ObjectID","pos":)" + nested(50000) + R"(,"paras":[)" +
+             nested(50000) + "]}," + g),
+       true,
+       2,
+       {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    removeAll();
+    toasts.clear();
+    writeAll(slotPath(7), c.text);
+    EXPECT_EQ(mgr->LoadMap(7), c.read);
+    EXPECT_EQ(toasts, c.read ? std::vector<std::string>{} : std::vector<std::string>{kDamaged});
+    const auto objects = registered();
+    ASSERT_EQ(objects.size(), c.loaded);
+    for (engine::Node* o : objects) {
+      const Vec2 s = o->localScale();
+      EXPECT_TRUE(s == Vec2(1, 1)) << s.x << ", " << s.y;  // no unusable scale got through
+      const float mass = o->require<engine::Rigidbody>().mass;
+      EXPECT_TRUE(mass == 20) << mass;  // the record's, or the catalogue's when the record has none
+      EXPECT_FLOAT_EQ(o->require<engine::Rigidbody>().gravityScale, 1);
+    }
+    if (!objects.empty()) {
+      EXPECT_EQ(objects.front()->localPosition(), c.firstAt);
+    }
+    frames(10);  // the sandbox goes on
+    EXPECT_EQ(engine::Faults::count(), faultsBefore);
+  }
+}
+
+TEST_F(MapSaveLoad, SlotsNumberTheObjectsAndReplaceTheirFile) {
+  ASSERT_TRUE(mgr->SavecurrentMap(0));
+  EXPECT_EQ(readAll(slotPath(0)), R"({"objects":[]})");
+  EXPECT_TRUE(mgr->LoadMap(0));
+  EXPECT_TRUE(mgr->LoadMap(12));  // no file in that slot: nothing happens
+  EXPECT_TRUE(registered().empty());
+
+  // Five plates, the second destroyed but still registered: four records, numbered without a gap.
+  std::vector<BaseObjectController*> plates;
+  for (int i = 0; i < 5; ++i) plates.push_back(&drop(ObjectID::Steel, {-4.0f + 2 * i, 1}));
+  plates[1]->node().destroy();
+  frames(1);
+  ASSERT_TRUE(mgr->SavecurrentMap(-3));
+  EXPECT_TRUE(engine::Files::exists(data.path() / "map-3"));
+  const std::string five = readAll(slotPath(-3));
+  for (int n = 0; n < 4; ++n)
+    EXPECT_NE(five.find(fmt::format(R"("objectName":"Object_{}")", n)), std::string::npos);
+  EXPECT_EQ(five.find("Object_4"), std::string::npos);
+  EXPECT_EQ(plates[4]->node().name(), "Object_3");
+
+  // Saving again into the slot replaces its file.
+  plates[0]->node().destroy();
+  frames(1);
+  ASSERT_TRUE(mgr->SavecurrentMap(-3));
+  EXPECT_EQ(readAll(slotPath(-3)).find("Object_3"), std::string::npos);
+  EXPECT_EQ(plates[4]->node().name(), "Object_2");
+
+  // A save that cannot be written says so and changes nothing, not even the names.
+  std::filesystem::create_directory(data.path() / "map5");
+  EXPECT_FALSE(mgr->SavecurrentMap(5));
+  EXPECT_EQ(toasts, std::vector<std::string>{"Save failed!"});
+  EXPECT_EQ(plates[4]->node().name(), "Object_2");
+  EXPECT_TRUE(std::filesystem::is_directory(data.path() / "map5"));
+}
+
+TEST_F(MapSaveLoad, LoadingTwiceDoublesAndNamesFindTheirObjectsAndChildren) {
+  drop(ObjectID::Steel, {-1, 1});
+  drop(ObjectID::IronBlock, {1, 1});
+  ASSERT_TRUE(mgr->SavecurrentMap(2));
+  ASSERT_TRUE(mgr->LoadMap(2));
+  ASSERT_TRUE(mgr->LoadMap(2));
+  const auto objects = registered();
+  ASSERT_EQ(objects.size(), 6u);
+  for (size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->name(), fmt::format("Object_{}", i % 2));
+
+  // Outside a load the first of a name in registry order wins; a slash reaches a direct child only.
+  EXPECT_EQ(mgr->GetObjectInMap("Object_1"), objects[1]);
+  engine::Node* highlight = objects[0]->find("highlight");
+  ASSERT_TRUE(highlight);
+  EXPECT_EQ(mgr->GetObjectInMap("Object_0/highlight"), highlight);
+  EXPECT_EQ(mgr->GetObjectInMap("Object_0/anything/highlight"), highlight);
+  EXPECT_EQ(mgr->GetObjectInMap("Object_0/nothing"), nullptr);
+  EXPECT_EQ(mgr->GetObjectInMap("Object_7"), nullptr);
+  EXPECT_EQ(mgr->GetObjectInMap(""), nullptr);
+  EXPECT_EQ(mgr->GetObjectInMap("/highlight"), nullptr);
+}
+
+TEST_F(MapSaveLoad, LivingRecordWithNoFreeLayerIsSkippedWithTheToast) {
+  // A plate stands in for a living item, so that the rule is seen before the humans exist.
+  auto savedLiving = PyxenFramework::GameConfig::itemsLiving;
+  PyxenFramework::GameConfig::itemsLiving = {ObjectID::Steel};
+  mgr->layerHumanAvailables.clear();
+  writeAll(slotPath(3), mapOf(goodRecord() + R"(,{"id":"IronBlock","objectType":"ObjectID"})"));
+  EXPECT_TRUE(mgr->LoadMap(3));
+  PyxenFramework::GameConfig::itemsLiving = savedLiving;
+  EXPECT_EQ(toasts, std::vector<std::string>{"Limit Human"});
+  const auto objects = registered();
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(*mgr->allObjects.idOf(*objects[0]), RegistryId(ObjectID::IronBlock));
+}
+
+}  // namespace
