@@ -73,6 +73,8 @@ class TumbleboxGame final : public engine::Game {
   void wireSpawnedObjects(engine::Scene& scene) {
     auto& hub = PyxenFramework::GameMgr::Instance();
     objectServices_.gameData = hub.gameDataMgr.get();
+    objectServices_.events = hub.gameEvents.get();
+    objectServices_.sprites = hub.spriteMgr.get();
     objectServices_.showToast = [popups = hub.popupMgr](std::string_view text) {
       popups->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
     };

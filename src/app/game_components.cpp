@@ -8,6 +8,9 @@
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/clothes_part_controller.h"
+#include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/material_objects.h"
@@ -36,6 +39,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // humans
+  registry.add<Bramwick::HumanController>();
+  registry.add<Bramwick::BaseBodyPartController>();
+  registry.add<Bramwick::ClothesPartController>();
 }
 
 }  // namespace tumblebox

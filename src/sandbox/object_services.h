@@ -4,6 +4,7 @@
 // (scene.setService<ObjectServices>); tests give their own. Parts that are missing are skipped, except
 // the catalogue, without which an object cannot be made.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -16,7 +17,9 @@ class Scene;
 
 namespace PyxenFramework {
 class GameDataMgr;
-}
+class GameEvents;
+class SpriteMgr;
+}  // namespace PyxenFramework
 
 namespace Bramwick {
 
@@ -32,6 +35,18 @@ class IGameplayQueries {
   virtual engine::Node* FindNearestLiveObject(const engine::Node& centre, float radius,
                                               const engine::Node* excluded, bool isLiving, bool isFront) = 0;
   virtual void DisableCamFollow() = 0;
+  /// The nearest living object within `radius` of `centre` of another team than `originTeam` (of any
+  /// team when it is None), skipping `excluded` and, when `isLiving`, the dead ones; null when none.
+  virtual engine::Node* FindNearestLiveObject(const engine::Node& /*centre*/, float /*radius*/,
+                                              const engine::Node* /*excluded*/,
+                                              PyxenFramework::TeamLivingType /*originTeam*/,
+                                              bool /*isLiving*/) {
+    return nullptr;
+  }
+  /// A registered object, or a direct child of one, by the name a map file saved it under.
+  virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
+  /// The player's finger lets go of whatever it holds.
+  virtual void ForceDropObject() {}
 };
 
 /// The HUD's bar of quick actions for the object a finger holds (the gameplay screen implements it).
@@ -49,6 +64,9 @@ struct ObjectServices {
   engine::Ref<IMiniActionBar> miniActionBar;
   /// A short message on the general popup canvas.
   std::function<void(std::string_view)> showToast;
+  /// The hub's events (pause and resume, the hide-the-attack-range call) and sprites by key (team flags).
+  PyxenFramework::GameEvents* events = nullptr;
+  PyxenFramework::SpriteMgr* sprites = nullptr;
 
   /// The scene's set; a fault when the scene has none.
   static ObjectServices& of(engine::Scene& scene);

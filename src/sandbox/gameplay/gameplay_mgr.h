@@ -137,7 +137,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
                                       bool isLiving, bool isFront);
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
-                                      bool isLiving);
+                                      bool isLiving) override;
   engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius);
   engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius,
                                      const engine::Node* excludeObj, TeamLivingType originTeam);
@@ -154,7 +154,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   /// The first selectable collider within the touch probe at the point, or an empty hit.
   engine::RaycastHit CheckCastObject(engine::Vec2 point);
   void DoubleClickInSpace();
-  void ForceDropObject();
+  void ForceDropObject() override;
   void PauseGame();
   void ResumeGame();
 
@@ -177,7 +177,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   engine::Node* SpawnItemAtPos(const PyxenFramework::ModelObjectData& dataObject);
   /// A registered object, or a direct child of one ("Object_3/Arm"), by saved name. While a map loads,
   /// only that load's objects are searched.
-  engine::Node* GetObjectInMap(const std::string& objName);
+  engine::Node* GetObjectInMap(const std::string& objName) override;
 
  private:
   // gameplay_registry.cpp

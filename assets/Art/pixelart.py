@@ -1,0 +1,232 @@
+"""Shared helpers of the drawing scripts: a grid of palette names, lit and outlined solids, and writers for
+SVG drawings of whole-pixel rectangles and for sheets of named sprites. Deterministic: the same script
+writes the same files."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def read_palette():
+    out = {}
+    for line in open(os.path.join(HERE, "palette.txt")):
+        line = line.strip()
+        if line and not line.startswith("#"):
+            name, hexcode = line.split()
+            out[name] = "#" + hexcode
+    return out
+
+
+P = read_palette()
+
+# light, base, shade of each material or cloth
+TONES = {
+    "tomato": ("tomato-light", "tomato", "tomato-shade"),
+    "skin": ("skin-light", "skin", "skin-shade"),
+    "steel": ("steel-light", "steel", "steel-shade"),
+    "iron": ("iron-light", "iron", "iron-shade"),
+    "wood": ("wood-light", "wood", "wood-shade"),
+    "brick": ("brick-light", "brick", "brick-shade"),
+    "stone": ("stone-light", "stone", "stone-shade"),
+    "grass": ("grass-light", "grass", "grass-shade"),
+    "zombie": ("grass-light", "cloth-olive", "grass-shade"),
+    "snow": ("white", "snow", "snow-shade"),
+    "bone": ("white", "bone", "stone-light"),
+    "plastic": ("glass-light", "glass", "water"),
+    "banana": ("fire-light", "gold", "fire"),
+    "navy": ("water", "cloth-navy", "ink"),
+    "olive": ("grass", "cloth-olive", "grass-shade"),
+    "black": ("shadow", "ink", "outline"),
+    "white": ("white", "snow", "snow-shade"),
+    "red": ("tomato", "blood", "blood-shade"),
+    "violet": ("candy", "violet", "violet-shade"),
+    "fire": ("fire-light", "fire", "fire-shade"),
+    "gold": ("fire-light", "gold", "wood"),
+    "glass": ("white", "glass-light", "glass"),
+    "acid": ("fire-light", "acid", "grass"),
+    "pumpkin": ("fire-light", "fire", "fire-shade"),
+    "blue": ("glass-light", "water", "water-shade"),
+}
+
+
+class Pic:
+    """A grid of palette names (None is transparent), row 0 at the top as the file stores it."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[None] * w for _ in range(h)]
+
+    def inside(self, x, y):
+        return 0 <= x < self.w and 0 <= y < self.h
+
+    def set(self, x, y, c):
+        if self.inside(x, y):
+            self.px[y][x] = c
+
+    def get(self, x, y):
+        return self.px[y][x] if self.inside(x, y) else None
+
+    def paint(self, x, y, c):
+        """Sets a pixel only where something is drawn already (details stay inside the silhouette)."""
+        if self.get(x, y) is not None:
+            self.px[y][x] = c
+
+    def cells(self):
+        return {(x, y) for y in range(self.h) for x in range(self.w) if self.px[y][x]}
+
+    def shape(self, cells, material, outline=True):
+        """Fills the cells as one lit, shaded and outlined solid, light from the upper left."""
+        light, base, shade = TONES[material]
+        for (x, y) in cells:
+            up, left = (x, y - 1) in cells, (x - 1, y) in cells
+            down, right = (x, y + 1) in cells, (x + 1, y) in cells
+            if outline and not (up and left and down and right):
+                self.set(x, y, "outline")
+            elif not (x, y - 2) in cells or not (x - 2, y) in cells:
+                self.set(x, y, light)
+            elif not (x, y + 2) in cells or not (x + 2, y) in cells:
+                self.set(x, y, shade)
+            else:
+                self.set(x, y, base)
+
+    def blit(self, other, ox, oy):
+        for y in range(other.h):
+            for x in range(other.w):
+                c = other.px[y][x]
+                if c:
+                    self.set(ox + x, oy + y, c)
+
+    def mirrored(self):
+        m = Pic(self.w, self.h)
+        for y in range(self.h):
+            m.px[y] = list(reversed(self.px[y]))
+        return m
+
+    def darkened(self):
+        """The same drawing a tone darker: the limbs on the far side of a body."""
+        step = {}
+        for light, base, shade in TONES.values():
+            step.setdefault(light, base)
+            step.setdefault(base, shade)
+        m = Pic(self.w, self.h)
+        for y in range(self.h):
+            m.px[y] = [step.get(c, c) if c not in ("outline", None) else c for c in self.px[y]]
+        return m
+
+    def svg(self):
+        by_colour = {}
+        for y in range(self.h):
+            x = 0
+            while x < self.w:
+                c = self.px[y][x]
+                n = 1
+                while x + n < self.w and self.px[y][x + n] == c:
+                    n += 1
+                if c:
+                    by_colour.setdefault(c, []).append((x, y, n))
+                x += n
+        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+               f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
+        for c in sorted(by_colour):
+            out.append(f'<g fill="{P[c]}">')
+            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in by_colour[c]]
+            out.append("</g>")
+        out.append("</svg>")
+        return "\n".join(out) + "\n"
+
+    def save(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path + ".svg", "w") as f:
+            f.write(self.svg())
+
+
+class Sheet:
+    """Named drawings laid out in one row, written as one drawing and its sheet of sprites. Each entry's
+    pivot is given in pixels from the drawing's bottom left (its centre by default)."""
+
+    def __init__(self):
+        self.items = []
+
+    def add(self, name, pic, pivot=None):
+        self.items.append((name, pic, pivot))
+
+    def save(self, path, pixels_per_unit=100):
+        gap = 2
+        w = sum(p.w for _, p, _ in self.items) + gap * (len(self.items) + 1)
+        h = max(p.h for _, p, _ in self.items) + 2 * gap
+        big = Pic(w, h)
+        sprites = []
+        x = gap
+        for name, pic, pivot in self.items:
+            big.blit(pic, x, gap)
+            entry = {"name": name, "rect": [x, gap, pic.w, pic.h]}
+            if pivot is not None:
+                entry["pivot"] = [round(pivot[0] / pic.w, 5), round(pivot[1] / pic.h, 5)]
+            sprites.append(entry)
+            x += pic.w + gap
+        big.save(path)
+        with open(path + ".sheet.json", "w") as f:
+            json.dump({"pixelsPerUnit": pixels_per_unit, "sprites": sprites}, f, indent=1)
+            f.write("\n")
+
+
+def box(x, y, w, h):
+    return {(i, j) for i in range(x, x + w) for j in range(y, y + h)}
+
+
+def disc(cx, cy, r):
+    return {(i, j) for i in range(int(cx - r) - 1, int(cx + r) + 2) for j in range(int(cy - r) - 1, int(cy + r) + 2)
+            if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r}
+
+
+def ellipse(cx, cy, rx, ry):
+    return {(i, j) for i in range(int(cx - rx) - 1, int(cx + rx) + 2) for j in range(int(cy - ry) - 1, int(cy + ry) + 2)
+            if ((i + 0.5 - cx) / rx) ** 2 + ((j + 0.5 - cy) / ry) ** 2 <= 1}
+
+
+def rounded(x, y, w, h, r):
+    """A box with its corners cut round by radius r."""
+    cells = box(x, y, w, h)
+    out = set()
+    for (i, j) in cells:
+        dx = max(x + r - i - 0.5, 0, i + 0.5 - (x + w - r))
+        dy = max(y + r - j - 0.5, 0, j + 0.5 - (y + h - r))
+        if dx * dx + dy * dy <= r * r:
+            out.add((i, j))
+    return out
+
+
+def grow(cells, n=1):
+    out = set(cells)
+    for _ in range(n):
+        out = out | {(x + dx, y + dy) for (x, y) in out for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))}
+    return out
+
+
+def line(x0, y0, x1, y1):
+    n = max(abs(x1 - x0), abs(y1 - y0), 1)
+    return {(round(x0 + (x1 - x0) * k / n), round(y0 + (y1 - y0) * k / n)) for k in range(n + 1)}
+
+
+def write_png(pic, path, scale=4, background=(120, 130, 140)):
+    """A preview of a drawing, enlarged, for looking at while drawing (not a game asset)."""
+    import struct
+    import zlib
+    rows = []
+    for y in range(pic.h):
+        row = bytearray()
+        for x in range(pic.w):
+            c = pic.px[y][x]
+            rgb = tuple(int(P[c][i:i + 2], 16) for i in (1, 3, 5)) if c else background
+            row += bytes(rgb) * scale
+        rows += [b"\x00" + bytes(row)] * scale
+    raw = b"".join(rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w * scale, pic.h * scale, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw)))
+        f.write(chunk(b"IEND", b""))

@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""Draws the eleven sets of clothes as pixel art in the shared palette: for each set its four items (body
+armour or coat, headgear, trousers, boots), one sheet per item holding a drawing per limb it covers, and
+an icon per item with its pieces laid out as worn. A piece is drawn over its limb's rectangle with a pixel
+to spare; the sprite's pivot is the limb's centre, so a piece put on at the limb's origin sits on it.
+Deterministic: run it again after a change and commit what it writes.   python3 draw_clothes.py"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+sys.path.insert(0, os.path.join(HERE, "..", "Humans"))
+from pixelart import Pic, Sheet, box, rounded, ellipse, line  # noqa: E402
+from draw_humans import RIG  # noqa: E402
+
+# Which limb drawings each kind of item holds (the front and back limbs share one).
+PIECES = {
+    "Armor": ["UpperBody", "MiddleBody", "Arm"],
+    "Full": ["UpperBody", "MiddleBody", "LowerBody", "Arm"],
+    "Helmet": ["Head"],
+    "Trousers": ["LowerBody", "UpperLeg", "LowerLeg"],
+    "Boots": ["Foot"],
+}
+
+
+class Piece:
+    """One clothes drawing over a limb: pad (left, top, right, bottom) pixels around the limb's rect."""
+
+    def __init__(self, limb, pad):
+        w, h, _ = RIG[limb]
+        self.limb, self.pad = limb, pad
+        l, t, r, b = pad
+        self.pic = Pic(w + l + r, h + t + b)
+        self.pivot = (l + w / 2, b + h / 2)
+
+    def xy(self, x, y):  # limb coordinates (top left of the limb's rect is 0, 0) to drawing coordinates
+        return x + self.pad[0], y + self.pad[1]
+
+    def solid(self, cells, material):
+        over = Pic(self.pic.w, self.pic.h)
+        over.shape({self.xy(x, y) for (x, y) in cells}, material)
+        self.pic.blit(over, 0, 0)
+
+    def put(self, cells, c, only_inside=True):
+        for (x, y) in cells:
+            X, Y = self.xy(x, y)
+            if only_inside:
+                self.pic.paint(X, Y, c)
+            else:
+                self.pic.set(X, Y, c)
+
+
+def garment(limb, material, pad=(1, 1, 1, 1)):
+    """A plain covering of the limb's rectangle grown by the pad."""
+    p = Piece(limb, pad)
+    w, h, _ = RIG[limb]
+    l, t, r, b = pad
+    p.solid(rounded(-l, -t, w + l + r, h + t + b, 2), material)
+    return p
+
+
+# ---------------------------------------------------------------- generic pieces, recoloured per set
+
+def coat(mat, sleeves=None, full=False, length=0):
+    out = {
+        "UpperBody": garment("UpperBody", mat, (1, 1, 1, 0)),
+        "MiddleBody": garment("MiddleBody", mat, (1, 0, 1, 0)),
+        "Arm": garment("Arm", sleeves or mat, (1, 1, 1, 0)),
+    }
+    if full:
+        out["LowerBody"] = garment("LowerBody", mat, (1, 0, 1, 1 + length))
+    return out
+
+
+def trousers(mat):
+    return {
+        "LowerBody": garment("LowerBody", mat, (1, 0, 1, 1)),
+        "UpperLeg": garment("UpperLeg", mat, (1, 0, 1, 0)),
+        "LowerLeg": garment("LowerLeg", mat, (1, 0, 1, 0)),
+    }
+
+
+def boots(mat, height=2, toe=True):
+    p = Piece("Foot", (1, height, 1, 1))
+    w, h, _ = RIG["Foot"]
+    cells = box(-1, -height, 9, height + 1) | box(-1, 0, w + 2, h + 1)
+    if toe:
+        cells -= {(w, 0), (w, -1)}
+    p.solid(cells, mat)
+    p.put({(x, h) for x in range(-1, w + 1)}, "outline")  # the sole
+    return {"Foot": p}
+
+
+def helmet_dome(mat, brim=0, down=6):
+    """A rounded cap over the top of the head, down to `down` px from the top."""
+    p = Piece("Head", (1 + brim, 2, 1 + brim, 0))
+    p.solid(rounded(-1, -2, 18, down + 2, 6) | box(-1 - brim, down - 1, 18 + 2 * brim, 2), mat)
+    return {"Head": p}
+
+
+# ---------------------------------------------------------------- the sets
+
+def military():
+    v = coat("olive")
+    for n, spots in (("UpperBody", [(2, 3), (9, 6), (5, 10)]), ("MiddleBody", [(3, 2), (8, 6)]),
+                     ("Arm", [(2, 4), (4, 11)])):
+        for (x, y) in spots:  # camouflage blotches
+            v[n].put({(x, y), (x + 1, y), (x, y + 1)}, "grass-shade")
+            v[n].put({(x + 2, y + 1)}, "wood-shade")
+    v["MiddleBody"].solid(box(1, 2, 4, 5), "olive")  # pouches
+    v["MiddleBody"].solid(box(7, 2, 4, 5), "olive")
+    h = helmet_dome("olive", brim=1, down=7)
+    h["Head"].put({(3, 1), (10, 3), (6, 4)}, "grass-shade")
+    h["Head"].put({(14, y) for y in range(7, 13)}, "wood-shade", only_inside=False)  # chin strap
+    t = trousers("olive")
+    t["UpperLeg"].put({(2, 5), (3, 5), (5, 12), (6, 13)}, "grass-shade")
+    t["LowerLeg"].put({(1, 6), (2, 6), (4, 14)}, "grass-shade")
+    return v, h, t, boots("black", height=4)
+
+
+def johnwick():
+    v = coat("black")
+    up = v["UpperBody"]
+    up.put(box(5, 0, 4, 6), "white")   # shirt
+    up.put({(7, 1), (7, 2), (6, 3), (7, 3), (7, 4), (6, 5), (7, 5)}, "blood-shade")  # tie
+    up.put({(4, 0), (4, 1), (9, 0), (9, 1), (3, 2), (10, 2)}, "shadow")  # lapels
+    v["MiddleBody"].put({(7, 2), (7, 6)}, "steel")  # buttons
+    # slicked-back hair and a short beard
+    p = Piece("Head", (1, 2, 1, 1))
+    p.solid(rounded(-1, -2, 18, 8, 6) | box(-1, 3, 6, 8), "black")
+    p.put({(9, 12), (10, 12), (11, 12), (12, 12), (13, 13), (9, 13), (10, 14), (11, 14), (12, 13), (8, 11)},
+          "ink", only_inside=False)
+    t = trousers("black")
+    t["UpperLeg"].put({(4, y) for y in range(1, 19)}, "shadow")
+    return v, {"Head": p}, t, boots("black", height=1)
+
+
+def medical():
+    v = coat("white", full=True, length=3)
+    v["UpperBody"].put(box(8, 4, 3, 1) | box(9, 3, 1, 3), "blood")  # a red cross on the breast
+    v["UpperBody"].put({(x, 9) for x in range(6, 12)}, "snow-shade")  # pocket
+    v["MiddleBody"].put({(6, y) for y in range(0, 10)}, "snow-shade")
+    h = helmet_dome("white", down=5)
+    h["Head"].put(box(7, 0, 3, 1) | box(8, -1, 1, 3), "blood")
+    # a face mask over the mouth
+    h["Head"].solid(box(8, 9, 8, 4), "glass")
+    h["Head"].put({(4, 10), (5, 10), (6, 9), (7, 9)}, "snow-shade", only_inside=False)
+    t = trousers("blue")
+    return v, h, t, boots("white", height=1)
+
+
+def rockman():
+    v = coat("blue", sleeves="blue")
+    v["UpperBody"].solid(box(2, 2, 10, 8), "blue")  # chest plate
+    v["UpperBody"].put({(6, 4), (7, 4), (6, 5), (7, 5)}, "glass-light")
+    v["MiddleBody"].put({(x, 4) for x in range(0, 13)}, "water-shade")
+    v["Arm"].solid(rounded(-1, 10, 9, 8, 2), "glass")  # big cuffs
+    p = Piece("Head", (2, 3, 2, 0))
+    p.solid(rounded(-1, -3, 18, 11, 6), "blue")
+    p.solid(rounded(-2, 5, 5, 5, 2), "glass")  # ear disc
+    p.put({(7, -2), (8, -2), (7, -1), (8, -1), (7, 0), (8, 0)}, "glass-light")  # the ridge
+    t = trousers("blue")
+    t["UpperLeg"].put({(2, 2), (3, 2)}, "glass-light")
+    b = boots("glass", height=6)
+    b["Foot"].put({(x, -5) for x in range(-1, 8)}, "water", only_inside=True)
+    return v, {"Head": p}, t, b
+
+
+def motor():
+    v = coat("black")
+    for n in ("UpperBody", "MiddleBody", "Arm"):  # racing stripes
+        v[n].put({(2, y) for y in range(0, 20)} | {(3, y) for y in range(0, 20)}, "blood")
+    v["UpperBody"].solid(box(9, 0, 5, 3), "black")  # collar
+    p = Piece("Head", (2, 2, 2, 1))
+    p.solid(rounded(-2, -2, 20, 19, 8), "red")  # a full-face helmet
+    p.solid(box(6, 4, 11, 5), "glass")  # visor
+    p.put({(7, 5), (8, 5), (7, 6)}, "white")
+    p.put({(x, 12) for x in range(-1, 10)}, "fire-shade")
+    t = trousers("black")
+    t["UpperLeg"].solid(rounded(1, 6, 7, 6, 2), "iron")  # knee pads
+    t["LowerLeg"].solid(rounded(1, 0, 6, 5, 2), "iron")
+    return v, {"Head": p}, t, boots("black", height=6)
+
+
+def musketeer():
+    v = coat("navy", full=True, length=4)
+    up = v["UpperBody"]
+    up.put(box(6, 2, 2, 11) | box(2, 6, 10, 2), "white")  # the cross on the tabard
+    up.put({(x, 0) for x in range(0, 14)}, "gold")
+    v["LowerBody"].put({(x, 11) for x in range(-1, 14)}, "gold")
+    v["Arm"].solid(rounded(-1, 13, 9, 5, 2), "white")  # lace cuffs
+    p = Piece("Head", (4, 8, 4, 0))
+    p.solid(box(-4, 1, 24, 2), "black")  # a broad brim
+    p.solid(rounded(1, -6, 14, 9, 4), "black")
+    p.put({(x, -1) for x in range(1, 15)}, "blood")  # hat band
+    plume = {(2, -5), (1, -6), (0, -7), (-1, -8), (1, -5), (0, -6), (-1, -7), (-2, -8), (2, -6), (3, -5)}
+    p.put(plume, "white", only_inside=False)
+    p.put({(-2, -8), (0, -7), (2, -5)}, "candy", only_inside=False)
+    t = trousers("wood")
+    b = boots("wood", height=10)
+    b["Foot"].solid(box(-1, -10, 10, 3), "wood")  # turned-down cuffs
+    return v, {"Head": p}, t, b
+
+
+def spacesuit():
+    v = coat("white")
+    v["UpperBody"].solid(box(3, 3, 8, 6), "steel")  # the control box
+    v["UpperBody"].put({(5, 5), (8, 5)}, "blood")
+    v["UpperBody"].put({(6, 7), (7, 7)}, "acid")
+    v["Arm"].put({(x, 8) for x in range(0, 7)}, "steel-shade")  # rings at the elbow
+    v["MiddleBody"].put({(x, 8) for x in range(0, 13)}, "steel")
+    p = Piece("Head", (3, 3, 3, 2))
+    p.solid(rounded(-3, -3, 22, 21, 9), "glass")  # the bubble helmet
+    p.put({(x, y) for x in range(1, 15) for y in range(2, 14) if (x - 7.5) ** 2 + (y - 7.5) ** 2 < 34}, None)
+    p.put({(0, 1), (1, 0), (0, 2), (2, -1)}, "white")
+    p.solid(box(-3, 15, 22, 3), "steel")
+    t = trousers("white")
+    t["UpperLeg"].put({(x, 10) for x in range(0, 9)}, "steel-shade")
+    return v, {"Head": p}, t, boots("steel", height=5, toe=False)
+
+
+def dracula():
+    v = coat("black")
+    up = v["UpperBody"]
+    up.solid(box(-1, -1, 3, 15), "red")  # the cape's red lining behind the shoulder
+    up.put(box(6, 0, 3, 6), "white")
+    up.put({(7, 1), (7, 2)}, "blood")  # a brooch
+    p = Piece("Head", (2, 5, 2, 0))
+    p.solid(rounded(-1, -1, 18, 6, 5) | box(-1, 3, 5, 7), "black")  # slicked hair
+    p.put({(8, 3), (9, 4), (10, 3)}, "ink")  # widow's peak
+    p.solid(box(-2, 9, 6, 7) | box(-2, 5, 2, 5), "red")  # a tall collar behind the head
+    p.put({(-2, y) for y in range(5, 16)}, "outline", only_inside=False)
+    t = trousers("black")
+    b = boots("black", height=1)
+    b["Foot"].put({(14, 2)}, "outline", only_inside=False)  # pointed toes
+    return v, {"Head": p}, t, b
+
+
+def pumpkin():
+    v = coat("pumpkin")
+    for n in ("UpperBody", "MiddleBody"):
+        for x in (3, 7, 11):  # the ribs of the pumpkin
+            v[n].put({(x, y) for y in range(0, 14)}, "fire-shade")
+    v["UpperBody"].put({(4, 4), (5, 5), (6, 4), (8, 4), (9, 5), (10, 4)}, "ink")  # a stitched grin
+    v["Arm"].solid(rounded(-1, 0, 9, 18, 2), "olive")
+    p = Piece("Head", (3, 5, 3, 2))
+    p.solid(ellipse(8, 8, 11, 9.5), "pumpkin")  # a carved head, larger than the one inside
+    for x in (2, 8, 13):
+        p.put({(x, y) for y in range(-1, 17)}, "fire-shade")
+    p.put({(9, 4), (10, 4), (10, 5), (9, 5), (13, 4), (14, 4), (14, 5), (13, 5)}, "ink")  # eyes
+    p.put({(x, 11) for x in range(7, 17)} | {(8, 12), (10, 12), (12, 12), (14, 12), (9, 10), (13, 10)}, "ink")
+    p.put({(10, 5), (14, 5)}, "fire-light")
+    p.solid(box(6, -5, 3, 4), "grass")  # stalk
+    t = trousers("olive")
+    t["LowerBody"].put({(x, 2) for x in range(0, 13)}, "fire")
+    return v, {"Head": p}, t, boots("grass", height=1)
+
+
+def fur(piece, cells):
+    piece.put(cells, "white")
+
+
+def santaclaus():
+    v = coat("red", full=True, length=2)
+    v["UpperBody"].put({(6, y) for y in range(0, 14)} | {(7, y) for y in range(0, 14)}, "white")
+    v["MiddleBody"].put({(x, 5) for x in range(-1, 14)} | {(x, 6) for x in range(-1, 14)}, "ink")  # belt
+    v["MiddleBody"].put({(7, 5), (8, 5), (7, 6), (8, 6)}, "gold")
+    v["LowerBody"].put({(x, 10) for x in range(-1, 14)} | {(x, 11) for x in range(-1, 14)}, "white")
+    v["Arm"].solid(box(-1, 15, 9, 3), "white")
+    p = Piece("Head", (3, 7, 5, 4))
+    p.solid(rounded(-1, -4, 18, 8, 4) | box(-1, 3, 18, 2), "red")
+    p.solid(box(-2, 2, 20, 3), "white")  # fur rim
+    p.put({(15, -4), (16, -5), (17, -6), (18, -6), (19, -5)}, "blood", only_inside=False)
+    p.solid(box(18, -6, 3, 3), "white")  # the bobble
+    p.solid(ellipse(11, 13.5, 6, 5.5), "white")  # beard
+    p.put({(11, 11), (12, 11), (13, 11)}, "outline")
+    t = trousers("red")
+    return v, {"Head": p}, t, boots("black", height=4)
+
+
+def christmas():
+    v = coat("grass")
+    for n, y in (("UpperBody", 6), ("MiddleBody", 4)):  # a knitted band of red and white
+        v[n].put({(x, y) for x in range(0, 14) if x % 2 == 0}, "white")
+        v[n].put({(x, y) for x in range(0, 14) if x % 2 == 1}, "blood")
+        v[n].put({(x, y + 1) for x in range(0, 14) if x % 3 == 0}, "white")
+    v["UpperBody"].put({(x, 0) for x in range(0, 14)}, "blood")
+    p = Piece("Head", (2, 10, 7, 0))
+    cone = {(x, y) for y in range(-10, 5) for x in range(-1, 19) if x - (-1) >= (y + 10) * 0 and
+            abs(x - 8 - (4 - y) * 0.5) <= (y + 11) * 0.55}
+    p.solid(cone | box(-1, 3, 18, 3), "grass")
+    p.solid(box(-1, 3, 18, 2), "red")
+    p.solid(box(19, -10, 3, 3), "gold")  # a bell at the tip
+    t = trousers("white")
+    for n in ("UpperLeg", "LowerLeg"):  # candy stripes
+        t[n].put({(x, y) for x in range(-1, 10) for y in range(0, 20) if (y // 3) % 2 == 0}, "blood")
+    b = boots("grass", height=1)
+    b["Foot"].put({(14, -1), (15, -2), (14, -2)}, "grass", only_inside=False)  # curled toes
+    b["Foot"].put({(15, -3)}, "gold", only_inside=False)
+    return v, {"Head": p}, t, b
+
+
+# set name -> (drawing, item ids of: body, head, trousers, boots, and the body's kind)
+SETS = {
+    "Military": (military, "MilitaryVest", "MilitaryHelmet", "MilitaryTrousers", "MilitaryBoots", "Armor"),
+    "Johnwick": (johnwick, "JohnwickVest", "JohnwickHelmet", "JohnwickTrousers", "JohnwickBoots", "Armor"),
+    "Medical": (medical, "MedicalVest", "MedicalHelmet", "MedicalTrousers", "MedicalBoots", "Full"),
+    "Rockman": (rockman, "RockmanArmor", "RockmanHelmet", "RockmanTrousers", "RockmanBoots", "Armor"),
+    "Motor": (motor, "MotorArmor", "MotorHelmet", "MotorTrousers", "MotorBoots", "Armor"),
+    "Musketeer": (musketeer, "MusketeerSuit", "MusketeerHelmet", "MusketeerTrousers", "MusketeerBoots", "Full"),
+    "Spacesuit": (spacesuit, "SpacesuitArmor", "SpacesuitHelmet", "SpacesuitTrousers", "SpacesuitBoots",
+                  "Armor"),
+    "Dracula": (dracula, "DraculaVest", "DraculaHelmet", "DraculaTrousers", "DraculaBoots", "Armor"),
+    "Pumpkin": (pumpkin, "PumpkinVest", "PumpkinHelmet", "PumpkinTrousers", "PumpkinBoots", "Armor"),
+    "SantaClaus": (santaclaus, "SantaClausVest", "SantaClausHelmet", "SantaClausTrousers", "SantaClausBoots",
+                   "Full"),
+    "Christmas": (christmas, "ChristmasVest", "ChristmasHelmet", "ChristmasTrousers", "ChristmasBoots", "Armor"),
+}
+
+ICON_PLACES = {  # limb -> x offset in the icon (back limbs are left out of icons)
+    "Head": 0, "UpperBody": 0, "MiddleBody": 0, "LowerBody": 0, "Arm": 1, "UpperLeg": 1, "LowerLeg": 1,
+    "Foot": 2,
+}
+
+
+def item_icon(pieces):
+    """The item's pieces where a standing body would wear them, cropped to what is drawn."""
+    W, H = 60, 110
+    big = Pic(W, H)
+    cx, ground = 30, 104
+    order = ["LowerBody", "UpperLeg", "LowerLeg", "Foot", "MiddleBody", "UpperBody", "Head", "Arm"]
+    for n in order:
+        if n not in pieces:
+            continue
+        pc = pieces[n]
+        centre = RIG[n][2]
+        ox = round(cx + ICON_PLACES[n] - pc.pivot[0])
+        oy = round(ground - centre - (pc.pic.h - pc.pivot[1]))
+        big.blit(pc.pic, ox, oy)
+    cells = big.cells()
+    x0, x1 = min(x for x, _ in cells), max(x for x, _ in cells)
+    y0, y1 = min(y for _, y in cells), max(y for _, y in cells)
+    out = Pic(x1 - x0 + 3, y1 - y0 + 3)
+    for (x, y) in cells:
+        out.set(x - x0 + 1, y - y0 + 1, big.px[y][x])
+    return out
+
+
+def build():
+    made = {}
+    for name, (draw, body_id, head_id, legs_id, feet_id, body_kind) in SETS.items():
+        body, head, legs, feet = draw()
+        for item, pieces in ((body_id, body), (head_id, head), (legs_id, legs), (feet_id, feet)):
+            made[item] = pieces
+    return made
+
+
+if __name__ == "__main__":
+    for item, pieces in build().items():
+        sheet = Sheet()
+        for limb, pc in pieces.items():
+            sheet.add(limb, pc.pic, pc.pivot)
+        sheet.save(os.path.join(HERE, item))
+        item_icon(pieces).save(os.path.join(HERE, item + "_icon"))

@@ -1,0 +1,193 @@
+// The limb's own texture (wounds are painted into it, never into the shared drawing), its highlight, the
+// armour it wears and the parts of a custom human.
+#include <cmath>
+
+#include "engine/graphics/sorting_layers.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/config/game_config.h"
+#include "framework/utils/ultils_funtion.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/clothes_part_controller.h"
+#include "humans/human_controller.h"
+#include "modeditor/mod_records.h"
+
+namespace Bramwick {
+
+using engine::Vec2;
+using PyxenFramework::GameConfig;
+using PyxenFramework::UltilsFuntion;
+
+namespace {
+
+constexpr const char* kMainSprite = "mainSprite";
+constexpr const char* kHighlight = "highlight";
+constexpr const char* kHighlightSortingLayer = "Effect";
+/// Alpha at or under which a pixel counts as empty, and is never painted.
+constexpr float kPaintableAlpha = 0.1f;
+/// Hardness above which a hole opens in the middle of a wound; and the rim's faint random tint.
+constexpr float kHoleHardness = 0.4f;
+constexpr float kRimTintMax = 0.15f;
+constexpr int kRaggedHoleOdds = 50;  // per hundred
+
+PixelPos roundedPixel(Vec2 p) {
+  return {static_cast<int>(std::lrint(p.x)), static_cast<int>(std::lrint(p.y))};
+}
+
+engine::Color32 mix(engine::Color32 from, engine::Color to, float t) {
+  const engine::Color a = engine::toColor(from);
+  return engine::toColor32(
+      {a.r + (to.r - a.r) * t, a.g + (to.g - a.g) * t, a.b + (to.b - a.b) * t, a.a + (to.a - a.a) * t});
+}
+
+}  // namespace
+
+engine::SpriteRenderer* BaseBodyPartController::mainRenderer() const {
+  if (auto* own = node().get<engine::SpriteRenderer>()) return own;
+  if (engine::Node* main = node().find(kMainSprite)) return main->get<engine::SpriteRenderer>();
+  return nullptr;
+}
+
+void BaseBodyPartController::makeTextureCopy() {
+  engine::SpriteRenderer* renderer = mainRenderer();
+  if (!renderer || !renderer->sprite) return;
+  spriteOrigin = renderer->sprite;
+  textureSprite = UltilsFuntion::ConvertSpriteToTexture(*spriteOrigin);
+  texWidth = textureSprite->width();
+  texHeight = textureSprite->height();
+  const Vec2 pivot = spriteOrigin->pivot();
+  mSprite = engine::Sprite::create(textureSprite, {pivot.x / texWidth, pivot.y / texHeight},
+                                   spriteOrigin->pixelsPerUnit());
+  pivotMatrixTexture = roundedPixel(mSprite->pivot());
+  renderer->sprite = mSprite;
+  renderer->color = engine::toColor(GameConfig::ColorOffBloom);
+}
+
+void BaseBodyPartController::makeHighlight(float scale, float pixelsPerUnit) {
+  if (goHighlight) goHighlight->destroy();
+  goHighlight = nullptr;
+  if (!mSprite) return;
+  engine::Node& highlight = scene().createNode(kHighlight, &node());
+  highlight.setLocalTransform({0, 0}, 0, {scale, scale});
+  auto& r = highlight.add<engine::SpriteRenderer>();
+  r.sprite = UltilsFuntion::CreateSpriteOverlay(*mSprite, engine::Color::white(), pixelsPerUnit);
+  r.color = GameConfig::ColorHighlightYellow;
+  r.sortingLayer = engine::SortingLayer::named(kHighlightSortingLayer);
+  r.sortingOrder = 0;
+  goHighlight = &highlight;
+  highlight.setActive(false);
+}
+
+// ---- wounds
+
+void BaseBodyPartController::ApplyEffectToTexture(Vec2 _posTrigger, engine::Color _colorEffect,
+                                                  int radiusEffect, float hardness) {
+  if (!textureSprite) return;
+  const PixelPos local = roundedPixel(toLocal(_posTrigger) * kPaintPixelsPerUnit);
+  const int cx = local.first + pivotMatrixTexture.first, cy = local.second + pivotMatrixTexture.second;
+  const int R = radiusEffect;
+  const int L = static_cast<int>(std::lrint((hardness - kHoleHardness) * static_cast<float>(R)));
+  engine::Random& random = scene().random();
+  for (int i = -R; i <= R; ++i) {
+    for (int j = -R; j <= R; ++j) {
+      const int x = cx + i, y = cy + j;
+      if (!UltilsFuntion::IsInsideMatrix(x, y, texWidth, texHeight)) continue;
+      const engine::Color32 pixel = textureSprite->getPixel(x, y);
+      if (pixel.a / 255.0f <= kPaintableAlpha) continue;
+      const float d = std::sqrt(static_cast<float>(i * i + j * j));
+      if (hardness < 1) {
+        if (d < static_cast<float>(L)) {
+          textureSprite->setPixel(x, y, {0, 0, 0, 0});
+        } else if (d <= static_cast<float>(R)) {
+          const float u = random.range(0, kRimTintMax);
+          const float t =
+              std::clamp(hardness + (u - hardness) * engine::clamp01(d / static_cast<float>(R)), 0.0f, 1.0f);
+          textureSprite->setPixel(x, y, mix(pixel, _colorEffect, t));
+        }
+      } else if (d < static_cast<float>(L) ||
+                 (d <= static_cast<float>(R) && random.rangeInt(0, 100) < kRaggedHoleOdds)) {
+        textureSprite->setPixel(x, y, {0, 0, 0, 0});
+      }
+    }
+  }
+  textureSprite->markChanged();
+  if (armor) armor->ApplyEffectToTexture(_posTrigger, _colorEffect, radiusEffect, hardness / 2);
+}
+
+// ---- armour
+
+void BaseBodyPartController::ApplyArmor(ClothesPartController& clothesPart, ClothesType clothesType) {
+  if (clothesType == ClothesType::Trousers && bodyType == BodyType::LowerBody) {
+    if (lowerbodyTrousers && lowerbodyTrousers.get() != &clothesPart) lowerbodyTrousers->node().destroy();
+    lowerbodyTrousers = &clothesPart;
+    return;
+  }
+  if (clothesType == ClothesType::Full && lowerbodyTrousers) {
+    lowerbodyTrousers->node().destroy();
+    lowerbodyTrousers = nullptr;
+  }
+  if (armor && armor.get() != &clothesPart) armor->node().destroy();
+  armor = &clothesPart;
+  if (bodyType == BodyType::Foot && defCollider2D) defCollider2D->setEnabled(false);
+}
+
+// ---- custom humans
+
+void BaseBodyPartController::ApplyModData(const DataModPart& dataPart) {
+  engine::SpritePtr decoded = UltilsFuntion::CreateSpriteFromByteArray(dataPart.textureData);
+  engine::SpriteRenderer* renderer = mainRenderer();
+  if (!decoded || !renderer) return;
+  const float scaleTexture = dataPart.scaleTexture > 0 ? dataPart.scaleTexture : 1;
+  const float ppu = (mSprite ? mSprite->pixelsPerUnit() : kPaintPixelsPerUnit) / scaleTexture;
+  textureSprite = decoded->texture();
+  textureSprite->setFilter(engine::ImageFilter::Point);
+  mSprite = engine::Sprite::create(textureSprite, dataPart.pivotSprite, ppu);
+  texWidth = textureSprite->width();
+  texHeight = textureSprite->height();
+  pivotMatrixTexture = roundedPixel(mSprite->pivot());
+  // Revival paints back the custom pixels, not the template's.
+  textureOrigin = UltilsFuntion::ConvertSpriteToTexture(*mSprite);
+  renderer->sprite = mSprite;
+  renderer->color = engine::toColor(GameConfig::ColorOffBloom);
+  makeHighlight(kPaintPixelsPerUnit / ppu, kPaintPixelsPerUnit / scaleTexture);
+  // A part drawn without colliders keeps the limb's own.
+  if (dataPart.colliders.empty()) return;
+  for (engine::Collider* c : node().getAll<engine::Collider>()) {
+    c->setEnabled(false);
+    c->destroy();
+  }
+  defCollider2D = nullptr;
+  for (const DataColliderSave& shape : dataPart.colliders) addCollider(shape);
+}
+
+void BaseBodyPartController::addCollider(const DataColliderSave& shape) {
+  engine::Collider* added = nullptr;
+  switch (shape.type) {
+    case PyxenFramework::ColliderType::Box: {
+      auto& box = node().add<engine::BoxCollider>();
+      box.size = {shape.para3, shape.para4};
+      added = &box;
+      break;
+    }
+    case PyxenFramework::ColliderType::Circle: {
+      auto& circle = node().add<engine::CircleCollider>();
+      circle.radius = shape.para3;
+      added = &circle;
+      break;
+    }
+    case PyxenFramework::ColliderType::Capsule: {
+      auto& capsule = node().add<engine::CapsuleCollider>();
+      capsule.size = {shape.para3, shape.para4};
+      capsule.direction = shape.para3 > shape.para4 ? engine::CapsuleDirection::Horizontal
+                                                    : engine::CapsuleDirection::Vertical;
+      added = &capsule;
+      break;
+    }
+  }
+  if (!added) return;
+  added->offset = {shape.para1, shape.para2};
+  if (!defCollider2D) defCollider2D = added;
+}
+
+}  // namespace Bramwick

@@ -1,0 +1,512 @@
+#include "humans/human_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
+#include "framework/events/game_events.h"
+#include "framework/managers/sprite_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/utils/extensions.h"
+#include "framework/utils/paras_reader.h"
+#include "framework/utils/ultils_funtion.h"
+#include "humans/base_body_part_controller.h"
+#include "modeditor/mod_records.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Node;
+using engine::Vec2;
+using PyxenFramework::TransformExtension;
+using PyxenFramework::UltilsFuntion;
+
+namespace {
+
+struct LimbName {
+  const char* name;  // nullptr: the root itself
+  PartKey key;
+};
+
+constexpr LimbName kLimbs[] = {
+    {nullptr, {BodyType::Head, true}},
+    {"UpperBody", {BodyType::UpperBody, true}},
+    {"MiddleBody", {BodyType::MiddleBody, true}},
+    {"LowerBody", {BodyType::LowerBody, true}},
+    {"ArmFront", {BodyType::Arm, true}},
+    {"ArmBack", {BodyType::Arm, false}},
+    {"HandFront", {BodyType::Hand, true}},
+    {"HandBack", {BodyType::Hand, false}},
+    {"UpperLegFront", {BodyType::UpperLeg, true}},
+    {"UpperLegBack", {BodyType::UpperLeg, false}},
+    {"LowerLegFront", {BodyType::LowerLeg, true}},
+    {"LowerLegBack", {BodyType::LowerLeg, false}},
+    {"FootFront", {BodyType::Foot, true}},
+    {"FootBack", {BodyType::Foot, false}},
+};
+
+/// How a material carries itself: walking force scale, head lift and foot pull per newton of body weight.
+struct Bearing {
+  float walk;
+  float head, foot;  // 0: no default
+  bool torso;
+};
+
+Bearing bearingOf(MaterialType material) {
+  switch (material) {
+    case MaterialType::Meat:
+      return {1.1f, 1.1f, 0.6f, true};
+    case MaterialType::Plastic:
+    case MaterialType::Metal:
+      return {1.2f, 1, 0.55f, true};
+    case MaterialType::Wood:
+      return {1.2f, 0.95f, 0.55f, true};
+    case MaterialType::Concrete:
+      return {1.4f, 0.88f, 0.3f, true};
+    case MaterialType::Snow:
+      return {1.1f, 1.1f, 0.6f, false};
+    default:
+      return {1.2f, 0, 0, false};
+  }
+}
+
+/// The share of its health below which a body of this material dies; 0 for those that never do.
+float deathRatio(MaterialType material) {
+  switch (material) {
+    case MaterialType::Meat:
+    case MaterialType::Plastic:
+    case MaterialType::Wood:
+      return 0.75f;
+    case MaterialType::Metal:
+      return 0.5f;
+    default:
+      return 0;
+  }
+}
+
+constexpr const char* kHoldPoint = "pointHoldWeapon";
+constexpr const char* kTeamFlag = "teamFlag";
+constexpr const char* kRangeAttack = "goRangeAttack";
+
+Vec2 towards(Vec2 from, Vec2 to, float share) { return from + (to - from) * share; }
+
+}  // namespace
+
+ObjectServices* HumanController::services() const { return scene().service<ObjectServices>(); }
+
+// ---- creation
+
+void HumanController::OnCreate() {
+  readMaterial();
+  collectLimbs();
+  for (auto& part : bodyParts) {
+    part->humanController = this;
+    if (!part->hingeJoint2d) continue;
+    engine::Rigidbody* parentBody = part->hingeJoint2d->connectedBody.get();
+    auto* parent = parentBody ? parentBody->node().get<BaseBodyPartController>() : nullptr;
+    if (!parent) continue;
+    part->partsConnected.emplace_back(parent);
+    parent->partsConnected.emplace_back(part.get());
+  }
+  ObjectServices* around = services();
+  if (around && around->gameData) massLeg = around->catalogue().GetTotalMassLeg(characterType);
+  if (Node* lower = TransformExtension::FindTransformRecursive(node(), "LowerBody"))
+    trLowerBody = lower->get<BaseBodyPartController>();
+  if (Node* handBack = TransformExtension::FindTransformRecursive(node(), "HandBack")) {
+    trHandBackHoldWeapon = handBack->get<BaseBodyPartController>();
+    trPointBackHoldWeapon = TransformExtension::FindTransformRecursive(*handBack, kHoldPoint);
+    trPointFrontHoldWeapon = trPointBackHoldWeapon;
+  }
+  if (Node* handFront = TransformExtension::FindTransformRecursive(node(), "HandFront"))
+    trHandFrontHoldWeapon = handFront->get<BaseBodyPartController>();
+  if (Node* flag = TransformExtension::FindTransformRecursive(node(), kTeamFlag)) {
+    spriteTeamFlag = flag->get<engine::SpriteRenderer>();
+    flag->setActive(false);
+  }
+  currentTeam = TeamLivingType::None;
+  goRangeAttack = TransformExtension::FindTransformRecursive(node(), kRangeAttack);
+  if (around && around->events)
+    hideRangeSubscription_ = around->events->onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this),
+                                                                         [this] { HideRangeAttack(); });
+  currentRadiusAttack = kDefaultRadiusAttack;
+}
+
+void HumanController::readMaterial() {
+  ObjectServices* around = services();
+  if (!around || !around->gameData) engine::fault("{}: a human needs the catalogue", node().path());
+  const auto& catalogue = around->catalogue();
+  bodyMaterial = UltilsFuntion::ParseEnum<MaterialType>(catalogue.GetDataItem(characterType).para4);
+  const Bearing bearing = bearingOf(bodyMaterial);
+  scaleForceWalk = bearing.walk;
+  const float weight = catalogue.GetMassCharacter(characterType) * node().localScale().x *
+                       std::abs(scene().physics().gravity().y);
+  if (bearing.head > 0) {
+    dictDefaultForceParts[BodyType::Head] = weight * bearing.head;
+    dictDefaultForceParts[BodyType::Foot] = -weight * bearing.foot;
+    dictTargetForceParts[BodyType::Head] = dictDefaultForceParts[BodyType::Head];
+    dictTargetForceParts[BodyType::Foot] = dictDefaultForceParts[BodyType::Foot];
+  }
+  if (bearing.torso)
+    for (BodyType torso : {BodyType::UpperBody, BodyType::MiddleBody, BodyType::LowerBody})
+      dictDefaultForceParts[torso] =
+          kTorsoDefaultPerKg * catalogue.GetDataPartCharacter(characterType, torso).mass;
+}
+
+void HumanController::collectLimbs() {
+  for (const LimbName& limb : kLimbs) {
+    Node* n = limb.name ? TransformExtension::FindTransformRecursive(node(), limb.name) : &node();
+    dictConstantForceParts[limb.key] = n ? n->get<engine::ConstantForce>() : nullptr;
+  }
+  if (Node* f = TransformExtension::FindTransformRecursive(node(), "FootFront"))
+    trFootFront = f->get<BaseBodyPartController>();
+  if (Node* f = TransformExtension::FindTransformRecursive(node(), "FootBack"))
+    trFootBack = f->get<BaseBodyPartController>();
+  bodyParts.clear();
+  for (auto* part : node().getAllInChildren<BaseBodyPartController>(true)) bodyParts.emplace_back(part);
+  const float foot = targetForce(BodyType::Foot);
+  for (PartKey key : {PartKey{BodyType::Foot, true}, PartKey{BodyType::Foot, false}})
+    setForces(key, {0, foot}, {0, 0}, 0);
+}
+
+void HumanController::OnEnable() {
+  StopAutoAttack();
+  scene().routines().stopAll(this);
+  tweenDelayDead.kill();
+  isDied = false;
+  isLostControll = false;
+  if (ObjectServices* around = services(); around && around->gameData)
+    maxHealth = around->catalogue().GetTotalHealthCharacter(characterType);
+  SetHealth(maxHealth);
+  if (goRangeAttack) goRangeAttack->setActive(false);
+}
+
+void HumanController::OnDisable() {
+  if (holdingWeapon && holdingWeapon->get<IActiveWhileAutoAttack>())
+    if (auto* item = holdingWeapon->get<IGeneralObject>()) item->HumanDrop();
+  scene().routines().stopAll(this);
+  tweenDelayDead.kill();
+  isDied = false;
+  isLostControll = false;
+  SetHealth(maxHealth);
+}
+
+void HumanController::OnDestroy() {
+  if (!jointConnectWeapons.empty()) StopAutoAttack();
+  unbindWeapon();
+  if (ObjectServices* around = services(); around && around->events)
+    around->events->onHideRangeAttack.unsubscribe(hideRangeSubscription_);
+  for (auto& [limb, accessory] : dictAccessoriesBody)
+    if (accessory) accessory->destroy();
+  dictAccessoriesBody.clear();
+}
+
+// ---- health and death
+
+float HumanController::healthRatio() const {
+  return maxHealth > 0 ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0;
+}
+
+void HumanController::SetHealth(float value) {
+  currentHealth = value;
+  const float dies = deathRatio(bodyMaterial);
+  if (maxHealth > 0 && currentHealth / maxHealth < dies) Dead();
+  const float r = healthRatio();
+  for (BodyType part : {BodyType::Head, BodyType::Foot})
+    if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = defaultForce(part) * r;
+}
+
+void HumanController::Dead() {
+  if (characterType == ObjectID::Skeleton || isDied) return;
+  isDied = true;
+  if (holdingWeapon && holdingWeapon->get<IActiveWhileAutoAttack>())
+    if (auto* item = holdingWeapon->get<IGeneralObject>()) item->HumanDrop();
+  StopRevive();
+  StopAutoAttack();
+  tweenCheckOnGround.kill();
+  tweenUpdateForceHead.kill();
+  for (engine::ConstantForce* f : node().getAllInChildren<engine::ConstantForce>(true)) f->setEnabled(false);
+}
+
+void HumanController::LostControll(float timeDelayDead) {
+  if (isLostControll) return;
+  isLostControll = true;
+  AutoAttack(false);
+  AnimWalkTween();
+  tweenDelayDead.kill();
+  tweenDelayDead = scene().tweens().after(this, timeDelayDead, [this] { Dead(); });
+}
+
+// ---- balance and the ground test
+
+float HumanController::defaultForce(BodyType part) const {
+  auto it = dictDefaultForceParts.find(part);
+  return it == dictDefaultForceParts.end() ? 0 : it->second;
+}
+
+float HumanController::targetForce(BodyType part) const {
+  auto it = dictTargetForceParts.find(part);
+  return it == dictTargetForceParts.end() ? 0 : it->second;
+}
+
+engine::ConstantForce* HumanController::force(PartKey partType) const {
+  auto it = dictConstantForceParts.find(partType);
+  return it == dictConstantForceParts.end() ? nullptr : it->second.get();
+}
+
+Node* HumanController::GetPart(PartKey partType) const {
+  engine::ConstantForce* f = force(partType);
+  return f ? &f->node() : nullptr;
+}
+
+void HumanController::setForces(PartKey part, Vec2 f, Vec2 relativeForce, float torque) const {
+  if (engine::ConstantForce* c = force(part)) {
+    c->force = f;
+    c->relativeForce = relativeForce;
+    c->torque = torque;
+  }
+}
+
+void HumanController::addTorque(PartKey part, float torque) const {
+  if (engine::ConstantForce* c = force(part)) c->torque = torque;
+}
+
+void HumanController::ResetConstanceForce(engine::ConstantForce& f) {
+  f.force = {0, 0};
+  f.relativeForce = {0, 0};
+  f.torque = 0;
+}
+
+void HumanController::SetIsOnGround(bool value) {
+  if (value == _isOnGround) return;
+  _isOnGround = value;
+  CheckActiveParachute();
+  lastTimeChangeState = static_cast<float>(scene().time().time);
+  const float r = healthRatio();
+  for (BodyType part : {BodyType::Foot, BodyType::Head})
+    if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = value ? defaultForce(part) * r : 0;
+}
+
+void HumanController::groundTest() {
+  if (!trFootFront || !trFootBack) tweenCheckOnGround.kill();
+  SetIsOnGround(totalFootCollision > 0);
+}
+
+void HumanController::balanceTick() {
+  engine::ConstantForce* head = force({BodyType::Head, true});
+  if (!head) {
+    tweenUpdateForceHead.kill();
+    return;
+  }
+  if (!isCrawling) head->force = towards(head->force, {0, targetForce(BodyType::Head)}, kBalanceFraction);
+  if (isWalking) return;
+  for (PartKey key : {targetPullDown1, targetPullDown2})
+    if (engine::ConstantForce* foot = force(key))
+      foot->force = towards(foot->force, {0, targetForce(BodyType::Foot)}, kBalanceFraction);
+}
+
+void HumanController::StartUpdateConstanceForce() {
+  if (isUsingJetpack || isConnectedChair) return;
+  tweenCheckOnGround.kill();
+  tweenUpdateForceHead.kill();
+  tweenCheckOnGround = scene().tweens().every(this, delayChangeState, [this] { groundTest(); });
+  tweenUpdateForceHead = scene().tweens().every(this, kBalancePeriod, [this] { balanceTick(); });
+}
+
+void HumanController::StopUpdateContanceForce() {
+  tweenCheckOnGround.kill();
+  tweenUpdateForceHead.kill();
+  for (PartKey key :
+       {PartKey{BodyType::Head, true}, PartKey{BodyType::Foot, true}, PartKey{BodyType::Foot, false}})
+    if (engine::ConstantForce* f = force(key)) f->force = {0, 0};
+}
+
+void HumanController::setFootForces(float targetFoot) {
+  for (PartKey key : {PartKey{BodyType::Foot, false}, PartKey{BodyType::Foot, true}})
+    setForces(key, {0, targetFoot}, {0, 0}, 0);
+}
+
+// ---- placing
+
+void HumanController::BeginDrag() {
+  TransformExtension::ChangeLayerChilds(
+      node(), scene().layers().require(PyxenFramework::LayermaskConfig::Layer_NoTrigger));
+  UltilsFuntion::SetRigibody2DTypeChilds(node(), engine::RigidbodyType::Kinematic);
+  DisableAllJoint();
+}
+
+void HumanController::EndDrag() {
+  TransformExtension::ChangeLayerChilds(node(), initLayer);
+  EnableAllJoint();
+  UltilsFuntion::SetRigibody2DTypeChilds(node(), engine::RigidbodyType::Dynamic);
+  if (engine::ConstantForce* head = force({BodyType::Head, true}))
+    head->force = {0, defaultForce(BodyType::Head)};
+  for (BodyType part : {BodyType::Head, BodyType::Foot})
+    if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = 0;
+  StartUpdateConstanceForce();
+  _isOnGround = true;  // so that the assignment below counts as a change
+  SetIsOnGround(false);
+}
+
+void HumanController::DisableAllJoint() {
+  for (engine::Joint* j : node().getAllInChildren<engine::Joint>(true)) j->setEnabled(false);
+}
+
+void HumanController::EnableAllJoint() {
+  for (engine::Joint* j : node().getAllInChildren<engine::Joint>(true)) j->setEnabled(true);
+}
+
+// ---- teams and facing
+
+void HumanController::ChangeTeam(TeamLivingType teamType) {
+  currentTeam = teamType;
+  int layer = initLayer;
+  if (teamType != TeamLivingType::None) {
+    const char* name = teamType == TeamLivingType::Red ? PyxenFramework::LayermaskConfig::Layer_TeamRed
+                       : teamType == TeamLivingType::Green
+                           ? PyxenFramework::LayermaskConfig::Layer_TeamGreen
+                           : PyxenFramework::LayermaskConfig::Layer_TeamYellow;
+    layer = scene().layers().require(name);
+  }
+  if (spriteTeamFlag) {
+    spriteTeamFlag->node().setActive(teamType != TeamLivingType::None);
+    ObjectServices* around = services();
+    if (teamType != TeamLivingType::None && around && around->sprites)
+      spriteTeamFlag->sprite = around->sprites->GetSprite(teamType);
+  }
+  TransformExtension::ChangeLayerChilds(node(), layer);
+  if (holdingWeapon) TransformExtension::ChangeLayerChilds(*holdingWeapon, layer);
+}
+
+float HumanController::facingScale() const { return node().localScale().x < 0 ? -1.0f : 1.0f; }
+
+void HumanController::FlipAllPart(bool isRight) {
+  forEachLimb([&](BaseBodyPartController& limb) { limb.FlipHingeJointLimit(isRight); });
+  if (holdingWeapon) {
+    if (auto* weapon = holdingWeapon->get<IGeneralObject>()) {
+      if (weapon->IsVerticleObject()) {
+        weapon->FlipVerticle();
+      } else if (auto* actions = holdingWeapon->get<IBaseActionObject>()) {
+        actions->Flip();
+      }
+    }
+  }
+  const Vec2 s = node().localScale();
+  node().setLocalScale({isRight ? std::abs(s.x) : -std::abs(s.x), s.y});
+  // The health model's limits follow the new facing.
+  forEachLimb([](BaseBodyPartController& limb) { limb.SetHealth(limb.currentHealth); });
+}
+
+void HumanController::forEachLimb(const std::function<void(BaseBodyPartController&)>& fn) const {
+  const auto parts = bodyParts;
+  for (const auto& part : parts)
+    if (part) fn(*part);
+}
+
+void HumanController::setStatusAll(ActionObjectType action, bool on) const {
+  forEachLimb([&](BaseBodyPartController& limb) { limb.SetStatusAction(action, on); });
+}
+
+BaseBodyPartController* HumanController::rootPart() const { return node().get<BaseBodyPartController>(); }
+
+// ---- queries and the control pad
+
+Vec2 HumanController::GetRandomPosBody() {
+  const Vec2 head = node().position();
+  const Vec2 lower = trLowerBody ? trLowerBody->node().position() : head;
+  return head + (lower - head) * scene().random().value();
+}
+
+bool HumanController::DirectActive() {
+  if (isDied) return false;
+  BaseBodyPartController* root = rootPart();
+  if (!root) return false;
+  if (root->GetStateAction(ActionObjectType::Active)) {
+    root->Deactive();
+  } else {
+    root->Active();
+  }
+  return root->GetStateAction(ActionObjectType::Active);
+}
+
+void HumanController::Jump() {
+  if (isDied || !IsOnGround()) return;
+  if (auto* body = node().get<engine::Rigidbody>()) body->setVelocity({0, kJumpSpeed});
+}
+
+void HumanController::OnJoystickHold(Vec2 dir, float magnitude) {
+  if (isDied) return;
+  const float sx = node().localScale().x;
+  if (dir.x * sx < 0) FlipAllPart(sx < 0);
+  if (magnitude > kStickDeadZone) {
+    BaseBodyPartController* root = rootPart();
+    if (!root || !root->GetStateAction(ActionObjectType::Walk)) RunAnimWalk();
+  } else {
+    CleanAnim();
+  }
+}
+
+void HumanController::HideRangeAttack() {
+  if (goRangeAttack) goRangeAttack->setActive(false);
+}
+
+void HumanController::TurnOffGravityAllPart() {
+  forEachLimb([](BaseBodyPartController& limb) { limb.TurnOffGravityScale(); });
+}
+
+void HumanController::TurnOnGravityAllPart() {
+  forEachLimb([](BaseBodyPartController& limb) { limb.TurnOnGravityScale(); });
+}
+
+void HumanController::DespawnThis() { PyxenFramework::SimplePool::Despawn(&node()); }
+
+void HumanController::CheckActiveParachute() {
+  for (auto& [limb, accessory] : dictAccessoriesBody) {
+    if (!accessory) continue;
+    auto* item = accessory->get<IGeneralObject>();
+    auto* actions = accessory->get<IBaseActionObject>();
+    if (!item || !actions || item->GetObjectId() != ObjectID::Parachute) continue;
+    if (IsOnGround()) {
+      actions->Deactive();
+    } else if (static_cast<float>(scene().time().time) - lastTimeChangeState > kParachuteDelay &&
+               !isPlayerHolding) {
+      actions->Active();
+    }
+    return;
+  }
+}
+
+// ---- save and restore
+
+std::optional<std::vector<ParaValue>> HumanController::GetParasObject() {
+  return std::vector<ParaValue>{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+}
+
+void HumanController::SetParasObject(const std::vector<std::string>& paras,
+                                     const PyxenFramework::ModelObjectData*) {
+  using PyxenFramework::ParasReader;
+  auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
+  if (ParasReader::parseBool(text(0)).value_or(false) && paras.size() > 1) {
+    ObjectServices* around = services();
+    IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
+    if (Node* weapon = gameplay ? gameplay->GetObjectInMap(paras[1]) : nullptr)
+      if (auto* body = weapon->get<engine::Rigidbody>()) HoldWeapon(*body);
+  }
+  if (ParasReader::parseBool(text(2)).value_or(false)) Dead();
+}
+
+void HumanController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {
+  auto* human = dynamic_cast<const DataMobHuman*>(dataMob.get());
+  if (!human) return;
+  for (const DataModPart& part : human->parts) {
+    Node* limb = GetPart({part.bodyType, part.isFront});
+    if (auto* controller = limb ? limb->get<BaseBodyPartController>() : nullptr)
+      controller->ApplyModData(part);
+  }
+}
+
+}  // namespace Bramwick

@@ -1,0 +1,231 @@
+// Walking, sitting and crawling, and the arm swings of auto attack: each sets the forces and torques of
+// the limbs' constant forces and lets the physics do the rest. Every leg torque carries the facing, so a
+// body facing left makes the same motion mirrored.
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Vec2;
+
+namespace {
+constexpr PartKey kBackUpperLeg{BodyType::UpperLeg, false}, kFrontUpperLeg{BodyType::UpperLeg, true};
+constexpr PartKey kBackLowerLeg{BodyType::LowerLeg, false}, kFrontLowerLeg{BodyType::LowerLeg, true};
+constexpr PartKey kBackFoot{BodyType::Foot, false}, kFrontFoot{BodyType::Foot, true};
+constexpr PartKey kHead{BodyType::Head, true}, kUpperBody{BodyType::UpperBody, true};
+constexpr PartKey kMiddleBody{BodyType::MiddleBody, true};
+constexpr PartKey kBackArm{BodyType::Arm, false}, kFrontArm{BodyType::Arm, true};
+constexpr PartKey kBackHand{BodyType::Hand, false}, kFrontHand{BodyType::Hand, true};
+constexpr PartKey kLegs[] = {kBackUpperLeg, kBackLowerLeg, kFrontUpperLeg, kFrontLowerLeg};
+}  // namespace
+
+// ---- walking
+
+void HumanController::RunAnimWalk() {
+  if (isDied) return;
+  CleanAnim();
+  if (isUsingJetpack) {
+    // The jetpack's forward flight belongs to the jetpack; nothing steps while it carries the body.
+  } else {
+    AnimWalkTween();
+    const float r = healthRatio();
+    for (BodyType part : {BodyType::Head, BodyType::Foot})
+      if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = defaultForce(part) * r;
+  }
+  isWalking = true;
+  setStatusAll(ActionObjectType::Walk, true);
+}
+
+void HumanController::AnimWalkTween() {
+  if (isConnectedChair) return;
+  tweenAnimation.kill();
+  const bool L = isWalkLegRight;
+  const float s = node().localScale().x;
+  const float m = massLeg, w = scaleForceWalk;
+  const float swing = m * s * kGravity * w;
+  const float lift = kFootLiftFactor * w * m * s * kGravity;
+  if (!isUsingJetpack)
+    setForces(kBackUpperLeg, {0, 0}, {0, L ? lift : 0}, (L ? swing : -swing) * kUpperLegFactor);
+  setForces(kBackLowerLeg, {0, 0}, {0, 0}, (L ? -swing : swing) * kLowerLegFactor);
+  if (!isUsingJetpack)
+    setForces(kFrontUpperLeg, {0, 0}, {0, L ? 0 : lift}, (L ? -swing : swing) * kUpperLegFactor);
+  setForces(kFrontLowerLeg, {0, 0}, {0, 0}, (L ? swing : -swing) * kLowerLegFactor);
+  if (!isUsingJetpack) {
+    const float foot = targetForce(BodyType::Foot);
+    setForces(targetPullDown2, {0, !L && IsOnGround() ? foot : 0}, {0, 0}, 0);
+    setForces(targetPullDown1, {0, L && IsOnGround() ? foot : 0}, {0, 0}, 0);
+  }
+  tweenAnimation = scene()
+                       .tweens()
+                       .value(this, 1, -1, kWalkSweep,
+                              [this, L, swing](float v) {
+                                const float back = L ? v : -v;
+                                setForces(kBackUpperLeg, {0, 0}, {0, 0}, back * swing * kUpperLegFactor);
+                                setForces(kBackLowerLeg, {0, 0}, {0, 0}, back * swing * kLowerLegFactor);
+                                setForces(kFrontUpperLeg, {0, 0}, {0, 0}, -back * swing * kUpperLegFactor);
+                                setForces(kFrontLowerLeg, {0, 0}, {0, 0}, -back * swing * kLowerLegFactor);
+                                OnChangeLegWalk();
+                              })
+                       .delay(kWalkHold)
+                       .onComplete([this] {
+                         isWalkLegRight = !isWalkLegRight;
+                         AnimWalkTween();
+                       });
+  if (isLostControll) {
+    if (engine::ConstantForce* head = force(kHead)) {
+      const float b = static_cast<float>(scene().random().rangeInt(0, kLostControlPushRange));
+      head->relativeForce = IsOnGround() ? Vec2{s > 0 ? b : -b, kLostControlPushDown} : Vec2{0, 0};
+    }
+  }
+}
+
+void HumanController::OnChangeLegWalk() {
+  if (!isLostControll) return;
+  if (engine::ConstantForce* head = force(kHead)) head->relativeForce = {0, 0};
+}
+
+// ---- sitting and crawling
+
+void HumanController::RunAnimSit() {
+  if (isDied) return;
+  CleanAnim();
+  if (isUsingJetpack) return;
+  const float M = services() ? services()->catalogue().GetMassCharacter(characterType) : 0;
+  for (PartKey leg : {kBackUpperLeg, kFrontUpperLeg}) addTorque(leg, M);
+  for (PartKey leg : {kBackLowerLeg, kFrontLowerLeg}) addTorque(leg, 0);
+  setStatusAll(ActionObjectType::Sit, true);
+  if (IsOnGround()) {
+    dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) / kSitHeadDivisor;
+    // A material without a torso default (snow) sits without the lift.
+    if (engine::ConstantForce* middle = force(kMiddleBody))
+      middle->relativeForce = {0, defaultForce(BodyType::MiddleBody)};
+  } else {
+    for (BodyType part : {BodyType::Head, BodyType::Foot})
+      if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = 0;
+  }
+}
+
+void HumanController::RunAnimCrawl() {
+  if (isDied) return;
+  CleanAnim();
+  isCrawling = true;
+  setStatusAll(ActionObjectType::Crawl, true);
+  CrawlAnimTween();
+}
+
+void HumanController::CrawlAnimTween() {
+  if (engine::ConstantForce* head = force(kHead)) head->force = kCrawlHeadForce;
+  if (engine::ConstantForce* upper = force(kUpperBody))
+    upper->force = {0, isCrawlDown ? 0 : kCrawlUpperBodyForce};
+  for (PartKey arm : {kBackArm, kFrontArm})
+    if (engine::ConstantForce* f = force(arm)) {
+      f->relativeForce = {kCrawlArmForce, 0};
+      f->torque = 0;
+    }
+  for (PartKey hand : {kBackHand, kFrontHand})
+    if (engine::ConstantForce* f = force(hand)) f->relativeForce = {kCrawlHandForce, 0};
+  if (engine::ConstantForce* middle = force(kMiddleBody)) middle->force = {0, kCrawlMiddleBodyForce};
+  const float from = isCrawlDown ? 0 : kCrawlUpperBodyForce, to = isCrawlDown ? kCrawlUpperBodyForce : 0;
+  tweenAnimation = scene()
+                       .tweens()
+                       .value(this, from, to, kCrawlSweep,
+                              [this](float v) {
+                                if (engine::ConstantForce* upper = force(kUpperBody)) upper->force = {0, v};
+                              })
+                       .delay(kCrawlHold)
+                       .onComplete([this] {
+                         isCrawlDown = !isCrawlDown;
+                         CrawlAnimTween();
+                       });
+}
+
+void HumanController::CleanAnim() {
+  isWalking = false;
+  isCrawling = false;
+  tweenAnimation.kill();
+  for (ActionObjectType a : {ActionObjectType::Walk, ActionObjectType::Sit, ActionObjectType::Crawl})
+    setStatusAll(a, false);
+  if (isDied) return;
+  const float r = healthRatio();
+  float foot = defaultForce(BodyType::Foot) * r;
+  if (dictTargetForceParts.count(BodyType::Foot)) dictTargetForceParts[BodyType::Foot] = foot;
+  if (!IsOnGround()) {
+    foot = 0;
+    for (BodyType part : {BodyType::Head, BodyType::Foot})
+      if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = 0;
+  }
+  if (!isUsingJetpack) setFootForces(foot);
+  if (engine::ConstantForce* head = force(kHead)) head->force = {0, defaultForce(BodyType::Head) * r};
+  for (PartKey leg : kLegs)
+    if (engine::ConstantForce* f = force(leg)) ResetConstanceForce(*f);
+  for (BodyType part : {BodyType::Head, BodyType::Foot})
+    if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = defaultForce(part) * r;
+}
+
+// ---- the arms
+
+float HumanController::GetTotalMassHand() const {
+  return services() ? services()->catalogue().GetTotalMassHand(characterType) : 0;
+}
+
+float HumanController::GetTotalMassHandHoldWeapon() const {
+  float mass = GetTotalMassHand();
+  if (holdingWeapon)
+    if (auto* weapon = holdingWeapon->get<IGeneralObject>()) mass += weapon->GetMassObject();
+  return mass;
+}
+
+void HumanController::HandAttackAnim() {
+  tweenAttack.kill();
+  const bool p = isAddForceBackToHand;
+  isAddForceBackToHand = !isAddForceBackToHand;
+  const float sgn = facingScale(), mh = GetTotalMassHand(), mw = GetTotalMassHandHoldWeapon();
+  const float k = scaleForceHandAnim;
+  if (p) {
+    addTorque(kBackHand, sgn * mw * 8 * k);
+    addTorque(kBackArm, sgn * mw * -8 * k);
+    addTorque(kFrontHand, sgn * mh * 15 * k);
+    addTorque(kFrontArm, sgn * mh * 40 * k);
+  } else {
+    addTorque(kFrontHand, sgn * mh * 8 * k);
+    addTorque(kFrontArm, sgn * mh * -8 * k);
+    addTorque(kBackHand, sgn * mw * 15 * k);
+    addTorque(kBackArm, sgn * mw * 40 * k);
+  }
+  tweenAttack = scene().tweens().after(this, kFistSwingRepeat, [this] { HandAttackAnim(); });
+}
+
+void HumanController::HandHoldGunAttackAnim() {
+  tweenAttack.kill();
+  const bool p = isAddForceBackToHand;
+  isAddForceBackToHand = !isAddForceBackToHand;
+  const float sgn = facingScale(), mh = GetTotalMassHand(), mw = GetTotalMassHandHoldWeapon();
+  float delay = kGunSwingRepeatBack;
+  if (p) {
+    addTorque(kBackHand, sgn * mw * 6);
+    addTorque(kBackArm, sgn * mw * -6);
+    addTorque(kFrontHand, sgn * mh * 8);
+    addTorque(kFrontArm, sgn * mh * 8);
+  } else {
+    addTorque(kFrontHand, sgn * mh * 6);
+    addTorque(kFrontArm, sgn * mh * -6);
+    addTorque(kBackHand, sgn * mw * 8);
+    addTorque(kBackArm, sgn * mw * 8);
+    delay = kGunSwingRepeatFront;
+  }
+  tweenAttack = scene().tweens().after(this, delay, [this] { HandAttackAnim(); });
+}
+
+void HumanController::ResetHandAnim() {
+  tweenAttack.kill();
+  for (PartKey part : {kFrontHand, kFrontArm, kBackHand, kBackArm})
+    if (engine::ConstantForce* f = force(part)) ResetConstanceForce(*f);
+}
+
+}  // namespace Bramwick

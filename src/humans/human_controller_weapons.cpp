@@ -1,0 +1,414 @@
+// The human's hands: picking up the nearest weapon or accessory, binding a weapon with joints, letting
+// go, auto attack, drag aiming and sitting on a chair.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/motion/routine.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
+#include "framework/utils/extensions.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
+#include "sandbox/base_object_controller.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+constexpr const char* kLockedToast = "Unlock the item before picking it up";
+constexpr float kFarAway = 2147483648.0f;  // 2^31
+
+bool isLocked(ObjectServices* around, ObjectID id) {
+  if (!around || !around->gameData || !around->gameData->IsItemLocked(id)) return false;
+  if (around->showToast) around->showToast(kLockedToast);
+  return true;
+}
+}  // namespace
+
+// ---- holding
+
+void HumanController::HoldWeapon(engine::Rigidbody& rigiWeapon) {
+  if (isDied || isHoldWeapon) return;
+  Node& weaponNode = rigiWeapon.node();
+  auto* weapon = weaponNode.get<IGeneralObject>();
+  if (!weapon) return;
+  if (isLocked(services(), weapon->GetObjectId())) return;
+  weapon->HumanPickup(node().layer(), this);
+  holdingWeapon = &weaponNode;
+  const bool facingRight = node().localScale().x > 0;
+  if (weapon->IsVerticleObject()) {
+    weapon->ForceSetScale(true, facingRight);
+  } else {
+    weapon->ForceSetScale(facingRight, true);
+  }
+  const bool autoItem = weaponNode.get<IActiveWhileAutoAttack>() != nullptr;
+  const bool staff = weapon->GetObjectId() == ObjectID::WukongStaff;
+  if ((!autoItem || staff) && trHandBackHoldWeapon && trPointBackHoldWeapon) {
+    const Vec2 offset = weapon->GetOffsetHumanHold();
+    rigiWeapon.setPosition(trPointBackHoldWeapon->position() + offset);
+    rigiWeapon.setRotation(trHandBackHoldWeapon->node().rotation() + weapon->GetAngleOffsetHumanHold());
+    auto* handBody = trHandBackHoldWeapon->mRigidbody2D.get();
+    const Vec2 grip = trHandBackHoldWeapon->node().inverseTransformPoint(trPointBackHoldWeapon->position());
+    const float mirror = facingRight ? 1.0f : -1.0f;
+    if (!autoItem) {
+      auto& fixed = weaponNode.add<engine::FixedJoint>();
+      fixed.connectedBody = handBody;
+      fixed.enableCollision = true;
+      fixed.autoConfigureConnectedAnchor = false;
+      fixed.connectedAnchor = grip;
+      fixed.anchor = offset * mirror;
+      jointConnectWeapons.emplace_back(&fixed);
+      if (auto* twoHand = weaponNode.get<ITwoHandHoldWeapon>(); twoHand && trHandFrontHoldWeapon) {
+        auto& hinge = weaponNode.add<engine::HingeJoint>();
+        hinge.connectedBody = trHandFrontHoldWeapon->mRigidbody2D.get();
+        hinge.enableCollision = true;
+        hinge.autoConfigureConnectedAnchor = false;
+        hinge.connectedAnchor = grip;
+        hinge.anchor = twoHand->GetOffsetPoint2Connected() * mirror;
+        jointConnectWeapons.emplace_back(&hinge);
+      }
+    } else {
+      auto& relative = weaponNode.add<engine::RelativeJoint>();
+      relative.connectedBody = handBody;
+      relative.enableCollision = true;
+      relative.autoConfigureOffset = false;
+      relative.linearOffset = {0, 0};
+      relative.maxTorque = kStaffMaxTorque;
+      relative.maxForce = kStaffMaxForce;
+      jointConnectWeapons.emplace_back(&relative);
+    }
+  }
+  // Every kind of held item tells the hands when it is deleted, those that fly beside the hand too, so
+  // that a deleted one never stays held.
+  if (auto* item = weaponNode.get<BaseObjectController>()) {
+    weaponWatched_ = item;
+    weaponDestroySubscription_ = item->onDestroyThis.subscribe(
+        engine::Ref<engine::Object>(this), [this](engine::Ref<Node> gone) { OnDestroyHoldWeapon(gone); });
+  }
+  setStatusAll(ActionObjectType::Active, true);
+  isHoldWeapon = true;
+}
+
+void HumanController::unbindWeapon() {
+  if (weaponWatched_ && weaponDestroySubscription_ != 0)
+    weaponWatched_->onDestroyThis.unsubscribe(weaponDestroySubscription_);
+  weaponWatched_ = nullptr;
+  weaponDestroySubscription_ = 0;
+  for (auto& joint : jointConnectWeapons)
+    if (joint) {
+      joint->setEnabled(false);
+      joint->destroy();
+    }
+  jointConnectWeapons.clear();
+}
+
+void HumanController::DropWeapon() {
+  if (isHoldWeapon) {
+    StopAimTarget();
+    if (holdingWeapon) {
+      if (auto* weapon = holdingWeapon->get<IGeneralObject>()) {
+        weapon->HumanDrop();
+        weapon->StopHoldActive();
+      }
+    }
+    holdingWeapon = nullptr;
+    unbindWeapon();
+    isHoldWeapon = false;
+    setStatusAll(ActionObjectType::Active, false);
+    StopAutoAttack();
+  }
+  for (auto& [limb, accessory] : dictAccessoriesBody) {
+    auto* item = accessory ? accessory->get<IGeneralObject>() : nullptr;
+    if (!item || item->GetObjectId() != ObjectID::JetPack) continue;
+    if (auto* actions = accessory->get<IBaseActionObject>()) actions->Deactive();
+    break;
+  }
+  isUsingJetpack = false;
+  StartUpdateConstanceForce();
+  setStatusAll(ActionObjectType::Active, false);
+}
+
+void HumanController::OnDestroyHoldWeapon(engine::Ref<Node>) {
+  // The weapon is going: its joints go with it, and the hands are free again.
+  weaponDestroySubscription_ = 0;
+  weaponWatched_ = nullptr;
+  DropWeapon();
+}
+
+void HumanController::PickWeaponNearest(float radius) {
+  if (isHoldWeapon || scene().time().timeScale == 0) return;
+  const Node& centre = trLowerBody ? trLowerBody->node() : node();
+  const auto hits = scene().physics().boxCastAll(centre.position(), {radius, radius}, 0, {0, 0}, 0,
+                                                 PyxenFramework::LayermaskConfig::maskCanSelect);
+  float best = kFarAway;
+  engine::Rigidbody* chosen = nullptr;
+  for (const engine::RaycastHit& hit : hits) {
+    if (!hit.collider) continue;
+    engine::Rigidbody* body = hit.collider->attachedRigidbody();
+    if (!body) continue;
+    auto* item = body->node().get<IGeneralObject>();
+    if (!item || !item->IsHumanCanHold()) continue;
+    if (auto* actions = body->node().get<IBaseActionObject>();
+        actions && actions->GetStateAction(ActionObjectType::Freeze))
+      continue;
+    const float d = engine::distance(hit.point, node().position());
+    if (d < best) {
+      best = d;
+      chosen = body;
+    }
+  }
+  if (chosen) HoldWeapon(*chosen);
+  for (auto& [limb, accessory] : dictAccessoriesBody) {
+    auto* item = accessory ? accessory->get<IGeneralObject>() : nullptr;
+    if (!item || item->GetObjectId() != ObjectID::JetPack) continue;
+    if (isUsingJetpack) return;
+    StopUpdateContanceForce();
+    if (auto* actions = accessory->get<IBaseActionObject>()) {
+      actions->Active();
+      actions->HoldActive();
+    }
+    isUsingJetpack = true;
+    setStatusAll(ActionObjectType::Active, true);
+    return;
+  }
+}
+
+bool HumanController::PickAccessoryNearest(float radius) {
+  const Node& centre = trLowerBody ? trLowerBody->node() : node();
+  const auto hits = scene().physics().boxCastAll(centre.position(), {radius, radius}, 0, {0, 0}, 0,
+                                                 PyxenFramework::LayermaskConfig::maskCanSelect);
+  float best = kFarAway;
+  IAccessoryObject* chosen = nullptr;
+  Node* chosenNode = nullptr;
+  for (const engine::RaycastHit& hit : hits) {
+    if (!hit.collider) continue;
+    engine::Rigidbody* body = hit.collider->attachedRigidbody();
+    Node& n = body ? body->node() : hit.collider->node();
+    auto* accessory = n.get<IAccessoryObject>();
+    if (!accessory) continue;
+    const float d = engine::distance(hit.point, node().position());
+    if (d < best) {
+      best = d;
+      chosen = accessory;
+      chosenNode = &n;
+    }
+  }
+  if (!chosen) return false;
+  if (auto* item = chosenNode->get<IGeneralObject>(); item && isLocked(services(), item->GetObjectId()))
+    return false;
+  for (auto& part : bodyParts) {
+    if (!part || part->bodyType != chosen->TargetBodyPartApply()) continue;
+    const bool taken = std::any_of(dictAccessoriesBody.begin(), dictAccessoriesBody.end(),
+                                   [&](const auto& e) { return e.first.get() == &part->node() && e.second; });
+    if (taken) continue;
+    chosen->ApplyAccessoryToHuman(*chosenNode, part->node(), true);
+    return true;
+  }
+  return false;
+}
+
+bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 offsetLocalPos, bool) {
+  auto worn = std::find_if(dictAccessoriesBody.begin(), dictAccessoriesBody.end(),
+                           [&](const auto& e) { return e.first.get() == &bodyPart; });
+  if (worn != dictAccessoriesBody.end()) {
+    // An accessory deleted from the map frees its limb.
+    if (worn->second) return false;
+    dictAccessoriesBody.erase(worn);
+  }
+  auto* accessoryRenderer = _accessory.get<engine::SpriteRenderer>();
+  auto* limbRenderer = bodyPart.get<BaseBodyPartController>()
+                           ? bodyPart.get<BaseBodyPartController>()->mainRenderer()
+                           : bodyPart.get<engine::SpriteRenderer>();
+  if (accessoryRenderer && limbRenderer) {
+    accessoryRenderer->sortingLayer = limbRenderer->sortingLayer;
+    accessoryRenderer->sortingOrder = limbRenderer->sortingOrder + 2;
+  }
+  ObjectServices* around = services();
+  if (around)
+    if (auto* gameplay = around->gameplay.get()) gameplay->ForceDropObject();
+  _accessory.setLayer(node().layer());
+  dictAccessoriesBody.emplace_back(engine::Ref<Node>(bodyPart), engine::Ref<Node>(_accessory));
+  if (auto* body = _accessory.get<engine::Rigidbody>()) {
+    body->setEnabled(false);
+    body->destroy();
+  }
+  _accessory.setParent(&bodyPart, false);
+  _accessory.setLocalTransform(offsetLocalPos, 0, {1, 1});
+  return true;
+}
+
+// ---- auto attack
+
+void HumanController::AutoAttack(bool isActive) {
+  if (holdingWeapon) {
+    auto* weapon = holdingWeapon->get<IGeneralObject>();
+    if (weapon && weapon->GetObjectId() == ObjectID::Aquila) {
+      // The axe is thrown whichever way the switch goes: the hand swings it off.
+      if (trHandBackHoldWeapon && trHandBackHoldWeapon->mRigidbody2D)
+        trHandBackHoldWeapon->mRigidbody2D->setVelocity({facingScale() * kAxeHandSpeed, 0});
+      DropWeapon();
+      return;
+    }
+  }
+  setStatusAll(ActionObjectType::AutoAttack, isActive);
+  if (!isActive) {
+    StopAutoAttack();
+    return;
+  }
+  if (isDied) return;
+  if (goRangeAttack) {
+    goRangeAttack->setActive(true);
+    goRangeAttack->setLocalScale({currentRadiusAttack, currentRadiusAttack});
+  }
+  for (auto& [limb, accessory] : dictAccessoriesBody) {
+    auto* actions = accessory ? accessory->get<IBaseActionObject>() : nullptr;
+    if (!actions) continue;
+    auto* item = accessory->get<IGeneralObject>();
+    if (item && item->GetObjectId() == ObjectID::JetPack) {
+      actions->AutoAttack(true);
+    } else {
+      actions->Active();
+      actions->HoldActive();
+    }
+  }
+  if (!isUsingJetpack) RunAnimWalk();
+  if (holdingWeapon)
+    if (auto* actions = holdingWeapon->get<IBaseActionObject>()) {
+      if (holdingWeapon->get<IActiveWhileAutoAttack>()) {
+        actions->AutoAttack(true);
+      } else {
+        actions->Active();
+      }
+    }
+  if (corouAutoAttack) scene().routines().stop(corouAutoAttack);
+  corouAutoAttack = scene().routines().start(this, ieAutoAttack());
+}
+
+engine::Routine HumanController::ieAutoAttack() {
+  if (holdingWeapon)
+    if (auto* weapon = holdingWeapon->get<IGeneralObject>()) weapon->HoldActive();
+  for (;;) {
+    Node* target = nullptr;
+    if (ObjectServices* around = services())
+      if (auto* gameplay = around->gameplay.get())
+        target = gameplay->FindNearestLiveObject(node(), currentRadiusAttack, &node(), currentTeam, true);
+    IGeneralObject* weapon = holdingWeapon ? holdingWeapon->get<IGeneralObject>() : nullptr;
+    if (target) {
+      const float tx = target->position().x, x = node().position().x;
+      const bool facingRight = node().localScale().x > 0;
+      if ((!facingRight && tx > x) || (facingRight && !(tx > x))) FlipAllPart(tx > x);
+      if (weapon) weapon->HoldActive();
+    } else if (weapon) {
+      weapon->StopHoldActive();
+    }
+    if (!weapon) {
+      HandAttackAnim();
+    } else if (weapon->GetCategoryItem() == CategoryItemType::Stabbing) {
+      HandAttackAnim();
+    } else if (weapon->GetCategoryItem() == CategoryItemType::FireArm) {
+      HandHoldGunAttackAnim();
+    } else {
+      ResetHandAnim();
+    }
+    co_await engine::Seconds(kAutoAttackPeriod);
+  }
+}
+
+void HumanController::StopAutoAttack() {
+  if (holdingWeapon) {
+    if (auto* weapon = holdingWeapon->get<IGeneralObject>()) weapon->StopHoldActive();
+    if (holdingWeapon->get<IActiveWhileAutoAttack>())
+      if (auto* actions = holdingWeapon->get<IBaseActionObject>()) actions->AutoAttack(false);
+  }
+  if (corouAutoAttack) scene().routines().stop(corouAutoAttack);
+  corouAutoAttack = 0;
+  ResetHandAnim();
+  for (auto& [limb, accessory] : dictAccessoriesBody)
+    if (auto* actions = accessory ? accessory->get<IBaseActionObject>() : nullptr) {
+      actions->Deactive();
+      actions->StopHoldActive();
+    }
+}
+
+// ---- aiming
+
+void HumanController::StartAimTarget() {
+  if (isDied || !holdingWeapon) return;
+  if (auto* actions = holdingWeapon->get<IBaseActionObject>()) {
+    actions->Active();
+    actions->HoldActive();
+  }
+  auto* weapon = holdingWeapon->get<IGeneralObject>();
+  const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
+  if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
+  auto& joint = holdingWeapon->add<engine::TargetJoint>();
+  joint.autoConfigureTarget = false;
+  joint.target = holdingWeapon->position();
+  targetJointAim = &joint;
+}
+
+void HumanController::AimTarget(Vec2 posTarget) {
+  if (isDied || !holdingWeapon || !targetJointAim) return;
+  auto* weapon = holdingWeapon->get<IGeneralObject>();
+  if (!weapon) return;
+  const ObjectID id = weapon->GetObjectId();
+  if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
+  targetJointAim->target = posTarget;
+  const Node& centre = trLowerBody ? trLowerBody->node() : node();
+  const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+  targetJointAim->anchor = weapon->IsVerticleObject() ? Vec2{0, d} : Vec2{d, 0};
+}
+
+void HumanController::StopAimTarget() {
+  if (targetJointAim) {
+    targetJointAim->setEnabled(false);
+    targetJointAim->destroy();
+    targetJointAim = nullptr;
+  }
+  if (!holdingWeapon) return;
+  auto* weapon = holdingWeapon->get<IGeneralObject>();
+  auto* actions = holdingWeapon->get<IBaseActionObject>();
+  if (!actions) return;
+  const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
+  if (id != ObjectID::LightSaberBlue && id != ObjectID::LightSaberRed) actions->Deactive();
+  actions->StopHoldActive();
+}
+
+// ---- chairs
+
+void HumanController::ApplyToChair(engine::Rigidbody& rigiChair, Node& trPointSit, float scaleHuman) {
+  if (isConnectedChair) return;
+  tweenCheckOnGround.kill();
+  tweenUpdateForceHead.kill();
+  for (PartKey key :
+       {PartKey{BodyType::Head, true}, PartKey{BodyType::Foot, true}, PartKey{BodyType::Foot, false}})
+    if (engine::ConstantForce* f = force(key)) ResetConstanceForce(*f);
+  isConnectedChair = true;
+  const Vec2 chairScale = rigiChair.node().lossyScale();
+  node().setLocalScale({chairScale.x * scaleHuman, chairScale.y * scaleHuman});
+  if (auto* body = node().get<engine::Rigidbody>()) {
+    body->setRotation(rigiChair.rotation());
+    body->setPosition(trPointSit.position());
+  }
+  if (trLowerBody) {
+    const float M = services() ? services()->catalogue().GetMassCharacter(characterType) : 0;
+    auto& seat = trLowerBody->node().add<engine::FixedJoint>();
+    seat.connectedBody = &rigiChair;
+    seat.autoConfigureConnectedAnchor = false;
+    seat.connectedAnchor = rigiChair.node().inverseTransformPoint(trPointSit.position());
+    seat.anchor = {0, 0};
+    seat.breakForce = kSeatBreakPerKg * M;
+    seat.breakTorque = kSeatBreakPerKg * M;
+  }
+  if (engine::ConstantForce* head = force({BodyType::Head, true}))
+    head->force = {0, kSeatedHeadShare * defaultForce(BodyType::Head)};
+}
+
+}  // namespace Bramwick
