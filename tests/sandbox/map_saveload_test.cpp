@@ -70,8 +70,8 @@ class MapSaveLoad : public ::testing::Test {
   ~MapSaveLoad() override {
     EXPECT_EQ(engine::Faults::count(), faultsBefore) << "faults the test did not expect";
     app->finish();
+    game.reset();  // the game goes first, while the app's services still stand
     app.reset();
-    game.reset();
     engine::Resources::setRoot(savedRoot);
   }
 
