@@ -13,7 +13,12 @@
 #include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/preview_line_view.h"
+#include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
+#include "ui/item_ui_event_controller.h"
+#include "ui/pivot_scale_event_controller.h"
+#include "ui/ui_gameplay.h"
 
 namespace tumblebox {
 
@@ -34,6 +39,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<AutoDespawnLeaveGame>();
   // sandbox: the manager
   registry.add<Bramwick::GameplayMgr>();
+  registry.add<Bramwick::RectMultilSelectController>();
+  registry.add<Bramwick::PreviewLineView>();
   // sandbox: spawned items
   registry.add<Bramwick::BaseObjectController>();
   registry.add<Bramwick::BaseMaterialObject>();
@@ -43,6 +50,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
   registry.add<Bramwick::ClothesPartController>();
+  // the HUD
+  registry.add<Bramwick::UIGameplay>();
+  registry.add<Bramwick::ItemUIEventController>();
+  registry.add<Bramwick::PivotScaleEventController>();
 }
 
 }  // namespace tumblebox

@@ -5,7 +5,12 @@
 
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "framework/config/enums.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/kelto_fuction.h"
@@ -149,4 +154,32 @@ TEST(Helpers, TimeScaleSetsTheStepAndPausesSound) {
   UltilsFuntion::ChangeTimeScale(scene, 0.2f);
   EXPECT_FLOAT_EQ(scene.time().fixedDeltaTime, 0.004f);
   EXPECT_FALSE(audio.paused());
+}
+
+TEST(Helpers, AskingWhetherATouchIsOffTheUiFindsThatTouchsFinger) {
+  // Touches count from finger 1 (finger 0 is the mouse): the first touch is index 0, whatever its finger.
+  engine::Scene scene;
+  engine::Input input;
+  scene.setService<engine::Input>(&input);
+  engine::UiSystem ui(scene);
+  scene.addSystem(&ui);
+  Node& canvasNode = scene.createNode("Canvas");
+  auto& canvas = canvasNode.add<engine::Canvas>();
+  Node& panel = scene.createNode("panel", &canvasNode);
+  auto& rt = panel.add<engine::RectTransform>();
+  rt.sizeDelta = {200, 200};
+  rt.write();
+  panel.add<engine::UiImage>();
+  ui.layout();
+  const Vec2 onPanel = canvas.canvasToScreen({0, 0});
+  const Vec2 offPanel = canvas.canvasToScreen({400, 0});
+
+  input.fingerDown(1, offPanel);
+  input.fingerDown(2, onPanel);
+  input.beginFrame();
+  scene.frame(1.0f / 90);
+  EXPECT_TRUE(UltilsFuntion::isClickOverUI(ui));
+  EXPECT_FALSE(UltilsFuntion::isClickOverUITouch(ui, 1));
+  EXPECT_TRUE(UltilsFuntion::isClickOverUITouch(ui, 2));  // no third touch
+  scene.removeSystem(&ui);
 }

@@ -11,8 +11,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
-#include "framework/hub/game_mgr.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox_commands.h"
 
 namespace tumblebox::drive {
 
@@ -121,35 +120,6 @@ void camera(Driver& d, const Args& a) {
   cam->orthographicSize = size;
 }
 
-void spawn(Driver& d, const Args& a) {
-  auto* templates = d.scene().service<engine::Templates>();
-  if (!templates) throw ScriptError("the game has no templates");
-  templates->instantiate(a.word(0), nullptr, worldPoint(a, 1), 0);
-  d.step();
-}
-
-Bramwick::GameplayMgr& sandboxManager() {
-  auto& hub = PyxenFramework::GameMgr::instance;
-  if (!hub || !hub->gameplayMgr) throw ScriptError("the game has no sandbox");
-  return *hub->gameplayMgr;
-}
-
-/// Any whole number names a slot, negative ones too.
-int slotNumber(const Args& a) { return a.integer(0, "N", std::numeric_limits<int>::min()); }
-
-void save(Driver& d, const Args& a) {
-  const int slot = slotNumber(a);
-  if (!sandboxManager().SavecurrentMap(slot))
-    throw ScriptError(fmt::format("slot {} could not be saved", slot));
-  d.step();
-}
-
-void load(Driver& d, const Args& a) {
-  const int slot = slotNumber(a);
-  if (!sandboxManager().LoadMap(slot)) throw ScriptError(fmt::format("slot {} could not be read", slot));
-  d.step();
-}
-
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
 void shot(Driver& d, const Args& a) {
@@ -169,9 +139,21 @@ const Command kCommands[] = {
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
-    {"spawn", "spawn TEMPLATE X Y", 3, 3, spawn},
+    {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
+    {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
+    {"act", "act ACTION [N]", 1, 2, act},
     {"save", "save N", 1, 1, save},
     {"load", "load N", 1, 1, load},
+    {"undo", "undo", 0, 0, undo},
+    {"clear", "clear", 0, 0, clear},
+    {"state", "state", 0, 0, state},
+    {"check",
+     "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "[!]holding | [!]line | [!]rectangle",
+     1, 6, check},
+    {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
+    {"right", "right down|up|click", 1, 1, right},
+    {"cancel", "cancel [FINGER]", 0, 1, cancel},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"shot", "shot FILE.png", 1, 1, shot},
 };

@@ -81,6 +81,13 @@ void Driver::release(int finger) {
   down_.erase(it);
 }
 
+void Driver::cancel(int finger) {
+  auto it = down_.find(finger);
+  if (it == down_.end()) throw ScriptError(fmt::format("finger {} is not down", finger));
+  app_.input().fingerCancel(finger);
+  down_.erase(it);
+}
+
 engine::Vec2 Driver::fingerPosition(int finger) const {
   auto it = down_.find(finger);
   return it == down_.end() ? engine::Vec2{} : it->second;

@@ -61,6 +61,8 @@ class Driver {
   void press(int finger, engine::Vec2 screen);
   void drag(int finger, engine::Vec2 screen);
   void release(int finger);
+  /// The system takes the finger away: its touch ends as cancelled.
+  void cancel(int finger);
   bool isDown(int finger) const { return down_.count(finger) > 0; }
   engine::Vec2 fingerPosition(int finger) const;
 

@@ -13,8 +13,12 @@ constexpr int kMaxTiles = 4096;
 Rect SpriteRenderer::localBounds() const {
   if (!sprite) return {};
   if (drawMode == SpriteDrawMode::Simple) return sprite->localBounds();
+  // A negative size covers the rectangle on the other side of the pivot.
   Vec2 f = sprite->pivotFraction();
-  return {-f.x * size.x, -f.y * size.y, size.x, size.y};
+  Rect r{-f.x * size.x, -f.y * size.y, size.x, size.y};
+  if (r.width < 0) r.x += r.width, r.width = -r.width;
+  if (r.height < 0) r.y += r.height, r.height = -r.height;
+  return r;
 }
 
 std::optional<Rect> SpriteRenderer::worldBounds(const Affine& m) const {

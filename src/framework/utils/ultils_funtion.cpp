@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -30,7 +31,10 @@ void UltilsFuntion::ChangeTimeScale(engine::Scene& scene, float timeScale) {
 }
 
 bool UltilsFuntion::isClickOverUITouch(const engine::UiSystem& ui, int touchIndex) {
-  return !ui.isPointerOverUI(touchIndex);
+  // The UI knows its presses by finger; the caller counts this frame's touches.
+  const engine::Input* input = ui.scene().service<engine::Input>();
+  if (!input || touchIndex < 0 || touchIndex >= input->touchCount()) return true;
+  return !ui.isPointerOverUI(input->touch(touchIndex).fingerId);
 }
 
 float UltilsFuntion::NormalizeAngle(float angle, float minRange) {

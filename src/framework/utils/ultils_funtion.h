@@ -31,7 +31,7 @@ struct UltilsFuntion {
   /// The time scale, with the physics step following it (0.02 s of game time at scale 1, and kept at
   /// 0.02 s while paused); all sound pauses at 0.
   static void ChangeTimeScale(engine::Scene& scene, float timeScale);
-  /// True when the finger is NOT over a widget.
+  /// True when this frame's touch of that index (0 the first) is NOT over a widget, or there is none.
   static bool isClickOverUI(const engine::UiSystem& ui) { return isClickOverUITouch(ui, 0); }
   static bool isClickOverUITouch(const engine::UiSystem& ui, int touchIndex);
 

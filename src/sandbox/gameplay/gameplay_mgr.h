@@ -26,7 +26,13 @@
 #include "framework/config/enums.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/registry.h"
+#include "sandbox/gameplay/touch_gesture.h"
 #include "sandbox/object_services.h"
+
+namespace engine {
+class Input;
+struct Touch;
+}  // namespace engine
 
 namespace PyxenFramework {
 struct ModelObjectData;
@@ -61,6 +67,10 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   static constexpr float kPinchDivisor = -1.5f;
   static constexpr float kBarDragWaitSeconds = 0.1f;  // real time
   static constexpr float kCameraZ = -10;
+  /// The camera's size is multiplied by this for each wheel step away from the player.
+  static constexpr float kWheelZoomPerStep = 0.9f;
+  /// The preview line's length before the finger moves, in units.
+  static constexpr float kPreviewLineMinLength = 0.001f;
   /// The range a restored auto-aiming object aims at again.
   static constexpr float kRestoredAutoAimRange = 6;
 
@@ -190,6 +200,51 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
 
   // gameplay_input.cpp
   engine::Routine ieInputAction();
+  /// This frame's touches; true when a press on an item-bar entry asks for the bar drag test.
+  bool stepTouches(const engine::Input& input);
+  bool touchDown(const engine::Touch& touch);
+  void touchDownInSpace();
+  void touchDownOnObject(const engine::RaycastHit& hit);
+  void toggleInSelection(engine::Node& object);
+  void barDragTest();
+  void dropBarItem(engine::Vec2 finger);
+  void fingerMoved(const engine::Touch& touch);
+  void steerPowerItem(engine::Vec2 finger);
+  void dragHeldObject(engine::Vec2 finger);
+  /// Ends the gesture as the finger's lifting does; without a screen point, where the finger was last.
+  void releaseGesture(std::optional<engine::Vec2> screen);
+  /// The system took the touch away: the gesture ends without spawning, joining or registering.
+  void cancelGesture();
+  void twoFingers(const engine::Input& input);
+  void startRectangle();
+  void disarmRectangle();
+  int rectangleCount() const;
+  void startPreviewLine(engine::Node& object, engine::Vec2 at);
+  void stretchPreviewLine(engine::Vec2 to);
+  void despawnPreviewLine();
+  void trackToolTarget(engine::Vec2 finger);
+  void holdWithFinger(engine::Node& object);
+  void destroyHoldJoint();
+  void highlight(engine::Node* object, engine::Color colour);
+  void unhighlight(engine::Node* object);
+  bool isGamePaused() const;
+  float gameNow() const;
+  engine::Vec2 screenToWorld(engine::Vec2 screen) const;
+  bool isTouchOutsideUI(int touchIndex) const;
+  bool isOnGround(engine::Vec2 point, float radius);
+  // gameplay_input_view.cpp
+  engine::Vec2 staticScreenToWorld(engine::Vec2 screen) const;
+  engine::Vec2 clampCameraToMap(engine::Vec2 goal) const;
+  void startPan(engine::Vec2 screen);
+  void panCamera(engine::Vec2 screen);
+  void startPinch(engine::Vec2 first, engine::Vec2 second);
+  void pinchZoom(engine::Vec2 first, engine::Vec2 second);
+  void wheelZoom(engine::Vec2 screen, float steps);
+  bool isHoldingObject() const;
+  void pressMiniActive();
+  void releaseMiniActive();
+  void stepMouse(const engine::Input& input);
+  TouchGesture touch_;
 
   // gameplay_saveload.cpp
   /// The first pass of a load: makes, names, places and registers the record's object; null when skipped.

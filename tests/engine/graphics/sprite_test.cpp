@@ -142,4 +142,16 @@ TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeats) {
   EXPECT_EQ(tiled.pixel(3, 1), kRed);   // the second tile starts with its border
   EXPECT_EQ(tiled.pixel(4, 1), kBlue);  // and is cut after its middle
   EXPECT_EQ(tiled.pixel(5, 1), (Color32{0, 0, 0, 255}));
+
+  // A size dragged out to the lower left covers the mirrored rectangle, as a selection frame needs.
+  s.drawMode = SpriteDrawMode::Sliced;
+  s.size = {-0.5f, -0.25f};
+  EXPECT_EQ(s.localBounds(), (Rect{-0.5f, -0.25f, 0.5f, 0.25f}));
+  s.node().setPosition({0.6f, 0.3f});
+  r->clear(Color::black());
+  s.draw(*r, {}, toPicture * s.node().worldMatrix());
+  Image mirrored = r->readPixels();
+  EXPECT_EQ(mirrored.pixel(10, 5), kRed);
+  EXPECT_EQ(mirrored.pixel(30, 15), kBlue);
+  EXPECT_EQ(mirrored.pixel(70, 15), (Color32{0, 0, 0, 255}));
 }

@@ -1,0 +1,523 @@
+// The action menus: one bar per category with actions (a docked list of rows, or a circle that floats by
+// the selected object), the mini menus shown while a finger holds an object, and what each action does.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/effects/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/layout.h"
+#include "framework/ads/ads_mgr.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/services/analytics_log_mgr.h"
+#include "framework/services/remote_config_mgr.h"
+#include "framework/utils/extensions.h"
+#include "framework/views/popup_mgr.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_interfaces.h"
+#include "ui/hud_limbs.h"
+#include "ui/hud_widgets.h"
+#include "ui/ui_gameplay.h"
+
+namespace Bramwick {
+
+using namespace PyxenFramework;
+using hud::findDescendant;
+using A = ActionObjectType;
+using C = CategoryItemType;
+
+namespace {
+GameDataMgr& catalogue() { return *GameMgr::Instance().gameDataMgr; }
+
+IBaseActionObject* actionsOf(const engine::Ref<engine::Node>& n) {
+  return n ? n->get<IBaseActionObject>() : nullptr;
+}
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180;
+}  // namespace
+
+float UIGameplay::BarRowHeight(int buttons) {
+  return std::ceil(static_cast<float>(buttons) / kCellsPerLine) * kBarLine + kBarFrame;
+}
+
+engine::Vec2 UIGameplay::InnerRingPosition(int k, int m) {
+  const float a = static_cast<float>(k) * (360.0f / static_cast<float>(m)) * kDegreesToRadians;
+  return {kInnerRing * std::sin(a), kInnerRing * std::cos(a)};
+}
+
+void UIGameplay::buildActionBars() {
+  for (C category : GameConfig::categoriesWithActions())
+    dictMenuActionBars[category] = floatingMenu() ? &buildCircleMenu(category) : &buildListBar(category);
+}
+
+void UIGameplay::bindActionButton(engine::Node& button, C category, A action, bool mini) {
+  button.setName(engine::enumName(action));
+  auto target = [this, mini]() -> IBaseActionObject* { return mini ? objectHolding.get() : nullptr; };
+  button.require<engine::Button>().onClick.subscribe(
+      this, [this, category, action, target] { OnClickAction(category, action, target()); });
+  if (action != A::Active) return;
+  PyxenFramework::GameobjectExtension::AddEventTriggerEvent(
+      button, engine::PointerEventType::PointerDown, this,
+      [this, category, action, target] { OnPointerDownAction(category, action, target()); });
+  PyxenFramework::GameobjectExtension::AddEventTriggerEvent(
+      button, engine::PointerEventType::PointerUp, this,
+      [this, category, action, target] { OnPointerUpAction(category, action, target()); });
+}
+
+engine::Node& UIGameplay::buildListBar(C category) {
+  engine::Node& bar = hud::instantiate(*menuActionPrefab, rectContainMenuAction->node());
+  bar.setName(fmt::format("bar{}", engine::enumName(category)));
+  engine::Node& content = findDescendant(bar, "Content");
+  engine::Node* row = nullptr;
+  CategoryAction group = CategoryAction::None;
+  for (const DataAction& record : catalogue().GetActionsCategoryItem(category)) {
+    // The first action always opens a row; each change of group opens another.
+    if (!row || record.category != group) {
+      row = &hud::instantiate(*groupItemAction, content);
+      group = record.category;
+    }
+    engine::Node& button = hud::instantiate(*itemActionPrefab, *row);
+    hud::setDescendant(button, hud::kActive, false);
+    if (!record.spritePath.empty()) hud::showIcon(button, "icon", record.spritePath);
+    findDescendant(button, "txt_item").require<engine::UiText>().setText(record.name);
+    bindActionButton(button, category, record.actionId, false);
+    dictButtonsActionUI[{category, record.actionId}] = &button;
+  }
+  float sum = 0;
+  for (const auto& r : content.children()) {
+    const float h = BarRowHeight(static_cast<int>(r->childCount()));
+    hud::rectOf(*r).setSize(1, h);
+    sum += h;
+  }
+  const float spacing =
+      content.get<engine::VerticalLayoutGroup>() ? content.get<engine::VerticalLayoutGroup>()->spacing : 0;
+  const auto rows = static_cast<float>(content.childCount());
+  hud::rectOf(content).setSize(1, sum + spacing * std::max(0.0f, rows - 1));
+  return bar;
+}
+
+engine::Node& UIGameplay::buildCircleMenu(C category) {
+  const auto records = catalogue().GetActionsCategoryItem(category);
+  const int inner = static_cast<int>(
+      std::count_if(records.begin(), records.end(), [](const DataAction& r) { return !r.isOfRound2; }));
+  const engine::Template& arcPrefab = hud::loadTemplate(scene(), "UI/partRound2Action");
+  engine::Node& menu = hud::instantiate(*menuActionCirclePrefab, rectContainMenuAction->node());
+  menu.setName(fmt::format("circle{}", engine::enumName(category)));
+  int k = 0;
+  for (const DataAction& record : records) {
+    engine::Node& button = hud::instantiate(*itemActionPrefabCircle, menu);
+    hud::setDescendant(button, hud::kActive, false);
+    if (!record.spritePath.empty()) {
+      hud::showIcon(button, "icon", record.spritePath);
+      hud::showIcon(button, hud::kActive, record.spritePath);
+    }
+    findDescendant(button, "txt_item").require<engine::UiText>().setText(record.name);
+    findDescendant(button, "txt_item_active").require<engine::UiText>().setText(record.name);
+    bindActionButton(button, category, record.actionId, false);
+    engine::Vec2 at;
+    if (!record.isOfRound2) {
+      at = InnerRingPosition(k++, inner);
+    } else {
+      const float a = record.angleOfCircle * kDegreesToRadians;
+      at = {kOuterRing * std::sin(a), kOuterRing * std::cos(a)};
+      engine::Node& arc = hud::instantiate(arcPrefab, menu);
+      arc.setAsFirstSibling();
+      hud::rectOf(arc).setAnchoredPosition(at);
+      arc.setLocalRotation(-(record.angleOfCircle + 90));
+    }
+    hud::rectOf(button).setAnchoredPosition(at);
+    dictButtonsActionUI[{category, record.actionId}] = &button;
+  }
+  return menu;
+}
+
+void UIGameplay::buildMiniMenus() {
+  const engine::Template& leftPrefab = hud::loadTemplate(scene(), "UI/leftMenuAction");
+  const engine::Template& rightPrefab = hud::loadTemplate(scene(), "UI/rightMenuAction");
+  engine::Node& container = rectContainMiniAction->node();
+  for (C category : GameConfig::categoriesWithActions()) {
+    const auto& actions = GameConfig::miniActionsOf(category);
+    engine::Node& right = hud::instantiate(rightPrefab, container.child(1));
+    engine::Node& left = hud::instantiate(leftPrefab, container.child(0));
+    for (engine::Node* half : {&left, &right}) {
+      half->setName(fmt::format("mini{}", engine::enumName(category)));
+      hud::rectOf(*half).stretch();
+    }
+    for (A action : actions) {
+      engine::Node& r = hud::instantiate(*itemActionPrefab, right);
+      engine::Node& l = hud::instantiate(*itemActionPrefab, left);
+      const DataAction& record = catalogue().GetDataActionItem(action);
+      for (engine::Node* button : {&l, &r}) {
+        bindActionButton(*button, category, action, true);
+        if (action == A::QuickHoldWeapon) button->setName("ActionQuickHold");
+        hud::showIcon(*button, "icon", record.spritePath);
+        hud::setDescendant(*button, "txt_item", false);
+        hud::setDescendant(*button, hud::kActive, false);
+      }
+      dictButtonMiniActions[{category, action}] = {&l, &r};
+    }
+    dictMenuMiniActions[category] = {&left, &right};
+  }
+}
+
+// ---- marks
+
+bool UIGameplay::markShown(const ActionKey& key) const {
+  auto it = dictButtonsActionUI.find(key);
+  return it != dictButtonsActionUI.end() && hud::descendantShown(*it->second, hud::kActive);
+}
+
+void UIGameplay::setMark(const ActionKey& key, bool shown) {
+  if (auto it = dictButtonsActionUI.find(key); it != dictButtonsActionUI.end())
+    hud::setDescendant(*it->second, hud::kActive, shown);
+}
+
+bool UIGameplay::flipMark(const ActionKey& key) {
+  const bool now = !markShown(key);
+  setMark(key, now);
+  return now;
+}
+
+void UIGameplay::syncMarks(const ActionKey& key, IBaseActionObject& target, bool withMini) {
+  const bool state = target.GetStateAction(key.second);
+  setMark(key, state);
+  if (!withMini) return;
+  if (auto it = dictButtonMiniActions.find(key); it != dictButtonMiniActions.end()) {
+    hud::setDescendant(*it->second.first, hud::kActive, state);
+    hud::setDescendant(*it->second.second, hud::kActive, state);
+  }
+}
+
+void UIGameplay::closeFloatingMenu() {
+  if (!floatingMenu()) return;
+  StopMenuActionFollow();
+  rectContainMenuAction->node().setActive(false);
+}
+
+// ---- clicks
+
+void UIGameplay::OnClickAction(C category, A action, IBaseActionObject* given) {
+  GameplayMgr& g = gameplay();
+  if (!given && !g.objectSelected) return;
+  GameMgr& hub = GameMgr::Instance();
+  if (hub.remoteConfigMgr->GetValueRemoteConfig<double>(RemoteKey::OffAdsMenuAction) < 0)
+    requestInterstitial();
+  IBaseActionObject* target = given ? given : actionsOf(g.objectSelected);
+  const bool multi = g.multilObjectSelected.size() > 1;
+  AnalyticsLogMgr::LogEvent("ClickActionSingleObject", {{"ActionType", engine::enumName(action)}});
+  const ActionKey key{category, action};
+  auto eachSelected = [&g](auto&& fn) {
+    const auto selection = g.multilObjectSelected;  // an action may change the selection
+    for (const auto& n : selection)
+      if (IBaseActionObject* a = actionsOf(n)) fn(*a);
+  };
+  auto single = [&](auto&& fn) {
+    if (!target) return;
+    fn(*target);
+    syncMarks(key, *target, given != nullptr);
+  };
+  bool close = false;
+  switch (action) {
+    case A::Active:
+      if (multi) {
+        const bool was = markShown(key);
+        flipMark(key);
+        eachSelected([was](IBaseActionObject& a) { was ? a.Deactive() : a.Active(); });
+      } else {
+        single([&](IBaseActionObject& a) { a.GetStateAction(A::Active) ? a.Deactive() : a.Active(); });
+      }
+      close = true;
+      break;
+    case A::AutoAttack:
+      if (g.GetTotalHumanSelected() == 1) {
+        if (IBaseActionObject* human = actionsOf(g.objectSelected)) {
+          const bool on = !human->GetStateAction(A::AutoAttack);
+          human->AutoAttack(on);
+          setMark(key, on);
+          if (on) {
+            ShowPanelChangeRangeAttack();
+            setMark({category, A::Walk}, true);
+          } else {
+            HidePanelChangeRangeAttack();
+          }
+        }
+      } else {
+        const bool on = flipMark(key);
+        on ? ShowPanelChangeRangeAttack() : HidePanelChangeRangeAttack();
+        setMark({category, A::Walk}, on);
+        eachSelected([on](IBaseActionObject& a) { a.AutoAttack(on); });
+      }
+      break;
+    case A::AutoAim:
+      if (multi) {
+        const bool on = flipMark(key);
+        eachSelected([on](IBaseActionObject& a) { a.AutoAim(on, kAutoAimRange, 0); });
+      } else {
+        single([](IBaseActionObject& a) { a.AutoAim(!a.GetStateAction(A::AutoAim), kAutoAimRange, 0); });
+      }
+      close = true;
+      break;
+    case A::Freeze:
+      engine::logInfo("freeze multil {}", multi ? "True" : "False");
+      if (multi) {
+        const bool on = flipMark(key);
+        eachSelected([on](IBaseActionObject& a) { a.Pin(on); });
+      } else {
+        single([](IBaseActionObject& a) { a.Pin(!a.GetStateAction(A::Freeze)); });
+      }
+      close = true;
+      break;
+    case A::ChangeGravity:
+      if (multi) {
+        flipMark(key) ? ShowPanelChangeGravity() : HidePanelChangeGravity();
+      } else if (target) {
+        target->ShowChangeGravity(!target->GetStateAction(A::ChangeGravity));
+        const bool on = target->GetStateAction(A::ChangeGravity);
+        setMark(key, on);
+        on ? ShowPanelChangeGravity() : HidePanelChangeGravity();
+      }
+      break;
+    case A::Record:
+    case A::Crawl:
+      break;
+    case A::CameraFollow:
+      if (multi) {
+        const bool was = markShown(key);
+        flipMark(key);
+        was ? g.DisableCamFollow() : g.MakeCameraFollow(g.multilObjectSelected);
+      } else if (target) {
+        target->CameraFollow(!target->GetStateAction(A::CameraFollow));
+        const bool on = target->GetStateAction(A::CameraFollow);
+        setMark(key, on);
+        on ? g.MakeCameraFollow(g.multilObjectSelected) : g.DisableCamFollow();
+      }
+      close = true;
+      break;
+    case A::Resize:
+      if (multi) {
+        flipMark(key) ? ShowPanelScale() : HidePanelScale();
+      } else if (target) {
+        target->ShowResize(!target->GetStateAction(A::Resize));
+        const bool on = target->GetStateAction(A::Resize);
+        setMark(key, on);
+        on ? ShowPanelScale() : HidePanelScale();
+      }
+      break;
+    case A::Clean:
+      eachSelected([](IBaseActionObject& a) { a.Clear(); });
+      HideAllMenuControll();
+      for (auto& [k, button] : dictButtonsActionUI)
+        if (button) hud::setDescendant(*button, hud::kActive, false);
+      close = true;
+      break;
+    case A::SetTeam:
+      panelSetTeam->activeSelf() ? HidePanelSetTeam() : ShowPanelSetTeam();
+      break;
+    case A::Flip:
+      flipSelection();
+      close = true;
+      break;
+    case A::Walk:
+    case A::Sit: {
+      const A other = action == A::Walk ? A::Sit : A::Walk;
+      auto run = [action](IBaseActionObject& a, bool on) {
+        action == A::Walk ? a.RunAnimWalk(on) : a.RunAnimSit(on);
+      };
+      if (g.GetTotalHumanSelected() == 1) {
+        if (IBaseActionObject* human = actionsOf(g.objectSelected)) {
+          run(*human, !human->GetStateAction(action));
+          setMark(key, human->GetStateAction(action));
+          setMark({category, other}, human->GetStateAction(other));
+        }
+      } else {
+        const bool on = flipMark(key);
+        setMark({category, other}, false);
+        eachSelected([&run, on](IBaseActionObject& a) { run(a, on); });
+      }
+      close = true;
+      break;
+    }
+    case A::CleanAnim:
+      eachSelected([](IBaseActionObject& a) { a.ClearAnim(); });
+      setMark({category, A::Walk}, false);
+      setMark({category, A::Sit}, false);
+      close = true;
+      break;
+    case A::QuickHoldWeapon:
+      if (!multi) quickHoldWeapon();
+      break;
+    case A::Controll:
+      controlHuman();
+      break;
+  }
+  if (close) closeFloatingMenu();
+}
+
+void UIGameplay::flipSelection() {
+  GameplayMgr& g = gameplay();
+  std::vector<engine::Ref<engine::Node>> humans;
+  const auto selection = g.multilObjectSelected;
+  for (const auto& n : selection) {
+    if (!n) continue;
+    if (engine::Node* human = hud::humanOfLimb(*n)) {
+      if (std::find(humans.begin(), humans.end(), engine::Ref<engine::Node>(human)) == humans.end())
+        humans.emplace_back(human);
+    } else if (IBaseActionObject* a = actionsOf(n)) {
+      a->Flip();
+    }
+  }
+  for (const auto& human : humans)
+    if (IBaseActionObject* a = actionsOf(human)) a->Flip();
+}
+
+void UIGameplay::quickHoldWeapon() {
+  GameplayMgr& g = gameplay();
+  if (!g.holdingObject) return;
+  engine::Node* human =
+      g.FindNearestHumanLive(*g.holdingObject, kQuickHoldRadius, nullptr, TeamLivingType::None);
+  if (!human) return;
+  auto* body = g.holdingObject->get<engine::Rigidbody>();
+  if (!body) return;
+  hud::holdWeapon(*human, *body, g);
+}
+
+void UIGameplay::controlHuman() {
+  GameplayMgr& g = gameplay();
+  // Only the limb of a human can be steered: anything else (an alien bug too) is left alone.
+  engine::Node* human = nullptr;
+  if (g.multilObjectSelected.size() > 1) {
+    for (const auto& n : g.multilObjectSelected)
+      if (n && (human = hud::humanOfLimb(*n))) break;
+  } else if (g.objectSelected) {
+    human = hud::humanOfLimb(*g.objectSelected);
+  }
+  if (!human) return;
+  hud::takeControl(*human, g);
+  PyxenFramework::SimplePool::Despawn(&node());
+  GameMgr::Instance().popupMgr->ShowPopup(UIName::UIControllHuman, CanvasType::CanvasGameplay);
+  if (IBaseActionObject* a = human->get<IBaseActionObject>()) a->ClearAnim();
+  g.MakeCameraFollow(g.multilObjectSelected);
+}
+
+void UIGameplay::OnPointerDownAction(C, A action, IBaseActionObject* given) {
+  GameplayMgr& g = gameplay();
+  if (!given && !g.objectSelected) return;
+  requestInterstitial();
+  IBaseActionObject* target = given ? given : actionsOf(g.objectSelected);
+  if (action == A::Active && target) target->HoldActive();
+}
+
+void UIGameplay::OnPointerUpAction(C, A action, IBaseActionObject* given) {
+  GameplayMgr& g = gameplay();
+  if (!given && !g.objectSelected) return;
+  requestInterstitial();
+  IBaseActionObject* target = given ? given : actionsOf(g.objectSelected);
+  if (action == A::Active && target) target->StopHoldActive();
+}
+
+// ---- showing and hiding
+
+void UIGameplay::ShowMenuAction(C category) {
+  GameplayMgr& g = gameplay();
+  if (floatingMenu()) {
+    if (g.objectSelected) MakeMenuActionFollow(*g.objectSelected);
+  } else {
+    rectContainMenuItem->node().setActive(false);
+  }
+  rectContainMenuAction->node().setActive(true);
+  HidePanelSetTeam();
+  for (auto& [c, bar] : dictMenuActionBars)
+    if (bar) bar->setActive(false);
+  if (auto it = dictMenuActionBars.find(category); it != dictMenuActionBars.end() && it->second)
+    it->second->setActive(true);
+  auto showControll = [&](bool on) {
+    if (auto it = dictButtonsActionUI.find({C::Living, A::Controll}); it != dictButtonsActionUI.end())
+      it->second->setActive(on);
+  };
+  if (g.multilObjectSelected.size() > 1) {
+    HidePanelChangeGravity();
+    HidePanelScale();
+    HidePanelChangeRangeAttack();
+    if (category == C::Living) {
+      showControll(std::any_of(g.multilObjectSelected.begin(), g.multilObjectSelected.end(),
+                               [](const engine::Ref<engine::Node>& n) { return n && hud::humanOfLimb(*n); }));
+    }
+    if (category == C::Living || category == C::Stabbing || category == C::FireArm ||
+        category == C::Explosive || category == C::Material)
+      for (A a : GameConfig::actionsOf(category)) setMark({category, a}, false);
+    return;
+  }
+  IBaseActionObject* actions = actionsOf(g.objectSelected);
+  if (actions) {
+    for (const auto& [action, state] : actions->GetStateAllAction()) {
+      if (!dictButtonsActionUI.count({category, action})) continue;
+      setMark({category, action}, state);
+      if (action == A::AutoAttack) state ? ShowPanelChangeRangeAttack() : HidePanelChangeRangeAttack();
+      if (action == A::ChangeGravity) state ? ShowPanelChangeGravity() : HidePanelChangeGravity();
+      if (action == A::Resize) state ? ShowPanelScale() : HidePanelScale();
+    }
+  }
+  if (category != C::Living) {
+    HidePanelChangeRangeAttack();
+  } else {
+    const engine::Node* first =
+        g.multilObjectSelected.empty() ? g.objectSelected.get() : g.multilObjectSelected.front().get();
+    showControll(first && hud::humanOfLimb(*first));
+  }
+}
+
+void UIGameplay::HideMenuAction() {
+  rectContainMenuAction->node().setActive(false);
+  StopMenuActionFollow();
+}
+
+void UIGameplay::HideMenuActionAndMenuItem() {
+  if (!floatingMenu()) rectContainMenuAction->node().setActive(false);
+  rectContainMenuItem->node().setActive(false);
+}
+
+bool UIGameplay::IsShowingMenuAction() {
+  return rectContainMenuAction->node().activeSelf() || !isShowingAllMenu;
+}
+
+void UIGameplay::ShowMenuMiniAction(C category, IBaseActionObject& held, IGeneralObject& general) {
+  objectHolding = &held;
+  for (auto& [c, halves] : dictMenuMiniActions) {
+    halves.left->setActive(false);
+    halves.right->setActive(false);
+  }
+  auto it = dictMenuMiniActions.find(category);
+  if (it == dictMenuMiniActions.end()) return;  // powers and tools have no mini menu
+  it->second.left->setActive(true);
+  it->second.right->setActive(true);
+  if (engine::Node* quick = it->second.left->find("ActionQuickHold")) {
+    const bool canHold = general.IsHumanCanHold();
+    quick->setActive(canHold);
+    hud::directChild(*it->second.right, "ActionQuickHold").setActive(canHold);
+  }
+  for (A action : GameConfig::miniActionsOf(category)) {
+    auto& [l, r] = dictButtonMiniActions.at({category, action});
+    const bool state = held.GetStateAllAction().contains(action) && held.GetStateAction(action);
+    hud::setDescendant(*l, hud::kActive, state);
+    hud::setDescendant(*r, hud::kActive, state);
+  }
+  animatorMiniAction->play("Show", 0);
+}
+
+void UIGameplay::HideMenuMiniAction() {
+  if (animatorMiniAction) animatorMiniAction->play("Hide", 0);
+  objectHolding = nullptr;
+}
+
+void UIGameplay::PressMiniActive() {
+  if (IBaseActionObject* held = objectHolding.get()) OnPointerDownAction(C::Living, A::Active, held);
+}
+
+void UIGameplay::ReleaseMiniActive() {
+  if (IBaseActionObject* held = objectHolding.get()) OnPointerUpAction(C::Living, A::Active, held);
+}
+
+}  // namespace Bramwick

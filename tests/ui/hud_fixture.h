@@ -1,0 +1,82 @@
+#pragma once
+// The main scene with the sandbox view open and its HUD over it, on the real assets and the local
+// services. Buttons are pressed through the UI system, as a finger would.
+#include <gtest/gtest.h>
+
+#include "../framework/hub_fixture.h"
+#include "engine/effects/effects_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/hub/ui_mgr.h"
+#include "framework/services/analytics_log_mgr.h"
+#include "framework/views/find_descendant.h"
+#include "framework/views/scene_mgr.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "ui/ui_gameplay.h"
+
+namespace testing_support {
+
+class HudTest : public HubTest {
+ protected:
+  void SetUp() override {
+    setScreen(1100, 600);
+    scene.addSystem(&uiSystem_);
+    scene.addSystem(&effects_);
+    scene.addSystem(&services->ads);
+    PyxenFramework::AnalyticsLogMgr::setServices(&services->analytics, &services->attribution);
+  }
+  void TearDown() override {
+    PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
+    scene.removeSystem(&services->ads);
+    scene.removeSystem(&effects_);
+    scene.removeSystem(&uiSystem_);
+  }
+  void setScreen(int width, int height) {
+    screen.setPictureSize(width, height);
+    uiSystem_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  }
+
+  /// Launches, enters the sandbox and runs its first frames.
+  void openHud() {
+    launchToHome();
+    PyxenFramework::GameMgr& h = hub();
+    if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
+    h.sceneMgr->LoadGameplay();
+    frames(2);
+    ASSERT_TRUE(h.uiMgr->uiGameplay);
+  }
+  Bramwick::UIGameplay& ui() { return dynamic_cast<Bramwick::UIGameplay&>(*hub().uiMgr->uiGameplay); }
+  Bramwick::GameplayMgr& gameplay() { return *hub().gameplayMgr; }
+  engine::Node& widget(std::string_view name) { return PyxenFramework::findDescendant(ui().node(), name); }
+  bool shows(std::string_view name) {
+    uiSystem().layout();
+    return engine::UiQuery(uiSystem()).isShowing(widget(name));
+  }
+  engine::UiSystem& uiSystem() { return uiSystem_; }
+  /// A tap on the widget's centre with the mouse, then a frame.
+  void click(std::string_view name) { click(widget(name)); }
+  void click(engine::Node& target) {
+    engine::UiQuery query(uiSystem());
+    uiSystem().layout();
+    query.scrollIntoView(target);
+    auto at = query.tapPoint(target);
+    ASSERT_TRUE(at) << query.describe(target);
+    ASSERT_FALSE(query.isCovered(target)) << query.describe(target);
+    input.fingerDown(0, *at);
+    frames(1);
+    input.fingerUp(0, *at);
+    frames(1);
+  }
+  bool marked(engine::Node& button) { return PyxenFramework::findDescendant(button, "active").activeSelf(); }
+  bool analyticsHas(std::string_view text) const {
+    auto log = engine::Files::readText(data / "analytics.jsonl").value_or("");
+    return log.find(text) != std::string::npos;
+  }
+
+  engine::UiSystem uiSystem_{scene};
+  engine::EffectsSystem effects_{scene};
+};
+
+}  // namespace testing_support

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "hud_fixture.h"
+
+using namespace PyxenFramework;
+using Bramwick::UIGameplay;
+
+namespace {
+struct Hud : testing_support::HudTest {};
+}  // namespace
+
+TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
+  openHud();
+  EXPECT_TRUE(shows("tabLive"));
+  EXPECT_FALSE(shows("tabClothes"));
+  EXPECT_TRUE(marked(widget("tabLive")));
+  EXPECT_TRUE(ui().dictMenuGroupItems.at(CategoryItemType::Living).menu->activeSelf());
+
+  click("tabMaterial");
+  EXPECT_TRUE(marked(widget("tabMaterial")));
+  EXPECT_FALSE(marked(widget("tabLive")));
+  EXPECT_FALSE(ui().dictMenuGroupItems.at(CategoryItemType::Living).menu->activeSelf());
+  engine::Node& steel = widget("Steel");
+  EXPECT_TRUE(shows("Steel")) << engine::UiQuery(uiSystem()).describe(steel);
+
+  click(steel);
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+  EXPECT_EQ(gameplay().categorySelected, CategoryItemType::Material);
+  EXPECT_TRUE(marked(steel));
+  click(steel);  // a second tap clears the choice
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::None);
+  EXPECT_EQ(gameplay().categorySelected, CategoryItemType::Living);
+  EXPECT_FALSE(marked(steel));
+  click(steel);
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+}

@@ -1,0 +1,355 @@
+// The sandbox's commands. They reach the game as the player's screens do: through the hub, the sandbox
+// manager and the interfaces of the objects, never past them.
+#include "sandbox_commands.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+#include "engine/core/enum.h"
+#include "engine/platform/app.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/hub/general_variables.h"
+#include "framework/prefs/prefs_mgr.h"
+#include "framework/views/scene_mgr.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_interfaces.h"
+
+namespace tumblebox::drive {
+
+namespace {
+
+using Bramwick::GameplayMgr;
+using PyxenFramework::ActionObjectType;
+using PyxenFramework::CategoryItemType;
+using PyxenFramework::GameMgr;
+using PyxenFramework::ObjectID;
+
+/// The member whose name is exactly the word; numbers and other spellings are no member here.
+template <engine::ReflectedEnum E>
+std::optional<E> exactMember(std::string_view word) {
+  for (const auto& m : engine::EnumTraits<E>::table().members())
+    if (m.name == word) return static_cast<E>(m.value);
+  return std::nullopt;
+}
+
+GameMgr& hub() {
+  if (!GameMgr::instance) throw ScriptError("the game has no hub yet");
+  return *GameMgr::instance;
+}
+
+GameplayMgr& sandboxMgr() {
+  GameMgr& h = hub();
+  if (!h.gameplayMgr) throw ScriptError("the game has no sandbox manager");
+  return *h.gameplayMgr;
+}
+
+/// The sandbox must be showing: a script enters it with `sandbox` first.
+GameplayMgr& playingSandbox() {
+  GameplayMgr& mgr = sandboxMgr();
+  if (!mgr.goMap) throw ScriptError("not in the sandbox; use sandbox first");
+  return mgr;
+}
+
+/// Rounded to a thousandth: enough to tell where things are, short enough to read.
+double rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
+
+void closeMenus(GameplayMgr& mgr) {
+  if (!mgr.hud) return;
+  mgr.hud->HideAllMenuControll();
+  mgr.hud->HideMenuAction();
+}
+
+void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
+  GameplayMgr& mgr = playingSandbox();
+  const auto& row = hub().gameDataMgr->GetDataItem(id);
+  closeMenus(mgr);
+  mgr.ClickItem(row.groupType, id);
+  const auto before = mgr.allObjects.last();
+  const size_t count = mgr.allObjects.size();
+  mgr.SpawnItemAtPos(at);
+  d.step();
+  const auto after = mgr.allObjects.last();
+  const bool made = mgr.allObjects.size() > count || (after && (!before || after->object != before->object));
+  if (!made) throw ScriptError(fmt::format("no {} was made at {} {}", engine::enumName(id), at.x, at.y));
+}
+
+/// The object's actions: its own, or for a human those of its root limb.
+Bramwick::IBaseActionObject* actionsOf(engine::Node& object) {
+  if (auto* own = object.get<Bramwick::IBaseActionObject>()) return own;
+  return object.getInChildren<Bramwick::IBaseActionObject>();
+}
+
+CategoryItemType categoryOf(engine::Node& object, const Bramwick::RegistryId& id) {
+  if (auto* general = object.get<Bramwick::IGeneralObject>()) return general->GetCategoryItem();
+  if (const auto* item = std::get_if<ObjectID>(&id)) return hub().gameDataMgr->GetDataItem(*item).groupType;
+  return CategoryItemType::Material;
+}
+
+/// What a menu button does to one selected object.
+void pressMenuButton(GameplayMgr& mgr, Bramwick::IBaseActionObject& target, ActionObjectType action) {
+  auto state = [&](ActionObjectType a) {
+    return target.GetStateAllAction().contains(a) && target.GetStateAction(a);
+  };
+  switch (action) {
+    case ActionObjectType::Active:
+      state(action) ? target.Deactive() : target.Active();
+      break;
+    case ActionObjectType::AutoAttack:
+      target.AutoAttack(!state(action));
+      break;
+    case ActionObjectType::AutoAim:
+      target.AutoAim(!state(action), GameplayMgr::kRestoredAutoAimRange, 0);
+      break;
+    case ActionObjectType::Freeze:
+      target.Pin(!state(action));
+      break;
+    case ActionObjectType::ChangeGravity:
+      target.ShowChangeGravity(!state(action));
+      break;
+    case ActionObjectType::CameraFollow: {
+      const bool follow = !state(action);
+      target.CameraFollow(follow);
+      if (follow) {
+        mgr.MakeCameraFollow(mgr.multilObjectSelected);
+      } else {
+        mgr.DisableCamFollow();
+      }
+      break;
+    }
+    case ActionObjectType::Resize:
+      target.ShowResize(!state(action));
+      break;
+    case ActionObjectType::Clean:
+      target.Clear();
+      if (mgr.hud) mgr.hud->HideAllMenuControll();
+      break;
+    case ActionObjectType::Flip:
+      target.Flip();
+      break;
+    case ActionObjectType::Walk:
+      target.RunAnimWalk(!state(action));
+      break;
+    case ActionObjectType::Sit:
+      target.RunAnimSit(!state(action));
+      break;
+    case ActionObjectType::CleanAnim:
+      target.ClearAnim();
+      break;
+    case ActionObjectType::Record:
+    case ActionObjectType::Crawl:
+      break;
+    case ActionObjectType::SetTeam:
+    case ActionObjectType::QuickHoldWeapon:
+    case ActionObjectType::Controll:
+      throw ScriptError(fmt::format("{} works through the HUD's panels", engine::enumName(action)));
+  }
+}
+
+}  // namespace
+
+void sandbox(Driver& d, const Args& a) {
+  const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
+  if (!engine::isEnumMember<PyxenFramework::MapName>(map)) throw ScriptError(fmt::format("no map {}", map));
+  GameMgr& h = hub();
+  for (auto page : engine::enumValues<PyxenFramework::TutorialType>())
+    PyxenFramework::PrefsMgr::ShowTutDone(page);
+  std::vector<ObjectID> locked;
+  for (const auto& [id, _] : h.gameDataMgr->lockItems)
+    if (h.gameDataMgr->IsItemLocked(id)) locked.push_back(id);
+  for (ObjectID id : locked) h.gameDataMgr->UnlockItem(id);
+  h.generalVariables->mapSelected = map;
+  h.sceneMgr->LoadGameplay();
+  sandboxMgr().EnterGame(map);
+  d.step();
+}
+
+void spawn(Driver& d, const Args& a) {
+  const engine::Vec2 at{a.number(1, "X"), a.number(2, "Y")};
+  if (auto id = exactMember<ObjectID>(a.word(0))) {
+    spawnItem(d, *id, at);
+    return;
+  }
+  auto* templates = d.scene().service<engine::Templates>();
+  if (!templates) throw ScriptError("the game has no templates");
+  templates->instantiate(a.word(0), nullptr, at, 0);
+  d.step();
+}
+
+void act(Driver& d, const Args& a) {
+  const auto action = exactMember<ActionObjectType>(a.word(0));
+  if (!action) throw ScriptError(fmt::format("no action '{}'", a.word(0)));
+  GameplayMgr& mgr = playingSandbox();
+  const auto entries = mgr.allObjects.existing();
+  if (entries.empty()) throw ScriptError("nothing is registered");
+  const int last = static_cast<int>(entries.size()) - 1;
+  const int n = a.optionalInteger(1, "N", 0).value_or(last);
+  if (n > last) throw ScriptError(fmt::format("object {} is not registered; the last is {}", n, last));
+  engine::Node& object = *entries[static_cast<size_t>(n)].object;
+  const CategoryItemType category = categoryOf(object, entries[static_cast<size_t>(n)].id);
+  const auto& buttons = PyxenFramework::GameConfig::actionsOf(category);
+  if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
+    throw ScriptError(fmt::format("the {} menu has no {} button", engine::enumName(category), a.word(0)));
+  Bramwick::IBaseActionObject* target = actionsOf(object);
+  if (!target) throw ScriptError(fmt::format("{} takes no actions", object.name()));
+
+  // Selected as a double tap selects it.
+  mgr.ClearMultilSelected();
+  mgr.objectSelected = &object;
+  mgr.multilObjectSelected.emplace_back(object);
+  mgr.ShowMenuActionSingleObject();
+  pressMenuButton(mgr, *target, *action);
+  d.step();
+}
+
+namespace {
+/// Any whole number names a slot, negative ones too.
+int slotNumber(const Args& a) { return a.integer(0, "N", std::numeric_limits<int>::min()); }
+}  // namespace
+
+void save(Driver& d, const Args& a) {
+  const int slot = slotNumber(a);
+  if (!playingSandbox().SavecurrentMap(slot)) throw ScriptError(fmt::format("slot {} could not be saved", slot));
+  d.step();
+}
+
+void load(Driver& d, const Args& a) {
+  const int slot = slotNumber(a);
+  if (!playingSandbox().LoadMap(slot)) throw ScriptError(fmt::format("slot {} could not be read", slot));
+  d.step();
+}
+
+void undo(Driver& d, const Args&) {
+  playingSandbox().Undo();
+  d.step();
+}
+
+void clear(Driver& d, const Args&) {
+  playingSandbox().ClearEverything();
+  d.step();
+}
+
+void state(Driver&, const Args&) {
+  GameplayMgr& mgr = sandboxMgr();
+  nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+  for (const auto& entry : mgr.allObjects.existing()) {
+    engine::Node& node = *entry.object;
+    nlohmann::ordered_json o;
+    o["id"] = Bramwick::registryIdText(entry.id);
+    o["x"] = rounded(node.position().x);
+    o["y"] = rounded(node.position().y);
+    o["angle"] = rounded(node.rotation());
+    if (auto* live = node.get<Bramwick::ILiveObject>()) o["dead"] = live->IsDied();
+    if (auto* human = node.get<Bramwick::HumanController>()) {
+      o["health"] = rounded(human->healthRatio());
+      auto* held = human->holdingWeapon ? human->holdingWeapon->get<Bramwick::IGeneralObject>() : nullptr;
+      o["holding"] = held ? engine::enumName(held->GetObjectId()) : std::string();
+    }
+    objects.push_back(std::move(o));
+  }
+  nlohmann::ordered_json line;
+  line["objects"] = std::move(objects);
+  std::cout << line.dump() << std::endl;
+}
+
+namespace {
+
+void checkObject(GameplayMgr& mgr, const Args& a) {
+  const auto entries = mgr.allObjects.existing();
+  const int n = a.integer(1, "N", 0);
+  if (n >= static_cast<int>(entries.size()))
+    throw ScriptError(fmt::format("object {} is not registered; {} are", n, entries.size()));
+  const auto& entry = entries[static_cast<size_t>(n)];
+  const std::string id = Bramwick::registryIdText(entry.id);
+  if (id != a.word(2)) throw ScriptError(fmt::format("object {} is {}", n, id));
+  if (a.count() < 5) return;
+  const engine::Vec2 want{a.number(3, "X"), a.number(4, "Y")};
+  const float tolerance = a.count() > 5 ? a.number(5, "TOLERANCE") : 0.5f;
+  const engine::Vec2 at = entry.object->position();
+  if (engine::distance(at, want) > tolerance)
+    throw ScriptError(fmt::format("object {} is at {:.3f} {:.3f}", n, at.x, at.y));
+}
+
+void checkCamera(GameplayMgr& mgr, const Args& a) {
+  if (!mgr.mainCam) throw ScriptError("the sandbox has no camera");
+  const engine::Vec2 at = mgr.mainCam->node().position();
+  const float size = mgr.mainCam->orthographicSize;
+  const float tolerance = a.count() > 4 ? a.number(4, "TOLERANCE") : 0.05f;
+  const engine::Vec2 want{a.number(1, "X"), a.number(2, "Y")};
+  if (engine::distance(at, want) > tolerance || std::abs(size - a.number(3, "SIZE")) > tolerance)
+    throw ScriptError(fmt::format("the camera is at {:.3f} {:.3f}, size {:.3f}", at.x, at.y, size));
+}
+
+void checkCount(std::string_view what, size_t have, const Args& a) {
+  const int want = a.integer(1, "N", 0);
+  if (have != static_cast<size_t>(want)) throw ScriptError(fmt::format("{} {}, not {}", have, what, want));
+}
+
+size_t selectedCount(const GameplayMgr& mgr) {
+  size_t n = 0;
+  for (const auto& object : mgr.multilObjectSelected) n += object ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void check(Driver&, const Args& a) {
+  GameplayMgr& mgr = playingSandbox();
+  const std::string& what = a.word(0);
+  auto flag = [&](bool have, bool want, std::string_view name) {
+    if (have != want) throw ScriptError(fmt::format("{} {}", want ? "no" : "a", name));
+  };
+  if (what == "objects") return checkCount("objects are registered", mgr.allObjects.existing().size(), a);
+  if (what == "selected") return checkCount("objects are selected", selectedCount(mgr), a);
+  if (what == "object") return checkObject(mgr, a);
+  if (what == "camera") return checkCamera(mgr, a);
+  const bool want = !what.starts_with('!');
+  const std::string name = want ? what : what.substr(1);
+  if (name == "holding") return flag(static_cast<bool>(mgr.relativeJointHoldObject), want, "hold joint");
+  if (name == "line") return flag(static_cast<bool>(mgr.lineConnectPreview), want, "preview line");
+  if (name == "rectangle")
+    return flag(mgr.rectangeMultilSelect && mgr.rectangeMultilSelect->node().activeInHierarchy(), want,
+                "selection rectangle");
+  throw ScriptError(fmt::format("cannot check '{}'", what));
+}
+
+void wheel(Driver& d, const Args& a) {
+  engine::Input& in = d.app().input();
+  if (a.count() == 3) in.mouseMove(d.worldToScreen({a.number(1, "X"), a.number(2, "Y")}));
+  in.scroll(a.number(0, "STEPS"));
+  d.step();
+}
+
+void right(Driver& d, const Args& a) {
+  const std::string& how = a.word(0);
+  engine::Input& in = d.app().input();
+  if (how == "down" || how == "up") {
+    in.mouseButtonEvent(engine::MouseButton::Right, how == "down");
+  } else if (how == "click") {
+    in.mouseButtonEvent(engine::MouseButton::Right, true);
+    d.step();
+    in.mouseButtonEvent(engine::MouseButton::Right, false);
+  } else {
+    throw ScriptError("right takes down, up or click");
+  }
+  d.step();
+}
+
+void cancel(Driver& d, const Args& a) {
+  // Only touches are taken away by the system; the mouse lets go through its button.
+  d.cancel(a.optionalInteger(0, "FINGER", 1).value_or(1));
+  d.step();
+}
+
+}  // namespace tumblebox::drive

@@ -1,0 +1,24 @@
+#pragma once
+// The commands that play the sandbox: entering a map, dropping items, menu actions on registered objects,
+// undo and clear, the state of the registry, and the mouse's wheel and right button.
+#include "driver.h"
+
+namespace tumblebox::drive {
+
+void sandbox(Driver& d, const Args& a);
+/// `spawn TEMPLATE X Y` places a template's instance; `spawn ID X Y` drops the catalogue item as a tap.
+void spawn(Driver& d, const Args& a);
+void act(Driver& d, const Args& a);
+/// `save N` and `load N`: slot N, any whole number.
+void save(Driver& d, const Args& a);
+void load(Driver& d, const Args& a);
+void undo(Driver& d, const Args& a);
+void clear(Driver& d, const Args& a);
+void state(Driver& d, const Args& a);
+/// Fails unless the sandbox is as the words say.
+void check(Driver& d, const Args& a);
+void wheel(Driver& d, const Args& a);
+void right(Driver& d, const Args& a);
+void cancel(Driver& d, const Args& a);
+
+}  // namespace tumblebox::drive
