@@ -220,7 +220,8 @@ int slotNumber(const Args& a) { return a.integer(0, "N", std::numeric_limits<int
 
 void save(Driver& d, const Args& a) {
   const int slot = slotNumber(a);
-  if (!playingSandbox().SavecurrentMap(slot)) throw ScriptError(fmt::format("slot {} could not be saved", slot));
+  if (!playingSandbox().SavecurrentMap(slot))
+    throw ScriptError(fmt::format("slot {} could not be saved", slot));
   d.step();
 }
 
