@@ -76,3 +76,9 @@ level WoodBreak.wav
 sox -R -n $FORMAT LaserShot.wav synth 0.28 square 1900:320 synth 0.28 sine mix 950:160 $QUIET \
   lowpass 4000 fade q 0.002 0.28 0.22
 level LaserShot.wav
+
+# dropPop: the soft pop of an item set down by a tap: a short rounded tone that drops, over a breath of
+# noise, kept low so that dropping many in a row never tires the ear
+sox -R -n $FORMAT dropPop.wav synth 0.14 sine 420:180 synth 0.14 pinknoise mix $QUIET \
+  lowpass 1800 fade q 0.004 0.14 0.11
+level dropPop.wav

@@ -22,6 +22,7 @@
 #include "framework/services/analytics_log_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
 
 namespace tumblebox {
@@ -73,6 +74,7 @@ class TumbleboxGame final : public engine::Game {
   void wireSpawnedObjects(engine::Scene& scene) {
     auto& hub = PyxenFramework::GameMgr::Instance();
     objectServices_.gameData = hub.gameDataMgr.get();
+    objectServices_.gameplay = hub.gameplayMgr;
     objectServices_.events = hub.gameEvents.get();
     objectServices_.sprites = hub.spriteMgr.get();
     objectServices_.showToast = [popups = hub.popupMgr](std::string_view text) {

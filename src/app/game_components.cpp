@@ -9,8 +9,12 @@
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/blood_splash_controller.h"
+#include "humans/body_part_tomato.h"
+#include "humans/body_part_zombie.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "humans/material_body_part.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -50,6 +54,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
   registry.add<Bramwick::ClothesPartController>();
+  registry.add<Bramwick::BodyPartTomato>();
+  registry.add<Bramwick::BodyPartZombie>();
+  registry.add<Bramwick::BodypartMetal>();
+  registry.add<Bramwick::BodyPartTitanMan>();
+  registry.add<Bramwick::BodyPartSkeleton>();
+  registry.add<Bramwick::BodyPartPlastic>();
+  registry.add<Bramwick::BodyPartWood>();
+  registry.add<Bramwick::BodyPartSnow>();
+  registry.add<Bramwick::BloodSplashController>();
   // the HUD
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();

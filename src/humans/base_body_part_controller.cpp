@@ -154,8 +154,11 @@ void BaseBodyPartController::SetHealth(float value) {
   const float r = maxHealth > 0 ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0;
   writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * r,
                    maxUpperAngle + (defUpperAngle - maxUpperAngle) * r);
-  hingeJoint2d->breakForce = r * defHingeJointBreakForce;
-  hingeJoint2d->breakTorque = r * defHingeJointBreakTorque;
+  // An unbounded limit (bone) stays unbounded however hurt the limb is: 0 x infinity is no number.
+  hingeJoint2d->breakForce =
+      std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
+  hingeJoint2d->breakTorque =
+      std::isinf(defHingeJointBreakTorque) ? defHingeJointBreakTorque : r * defHingeJointBreakTorque;
 }
 
 /// Limits are given facing right; a body facing left bends the other way, so they are mirrored.

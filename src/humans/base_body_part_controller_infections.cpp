@@ -1,5 +1,12 @@
 // Acid and revival crossing a limb's joints into its neighbours.
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/physics/forces.h"
+#include "framework/config/game_config.h"
+#include "humans/human_controller.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -9,8 +16,43 @@
 namespace Bramwick {
 
 using engine::Vec2;
+using PyxenFramework::GameConfig;
+using PyxenFramework::UltilsFuntion;
 
-void BaseBodyPartController::GetAllConnectPoint() {}
+namespace {
+
+constexpr float kErodeStepMin = 0.02f, kErodeStepMax = 0.06f;
+/// Revival yields a frame after a pixel with even odds (per hundred).
+constexpr int kReviveYieldOdds = 50;
+
+struct PixelHash {
+  size_t operator()(PixelPos p) const { return std::hash<int64_t>()((int64_t(p.first) << 32) ^ p.second); }
+};
+
+/// The rings of an infection: the current one, the next, and every pixel reached so far.
+struct Rings {
+  std::vector<PixelPos> ring, next;
+  std::unordered_set<PixelPos, PixelHash> reached;
+  explicit Rings(PixelPos start) : ring{start}, reached{start} {}
+};
+
+}  // namespace
+
+void BaseBodyPartController::GetAllConnectPoint() {
+  pointsConnectedOtherPart.clear();
+  mappingPointsConnected.clear();
+  for (const auto& other : partsConnected) {
+    if (!other) continue;
+    engine::HingeJoint* theirs = other->hingeJoint2d.get();
+    if (theirs && mRigidbody2D && theirs->connectedBody.get() == mRigidbody2D.get()) {
+      pointsConnectedOtherPart.push_back(GetLocalPosInMatrix(theirs->connectedAnchor));
+      mappingPointsConnected.emplace_back(other, other->GetLocalPosInMatrix(theirs->anchor));
+    } else if (hingeJoint2d) {
+      pointsConnectedOtherPart.push_back(GetLocalPosInMatrix(hingeJoint2d->anchor));
+      mappingPointsConnected.emplace_back(other, other->GetLocalPosInMatrix(hingeJoint2d->connectedAnchor));
+    }
+  }
+}
 
 bool BaseBodyPartController::IsPartTargetConnected(const engine::Rigidbody& rigiRoot) const {
   return !hingeJoint2d || hingeJoint2d->connectedBody.get() != &rigiRoot;
@@ -40,16 +82,102 @@ bool BaseBodyPartController::IsTextureCleared() const {
   return true;
 }
 
-engine::Routine BaseBodyPartController::ieErode(PixelPos, std::function<void()> callbackErodeDone) {
+namespace {
+/// Acid or revival reaching one of the limb's joint pixels moves on into the limb across that joint.
+void passInfection(BaseBodyPartController& limb, PixelPos q, bool acid) {
+  const auto& points = limb.pointsConnectedOtherPart;
+  const auto& mapping = limb.mappingPointsConnected;
+  for (size_t i = 0; i < points.size() && i < mapping.size(); ++i) {
+    if (points[i] != q) continue;
+    const auto [other, theirPixel] = mapping[i];
+    if (!other) continue;
+    if (acid && !limb.sourceInjectAcids.empty())
+      other->StartErodeInfection(theirPixel, limb.sourceInjectAcids.back());
+    if (!acid && !limb.sourceInjectRevives.empty())
+      other->StartReviveInfection(theirPixel, limb.sourceInjectRevives.back());
+  }
+}
+}  // namespace
+
+engine::Routine BaseBodyPartController::ieErode(PixelPos posInMatrix,
+                                                std::function<void()> callbackErodeDone) {
+  Rings rings(posInMatrix);
+  engine::Random& random = scene().random();
+  for (;;) {
+    rings.next.clear();
+    for (size_t k = 0; k < rings.ring.size(); ++k) {
+      const PixelPos p = rings.ring[k];
+      rings.reached.insert(p);
+      for (const auto& o : GameConfig::IndexsAroundTile()) {
+        const PixelPos q{p.first + o.first, p.second + o.second};
+        if (!UltilsFuntion::IsInsideMatrix(q.first, q.second, texWidth, texHeight)) continue;
+        if (rings.reached.insert(q).second) rings.next.push_back(q);
+        textureSprite->setPixel(q.first, q.second, {0, 0, 0, 0});
+        SetHealth(currentHealth - static_cast<float>(random.rangeInt(0, 2)));
+        passInfection(*this, q, true);
+        co_await engine::Seconds(random.range(kErodeStepMin, kErodeStepMax));
+      }
+    }
+    rings.ring = rings.next;
+    UltilsFuntion::ShuffleList(rings.ring, random);
+    if (rings.next.empty()) break;
+    co_await engine::NextFrame();
+  }
+  engine::logInfo("break erode");
   if (callbackErodeDone) callbackErodeDone();
-  co_return;
 }
 
-void BaseBodyPartController::StartErodeInfection(PixelPos, int) {}
+void BaseBodyPartController::StartErodeInfection(PixelPos pos, int sourceInject) {
+  if (std::find(sourceInjectAcids.begin(), sourceInjectAcids.end(), sourceInject) !=
+          sourceInjectAcids.end() ||
+      IsTextureCleared())
+    return;
+  if (humanController) humanController->StopRevive();
+  sourceInjectAcids.push_back(sourceInject);
+  corouErodes.push_back(scene().routines().start(this, ieErode(pos, nullptr)));
+}
 
-engine::Routine BaseBodyPartController::ieRevive(PixelPos) { co_return; }
+engine::Routine BaseBodyPartController::ieRevive(PixelPos posInMatrix) {
+  Rings rings(posInMatrix);
+  engine::Random& random = scene().random();
+  const float area = static_cast<float>(std::max(texWidth * texHeight, 1));
+  const float d = maxHealth / area;
+  for (;;) {
+    rings.next.clear();
+    for (size_t k = 0; k < rings.ring.size(); ++k) {
+      const PixelPos p = rings.ring[k];
+      rings.reached.insert(p);
+      for (const auto& o : GameConfig::IndexsAroundTile()) {
+        const PixelPos q{p.first + o.first, p.second + o.second};
+        if (!UltilsFuntion::IsInsideMatrix(q.first, q.second, texWidth, texHeight)) continue;
+        if (rings.reached.insert(q).second) rings.next.push_back(q);
+        if (textureOrigin)
+          textureSprite->setPixel(q.first, q.second, textureOrigin->getPixel(q.first, q.second));
+        SetHealth(currentHealth + d);
+        passInfection(*this, q, false);
+        if (random.rangeInt(0, 100) < kReviveYieldOdds) co_await engine::NextFrame();
+      }
+    }
+    rings.ring = rings.next;
+    UltilsFuntion::ShuffleList(rings.ring, random);
+    if (rings.next.empty()) break;
+    co_await engine::NextFrame();
+  }
+  engine::logInfo("break revive");
+  OnRevivePartDone();
+}
 
-void BaseBodyPartController::StartReviveInfection(PixelPos, int) {}
+void BaseBodyPartController::StartReviveInfection(PixelPos pos, int sourceInject) {
+  if (std::find(sourceInjectRevives.begin(), sourceInjectRevives.end(), sourceInject) !=
+      sourceInjectRevives.end())
+    return;
+  if (auto* balance = node().get<engine::ConstantForce>()) balance->setEnabled(true);
+  sourceInjectRevives.push_back(sourceInject);
+  corouRevives.push_back(scene().routines().start(this, ieRevive(pos)));
+  StopBurn();
+  UnFreeze();
+  if (humanController) humanController->StopErode();
+}
 
 void BaseBodyPartController::StopAllCorouRevive() {
   for (engine::RoutineId id : corouRevives) scene().routines().stop(id);

@@ -9,6 +9,7 @@
 #include "app/game_components.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -17,6 +18,7 @@
 #include "engine/services/local_services.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
+#include "framework/config/layermask_config.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
@@ -51,6 +53,12 @@ class HubTest : public testing::Test {
     tumblebox::registerGameComponents(registry);
     templates = std::make_unique<engine::Templates>(scene, registry);
     scene.setService<engine::Templates>(templates.get());
+    // The layers and sorting layers, as the game sets them before the main scene.
+    templates->loadLayers();
+    PyxenFramework::LayermaskConfig::init(scene.layers());
+    using Sorting = PyxenFramework::SortingLayerConfig;
+    engine::SortingLayers::define(
+        {Sorting::Layer_Default, Sorting::Layer_Object, Sorting::Layer_Human, Sorting::Layer_Effect});
     PyxenFramework::SimplePool::Use(scene);
   }
   ~HubTest() override {

@@ -19,7 +19,9 @@ class AudioSource : public Component {
   float volume = 1;
   bool loop = false;
   MixerGroup group = MixerGroup::Sound;
-  TB_FIELDS(clip, volume, loop, group)
+  /// Plays the clip each time the node is activated: the sound of a pooled effect.
+  bool playOnEnable = false;
+  TB_FIELDS(clip, volume, loop, group, playOnEnable)
 
   /// Plays the clip from its start, cutting off the sound this source was playing. One-shots go on.
   void play();
@@ -36,6 +38,9 @@ class AudioSource : public Component {
 
   /// A clip that is missing is reported here, when the instance is made, rather than at the first play.
   void OnCreate() override;
+  void OnEnable() override {
+    if (playOnEnable) play();
+  }
   void OnDisable() override { stop(); }
 
  private:

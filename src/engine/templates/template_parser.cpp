@@ -9,6 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kNodeKeys = "tag, layer, active, position, rotation, scale, components, children";
+constexpr std::string_view kRemovePrefix = "-";
 
 std::string lastSegment(std::string_view path) {
   size_t slash = path.rfind('/');
@@ -139,6 +140,10 @@ class TemplateParser::FileParser {
     if (!v.is_object()) fail(lines.line, "expected a map from component name to its values");
     for (auto it = v.begin(); it != v.end(); ++it) {
       const YamlLines& at = linesOf(lines, it.key());
+      if (it.key().starts_with(kRemovePrefix)) {
+        removeComponents(it.key().substr(1), it.value(), at.line, node);
+        continue;
+      }
       const ComponentType* type = owner_.registry_.find(it.key());
       if (!type) fail(at.line, fmt::format("unknown component '{}'", it.key()));
       auto merge = [&](size_t nth, const Json& values, const YamlLines& valueLines) {
@@ -150,6 +155,17 @@ class TemplateParser::FileParser {
         merge(0, it.value(), at);
       }
     }
+  }
+
+  /// "-Type:" takes every component of that type off a node its base made, so that an heir can put
+  /// another kind in its place.
+  void removeComponents(const std::string& name, const Json& value, int line, TemplateNode& node) {
+    const ComponentType* type = owner_.registry_.find(name);
+    if (!type) fail(line, fmt::format("unknown component '{}'", name));
+    if (!value.is_null()) fail(line, fmt::format("removing {} takes no values", name));
+    const auto before = node.components.size();
+    std::erase_if(node.components, [&](const TemplateComponent& c) { return c.type == type; });
+    if (node.components.size() == before) fail(line, fmt::format("no {} to remove", name));
   }
 
   /// The n-th component of a type on the node; a new one when the node has only n of them.

@@ -16,8 +16,10 @@
 //     scope: {template: Items/Parts/scope, position: [0.02, 0.05]}   # another template placed here
 //
 // Over a base, components merge by type (the n-th of a type with the n-th) and value by value; children
-// merge by name, new ones come after the base's. References written in a placed template start from the
-// node where it is placed. Anything wrong is a TemplateError (a Fault) that says "file:line: what".
+// merge by name, new ones come after the base's. "-Type: ~" takes the base's components of that type off
+// the node, so that an heir can put another kind in their place. References written in a placed template
+// start from the node where it is placed. Anything wrong is a TemplateError (a Fault) that says "file:line:
+// what".
 #include <memory>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "framework/prefs/time_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
 
 namespace PyxenFramework {
 
@@ -63,6 +64,7 @@ void SceneMgr::LoadSceneHome() {
   popups.HidePopUp(UIName::UISaveLoad);
   stopKeyRoutines();
   corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene()));
+  if (hub.gameplayMgr) hub.gameplayMgr->ResetGame();
 }
 
 void SceneMgr::LoadGameplay() {
@@ -79,6 +81,7 @@ void SceneMgr::LoadGameplay() {
   popups.ShowPopup(UIName::UIGameplay, CanvasType::CanvasGameplay);
   stopKeyRoutines();
   corouCheckInputGameplay = hub.scene().routines().start(&hub, gameplayKeys(hub.scene()));
+  if (hub.gameplayMgr) hub.gameplayMgr->EnterGame(hub.generalVariables->mapSelected);
 }
 
 void SceneMgr::LoadSceneMiniGame() {

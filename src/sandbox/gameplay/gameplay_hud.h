@@ -5,7 +5,27 @@
 #include "framework/config/enums.h"
 #include "sandbox/object_services.h"
 
+namespace engine {
+class Node;
+}
+
 namespace Bramwick {
+
+/// The lock badge spawned beside a placed item that is still locked behind a video (the badge template's
+/// controller implements it). Called once, right after the badge is spawned.
+class ILockMarker {
+ public:
+  virtual ~ILockMarker() = default;
+  virtual void SetTarget(PyxenFramework::ObjectID id, engine::Node& target) = 0;
+};
+
+/// The tutorial screen as the sandbox opens it after a spawn: shows one page, with or without the next and
+/// previous buttons.
+class ITutorialScreen {
+ public:
+  virtual ~ITutorialScreen() = default;
+  virtual void ForceShowTut(PyxenFramework::TutorialType tutType, bool isShowBtNextPrev) = 0;
+};
 
 class IGameplayHud : public IMiniActionBar {
  public:

@@ -36,6 +36,11 @@ struct Touch;
 
 namespace PyxenFramework {
 struct ModelObjectData;
+struct EnumKey;
+}  // namespace PyxenFramework
+
+namespace engine {
+class Template;
 }
 
 namespace Bramwick {
@@ -191,12 +196,38 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
 
  private:
   // gameplay_registry.cpp
+  void createRectangle();
+  void findWeatherHolder();
+  /// The template of a key, or null when it has no file (yet) or there is no hub.
+  const engine::Template* prefab(PyxenFramework::EnumKey key) const;
+  void measureMapBounds();
+  /// The registered object at or above `object` (a limb's human, a piece's garment), else `object`.
+  engine::Node& registeredOwner(engine::Node& object) const;
+  /// Point tests of a tap: never into solid ground (water over ground is fine), never onto an object.
+  bool isFreeSpawnPoint(engine::Vec2 pos);
+  float spawnRotation(ObjectID id) const;
+  engine::Node* instantiateItem(ObjectID id, engine::Vec2 pos, float rotation);
   void spawnLivingItem(engine::Vec2 pos, float rotation);
   void spawnOtherItem(engine::Vec2 pos, float rotation);
+  bool isClothes(ObjectID id) const;
+  void mirrorClothes(engine::Node& object);
+  void mirrorIfFlipped(engine::Node& object);
+  void markIfLocked(engine::Node& object, engine::Node& markerTarget);
+  void applyMobRecord(engine::Node& object);
+  std::optional<PyxenFramework::TutorialType> tutorialAfterSpawn(bool living);
   void showTutorialAfterSpawn(bool living);
+  /// Remembers the human layer a registered human wears, the one it was handed.
+  void noteHumanLayer(engine::Node& object, ObjectID id);
+  /// Gives back the layer the human was handed, once; nothing for other objects.
   void returnHumanLayer(engine::Node& object);
+  engine::Node* createWeather(WheatherType type);
   engine::Routine ieCamFollow(const std::vector<engine::Ref<engine::Node>>* targets);
   void showToast(std::string_view text);
+
+  /// The layer each registered human was handed, whatever layer (a team's) it wears now.
+  std::unordered_map<engine::Ref<engine::Node>, int> humanLayerGiven_;
+  /// A copy of a follow list other than the selection.
+  std::vector<engine::Ref<engine::Node>> camFollowTargets_;
 
   // gameplay_input.cpp
   engine::Routine ieInputAction();

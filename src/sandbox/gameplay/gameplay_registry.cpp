@@ -1,41 +1,539 @@
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
+#include "framework/config/layermask_config.h"
+#include "framework/config/resource_config.h"
+#include "framework/events/game_events.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/hub/general_variables.h"
+#include "framework/managers/prefabs_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/prefs/prefs_mgr.h"
+#include "framework/services/analytics_log_mgr.h"
+#include "framework/utils/extensions.h"
+#include "framework/utils/ultils_funtion.h"
+#include "framework/views/popup_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/rect_multil_select_controller.h"
+#include "sandbox/object_interfaces.h"
 
 namespace Bramwick {
 
+using PyxenFramework::GameConfig;
+using PyxenFramework::GameMgr;
+using PyxenFramework::LayermaskConfig;
+using PyxenFramework::PrefsMgr;
+using PyxenFramework::SimplePool;
+using PyxenFramework::TutorialType;
+
+namespace {
+
+constexpr const char* kTargetName = "target";
+constexpr const char* kCameraStart = "cameraStart";
+constexpr const char* kContainWeather = "containWheather";
+constexpr const char* kLimitHuman = "Limit Human";
+
+GameMgr* hubOrNull() { return GameMgr::instance.get(); }
+
+template <class T>
+bool contains(const std::vector<T>& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+engine::Rect unite(engine::Rect a, engine::Rect b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 void GameplayMgr::SetHud(IGameplayHud* gameplayHud) { hud = gameplayHud; }
-void GameplayMgr::OnCreate() {}
-void GameplayMgr::OnDestroy() {}
-void GameplayMgr::EnterGame(int) {}
-void GameplayMgr::ResetGame() {}
-void GameplayMgr::ClearEverything() {}
-void GameplayMgr::Undo() {}
-void GameplayMgr::DestroyObjectSelected() {}
-void GameplayMgr::ClearMultilSelected() {}
+
+// ---- set-up
+
+void GameplayMgr::OnCreate() {
+  if (camStatic) camStatic->node().setActive(false);
+  configLayerHuman.clear();
+  for (const std::string& name : LayermaskConfig::HumanLayerNames())
+    configLayerHuman.push_back(scene().layers().require(name));
+  GameMgr* hub = hubOrNull();
+  if (hub) hub->gameplayMgr = this;
+  if (auto* services = scene().service<ObjectServices>()) services->gameplay = this;
+  if (const auto* screen = scene().service<engine::Screen>(); screen && screen->height() > 0)
+    screenRatio = screen->size().x / screen->size().y;
+
+  engine::Node& target = scene().createNode(kTargetName, &node());
+  auto& targetBody = target.add<engine::Rigidbody>();
+  targetBody.bodyType = engine::RigidbodyType::Kinematic;
+  rigiTarget = targetBody;
+
+  mainCam = hub && hub->mainCamera ? hub->mainCamera.get() : engine::Camera::main(scene());
+  if (camStatic && mainCam) camStatic->orthographicSize = mainCam->orthographicSize;
+
+  createRectangle();
+  if (hub && hub->gameEvents) {
+    hub->gameEvents->onPauseGame.subscribe(this, [this] { PauseGame(); });
+    hub->gameEvents->onResumeGame.subscribe(this, [this] { ResumeGame(); });
+  }
+  findWeatherHolder();
+}
+
+void GameplayMgr::OnDestroy() {
+  if (GameMgr* hub = hubOrNull(); hub && hub->gameEvents) {
+    hub->gameEvents->onPauseGame.unsubscribeAll(this);
+    hub->gameEvents->onResumeGame.unsubscribeAll(this);
+  }
+  if (auto* services = scene().service<ObjectServices>(); services && services->gameplay == this)
+    services->gameplay = nullptr;
+  if (rectangeMultilSelect) rectangeMultilSelect->node().destroy();
+}
+
+void GameplayMgr::createRectangle() {
+  const engine::Template* rectangle = prefab(PrefabName::RectangeMultilSelect);
+  if (!rectangle) {
+    engine::logWarning("the selection rectangle's template is missing: no multiple selection");
+    return;
+  }
+  engine::Node& rect = scene().require<engine::Templates>().instantiate(*rectangle, {});
+  rect.setKeepOnLoad(true);
+  rectangeMultilSelect = rect.get<engine::SpriteRenderer>();
+  if (auto* controller = rect.get<RectMultilSelectController>()) controller->isIgnoreTrigger = true;
+  rect.setActive(false);
+}
+
+void GameplayMgr::findWeatherHolder() {
+  // The weather hangs under the hub, or under the main camera so that it follows every pan.
+  GameMgr* hub = hubOrNull();
+  engine::Node* holder =
+      hub ? PyxenFramework::TransformExtension::FindTransformRecursive(hub->node(), kContainWeather)
+          : nullptr;
+  if (!holder && mainCam)
+    holder = PyxenFramework::TransformExtension::FindTransformRecursive(mainCam->node(), kContainWeather);
+  trContainWheather = holder;
+}
+
+const engine::Template* GameplayMgr::prefab(PyxenFramework::EnumKey key) const {
+  GameMgr* hub = hubOrNull();
+  if (!hub || !hub->prefabMgr) return nullptr;
+  return hub->prefabMgr->GetPrefab(key);
+}
+
+// ---- entering and leaving
+
+void GameplayMgr::EnterGame(int indexMap) {
+  ResetGame();
+  const engine::Template* map = prefab(static_cast<PyxenFramework::MapName>(indexMap));
+  if (!map) engine::fault("no template for map {}", indexMap);
+  goMap = SimplePool::Spawn(*map, {0, 0}, 0);
+  measureMapBounds();
+  if (mainCam) {
+    if (engine::Node* start = goMap->find(kCameraStart)) mainCam->node().setPosition(start->position());
+  }
+  StartCheckInputAction();
+}
+
+void GameplayMgr::measureMapBounds() {
+  engine::Rect box{0, 0, 0, 0};  // the origin is always inside
+  for (engine::Collider* c : goMap->getAllInChildren<engine::Collider>())
+    if (c->enabled()) box = unite(box, c->bounds());
+  minBoundMap = {box.x, box.y};
+  maxBoundMap = {box.x + box.width, box.y + box.height};
+}
+
+void GameplayMgr::ResetGame() {
+  if (GameMgr* hub = hubOrNull(); hub && hub->generalVariables) {
+    hub->generalVariables->isPauseGame = false;
+    hub->generalVariables->isSlowMotion = false;
+  }
+  PyxenFramework::UltilsFuntion::ChangeTimeScale(scene(), 1);
+  ClearEverything();
+  itemSelected = ObjectID::None;
+  livingObjects.clear();
+  allObjects.clear();
+  objectSelected = nullptr;
+  multilObjectSelected.clear();
+  DisableCamFollow();
+  scene().routines().stopAll(this);
+  corouInputAction = 0;
+  if (lineConnectPreview) lineConnectPreview->destroy();
+  lineConnectPreview = nullptr;
+  resultPointerDown = HandPointerDownResult::None;
+  if (goMap) SimplePool::Despawn(goMap.get());
+  goMap = nullptr;
+}
+
+void GameplayMgr::ClearEverything() {
+  for (const auto& entry : allObjects.existing()) entry.object->destroy();
+  layerHumanAvailables = configLayerHuman;
+  humanLayerGiven_.clear();
+  if (GameMgr* hub = hubOrNull(); hub && hub->gameEvents) hub->gameEvents->onResetGame.raise();
+  allObjects.clear();
+}
+
+// ---- the registry
+
+void GameplayMgr::Undo() {
+  ClearMultilSelected();
+  for (auto last = allObjects.last(); last && !last->object; last = allObjects.last())
+    allObjects.remove(last->object);
+  auto last = allObjects.last();
+  if (!last) return;
+  returnHumanLayer(*last->object);
+  last->object->destroy();
+  allObjects.remove(last->object);
+}
+
+void GameplayMgr::DestroyObjectSelected() {
+  for (const engine::Ref<engine::Node>& selected : multilObjectSelected) {
+    if (!selected) continue;
+    // A limb stands for its human, a clothes piece for its whole garment: the registered object above it.
+    engine::Node& owner = registeredOwner(*selected);
+    engine::Ref<engine::Node> key(owner);
+    returnHumanLayer(owner);
+    std::erase(livingObjects, key);
+    allObjects.remove(key);
+    owner.destroy();
+  }
+  multilObjectSelected.clear();
+}
+
+engine::Node& GameplayMgr::registeredOwner(engine::Node& object) const {
+  for (engine::Node* n = &object; n; n = n->parent())
+    if (allObjects.contains(engine::Ref<engine::Node>(*n))) return *n;
+  return object;
+}
+
+void GameplayMgr::ClearMultilSelected() {
+  for (const engine::Ref<engine::Node>& selected : multilObjectSelected)
+    if (selected)
+      if (auto* object = selected->get<IGeneralObject>()) object->HideHighLight();
+  multilObjectSelected.clear();
+}
+
 void GameplayMgr::AddObjectToList(engine::Node& _gameObject, RegistryId _id) {
+  if (const auto* id = std::get_if<ObjectID>(&_id)) noteHumanLayer(_gameObject, *id);
   allObjects.add(_gameObject, std::move(_id));
 }
-void GameplayMgr::RemoveObjectToList(engine::Node& _goKey) { allObjects.remove(_goKey); }
+
+void GameplayMgr::RemoveObjectToList(engine::Node& _goKey) {
+  returnHumanLayer(_goKey);
+  allObjects.remove(engine::Ref<engine::Node>(_goKey));
+}
+
+void GameplayMgr::noteHumanLayer(engine::Node& object, ObjectID id) {
+  // A human keeps the layer it was handed for the rest of its life here, even after joining a team (whose
+  // shared layer it then wears): removing it gives back that layer, once.
+  if (!contains(GameConfig::humansId, id)) return;
+  engine::Ref<engine::Node> key(object);
+  if (humanLayerGiven_.count(key)) return;
+  const int layer = object.layer();
+  if (contains(configLayerHuman, layer) && !contains(layerHumanAvailables, layer))
+    humanLayerGiven_.emplace(key, layer);
+}
+
+void GameplayMgr::returnHumanLayer(engine::Node& object) {
+  auto it = humanLayerGiven_.find(engine::Ref<engine::Node>(object));
+  if (it == humanLayerGiven_.end()) return;
+  if (!contains(layerHumanAvailables, it->second)) layerHumanAvailables.push_back(it->second);
+  humanLayerGiven_.erase(it);
+}
+
+std::optional<int> GameplayMgr::firstFreeHumanLayer() const {
+  if (layerHumanAvailables.empty()) return std::nullopt;
+  return layerHumanAvailables.front();
+}
+
+// ---- choosing and spawning
+
 void GameplayMgr::ClickItem(CategoryItemType categoryItem, ObjectID id) {
+  mobFileSelected = nullptr;
   categorySelected = categoryItem;
   itemSelected = id;
 }
+
 void GameplayMgr::ClickItem(CategoryItemType categoryItem, ObjectID id,
                             std::shared_ptr<DataMobFile> dataMob) {
   ClickItem(categoryItem, id);
   mobFileSelected = std::move(dataMob);
 }
-void GameplayMgr::SpawnItemAtPos(engine::Vec2) {}
-int GameplayMgr::CountObjectInMap(ObjectID) { return 0; }
-int GameplayMgr::CountObjectInmapOfCategory(CategoryItemType) { return 0; }
-void GameplayMgr::SpawnPowerItemAtPos(engine::Vec2) {}
-void GameplayMgr::DespawnPowerItem() {}
-void GameplayMgr::MakeCameraFollow(const std::vector<engine::Ref<engine::Node>>&) {}
-void GameplayMgr::DisableCamFollow() {}
-void GameplayMgr::ChangeWheather(WheatherType) {}
-void GameplayMgr::OffWheather() {}
-std::optional<int> GameplayMgr::firstFreeHumanLayer() const {
-  if (layerHumanAvailables.empty()) return std::nullopt;
-  return layerHumanAvailables.front();
+
+bool GameplayMgr::isFreeSpawnPoint(engine::Vec2 pos) {
+  engine::Physics& physics = scene().physics();
+  const bool ground = bool(physics.overlapPoint(pos, LayermaskConfig::maskGround));
+  const bool water = bool(physics.overlapPoint(pos, LayermaskConfig::maskWater));
+  if (ground && !water) return false;
+  return !physics.overlapPoint(pos, LayermaskConfig::maskCanSelect);
+}
+
+void GameplayMgr::SpawnItemAtPos(engine::Vec2 pos) {
+  if (categorySelected == CategoryItemType::Power || categorySelected == CategoryItemType::Tool) return;
+  if (itemSelected == ObjectID::None) return;
+  if (hud && hud->IsShowingMenuAction()) return;
+  ClearMultilSelected();
+  if (!isFreeSpawnPoint(pos)) return;
+
+  if (const engine::Template* effect = prefab(PrefabName::EffectSpawnItem))
+    SimplePool::Spawn(*effect, pos, 0);
+  PyxenFramework::AnalyticsLogMgr::LogEvent("DropItem", {{"ItemId", engine::enumName(itemSelected)}});
+
+  const bool living = contains(GameConfig::itemsLiving, itemSelected);
+  if (living) {
+    spawnLivingItem(pos, spawnRotation(itemSelected));
+  } else {
+    spawnOtherItem(pos, spawnRotation(itemSelected));
+  }
+  showTutorialAfterSpawn(living);
+}
+
+float GameplayMgr::spawnRotation(ObjectID id) const {
+  GameMgr* hub = hubOrNull();
+  if (!hub || !hub->gameDataMgr || !hub->gameDataMgr->HasDataItem(id)) return 0;
+  return hub->gameDataMgr->GetDataItem(id).rotationSpawnZ;
+}
+
+engine::Node* GameplayMgr::instantiateItem(ObjectID id, engine::Vec2 pos, float rotation) {
+  const engine::Template* item = prefab(id);
+  if (!item) {
+    engine::logWarning("no template for {}: nothing spawned", engine::enumName(id));
+    return nullptr;
+  }
+  engine::Templates::Placement placement;
+  placement.position = pos;
+  placement.rotation = rotation;
+  return &scene().require<engine::Templates>().instantiate(*item, placement);
+}
+
+void GameplayMgr::spawnLivingItem(engine::Vec2 pos, float rotation) {
+  const std::optional<int> layer = firstFreeHumanLayer();
+  if (!layer) {
+    showToast(kLimitHuman);
+    return;
+  }
+  engine::Node* object = instantiateItem(itemSelected, pos, rotation);
+  if (!object) return;
+  markIfLocked(*object, *object);
+  auto* live = object->get<ILiveObject>();
+  if (live) live->SetInitLayer(*layer);
+  mirrorIfFlipped(*object);
+  if (live) live->EndDrag();
+  // Other living creatures wear the layer without using it up.
+  if (contains(GameConfig::humansId, itemSelected)) {
+    layerHumanAvailables.erase(layerHumanAvailables.begin());
+    humanLayerGiven_[engine::Ref<engine::Node>(*object)] = *layer;
+  }
+  livingObjects.emplace_back(*object);
+  AddObjectToList(*object, itemSelected);
+  applyMobRecord(*object);
+}
+
+void GameplayMgr::spawnOtherItem(engine::Vec2 pos, float rotation) {
+  engine::Node* object = instantiateItem(itemSelected, pos, rotation);
+  if (!object) return;
+  // A garment's badge follows its first piece, which is what lands on the ground.
+  const bool clothes = isClothes(itemSelected);
+  engine::Node& markerTarget = clothes && object->childCount() > 0 ? object->child(0) : *object;
+  markIfLocked(*object, markerTarget);
+  if (auto* general = object->get<IGeneralObject>()) {
+    mirrorIfFlipped(*object);
+    general->EndDrag();
+  }
+  if (clothes) mirrorClothes(*object);
+  AddObjectToList(*object, itemSelected);
+  applyMobRecord(*object);
+}
+
+bool GameplayMgr::isClothes(ObjectID id) const {
+  GameMgr* hub = hubOrNull();
+  return hub && hub->gameDataMgr && hub->gameDataMgr->HasDataItem(id) &&
+         hub->gameDataMgr->GetCategoryWeapon(id) == CategoryItemType::Clothes;
+}
+
+void GameplayMgr::mirrorClothes(engine::Node& object) {
+  if (!hud || !hud->IsCategoryFlipped(CategoryItemType::Clothes)) return;
+  const engine::Vec2 s = object.localScale();
+  object.setLocalScale({-std::abs(s.x), s.y});
+}
+
+void GameplayMgr::mirrorIfFlipped(engine::Node& object) {
+  auto* general = object.get<IGeneralObject>();
+  if (!hud || !general || !hud->IsCategoryFlipped(general->GetCategoryItem())) return;
+  if (auto* actions = object.get<IBaseActionObject>()) actions->Flip();
+}
+
+void GameplayMgr::markIfLocked(engine::Node& object, engine::Node& markerTarget) {
+  GameMgr* hub = hubOrNull();
+  if (!hub || !hub->gameDataMgr || !hub->gameDataMgr->IsItemLocked(itemSelected)) return;
+  const engine::Template* badge = prefab(PrefabName::LockItem);
+  if (!badge) {
+    engine::logInfo("no lock badge template: {} placed without its badge", object.name());
+    return;
+  }
+  engine::Node& marker = SimplePool::Spawn(*badge, object.position(), 0);
+  if (auto* lock = marker.get<ILockMarker>()) lock->SetTarget(itemSelected, markerTarget);
+}
+
+void GameplayMgr::applyMobRecord(engine::Node& object) {
+  if (!mobFileSelected) return;
+  if (auto* mob = object.get<IApplyMobData>()) mob->ApplyMobData(mobFileSelected);
+}
+
+void GameplayMgr::showToast(std::string_view text) {
+  GameMgr* hub = hubOrNull();
+  if (hub && hub->popupMgr)
+    hub->popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
+}
+
+// ---- the tutorial pages that follow a spawn
+
+std::optional<TutorialType> GameplayMgr::tutorialAfterSpawn(bool living) {
+  auto notShown = [](TutorialType page) { return !PrefsMgr::IsShowTutType(page); };
+  if (living) {
+    if (notShown(TutorialType::ShowMenuAction)) return TutorialType::ShowMenuAction;
+    if (notShown(TutorialType::HumanAutoAttack) && livingObjects.size() == 2)
+      return TutorialType::HumanAutoAttack;
+    if (notShown(TutorialType::UsePower) && CountObjectInMap(ObjectID::PlasticMan2) == 2)
+      return TutorialType::UsePower;
+    return std::nullopt;
+  }
+  GameMgr* hub = hubOrNull();
+  if (!hub || !hub->gameDataMgr || !hub->gameDataMgr->HasDataItem(itemSelected)) return std::nullopt;
+  const CategoryItemType category = hub->gameDataMgr->GetCategoryWeapon(itemSelected);
+  using C = CategoryItemType;
+  if (notShown(TutorialType::HoldAndUseMiniBar) && category == C::FireArm)
+    return TutorialType::HoldAndUseMiniBar;
+  if (notShown(TutorialType::HumanHoldWeapon) && category == C::Stabbing)
+    return TutorialType::HumanHoldWeapon;
+  if (notShown(TutorialType::MultilSelect) && category == C::Explosive) return TutorialType::MultilSelect;
+  if (notShown(TutorialType::UseConnectTool) && category == C::Material) return TutorialType::UseConnectTool;
+  if (notShown(TutorialType::ResizeObject) && category == C::Material &&
+      CountObjectInmapOfCategory(C::Material) == 3)
+    return TutorialType::ResizeObject;
+  if (notShown(TutorialType::ActiveSyringe) && category == C::Chemical) return TutorialType::ActiveSyringe;
+  if (notShown(TutorialType::WearClothes) && category == C::Clothes) return TutorialType::WearClothes;
+  if (notShown(TutorialType::UseYonduArrow) && itemSelected == ObjectID::YonduArrow)
+    return TutorialType::UseYonduArrow;
+  return std::nullopt;
+}
+
+void GameplayMgr::showTutorialAfterSpawn(bool living) {
+  const std::optional<TutorialType> page = tutorialAfterSpawn(living);
+  if (!page) return;
+  GameMgr* hub = hubOrNull();
+  if (!hub || !hub->popupMgr) return;
+  // The tutorial screen comes with the HUD; until it ships the pages are skipped.
+  const std::string path = PyxenFramework::UIConfig::UIPrefabPath(PyxenFramework::UIName::UITutorial);
+  if (!engine::Resources::exists(path, ".yaml")) return;
+  engine::Node& screen = hub->popupMgr->ShowPopup(PyxenFramework::UIName::UITutorial,
+                                                  PyxenFramework::CanvasType::CanvasPopupGameplay);
+  if (auto* tutorial = screen.get<ITutorialScreen>()) tutorial->ForceShowTut(*page, false);
+}
+
+// ---- counting
+
+int GameplayMgr::CountObjectInMap(ObjectID id) {
+  int n = 0;
+  for (const auto& entry : allObjects.existing())
+    if (auto* object = entry.object->get<IGeneralObject>(); object && object->GetObjectId() == id) ++n;
+  return n;
+}
+
+int GameplayMgr::CountObjectInmapOfCategory(CategoryItemType category) {
+  int n = 0;
+  for (const auto& entry : allObjects.existing())
+    if (auto* object = entry.object->get<IGeneralObject>(); object && object->GetCategoryItem() == category)
+      ++n;
+  return n;
+}
+
+// ---- the power items under the finger
+
+void GameplayMgr::SpawnPowerItemAtPos(engine::Vec2 pos) {
+  const engine::Template* power = prefab(itemSelected);
+  if (!power) return;
+  itemPowerTemp = SimplePool::Spawn(*power, pos, spawnRotation(itemSelected));
+}
+
+void GameplayMgr::DespawnPowerItem() {
+  if (!itemPowerTemp || !itemPowerTemp->activeSelf()) return;
+  // Pull and Fire act only while the finger is down; the others finish on their own.
+  if (itemSelected == ObjectID::Pull || itemSelected == ObjectID::Fire)
+    SimplePool::Despawn(itemPowerTemp.get());
+  itemPowerTemp = nullptr;
+}
+
+// ---- camera follow
+
+void GameplayMgr::MakeCameraFollow(const std::vector<engine::Ref<engine::Node>>& targets) {
+  DisableCamFollow();
+  isCamFollowingObject = true;
+  // The selection is followed as it changes; any other list is followed as it was passed.
+  const std::vector<engine::Ref<engine::Node>>* followed = &multilObjectSelected;
+  if (&targets != &multilObjectSelected) {
+    camFollowTargets_ = targets;
+    followed = &camFollowTargets_;
+  }
+  corouCamFollow = scene().routines().start(this, ieCamFollow(followed));
+}
+
+void GameplayMgr::DisableCamFollow() {
+  if (corouCamFollow) scene().routines().stop(corouCamFollow);
+  corouCamFollow = 0;
+  isCamFollowingObject = false;
+}
+
+engine::Routine GameplayMgr::ieCamFollow(const std::vector<engine::Ref<engine::Node>>* targets) {
+  for (;;) {
+    engine::Vec2 sum{0, 0};
+    int alive = 0;
+    for (const auto& target : *targets)
+      if (target) sum = sum + target->position(), ++alive;
+    if (alive == 0 || !mainCam) break;
+    const engine::Vec2 goal = sum * (1.0f / static_cast<float>(alive));
+    engine::Node& cam = mainCam->node();
+    cam.setPosition(cam.position() + (goal - cam.position()) * kCameraFollowFraction);
+    co_await engine::NextFrame();
+  }
+  corouCamFollow = 0;
+  isCamFollowingObject = false;
+}
+
+// ---- weather
+
+void GameplayMgr::ChangeWheather(WheatherType type) {
+  OffWheather();
+  if (type == WheatherType::None) return;
+  engine::Ref<engine::Node>& weather = dictWheatherObject[type];
+  if (!weather) weather = createWeather(type);
+  if (!weather) return;
+  weather->setActive(true);
+  if (auto* particles = weather->get<engine::ParticleSystem>()) particles->play();
+}
+
+engine::Node* GameplayMgr::createWeather(WheatherType type) {
+  GameMgr* hub = hubOrNull();
+  if (!hub || !hub->gameDataMgr) return nullptr;
+  auto row = hub->gameDataMgr->dictDataWheathers.find(type);
+  if (row == hub->gameDataMgr->dictDataWheathers.end() || row->second.prefabPath.empty())
+    engine::fault("no weather row for {}", engine::enumName(type));
+  engine::Node& weather =
+      scene().require<engine::Templates>().instantiate(row->second.prefabPath, trContainWheather.get());
+  weather.setLocalTransform({0, 0}, 0, {1, 1});
+  return &weather;
+}
+
+void GameplayMgr::OffWheather() {
+  for (auto& [type, weather] : dictWheatherObject)
+    if (weather) weather->setActive(false);
 }
 
 }  // namespace Bramwick

@@ -204,3 +204,27 @@ TEST_F(AudioTest, SourceTakesItsValuesFromATemplate) {
   source.play();
   EXPECT_TRUE(source.isPlaying());
 }
+
+TEST_F(AudioTest, PooledEffectSoundsEachTimeItIsActivated) {
+  testing_support::TempFolder assets;
+  fs::create_directory_symlink(Resources::root() / "Sounds", assets / "Sounds");
+  std::ofstream(assets / "puff.yaml") << "components:\n"
+                                         "  AudioSource: {clip: Sounds/thud, playOnEnable: true}\n";
+  std::ofstream(assets / "quiet.yaml") << "components:\n"
+                                          "  AudioSource: {clip: Sounds/thud}\n";
+  Resources::setRoot(assets.path());
+  Audio audio;
+  Scene scene;
+  scene.setService<Audio>(&audio);
+  ComponentRegistry registry;
+  registerEngineComponents(registry);
+  Templates templates(scene, registry);
+  Node& puff = templates.instantiate("puff");
+  auto& source = puff.require<AudioSource>();
+  EXPECT_TRUE(source.isPlaying());
+  puff.setActive(false);
+  EXPECT_FALSE(source.isPlaying());
+  puff.setActive(true);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_FALSE(templates.instantiate("quiet").require<AudioSource>().isPlaying());
+}

@@ -139,6 +139,14 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
   EXPECT_EQ(childNames(plain), (std::vector<std::string>{"grip", "muzzle", "barrel"}));
 }
 
+TEST_F(TemplatesTest, AnHeirTakesOffTheComponentsOfATypeItsBaseHad) {
+  Node& stripped = templates.instantiate("Templates/Gun/stripped");
+  EXPECT_TRUE(markerIds(stripped).empty());
+  EXPECT_TRUE(stripped.get<Probe>());
+  EXPECT_FLOAT_EQ(stripped.require<Mover>().speed, 2);
+  EXPECT_EQ(markerIds(templates.instantiate("Templates/Gun/gun")), (std::vector<int>{1, 2}));
+}
+
 TEST_F(TemplatesTest, ReferencesAreSetBeforeAnyOnCreateParentsFirst) {
   std::vector<std::string> log;
   Probe::log = &log;
@@ -207,6 +215,7 @@ TEST_F(TemplatesTest, BrokenTemplatesSayFileLineAndWhat) {
       {"Templates/Broken/missing_resource", 4, "SpriteRenderer.sprite: no sprite 'Sprites/none'"},
       {"Templates/Broken/fragile", 3, "Fragile: out of parts"},
       {"Templates/Broken/bad_enum", 2, "Mover.mode: 'Sideways' is not a member of MoveMode"},
+      {"Templates/Broken/remove_missing", 3, "no Probe to remove"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

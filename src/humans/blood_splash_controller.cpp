@@ -1,0 +1,48 @@
+#include "humans/blood_splash_controller.h"
+
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/events/game_events.h"
+#include "framework/pool/simple_pool.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+void BloodSplashController::OnCreate() {
+  mSprite = node().get<engine::SpriteRenderer>();
+  if (mSprite) templateColour_ = mSprite->color;
+}
+
+void BloodSplashController::OnEnable() {
+  if (mSprite) {
+    engine::SpriteRenderer& sprite = *mSprite;
+    scene().tweens().killAll(&sprite);
+    sprite.color = templateColour_;
+    engine::Ref<engine::SpriteRenderer> keep = &sprite;
+    scene()
+        .tweens()
+        .color(
+            this, [keep] { return keep ? keep->color : engine::Color{}; },
+            [keep](engine::Color c) {
+              if (keep) keep->color = c;
+            },
+            {0, 0, 0, 0}, scene().random().range(kMinFade, kMaxFade))
+        .target(&sprite)
+        .onComplete([this] { DeSpawn(); });
+  }
+  if (auto* around = scene().service<ObjectServices>(); around && around->events)
+    resetSubscription_ =
+        around->events->onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] { DeSpawn(); });
+}
+
+void BloodSplashController::OnDisable() {
+  if (auto* around = scene().service<ObjectServices>(); around && around->events && resetSubscription_)
+    around->events->onResetGame.unsubscribe(resetSubscription_);
+  resetSubscription_ = 0;
+  if (mSprite) scene().tweens().killAll(mSprite.get());
+}
+
+void BloodSplashController::DeSpawn() { PyxenFramework::SimplePool::Despawn(&node()); }
+
+}  // namespace Bramwick

@@ -1,0 +1,66 @@
+#include "humans/body_effects.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "framework/config/resource_config.h"
+#include "framework/pool/simple_pool.h"
+
+namespace Bramwick::BodyEffects {
+
+using PyxenFramework::PrefabName;
+using PyxenFramework::SimplePool;
+
+namespace {
+constexpr PrefabName kSplashes[] = {PrefabName::BloodSplash1, PrefabName::BloodSplash2,
+                                    PrefabName::BloodSplash3, PrefabName::BloodSplash4};
+constexpr int kFullTurn = 360;
+}  // namespace
+
+const engine::Template* prefab(engine::Scene& scene, PrefabName name) {
+  engine::Templates* templates = scene.service<engine::Templates>();
+  if (!templates) return nullptr;
+  return &templates->load(PyxenFramework::PrefabConfig::PrefabPath(name));
+}
+
+void SpawnBloodSplash(engine::Scene& scene, engine::Vec2 point) {
+  const PrefabName which = kSplashes[scene.random().rangeInt(0, 4)];
+  const engine::Template* splash = prefab(scene, which);
+  if (!splash) return;
+  const float turn = static_cast<float>(scene.random().rangeInt(0, kFullTurn));
+  engine::Node& stain = SimplePool::Spawn(*splash, point, turn);
+  const float s = scene.random().range(kSplashMinScale, kSplashMaxScale);
+  stain.setLocalScale({s, s});
+}
+
+void PlaceDrop(engine::Node& limb, std::vector<engine::Ref<engine::Node>>& drops, engine::Vec2 localPoint,
+               PrefabName kind, bool pooled) {
+  std::erase_if(drops, [](const engine::Ref<engine::Node>& d) { return !d; });
+  engine::Scene& scene = limb.scene();
+  if (drops.size() >= kMaxDrops) {
+    engine::Node& moved =
+        *drops[static_cast<size_t>(scene.random().rangeInt(0, static_cast<int>(kMaxDrops)))];
+    moved.setLocalPosition(localPoint);
+    if (pooled) drops.push_back(&moved);  // the bug's list keeps every placing; the objects stay three
+    return;
+  }
+  const engine::Template* drop = prefab(scene, kind);
+  if (!drop) return;
+  engine::Node* made = nullptr;
+  if (pooled) {
+    made = &SimplePool::Spawn(*drop, limb.position(), 0);
+    made->setParent(&limb, true);
+  } else {
+    made = &scene.service<engine::Templates>()->instantiate(*drop, {&limb, {}, {}, {}});
+  }
+  made->setLocalRotation(0);
+  made->setLocalPosition(localPoint);
+  drops.push_back(made);
+}
+
+void ShowDrops(const std::vector<engine::Ref<engine::Node>>& drops, bool show) {
+  for (const auto& d : drops)
+    if (d) d->setActive(show);
+}
+
+}  // namespace Bramwick::BodyEffects

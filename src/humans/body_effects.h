@@ -1,0 +1,42 @@
+#pragma once
+// The effects bodies leave behind: blood drops stuck to a limb and pooled splashes on the world. Every
+// limb kind and the bug spawn them through these, so a stain looks and fades the same wherever it came
+// from. Without the template service (a bare test scene) nothing is spawned.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "framework/config/enums.h"
+
+namespace engine {
+class Node;
+class Scene;
+class Template;
+}  // namespace engine
+
+namespace Bramwick {
+
+namespace BodyEffects {
+
+/// Blood drops a limb keeps at most; once there, the next bleed moves one of them.
+constexpr size_t kMaxDrops = 3;
+/// A splash turns by a whole number of degrees in [0, 360) and scales by a factor in this range.
+constexpr float kSplashMinScale = 0.6f, kSplashMaxScale = 1;
+
+/// The template of a non-catalogue object, or null when the scene has no templates.
+const engine::Template* prefab(engine::Scene& scene, PyxenFramework::PrefabName name);
+
+/// A blood splash from the pool at a world point: one of the four at random, turned and scaled.
+void SpawnBloodSplash(engine::Scene& scene, engine::Vec2 point);
+
+/// A drop of `kind` at a point in `limb`'s local space: a new child while there are fewer than
+/// kMaxDrops in `drops`, else one of them moved there. `pooled` takes the drop from the pool.
+void PlaceDrop(engine::Node& limb, std::vector<engine::Ref<engine::Node>>& drops, engine::Vec2 localPoint,
+               PyxenFramework::PrefabName kind, bool pooled);
+
+/// Shows or hides every drop that still exists.
+void ShowDrops(const std::vector<engine::Ref<engine::Node>>& drops, bool show);
+
+}  // namespace BodyEffects
+
+}  // namespace Bramwick

@@ -1,0 +1,155 @@
+#pragma once
+// The game as it starts, entered into a map: the real main scene, hub, catalogue, maps and item templates.
+// Living items do not ship yet, so a test creature stands in for them: a material block that also lives
+// (a team, death, the layer it was handed), registered under ids the test marks as living.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.h"
+#include "engine/effects/effects_system.h"
+#include "engine/services/analytics.h"
+#include "framework/config/game_config.h"
+#include "framework/hub_fixture.h"
+#include "framework/managers/prefabs_mgr.h"
+#include "framework/services/analytics_log_mgr.h"
+#include "framework/utils/extensions.h"
+#include "framework/views/popup_mgr.h"
+#include "sandbox/base_object_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_services.h"
+
+namespace sandbox_testing {
+
+using Bramwick::GameplayMgr;
+using PyxenFramework::CategoryItemType;
+using PyxenFramework::GameConfig;
+using PyxenFramework::ObjectID;
+using PyxenFramework::TeamLivingType;
+
+/// A living test object: a small block that has a team, can die and wears the layer it was handed.
+class TestCreature : public Bramwick::BaseObjectController, public Bramwick::ILiveObject {
+  TB_COMPONENT(TestCreature, Bramwick::BaseObjectController)
+ public:
+  CategoryItemType category = CategoryItemType::Living;
+  bool dead = false;
+  TeamLivingType team = TeamLivingType::None;
+  TB_FIELDS(category)
+
+  CategoryItemType GetCategoryItem() override { return category; }
+  bool IsDied() override { return dead; }
+  TeamLivingType GetTeamType() override { return team; }
+  void EndDrag() override {
+    if (handedLayer >= 0) initLayer = handedLayer;
+    BaseObjectController::EndDrag();
+  }
+  void SetInitLayer(int _layer) override { handedLayer = _layer; }
+  engine::Vec2 GetRandomPosBody() override { return node().position(); }
+  void LostControll(float) override {}
+  void Dead() override { dead = true; }
+  /// Joins a team the way a human does: its whole body moves to the team's shared layer.
+  void JoinTeamLayer(int teamLayer) {
+    PyxenFramework::TransformExtension::ChangeLayerChilds(node(), teamLayer);
+  }
+
+  int handedLayer = -1;
+};
+
+/// Analytics that keeps the names of the events logged.
+struct EventRecorder : engine::Analytics {
+  void logEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) override {
+    std::string line(name);
+    for (const auto& p : parameters)
+      if (const auto* text = std::get_if<std::string>(&p.value)) line += " " + p.key + "=" + *text;
+    events.push_back(line);
+  }
+  std::vector<std::string> events;
+};
+
+class SandboxTest : public testing_support::HubTest {
+ protected:
+  /// Stand-ins for a human and for a living creature that is not a human.
+  static constexpr ObjectID kHuman = ObjectID::TomatoMan2;
+  static constexpr ObjectID kCreature = ObjectID::AlienBug;
+
+  SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
+    // The game's assets, plus the test creature's template.
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(TUMBLEBOX_SOURCE_ASSETS))
+      fs::create_symlink(entry.path(), assets / entry.path().filename().string());
+    fs::create_directory(assets / "TestItems");
+    std::ofstream(assets / "TestItems/creature.yaml")
+        << "layer: Weapon\n"
+           "components:\n"
+           "  Rigidbody: {}\n"
+           "  BoxCollider: {size: [0.3, 0.9]}\n"
+           "  SpriteRenderer: {sprite: Sprites/Materials/Steel}\n"
+           "  TestCreature: {objectID: Steel}\n";
+    engine::Resources::setRoot(assets.path());
+    registry.add<TestCreature>();
+    PyxenFramework::AnalyticsLogMgr::setServices(&analytics, nullptr);
+    scene.setService<Bramwick::ObjectServices>(&objectServices);
+    scene.addSystem(&effects);
+  }
+  ~SandboxTest() override {
+    PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
+    GameConfig::itemsLiving = savedLiving;
+    GameConfig::humansId = savedHumans;
+  }
+
+  /// Launches to the home screen and enters the map, as the home screen's play button does.
+  void enter(int map = 1) {
+    launchToHome();
+    // What the game gives spawned objects (the manager has put itself in already).
+    objectServices.gameData = hub().gameDataMgr.get();
+    objectServices.showToast = [this](std::string_view text) {
+      hub().popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
+    };
+    // The catalogue has no living rows yet: the test creature plays a human and a creature.
+    GameConfig::itemsLiving = {kHuman, kCreature};
+    GameConfig::humansId = {kHuman};
+    for (ObjectID id : {kHuman, kCreature})
+      hub().prefabMgr->dictPrefabs.insert_or_assign(
+          id, PyxenFramework::PrefabsMgr::PrefabInfo{nullptr, "TestItems/creature"});
+    // What the view switch does for the sandbox (the gameplay screen it also opens is not needed here).
+    hub().gameplayObject->setActive(true);
+    gameplay().EnterGame(map);
+    frames(2);
+  }
+  GameplayMgr& gameplay() { return *hub().gameplayMgr; }
+
+  /// A tap with the item chosen, at exactly that world point.
+  /// The object the tap created, or null.
+  engine::Node* tap(ObjectID id, engine::Vec2 at) {
+    const auto before = gameplay().allObjects.entries();
+    gameplay().ClickItem(category(id), id);
+    gameplay().SpawnItemAtPos(at);
+    for (const auto& entry : gameplay().allObjects.entries())
+      if (std::none_of(before.begin(), before.end(), [&](const auto& b) { return b.object == entry.object; }))
+        return entry.object.get();
+    return nullptr;
+  }
+  CategoryItemType category(ObjectID id) {
+    if (std::count(GameConfig::itemsLiving.begin(), GameConfig::itemsLiving.end(), id))
+      return CategoryItemType::Living;
+    return hub().gameDataMgr->GetCategoryWeapon(id);
+  }
+  std::vector<std::string> registeredIds() {
+    std::vector<std::string> out;
+    for (const auto& e : gameplay().allObjects.existing()) out.push_back(Bramwick::registryIdText(e.id));
+    return out;
+  }
+  int layer(const char* name) { return scene.layers().require(name); }
+
+  testing_support::TempFolder assets;
+  EventRecorder analytics;
+  Bramwick::ObjectServices objectServices;
+  engine::EffectsSystem effects{scene};
+  std::vector<ObjectID> savedLiving, savedHumans;
+};
+
+}  // namespace sandbox_testing
