@@ -18,8 +18,8 @@ using PyxenFramework::SaveLoadMapMgr;
 namespace {
 
 /// Saves a flag, a count, a fraction and the name of the object it is tied to; keeps its children.
-struct Keepsake : engine::Component, ISaveLoadObject, IBaseActionObject, ISaveChildObject {
-  TB_COMPONENT(Keepsake, engine::Component)
+struct Memento : engine::Component, ISaveLoadObject, IBaseActionObject, ISaveChildObject {
+  TB_COMPONENT(Memento, engine::Component)
  public:
   std::string tiedTo;
   ActionStatuses statuses;
@@ -70,7 +70,7 @@ TEST(MapFile, RecordsNameTheObjectsInRegistryOrderAndKeepEveryKeyInItsPlace) {
   gone.destroy();
   scene.frame(0.02f);
 
-  auto& keepsake = body.add<Keepsake>();
+  auto& keepsake = body.add<Memento>();
   keepsake.tiedTo = "whatever the rope is called";
   keepsake.statuses.add(ActionObjectType::Active);
   keepsake.statuses.set(ActionObjectType::Walk, true);

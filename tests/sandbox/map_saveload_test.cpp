@@ -11,22 +11,23 @@
 #include <memory>
 #include <sstream>
 
-#include "app/game.h"
 #include "engine/core/fault.h"
 #include "engine/core/resources.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/app.h"
 #include "engine/scene/scene.h"
 #include "engine/services/files.h"
 #include "engine/templates/templates.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
+#include "framework/managers/prefabs_mgr.h"
 #include "framework/maps/save_load_map_mgr.h"
+#include "framework/utils/paras_reader.h"
+#include "framework/views/popup_mgr.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
-#include "support/temp_folder.h"
+#include "sandbox_fixture.h"
 
 using namespace Bramwick;
 using engine::Vec2;
@@ -46,54 +47,80 @@ void writeAll(const std::string& path, const std::string& text) {
   out << text;
 }
 
-/// The game started headless on a fresh data folder, with the sandbox on and the hall map under it.
-class MapSaveLoad : public ::testing::Test {
+/// A keepsake remembers another object (or a child of one) by name, a strength and a flag, and keeps its
+/// children: a small stand-in for the ropes, humans and clothes that save links to each other.
+class Keepsake : public BaseObjectController, public ISaveChildObject {
+  TB_COMPONENT(Keepsake, BaseObjectController)
+ public:
+  engine::Ref<engine::Node> tiedTo;
+  float strength = 1;
+  bool sealed = false;
+  std::string readError;
+
+  std::optional<std::vector<ParaValue>> GetParasObject() override {
+    return std::vector<ParaValue>{tiedTo ? linkName(*tiedTo) : std::string(), strength, sealed};
+  }
+  void SetParasObject(const std::vector<std::string>& paras,
+                      const PyxenFramework::ModelObjectData*) override {
+    PyxenFramework::ParasReader in(paras);
+    std::string name;
+    if (!in.read(name, strength, sealed)) readError = in.error();
+    tiedTo = ObjectServices::of(scene()).gameplay->GetObjectInMap(name);
+  }
+  static std::string linkName(const engine::Node& n) {
+    return n.parent() ? n.parent()->name() + "/" + n.name() : n.name();
+  }
+};
+
+/// A child's label, saved in the child's own record.
+class KeepsakeLabel : public engine::Component, public ISaveLoadObject {
+  TB_COMPONENT(KeepsakeLabel, engine::Component)
+ public:
+  std::string text = "blank";
+  std::optional<std::vector<ParaValue>> GetParasObject() override { return std::vector<ParaValue>{text}; }
+  void SetParasObject(const std::vector<std::string>& paras,
+                      const PyxenFramework::ModelObjectData*) override {
+    PyxenFramework::ParasReader(paras).read(text);
+  }
+};
+
+/// The game entered into the meadow, whose ground's top is y = 0. Keepsakes are the catalogue's iron
+/// drum with a template of their own.
+class MapSaveLoad : public sandbox_testing::SandboxTest {
  protected:
+  static constexpr ObjectID kKeepsake = ObjectID::IronBarrel;
+
   MapSaveLoad() {
-    engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
-    engine::AppOptions options;
-    options.width = 1100;
-    options.height = 600;
-    options.dataDir = data.path();
-    app = std::make_unique<engine::App>(options, engine::App::Mode::Headless);
-    game = tumblebox::makeGame();
-    app->start(*game);
-    engine::Node* sandbox = scene().find("Sandbox");
-    if (!sandbox) ADD_FAILURE() << "the main scene has no sandbox";
-    sandbox->setActive(true);
-    mgr = sandbox->get<GameplayMgr>();
-    if (!mgr) mgr = &sandbox->add<GameplayMgr>();
-    scene().require<ObjectServices>().showToast = [this](std::string_view t) { toasts.emplace_back(t); };
-    templates().instantiate("Maps/map1");
-    faultsBefore = engine::Faults::count();
-  }
-  ~MapSaveLoad() override {
-    EXPECT_EQ(engine::Faults::count(), faultsBefore) << "faults the test did not expect";
-    app->finish();
-    game.reset();  // the game goes first, while the app's services still stand
-    app.reset();
-    engine::Resources::setRoot(savedRoot);
+    registry.add<Keepsake>();
+    registry.add<KeepsakeLabel>();
+    std::ofstream(assets / "TestItems/keepsake.yaml")
+        << "layer: Weapon\n"
+           "components:\n"
+           "  Rigidbody: {}\n"
+           "  BoxCollider: {size: [0.4, 0.4]}\n"
+           "  SpriteRenderer: {sprite: Sprites/Materials/Steel}\n"
+           "  Keepsake: {objectID: IronBarrel}\n"
+           "children:\n"
+           "  hook: {position: [0.2, 0]}\n"
+           "  label:\n"
+           "    position: [-0.2, 0]\n"
+           "    components: {KeepsakeLabel: {}}\n";
+    enter(1);
+    hub().prefabMgr->dictPrefabs.insert_or_assign(
+        kKeepsake, PyxenFramework::PrefabsMgr::PrefabInfo{nullptr, "TestItems/keepsake"});
+    mgr = &gameplay();
   }
 
-  engine::Scene& scene() { return app->scene(); }
-  engine::Templates& templates() { return scene().require<engine::Templates>(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) app->frame(engine::App::kSimulatedFrame, false);
-  }
-
-  /// An item as the player drops it: made from its catalogue template, let go, registered.
+  /// An item as a tap drops it, exactly there.
   BaseObjectController& drop(ObjectID id, Vec2 at) {
-    const auto& row = scene().require<ObjectServices>().catalogue().GetDataItem(id);
-    engine::Node& node = templates().instantiate(row.prefabPath, nullptr, at, row.rotationSpawnZ);
-    auto& item = node.require<BaseObjectController>();
-    item.EndDrag();
-    mgr->AddObjectToList(node, id);
-    return item;
+    engine::Node* node = tap(id, at);
+    if (!node) throw std::runtime_error("nothing was dropped");
+    return node->require<BaseObjectController>();
   }
-  /// Every registered object goes, as clearing the sandbox does.
+  Keepsake& keepsake(Vec2 at) { return dynamic_cast<Keepsake&>(drop(kKeepsake, at)); }
+  /// Every registered object goes, as the clear button does.
   void removeAll() {
-    for (auto& e : mgr->allObjects.existing()) e.object->destroy();
-    mgr->allObjects.clear();
+    mgr->ClearEverything();
     frames(1);
   }
   std::vector<engine::Node*> registered() {
@@ -102,14 +129,15 @@ class MapSaveLoad : public ::testing::Test {
     return out;
   }
   std::string slotPath(int slot) { return SaveLoadMapMgr::MapPath(slot); }
+  /// The toasts showing now; each shows once at a time, so a test forgets them between cases.
+  std::vector<std::string> toasts() {
+    std::vector<std::string> out;
+    for (const auto& [text, node] : hub().popupMgr->dictPopupTexts) out.push_back(text);
+    return out;
+  }
+  void forgetToasts() { hub().popupMgr->dictPopupTexts.clear(); }
 
-  std::filesystem::path savedRoot = engine::Resources::root();
-  testing_support::TempFolder data;
-  std::unique_ptr<engine::App> app;
-  std::unique_ptr<engine::Game> game;
   GameplayMgr* mgr = nullptr;
-  std::vector<std::string> toasts;
-  int64_t faultsBefore = 0;
 };
 
 TEST_F(MapSaveLoad, SavedSceneHasTheMapFileKeysInOrderAndLoadsToTheSameScene) {
@@ -156,7 +184,7 @@ TEST_F(MapSaveLoad, SavedSceneHasTheMapFileKeysInOrderAndLoadsToTheSameScene) {
   EXPECT_NEAR(plate2.position().x, -2, 1e-3f);
   EXPECT_NEAR(plate2.position().y, 0.5f, 1e-3f);
   EXPECT_LT(chair2.position().y, 0.75f);
-  EXPECT_TRUE(toasts.empty());
+  EXPECT_TRUE(toasts().empty());
 }
 
 /// A plate at (1, 2): the record every damaged file below also holds, and that must still load.
@@ -258,10 +286,10 @@ TEST_F(MapSaveLoad, DamagedMapFilesLoadTheirGoodRecordsAndNeverFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     removeAll();
-    toasts.clear();
+    forgetToasts();
     writeAll(slotPath(7), c.text);
     EXPECT_EQ(mgr->LoadMap(7), c.read);
-    EXPECT_EQ(toasts, c.read ? std::vector<std::string>{} : std::vector<std::string>{kDamaged});
+    EXPECT_EQ(toasts(), c.read ? std::vector<std::string>{} : std::vector<std::string>{kDamaged});
     const auto objects = registered();
     ASSERT_EQ(objects.size(), c.loaded);
     for (engine::Node* o : objects) {
@@ -309,7 +337,7 @@ TEST_F(MapSaveLoad, SlotsNumberTheObjectsAndReplaceTheirFile) {
   // A save that cannot be written says so and changes nothing, not even the names.
   std::filesystem::create_directory(data.path() / "map5");
   EXPECT_FALSE(mgr->SavecurrentMap(5));
-  EXPECT_EQ(toasts, std::vector<std::string>{"Save failed!"});
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Save failed!"});
   EXPECT_EQ(plates[4]->node().name(), "Object_2");
   EXPECT_TRUE(std::filesystem::is_directory(data.path() / "map5"));
 }
@@ -336,18 +364,102 @@ TEST_F(MapSaveLoad, LoadingTwiceDoublesAndNamesFindTheirObjectsAndChildren) {
   EXPECT_EQ(mgr->GetObjectInMap("/highlight"), nullptr);
 }
 
-TEST_F(MapSaveLoad, LivingRecordWithNoFreeLayerIsSkippedWithTheToast) {
-  // A plate stands in for a living item, so that the rule is seen before the humans exist.
-  auto savedLiving = PyxenFramework::GameConfig::itemsLiving;
-  PyxenFramework::GameConfig::itemsLiving = {ObjectID::Steel};
-  mgr->layerHumanAvailables.clear();
-  writeAll(slotPath(3), mapOf(goodRecord() + R"(,{"id":"IronBlock","objectType":"ObjectID"})"));
-  EXPECT_TRUE(mgr->LoadMap(3));
-  PyxenFramework::GameConfig::itemsLiving = savedLiving;
-  EXPECT_EQ(toasts, std::vector<std::string>{"Limit Human"});
-  const auto objects = registered();
+TEST_F(MapSaveLoad, LivingRecordsTakeAFreeLayerOrAreSkippedWithTheToast) {
+  writeAll(slotPath(3), mapOf(R"({"id":"TomatoMan2","objectName":"Object_0","objectType":"ObjectID"},)"
+                              R"({"id":"AlienBug","objectName":"Object_1","objectType":"ObjectID"},)" +
+                              goodRecord()));
+  ASSERT_TRUE(mgr->LoadMap(3));
+  auto objects = registered();
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(mgr->livingObjects.size(), 2u);
+  // The human used up the first layer; the creature wears the next free one without using it up.
+  EXPECT_EQ(objects[0]->layer(), mgr->configLayerHuman[0]);
+  EXPECT_EQ(objects[1]->layer(), mgr->configLayerHuman[1]);
+  EXPECT_EQ(mgr->layerHumanAvailables.size(), 12u);
+  removeAll();
+  EXPECT_EQ(mgr->layerHumanAvailables.size(), 13u);
+
+  mgr->layerHumanAvailables.clear();  // every layer taken
+  ASSERT_TRUE(mgr->LoadMap(3));
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Limit Human"});
+  objects = registered();
   ASSERT_EQ(objects.size(), 1u);
-  EXPECT_EQ(*mgr->allObjects.idOf(*objects[0]), RegistryId(ObjectID::IronBlock));
+  EXPECT_EQ(*mgr->allObjects.idOf(*objects[0]), RegistryId(ObjectID::Steel));
+}
+
+TEST_F(MapSaveLoad, LinksResolveAmongTheObjectsOfTheirOwnLoad) {
+  Keepsake& left = keepsake({-1, 1});
+  Keepsake& right = keepsake({1, 1});
+  left.tiedTo = right.node();
+  left.strength = 2.5f;
+  left.sealed = true;
+  right.tiedTo = *left.node().find("hook");
+  engine::Node& label = *left.node().find("label");
+  label.setLocalPosition({-0.3f, 0.1f});
+  label.require<KeepsakeLabel>().text = "left one";
+  ASSERT_TRUE(mgr->SavecurrentMap(4));
+  const std::string file = readAll(slotPath(4));
+  EXPECT_NE(file.find(R"("paras":["Object_1","2.5","True"])"), std::string::npos) << file;
+  EXPECT_NE(file.find(R"("paras":["Object_0/hook","1","False"])"), std::string::npos) << file;
+
+  // Twice into the sandbox that still holds the originals: three objects of each name.
+  ASSERT_TRUE(mgr->LoadMap(4));
+  ASSERT_TRUE(mgr->LoadMap(4));
+  const auto objects = registered();
+  ASSERT_EQ(objects.size(), 6u);
+  for (size_t copy : {2u, 4u}) {
+    SCOPED_TRACE(copy);
+    auto& a = objects[copy]->require<Keepsake>();
+    auto& b = objects[copy + 1]->require<Keepsake>();
+    EXPECT_EQ(a.tiedTo.get(), &b.node());
+    EXPECT_EQ(b.tiedTo.get(), a.node().find("hook"));
+    EXPECT_FLOAT_EQ(a.strength, 2.5f);
+    EXPECT_TRUE(a.sealed);
+    EXPECT_TRUE(a.readError.empty()) << a.readError;
+    // Children come back by index, with their own strings.
+    engine::Node& restored = *a.node().find("label");
+    EXPECT_EQ(restored.localPosition(), Vec2(-0.3f, 0.1f));
+    EXPECT_EQ(restored.require<KeepsakeLabel>().text, "left one");
+    EXPECT_EQ(b.node().find("label")->require<KeepsakeLabel>().text, "blank");
+  }
+  // Outside a load a name finds the first object that bears it.
+  EXPECT_EQ(mgr->GetObjectInMap("Object_1"), &right.node());
+}
+
+TEST_F(MapSaveLoad, ParameterStringsReadAPointOrACommaAndShortOnesKeepTheDefaults) {
+  struct Case {
+    const char* paras;
+    float strength;
+    bool sealed;
+    bool fails;
+  };
+  const Case cases[] = {
+      {R"("", "0.5", "True")", 0.5f, true, false},
+      {R"("", "0,5", "true")", 0.5f, true, false},
+      {R"("", "-1,25e1", "False")", -12.5f, false, false},
+      {R"("")", 1, false, true},
+      {R"("", "2.5")", 1, false, true},
+      {R"("", "1.000,5", "True")", 1, false, true},
+      {R"("", "NaN", "True")", 1, false, true},
+      {R"("", "inf", "True")", 1, false, true},
+      {R"("", "1e39", "True")", 1, false, true},
+      {R"("", " 7 ", "maybe")", 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paras);
+    removeAll();
+    writeAll(slotPath(6),
+             mapOf(std::string(R"({"id":"IronBarrel","objectName":"Object_0","objectType":"ObjectID",)") +
+                   R"("paras":[)" + c.paras + "]}," + goodRecord()));
+    ASSERT_TRUE(mgr->LoadMap(6));
+    const auto objects = registered();
+    ASSERT_EQ(objects.size(), 2u);  // the record after it loads too
+    auto& k = objects[0]->require<Keepsake>();
+    EXPECT_FLOAT_EQ(k.strength, c.strength);
+    EXPECT_EQ(k.sealed, c.sealed);
+    EXPECT_EQ(k.readError.empty(), !c.fails) << k.readError;
+    EXPECT_FALSE(k.tiedTo);
+  }
 }
 
 }  // namespace

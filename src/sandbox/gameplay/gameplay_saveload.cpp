@@ -37,11 +37,6 @@ constexpr PrefabName kToolVisuals[] = {PrefabName::Rope, PrefabName::WoodLath, P
 
 PyxenFramework::SaveLoadMapMgr& mapFiles() { return *GameMgr::Instance().saveLoadMapMgr; }
 
-void toast(engine::Scene& scene, std::string_view text) {
-  auto* services = scene.service<ObjectServices>();
-  if (services && services->showToast) services->showToast(text);
-}
-
 void placeLocally(engine::Node& node, const ModelObjectData& record) {
   node.setLocalTransform(record.position(), record.rotation(), record.localScale());
 }
@@ -73,17 +68,23 @@ void replayAction(IBaseActionObject& object, ActionObjectType action) {
   }
 }
 
+/// A connection tool: the registry holds its visual under the tool's id.
+bool isToolItem(ObjectID id) {
+  const auto& catalogue = GameMgr::Instance().gameDataMgr;
+  return catalogue && catalogue->HasDataItem(id) &&
+         catalogue->GetDataItem(id).groupType == CategoryItemType::Tool;
+}
+
 bool isToolVisual(PrefabName name) { return std::ranges::find(kToolVisuals, name) != std::end(kToolVisuals); }
 
 /// How a record is made again: as the type it says, or, for a tool and its visual, as whichever type its
 /// id names.
 enum class RecordKind { Skip, Item, Auxiliary };
-RecordKind kindOf(const ModelObjectData& record, const PyxenFramework::GameDataMgr& catalogue) {
+RecordKind kindOf(const ModelObjectData& record) {
   if (record.id.empty()) return RecordKind::Skip;
   const auto item = engine::parseEnum<ObjectID>(record.id);
   const auto auxiliary = engine::parseEnum<PrefabName>(record.id);
-  const bool isTool = item && catalogue.HasDataItem(*item) &&
-                      catalogue.GetDataItem(*item).groupType == CategoryItemType::Tool;
+  const bool isTool = item && isToolItem(*item);
   if (record.objectType == kTypeItem)
     return !item && auxiliary && isToolVisual(*auxiliary) ? RecordKind::Auxiliary : RecordKind::Item;
   if (record.objectType == kTypeAuxiliary)
@@ -95,7 +96,7 @@ RecordKind kindOf(const ModelObjectData& record, const PyxenFramework::GameDataM
 
 bool GameplayMgr::SavecurrentMap(int indexMap) {
   if (mapFiles().SaveMap(allObjects, indexMap)) return true;
-  toast(scene(), kToastSaveFailed);
+  showToast(kToastSaveFailed);
   return false;
 }
 
@@ -105,7 +106,7 @@ bool GameplayMgr::LoadMap(int indexMap) {
   for (const std::string& problem : read.problems) engine::logWarning("map {}: {}", indexMap, problem);
   if (read.status == Status::Missing) return true;
   if (read.status == Status::Damaged) {
-    toast(scene(), kToastMapDamaged);
+    showToast(kToastMapDamaged);
     return false;
   }
 
@@ -129,7 +130,7 @@ bool GameplayMgr::LoadMap(int indexMap) {
 
 engine::Node* GameplayMgr::createFromRecord(const ModelObjectData& record) {
   engine::Node* object = nullptr;
-  switch (kindOf(record, ObjectServices::of(scene()).catalogue())) {
+  switch (kindOf(record)) {
     case RecordKind::Item:
       object = SpawnItemAtPos(record);
       break;
@@ -162,58 +163,52 @@ void GameplayMgr::restoreRecord(engine::Node& object, const ModelObjectData& rec
 
 engine::Node* GameplayMgr::SpawnItemAtPos(const ModelObjectData& dataObject) {
   const auto id = engine::parseEnum<ObjectID>(dataObject.id);
-  const auto& catalogue = ObjectServices::of(scene()).catalogue();
-  if (!id || !catalogue.HasDataItem(*id)) {
+  const engine::Template* item = id ? prefab(*id) : nullptr;
+  if (!item) {
     engine::logWarning("map: there is no item '{}'", dataObject.id);
-    return nullptr;
-  }
-  const PyxenFramework::DataItem& row = catalogue.GetDataItem(*id);
-  const engine::Template* prefab = GameMgr::Instance().prefabMgr->GetPrefab(*id);
-  if (!prefab) {
-    engine::logWarning("map: '{}' has no template", dataObject.id);
     return nullptr;
   }
   const bool living = std::ranges::find(GameConfig::itemsLiving, *id) != GameConfig::itemsLiving.end();
   const std::optional<int> layer = living ? firstFreeHumanLayer() : std::nullopt;
   if (living && !layer) {
-    toast(scene(), kToastLimitHuman);
+    showToast(kToastLimitHuman);
     return nullptr;
   }
 
   const engine::Vec2 pos = dataObject.position();
   // Tool visuals go back to their pool when their joint breaks, so they come from it too.
-  engine::Node& object =
-      row.groupType == CategoryItemType::Tool
-          ? PyxenFramework::SimplePool::Spawn(*prefab, pos, row.rotationSpawnZ)
-          : scene().require<engine::Templates>().instantiate(
-                *prefab, engine::Templates::Placement{nullptr, pos, row.rotationSpawnZ, {}});
-  object.setLocalPosition(pos);
-  auto* live = living ? object.get<ILiveObject>() : nullptr;
+  engine::Node* object = isToolItem(*id) ? &PyxenFramework::SimplePool::Spawn(*item, pos, spawnRotation(*id))
+                                         : instantiateItem(*id, pos, spawnRotation(*id));
+  if (!object) return nullptr;
+  object->setLocalPosition(pos);
+  auto* live = living ? object->get<ILiveObject>() : nullptr;
   if (live) {
     live->SetInitLayer(*layer);
     live->EndDrag();
-    if (std::ranges::find(GameConfig::humansId, *id) != GameConfig::humansId.end())
+    if (std::ranges::find(GameConfig::humansId, *id) != GameConfig::humansId.end()) {
       std::erase(layerHumanAvailables, *layer);
-    livingObjects.emplace_back(object);
+      humanLayerGiven_[engine::Ref<engine::Node>(*object)] = *layer;
+    }
+    livingObjects.emplace_back(*object);
   } else {
     engine::logDebug("map: {}", dataObject.id);
-    if (auto* general = object.get<IGeneralObject>()) general->EndDrag();
+    if (auto* general = object->get<IGeneralObject>()) general->EndDrag();
   }
-  object.setName(dataObject.objectName);
-  AddObjectToList(object, *id);
-  object.setLocalRotation(dataObject.rotation());
-  object.setLocalScale(dataObject.localScale());
-  return &object;
+  object->setName(dataObject.objectName);
+  AddObjectToList(*object, *id);
+  object->setLocalRotation(dataObject.rotation());
+  object->setLocalScale(dataObject.localScale());
+  return object;
 }
 
 engine::Node* GameplayMgr::spawnAuxiliaryAtPos(const ModelObjectData& dataObject) {
   const auto name = engine::parseEnum<PrefabName>(dataObject.id);
-  const engine::Template* prefab = name ? GameMgr::Instance().prefabMgr->GetPrefab(*name) : nullptr;
-  if (!prefab) {
+  const engine::Template* visual = name ? prefab(*name) : nullptr;
+  if (!visual) {
     engine::logWarning("map: there is no template '{}'", dataObject.id);
     return nullptr;
   }
-  engine::Node& object = PyxenFramework::SimplePool::Spawn(*prefab, {0, 0}, 0);
+  engine::Node& object = PyxenFramework::SimplePool::Spawn(*visual, {0, 0}, 0);
   object.setName(dataObject.objectName);
   placeLocally(object, dataObject);
   AddObjectToList(object, *name);
