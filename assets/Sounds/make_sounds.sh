@@ -82,3 +82,13 @@ level LaserShot.wav
 sox -R -n $FORMAT dropPop.wav synth 0.14 sine 420:180 synth 0.14 pinknoise mix $QUIET \
   lowpass 1800 fade q 0.004 0.14 0.11
 level dropPop.wav
+
+# bodyHit: a soft, fleshy smack for a human taken hard: a dull low knock over a short slap of noise
+sox -R -n $FORMAT bodyHit.wav synth 0.16 brownnoise synth 0.16 sine mix 190:80 $QUIET \
+  lowpass 1400 fade q 0.001 0.16 0.12
+level bodyHit.wav
+
+# bodyDeath: a cartoon groan that sinks and wobbles out, for a human that dies
+sox -R -n $FORMAT bodyDeath.wav synth 0.6 sawtooth 240:95 synth 0.6 sine amod 7 $QUIET \
+  lowpass 900 fade q 0.02 0.6 0.35
+level bodyDeath.wav

@@ -1,5 +1,7 @@
 #include "app/game_components.h"
 
+#include "characters/pumpkin_head_controller.h"
+#include "characters/zombie_man_controller.h"
 #include "engine/templates/component_registry.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
 #include "framework/hub/game_mgr.h"
@@ -8,7 +10,10 @@
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/views/base_ui.h"
 #include "framework/views/popup_text.h"
+#include "humans/alien_bug_controller.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/base_clothes.h"
+#include "humans/base_syringe.h"
 #include "humans/blood_splash_controller.h"
 #include "humans/body_part_tomato.h"
 #include "humans/body_part_zombie.h"
@@ -22,6 +27,12 @@
 #include "sandbox/material_objects.h"
 #include "ui/item_ui_event_controller.h"
 #include "ui/pivot_scale_event_controller.h"
+#include "ui/popups/popup_setting_gameplay.h"
+#include "ui/popups/ui_save_load.h"
+#include "ui/screens/item_ui_tutorial_type.h"
+#include "ui/screens/ui_choose_map.h"
+#include "ui/screens/ui_home.h"
+#include "ui/screens/ui_tutorial.h"
 #include "ui/ui_gameplay.h"
 
 namespace tumblebox {
@@ -50,6 +61,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // screens: home, map choice, tutorial, pause
+  registry.add<Bramwick::UIHome>();
+  registry.add<Bramwick::UIChooseMap>();
+  registry.add<Bramwick::UITutorial>();
+  registry.add<Bramwick::ItemUITutorialType>();
+  registry.add<Bramwick::PopupSettingGameplay>();
+  registry.add<Bramwick::UISaveLoad>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
@@ -63,6 +81,12 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BodyPartWood>();
   registry.add<Bramwick::BodyPartSnow>();
   registry.add<Bramwick::BloodSplashController>();
+  registry.add<Bramwick::BaseClothes>();
+  registry.add<Bramwick::IgnoreApplyClothes>();
+  registry.add<Bramwick::BaseSyringe>();
+  registry.add<Bramwick::AlienBugController>();
+  registry.add<Bramwick::ZombieManController>();
+  registry.add<Bramwick::PumpkinHeadController>();
   // the HUD
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();

@@ -76,7 +76,7 @@ void BaseBodyPartController::OnCreate() {
   setDragsAndMaxLimits();
   makeTextureCopy();
   const float ppu = mSprite ? mSprite->pixelsPerUnit() : kPaintPixelsPerUnit;
-  makeHighlight(kPaintPixelsPerUnit / ppu, ppu);
+  makeHighlight(1, ppu);
 }
 
 void BaseBodyPartController::setDragsAndMaxLimits() {
@@ -105,6 +105,8 @@ void BaseBodyPartController::OnEnable() {
     defHingeJointBreakTorque = kHingeBreakTorquePerKg * totalMass;
     hingeJoint2d->breakForce = defHingeJointBreakForce;
     hingeJoint2d->breakTorque = defHingeJointBreakTorque;
+    // A limb back from the pool bends as a whole one again, whatever its last life left on the hinge.
+    SetHealth(currentHealth);
   }
   if (auto* spring = node().get<engine::SpringJoint>()) {
     defHingeJointBreakForce = kSpringBreakForcePerKg * totalMass;
@@ -115,7 +117,7 @@ void BaseBodyPartController::OnEnable() {
   if (ObjectServices* around = services(); around && around->events) {
     pauseSubscription_ = around->events->onPauseGame.subscribe(engine::Ref<engine::Object>(this), [] {});
     resumeSubscription_ =
-        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { onResumeGame(); });
+        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
   }
 }
 
@@ -152,8 +154,11 @@ void BaseBodyPartController::SetHealth(float value) {
   currentHealth = std::clamp(value, -1.0f, std::max(maxHealth, -1.0f));
   if (!hingeJoint2d) return;
   const float r = maxHealth > 0 ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0;
-  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * r,
-                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * r);
+  // A dead body has no tone left: its joints give halfway toward those of a limb at health 0, so that a
+  // corpse caught mid-stride folds instead of standing on its locked knees.
+  const float limits = IsParentDied() ? r * kDeadStiffness : r;
+  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * limits,
+                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * limits);
   // An unbounded limit (bone) stays unbounded however hurt the limb is: 0 x infinity is no number.
   hingeJoint2d->breakForce =
       std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
@@ -236,7 +241,7 @@ void BaseBodyPartController::unlinkFrom(BaseBodyPartController& other) {
   std::erase_if(other.partsConnected, [&](const auto& p) { return !p || p.get() == this; });
 }
 
-void BaseBodyPartController::onResumeGame() {
+void BaseBodyPartController::OnResumeGame() {
   mRigidbody2D->setPosition(node().position());
   if (!hingeJoint2d || defDistaneHingeJointConnected <= 0) return;
   engine::Rigidbody* parent = hingeJoint2d->connectedBody.get();
@@ -308,7 +313,11 @@ void BaseBodyPartController::SetParasObject(const std::vector<std::string>& para
   if (auto health = ParasReader::parseFloat(text(1))) SetHealth(*health);
   if (ParasReader::parseBool(text(2)).value_or(false)) Freeze(nullptr);
   if (ParasReader::parseBool(text(3)).value_or(false)) StartBurn(nullptr);
-  const int wounds = std::clamp(ParasReader::parseInt(text(4)).value_or(0), 0, kMaxBleedingPoints);
+  const auto count = ParasReader::parseInt(text(4));
+  const int wounds = std::clamp(count.value_or(0), 0, kMaxBleedingPoints);
+  // The record holds every wound the limb had, the one its tearing left too: they replace what the
+  // restore's own tearing just bled.
+  if (count) cntPosBleeding = 0;
   for (int k = 0; k < wounds; ++k) {
     const auto x = ParasReader::parseFloat(text(static_cast<size_t>(5 + 2 * k)));
     const auto y = ParasReader::parseFloat(text(static_cast<size_t>(6 + 2 * k)));

@@ -70,6 +70,9 @@ class BaseBodyPartController : public engine::Component,
   static constexpr int kRestoredWoundRadius = 4;
   static constexpr float kRestoredWoundHardness = 0.6f;
   static constexpr float kGravity = 9.81f;
+  /// How much of a healthy limb's range a dead body's joints keep (0 would make them as loose as at
+  /// health 0).
+  static constexpr float kDeadStiffness = 0.5f;
 
   // ---- fields, in their declaration order
   /// Which limb this is; a template value.
@@ -233,6 +236,9 @@ class BaseBodyPartController : public engine::Component,
   virtual void OnRevivePartDone() {}
   virtual void ApplyArmor(ClothesPartController& clothesPart, ClothesType clothesType);
   engine::Node& GetParentObject() const;
+  /// The game resumes: physics takes over where the limb was dragged during the pause, and a limb pulled
+  /// too far from its parent tears off.
+  void OnResumeGame();
 
   // ---- acid and revival crossing the joints (base_body_part_controller_infections.cpp)
   void GetAllConnectPoint();
@@ -262,12 +268,14 @@ class BaseBodyPartController : public engine::Component,
   /// The body-table row of this limb for its human's character; nullptr when the table has none.
   const PyxenFramework::DataCharacter* bodyRow() const;
 
- private:
-  void setDragsAndMaxLimits();
+  /// The limb's own copy of its drawing (creation step 7) and its selection highlight (step 8), for the
+  /// kinds that make their own creation step.
   void makeTextureCopy();
   void makeHighlight(float scale, float pixelsPerUnit);
+
+ private:
+  void setDragsAndMaxLimits();
   void writeHingeLimits(float lower, float upper);
-  void onResumeGame();
   void unlinkFrom(BaseBodyPartController& other);
   void addCollider(const struct DataColliderSave& shape);
 

@@ -11,6 +11,7 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "humans/wound_painter.h"
 #include "modeditor/mod_records.h"
 
 namespace Bramwick {
@@ -24,21 +25,9 @@ namespace {
 constexpr const char* kMainSprite = "mainSprite";
 constexpr const char* kHighlight = "highlight";
 constexpr const char* kHighlightSortingLayer = "Effect";
-/// Alpha at or under which a pixel counts as empty, and is never painted.
-constexpr float kPaintableAlpha = 0.1f;
-/// Hardness above which a hole opens in the middle of a wound; and the rim's faint random tint.
-constexpr float kHoleHardness = 0.4f;
-constexpr float kRimTintMax = 0.15f;
-constexpr int kRaggedHoleOdds = 50;  // per hundred
 
 PixelPos roundedPixel(Vec2 p) {
   return {static_cast<int>(std::lrint(p.x)), static_cast<int>(std::lrint(p.y))};
-}
-
-engine::Color32 mix(engine::Color32 from, engine::Color to, float t) {
-  const engine::Color a = engine::toColor(from);
-  return engine::toColor32(
-      {a.r + (to.r - a.r) * t, a.g + (to.g - a.g) * t, a.b + (to.b - a.b) * t, a.a + (to.a - a.a) * t});
 }
 
 }  // namespace
@@ -86,32 +75,7 @@ void BaseBodyPartController::ApplyEffectToTexture(Vec2 _posTrigger, engine::Colo
   if (!textureSprite) return;
   const PixelPos local = roundedPixel(toLocal(_posTrigger) * kPaintPixelsPerUnit);
   const int cx = local.first + pivotMatrixTexture.first, cy = local.second + pivotMatrixTexture.second;
-  const int R = radiusEffect;
-  const int L = static_cast<int>(std::lrint((hardness - kHoleHardness) * static_cast<float>(R)));
-  engine::Random& random = scene().random();
-  for (int i = -R; i <= R; ++i) {
-    for (int j = -R; j <= R; ++j) {
-      const int x = cx + i, y = cy + j;
-      if (!UltilsFuntion::IsInsideMatrix(x, y, texWidth, texHeight)) continue;
-      const engine::Color32 pixel = textureSprite->getPixel(x, y);
-      if (pixel.a / 255.0f <= kPaintableAlpha) continue;
-      const float d = std::sqrt(static_cast<float>(i * i + j * j));
-      if (hardness < 1) {
-        if (d < static_cast<float>(L)) {
-          textureSprite->setPixel(x, y, {0, 0, 0, 0});
-        } else if (d <= static_cast<float>(R)) {
-          const float u = random.range(0, kRimTintMax);
-          const float t =
-              std::clamp(hardness + (u - hardness) * engine::clamp01(d / static_cast<float>(R)), 0.0f, 1.0f);
-          textureSprite->setPixel(x, y, mix(pixel, _colorEffect, t));
-        }
-      } else if (d < static_cast<float>(L) ||
-                 (d <= static_cast<float>(R) && random.rangeInt(0, 100) < kRaggedHoleOdds)) {
-        textureSprite->setPixel(x, y, {0, 0, 0, 0});
-      }
-    }
-  }
-  textureSprite->markChanged();
+  WoundPainter::Paint(*textureSprite, {cx, cy}, radiusEffect, _colorEffect, hardness, scene().random());
   if (armor) armor->ApplyEffectToTexture(_posTrigger, _colorEffect, radiusEffect, hardness / 2);
 }
 

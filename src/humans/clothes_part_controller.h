@@ -8,10 +8,13 @@
 
 namespace Bramwick {
 
+class BaseClothes;
+
 class ClothesPartController : public BaseObjectController {
   TB_COMPONENT(ClothesPartController, BaseObjectController)
  public:
   MaterialType materialType = MaterialType::Fabric;
+  engine::Ref<BaseClothes> clothesMgr;
   engine::TexturePtr textureSprite;
   engine::SpritePtr mSprite;
   std::pair<int, int> pivotMatrixTexture{0, 0};
@@ -22,8 +25,12 @@ class ClothesPartController : public BaseObjectController {
   /// Worn out at 0 or less: the piece is cloth from then on.
   void SetHealth(float value);
   bool IsHolding() const { return isHolding; }
+  /// The set's node: deleting one piece deletes the whole set.
+  engine::Node* GetparentControll() const;
 
   void OnCreate() override;
+  void OnDestroy() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
   MaterialType GetMaterialObject() override { return materialType; }
   /// Paints a wound of `radiusEffect` pixels around a world point into the piece's texture.
   virtual void ApplyEffectToTexture(engine::Vec2 posTrigger, engine::Color colorEffect, int radiusEffect,

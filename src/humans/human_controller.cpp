@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
@@ -104,10 +105,12 @@ ObjectServices* HumanController::services() const { return scene().service<Objec
 void HumanController::OnCreate() {
   readMaterial();
   collectLimbs();
+  // The limbs are created after their root, so their own references are not taken yet: read the joints.
   for (auto& part : bodyParts) {
     part->humanController = this;
-    if (!part->hingeJoint2d) continue;
-    engine::Rigidbody* parentBody = part->hingeJoint2d->connectedBody.get();
+    auto* hinge = part->node().get<engine::HingeJoint>();
+    if (!hinge) continue;
+    engine::Rigidbody* parentBody = hinge->connectedBody.get();
     auto* parent = parentBody ? parentBody->node().get<BaseBodyPartController>() : nullptr;
     if (!parent) continue;
     part->partsConnected.emplace_back(parent);
@@ -212,6 +215,11 @@ float HumanController::healthRatio() const {
 }
 
 void HumanController::SetHealth(float value) {
+  const double now = scene().time().time;
+  if (currentHealth - value >= kHitSoundDamage && !isDied && now - lastHitSound_ >= kHitSoundGap) {
+    lastHitSound_ = now;
+    playVoice(soundHit);
+  }
   currentHealth = value;
   const float dies = deathRatio(bodyMaterial);
   if (maxHealth > 0 && currentHealth / maxHealth < dies) Dead();
@@ -223,6 +231,7 @@ void HumanController::SetHealth(float value) {
 void HumanController::Dead() {
   if (characterType == ObjectID::Skeleton || isDied) return;
   isDied = true;
+  playVoice(soundDeath);
   if (holdingWeapon && holdingWeapon->get<IActiveWhileAutoAttack>())
     if (auto* item = holdingWeapon->get<IGeneralObject>()) item->HumanDrop();
   StopRevive();
@@ -230,6 +239,7 @@ void HumanController::Dead() {
   tweenCheckOnGround.kill();
   tweenUpdateForceHead.kill();
   for (engine::ConstantForce* f : node().getAllInChildren<engine::ConstantForce>(true)) f->setEnabled(false);
+  forEachLimb([](BaseBodyPartController& limb) { limb.SetHealth(limb.currentHealth); });
 }
 
 void HumanController::LostControll(float timeDelayDead) {
@@ -239,6 +249,11 @@ void HumanController::LostControll(float timeDelayDead) {
   AnimWalkTween();
   tweenDelayDead.kill();
   tweenDelayDead = scene().tweens().after(this, timeDelayDead, [this] { Dead(); });
+}
+
+void HumanController::playVoice(const std::string& clip) {
+  if (clip.empty()) return;
+  if (auto* voice = node().get<engine::AudioSource>()) voice->playOneShot(clip);
 }
 
 // ---- balance and the ground test
@@ -483,11 +498,15 @@ void HumanController::CheckActiveParachute() {
 // ---- save and restore
 
 std::optional<std::vector<ParaValue>> HumanController::GetParasObject() {
-  return std::vector<ParaValue>{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+  std::vector<ParaValue> out{isHoldWeapon, holdingWeapon ? holdingWeapon->name() : std::string(), isDied};
+  // The head is the root, so the root's record is the human's; the head's own values follow them.
+  if (BaseBodyPartController* head = rootPart())
+    if (auto own = head->GetParasObject()) out.insert(out.end(), own->begin(), own->end());
+  return out;
 }
 
 void HumanController::SetParasObject(const std::vector<std::string>& paras,
-                                     const PyxenFramework::ModelObjectData*) {
+                                     const PyxenFramework::ModelObjectData* dataObject) {
   using PyxenFramework::ParasReader;
   auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
   if (ParasReader::parseBool(text(0)).value_or(false) && paras.size() > 1) {
@@ -497,6 +516,9 @@ void HumanController::SetParasObject(const std::vector<std::string>& paras,
       if (auto* body = weapon->get<engine::Rigidbody>()) HoldWeapon(*body);
   }
   if (ParasReader::parseBool(text(2)).value_or(false)) Dead();
+  if (paras.size() > kParaCount)
+    if (BaseBodyPartController* head = rootPart())
+      head->SetParasObject({paras.begin() + kParaCount, paras.end()}, dataObject);
 }
 
 void HumanController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {

@@ -70,6 +70,10 @@ class HumanController : public engine::Component,
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;
   static constexpr float kAxeHandSpeed = 5;
+  /// Values of the human's own save record; the head limb's follow them.
+  static constexpr size_t kParaCount = 3;
+  /// Health lost at once that is heard as a hit, and the least gap between two hit sounds (s).
+  static constexpr float kHitSoundDamage = 15, kHitSoundGap = 0.15f;
   static constexpr float kFistSwingRepeat = 1.5f, kGunSwingRepeatBack = 1, kGunSwingRepeatFront = 0.8f;
 
   // ---- fields, in their declaration order
@@ -120,7 +124,10 @@ class HumanController : public engine::Component,
   bool isAddForceBackToHand = false;
   engine::Ref<engine::TargetJoint> targetJointAim;
   bool isConnectedChair = false;
-  TB_FIELDS(delayChangeState, characterType)
+  /// The human's voice: a hard hit, and its death; a character may give its own.
+  std::string soundHit = "Sounds/bodyHit";
+  std::string soundDeath = "Sounds/bodyDeath";
+  TB_FIELDS(delayChangeState, characterType, soundHit, soundDeath)
 
   // ---- properties
   float Health() const { return currentHealth; }
@@ -243,6 +250,8 @@ class HumanController : public engine::Component,
   engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::SubscriptionId weaponDestroySubscription_ = 0;
   engine::Ref<BaseObjectController> weaponWatched_;
+  double lastHitSound_ = -1;
+  void playVoice(const std::string& clip);
 };
 
 }  // namespace Bramwick

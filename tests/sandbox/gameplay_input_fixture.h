@@ -47,6 +47,7 @@ class SandboxInputTest : public HubTest {
   }
 
   void enterSandbox() {
+    hub().popupMgr->DeactiveCanvasHome();  // as entering the sandbox does: the home view takes no touches
     hub().gameplayObject->setActive(true);
     engine::Node& sandbox = *hub().gameplayObject;
     mgr = sandbox.get<Bramwick::GameplayMgr>();

@@ -122,6 +122,14 @@ void camera(Driver& d, const Args& a) {
 
 void colliders(Driver& d, const Args& a) { d.showColliders = a.flag(0); }
 
+// For pictures of the world alone: a canvas or any other top-level object turned off.
+void hide(Driver& d, const Args& a) {
+  engine::Node* root = d.scene().find(a.word(0));
+  if (!root) throw ScriptError(fmt::format("no object '{}' at the top of the scene", a.word(0)));
+  root->setActive(false);
+  d.step();
+}
+
 void shot(Driver& d, const Args& a) {
   const std::string& file = a.word(0);
   if (file.size() < 5 || file.substr(file.size() - 4) != ".png") throw ScriptError("FILE must end in .png");
@@ -155,6 +163,7 @@ const Command kCommands[] = {
     {"right", "right down|up|click", 1, 1, right},
     {"cancel", "cancel [FINGER]", 0, 1, cancel},
     {"colliders", "colliders on|off", 1, 1, colliders},
+    {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
 };
 

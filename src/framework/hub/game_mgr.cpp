@@ -42,6 +42,11 @@ constexpr TutorialType kTutorialsDoneOnLaunch[] = {
 GeneralVariables::GeneralVariables(GameMgr& hub)
     : gameMgr(hub), markTimeEnterGame(static_cast<float>(hub.scene().time().time)) {}
 
+float GeneralVariables::TimeScaleOfFlags() const {
+  if (isPauseGame) return 0;
+  return isSlowMotion ? GameConfig::TimeScaleSlowMotion : 1;
+}
+
 UIMgr::UIMgr(GameMgr& hub) : gameMgr(hub) {}
 
 GameMgr& GameMgr::Instance() {

@@ -15,6 +15,8 @@ class GeneralVariables {
   engine::Ref<GameMgr> gameMgr;
   bool isPauseGame = false;
   bool isSlowMotion = false;
+  /// The time scale the two flags ask for: 0 while paused, slow motion's scale while that is on, else 1.
+  float TimeScaleOfFlags() const;
   /// The main camera's view in world units, taken when loading ends.
   float screenWidth = 0, screenHeight = 0;
   bool isLockGameplay = false;

@@ -1,0 +1,34 @@
+#pragma once
+// The zombie man: a ragdoll human on zombie flesh that walks hunched forward, starts hunting by itself
+// once it has landed, and bites: its mouth makes flesh bleed and now and then hurts it.
+#include "engine/motion/tween.h"
+#include "engine/physics/collider.h"
+#include "humans/human_controller.h"
+
+namespace Bramwick {
+
+class ZombieManController : public HumanController {
+  TB_COMPONENT(ZombieManController, HumanController)
+ public:
+  static constexpr float kLandingCheckPeriod = 0.2f;
+  static constexpr int kBiteRadius = 4;
+  static constexpr float kBiteHardness = 0.9f;
+  static constexpr int kBiteHurtOdds = 15;  // per hundred bites
+  static constexpr float kBiteDamage = 15;
+  /// The head's shove at each step: forward by up to this, and down (N).
+  static constexpr int kHunchForwardRange = 100;
+  static constexpr float kHunchDown = -160;
+
+  engine::Ref<engine::Collider> colliderMouth;
+  engine::Tween tweenCheckTriggerGround;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override;
+  void AnimWalkTween() override;
+  void OnChangeLegWalk() override;
+  /// The mouth's contacts reach the head's node (the mouth is a collider of the head's body).
+  void OnCollisionEnter(const engine::Collision& collision) override;
+};
+
+}  // namespace Bramwick

@@ -1,0 +1,130 @@
+#include "humans/base_clothes.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/utils/extensions.h"
+#include "framework/utils/paras_reader.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/clothes_part_controller.h"
+#include "humans/human_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+const std::vector<std::pair<const char*, PartKey>>& BaseClothes::PieceNames() {
+  static const std::vector<std::pair<const char*, PartKey>> names = {
+      {"Head", {BodyType::Head, true}},
+      {"UpperBody", {BodyType::UpperBody, true}},
+      {"MiddleBody", {BodyType::MiddleBody, true}},
+      {"LowerBody", {BodyType::LowerBody, true}},
+      {"ArmFront", {BodyType::Arm, true}},
+      {"ArmBack", {BodyType::Arm, false}},
+      {"HandFront", {BodyType::Hand, true}},
+      {"HandBack", {BodyType::Hand, false}},
+      {"UpperLegFront", {BodyType::UpperLeg, true}},
+      {"UpperLegBack", {BodyType::UpperLeg, false}},
+      {"LowerLegFront", {BodyType::LowerLeg, true}},
+      {"LowerLegBack", {BodyType::LowerLeg, false}},
+      {"FootFront", {BodyType::Foot, true}},
+      {"FootBack", {BodyType::Foot, false}},
+  };
+  return names;
+}
+
+void BaseClothes::OnCreate() {
+  for (const auto& [name, key] : PieceNames()) {
+    engine::Node* piece = node().find(name);
+    if (!piece) continue;
+    dictPartClothes[key] = piece;
+    if (auto* joint = piece->get<engine::Joint>()) defPartJoint2Ds[key] = joint;
+  }
+}
+
+void BaseClothes::OnDestroy() {
+  // Worn pieces live under the wearer's limbs: they go with the set.
+  for (auto& [key, piece] : dictPartClothes)
+    if (piece && !piece->destroying()) piece->destroy();
+}
+
+void BaseClothes::OnPieceGone() {
+  for (auto& [key, piece] : dictPartClothes)
+    if (piece && !piece->destroying()) return;
+  if (!node().destroying()) node().destroy();
+}
+
+bool BaseClothes::IsHoldingPart() const {
+  for (const auto& [key, piece] : dictPartClothes)
+    if (piece)
+      if (auto* part = piece->get<ClothesPartController>(); part && part->IsHolding()) return true;
+  return false;
+}
+
+bool BaseClothes::HasPieceFor(BodyType type) const {
+  for (bool front : {true, false})
+    if (auto it = dictPartClothes.find({type, front}); it != dictPartClothes.end() && it->second) return true;
+  return false;
+}
+
+void BaseClothes::ApplyToHuman(HumanController& human) {
+  if (isApplyToHuman || human.node().get<IgnoreApplyClothes>()) return;
+  targetApply = &human.node();
+  if (auto* around = scene().service<ObjectServices>()) {
+    if (IGameplayQueries* gameplay = around->gameplay.get()) {
+      gameplay->ForceDropObject();
+      if (auto* mgr = dynamic_cast<GameplayMgr*>(gameplay); mgr && mgr->hud) {
+        mgr->hud->HideMenuAction();
+        mgr->hud->HideAllMenuControll();
+      }
+    }
+  }
+  isApplyToHuman = true;
+  PyxenFramework::TransformExtension::ChangeLayerChilds(node(), human.node().layer());
+  for (auto& [key, joint] : defPartJoint2Ds)
+    if (joint) joint->destroy();
+  defPartJoint2Ds.clear();
+  for (auto& [key, pieceNode] : dictPartClothes) {
+    if (!pieceNode) continue;
+    engine::Node* limbNode = human.GetPart(key);
+    auto* limb = limbNode ? limbNode->get<BaseBodyPartController>() : nullptr;
+    auto* piece = pieceNode->get<ClothesPartController>();
+    if (!limb || !piece || limb->isBreaked) {
+      // A maimed body: the piece for a limb it no longer has is not worn.
+      pieceNode->destroy();
+      continue;
+    }
+    piece->HideHighLight();
+    if (auto* own = pieceNode->get<engine::SpriteRenderer>())
+      if (engine::SpriteRenderer* theirs = limb->mainRenderer()) {
+        own->sortingLayer = theirs->sortingLayer;
+        own->sortingOrder = theirs->sortingOrder + 1;
+      }
+    limb->ApplyArmor(*piece, clothesType);
+    auto joints = pieceNode->getAll<engine::Joint>();
+    for (auto it = joints.rbegin(); it != joints.rend(); ++it) (*it)->destroy();
+    if (auto* body = pieceNode->get<engine::Rigidbody>()) body->destroy();
+    pieceNode->setParent(limbNode, false);
+    pieceNode->setLocalTransform({0, 0}, 0, {1, 1});
+  }
+}
+
+std::optional<std::vector<ParaValue>> BaseClothes::GetParasObject() {
+  if (isApplyToHuman && targetApply && !targetApply->destroying())
+    return std::vector<ParaValue>{true, targetApply->name()};
+  return std::vector<ParaValue>{false};
+}
+
+void BaseClothes::SetParasObject(const std::vector<std::string>& paras,
+                                 const PyxenFramework::ModelObjectData*) {
+  const bool worn = !paras.empty() && PyxenFramework::ParasReader::parseBool(paras[0]).value_or(false);
+  if (worn && paras.size() > 1) {
+    auto* around = scene().service<ObjectServices>();
+    IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
+    if (engine::Node* wearer = gameplay ? gameplay->GetObjectInMap(paras[1]) : nullptr)
+      if (auto* human = wearer->get<HumanController>()) ApplyToHuman(*human);
+  }
+  isApplyToHuman = worn && isApplyToHuman;
+}
+
+}  // namespace Bramwick

@@ -1,0 +1,168 @@
+#include "humans/base_syringe.h"
+
+#include <cmath>
+
+#include "engine/motion/routine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Vec2;
+
+namespace {
+constexpr const char* kNeedleTag = "Blade";
+constexpr float kNeedleAngle = 90;  // degrees: the needle runs along the syringe's own y axis
+constexpr float kCoincide = 0.00001f;
+}  // namespace
+
+bool BaseSyringe::IsHumanCanHold() { return dictSliderJoints.empty() && !isHumanHolding; }
+
+void BaseSyringe::HumanPickup(int layerHuman, HumanController* humanScript) {
+  BaseObjectController::HumanPickup(layerHuman, humanScript);
+  ResetConnectJoint();
+}
+
+void BaseSyringe::FlipVerticle() {
+  BaseObjectController::FlipVerticle();
+  const Vec2 s = node().localScale();
+  node().setLocalScale({s.x, -s.y});
+}
+
+void BaseSyringe::Resize(float _scale) {
+  BaseObjectController::Resize(_scale);
+  for (auto& [pierced, joint] : dictSliderJoints) {
+    if (!joint) continue;
+    joint->lowerTranslation = minLimitSlider * _scale;
+    joint->upperTranslation = maxLimitSlider * _scale;
+  }
+}
+
+void BaseSyringe::OnDisable() {
+  BaseObjectController::OnDisable();
+  ResetConnectJoint();
+}
+
+void BaseSyringe::ResetConnectJoint() {
+  scene().routines().stopAll(this);
+  for (auto& [pierced, joint] : dictSliderJoints)
+    if (joint) joint->destroy();
+  dictSliderJoints.clear();
+  if (frictionJoint2D) frictionJoint2D->destroy();
+  frictionJoint2D = nullptr;
+  isPierce = false;
+}
+
+void BaseSyringe::inject(engine::Node& target, Vec2 point) {
+  auto* effect = target.get<IEffectHuman>();
+  if (!effect) return;
+  switch (objectID) {
+    case ObjectID::SyringeAcid:
+      effect->InjectAcid(point);
+      break;
+    case ObjectID::SyringeDead:
+      effect->InjectDead(point);
+      break;
+    case ObjectID::SyringeZombie:
+      effect->InjectZombie(point);
+      break;
+    case ObjectID::SyringeRevive:
+      effect->InjectRevive(point);
+      break;
+    default:
+      break;
+  }
+}
+
+void BaseSyringe::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.ownCollider || collision.ownCollider->node().tag() != kNeedleTag ||
+      collision.contacts.empty())
+    return;
+  engine::Node& other = collision.node();
+  auto* general = other.get<IGeneralObject>();
+  if (!general || !general->IsCanPierce() || !collision.rigidbody) return;
+  const Vec2 point = collision.contacts[0].point;
+  const Vec2 theirLocal = other.inverseTransformPoint(point);
+  if (static_cast<int>(dictSliderJoints.size()) < maxObjectPirce && !dictSliderJoints.count(&other)) {
+    inject(other, point);
+    auto& joint = node().add<engine::SliderJoint>();
+    joint.connectedBody = collision.rigidbody;
+    joint.autoConfigureConnectedAnchor = false;
+    joint.connectedAnchor = theirLocal;
+    joint.autoConfigureAngle = false;
+    joint.angle = kNeedleAngle;
+    joint.useLimits = true;
+    const float v = std::abs(node().lossyScale().y);
+    if (node().localScale().y > 0) {
+      joint.lowerTranslation = minLimitSlider * v;
+      joint.upperTranslation = maxLimitSlider * v;
+    } else {
+      joint.lowerTranslation = -maxLimitSlider * v;
+      joint.upperTranslation = -minLimitSlider * v;
+    }
+    sliderJoint2D = &joint;
+    isPierce = true;
+    dictSliderJoints[&other] = &joint;
+    scene().routines().start(this, ieCheckOutObject(&joint, &other));
+  }
+  if (!frictionJoint2D) {
+    auto& drag = node().add<engine::FrictionJoint>();
+    drag.connectedBody = collision.rigidbody;
+    drag.autoConfigureConnectedAnchor = false;
+    drag.connectedAnchor = theirLocal;
+    drag.maxForce = maxForce;
+    drag.maxTorque = maxTorque;
+    frictionJoint2D = &drag;
+  }
+}
+
+engine::Routine BaseSyringe::ieCheckOutObject(engine::Ref<engine::SliderJoint> joint,
+                                              engine::Ref<engine::Node> pierced) {
+  co_await engine::Seconds(kCheckDelay);
+  for (;;) {
+    const float y = node().lossyScale().y;
+    const float limit = jointTranslationBreak * y;
+    bool out = !joint;
+    if (!out && isPierce && (!pierced || !pierced->activeInHierarchy())) out = true;
+    if (!out) {
+      const float t = joint->jointTranslation();
+      out = y > 0 ? t > limit : t < limit;
+    }
+    if (out) {
+      pullOut(pierced);
+      if (joint) joint->destroy();
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void BaseSyringe::pullOut(const engine::Ref<engine::Node>& pierced) {
+  std::erase_if(dictSliderJoints, [&](const auto& entry) { return !entry.first || entry.first == pierced; });
+  if (dictSliderJoints.empty()) {
+    if (frictionJoint2D) frictionJoint2D->destroy();
+    frictionJoint2D = nullptr;
+    isPierce = false;
+  }
+}
+
+void BaseSyringe::Active() {
+  BaseObjectController::Active();
+  if (!dictSliderJoints.empty()) return;
+  auto* around = scene().service<ObjectServices>();
+  IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
+  if (!gameplay) return;
+  engine::Node* target = gameplay->FindNearestLiveObject(node(), kThrowRange, nullptr, true, false);
+  if (!target) target = gameplay->FindNearestLiveObject(node(), kThrowRange, nullptr, false, false);
+  if (!target) return;
+  gameplay->ForceDropObject();
+  const Vec2 to = target->position() - node().position();
+  mRigidbody2D->setAngularVelocity(0);
+  node().setRotation(std::atan2(-to.x, to.y) * 180 / 3.14159265f);  // the needle (up) towards the target
+  mRigidbody2D->setVelocity(to.length() < kCoincide ? Vec2{} : to / to.length() * kThrowSpeed);
+}
+
+}  // namespace Bramwick

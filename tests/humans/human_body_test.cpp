@@ -1,0 +1,215 @@
+// The humans as the game ships them, on the real physics: they stand, get up, walk both ways, sit, stay
+// whole when resized, flipped and dragged, and fall when they die. One table over the characters.
+#include <cmath>
+
+#include "engine/physics/joints.h"
+#include "humans/human_fixture.h"
+
+namespace humans_test {
+namespace {
+
+struct Character {
+  ObjectID id;
+  /// Units walked in 10 s at the least (a hunched character may be slower).
+  float minWalk;
+  bool canDie;
+  /// Hurt by a hard fall (the ordinary flesh human; tougher characters may shrug it off).
+  bool ordinary;
+};
+
+// The characters whose templates exist; each new one adds its row.
+const Character kCharacters[] = {
+    {ObjectID::TomatoMan2, 3, true, true},
+};
+
+class HumanBody : public HumanTest, public ::testing::WithParamInterface<Character> {
+ protected:
+  /// A human dropped from half a unit onto the ground at x, left to stand up.
+  HumanController& standing(float x = 0) {
+    HumanController& human = spawn(GetParam().id, {x, kStandingHeadHeight + 0.5f});
+    run(2);
+    return human;
+  }
+};
+
+std::string characterName(const ::testing::TestParamInfo<Character>& info) {
+  return engine::enumName(info.param.id);
+}
+
+TEST_P(HumanBody, DroppedFromHalfAUnitLandsUnhurtStandsAndStaysPut) {
+  makeGround();
+  HumanController& human = standing();
+  EXPECT_TRUE(upright(human));
+  EXPECT_TRUE(human.IsOnGround());
+  EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
+  EXPECT_FALSE(human.isDied);
+  const Vec2 spot = human.node().position();
+  run(60);
+  EXPECT_TRUE(upright(human));
+  EXPECT_LT(std::abs(human.node().position().x - spot.x), 0.1f);
+  EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
+}
+
+TEST_P(HumanBody, ShovedOverItGetsUp) {
+  makeGround();
+  HumanController& human = standing();
+  // About the least blow to the chest that tips it over (40 only makes it sway).
+  limb(human, "UpperBody").mRigidbody2D->addForce({80, 0}, engine::ForceMode::Impulse);
+  bool fell = false;
+  for (int i = 0; i < 50 && !fell; ++i) {
+    run(0.02f);
+    fell = !upright(human);
+  }
+  EXPECT_TRUE(fell);
+  run(5);
+  EXPECT_TRUE(upright(human));
+  EXPECT_FALSE(human.isDied);
+}
+
+TEST_P(HumanBody, WalksTheWayItFacesBothWaysUprightAndUnhurt) {
+  makeGround();
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "facing right" : "facing left");
+    HumanController& human = standing(right ? -6 : 6);
+    if (!right) human.FlipAllPart(false);
+    run(0.5f);
+    const float start = human.node().position().x;
+    limb(human, "Head").RunAnimWalk(true);
+    float lowestHead = 10;
+    for (int i = 0; i < 500; ++i) {
+      run(0.02f);
+      lowestHead = std::min(lowestHead, human.node().position().y);
+    }
+    const float walked = (human.node().position().x - start) * (right ? 1 : -1);
+    EXPECT_GE(walked, GetParam().minWalk);
+    EXPECT_GT(lowestHead, 0.55f) << "it stumbled";
+    EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
+    EXPECT_TRUE(whole(human));
+    limb(human, "Head").RunAnimWalk(false);
+    run(3);
+    EXPECT_TRUE(upright(human));
+    human.node().destroy();
+    run(0.1f);
+  }
+}
+
+TEST_P(HumanBody, SitsAndStandsAgain) {
+  makeGround();
+  HumanController& human = standing();
+  const float standingHead = human.node().position().y;
+  limb(human, "UpperLegFront").RunAnimSit(true);
+  run(2);
+  EXPECT_LT(human.node().position().y, standingHead - 0.1f);
+  EXPECT_FALSE(human.isDied);
+  limb(human, "UpperLegFront").RunAnimSit(false);
+  run(3);
+  EXPECT_TRUE(upright(human));
+}
+
+TEST_P(HumanBody, ResizedOrFlippedItStaysWhole) {
+  makeGround();
+  HumanController& human = standing();
+  BaseBodyPartController& head = limb(human, "Head");
+  for (float size : {0.5f, 2.0f, 1.0f}) {
+    SCOPED_TRACE(size);
+    head.Resize(size);
+    run(2);
+    EXPECT_TRUE(whole(human));
+  }
+  for (int i = 0; i < 10; ++i) {
+    head.Flip();
+    run(0.3f);
+  }
+  run(2);
+  EXPECT_TRUE(whole(human));
+  EXPECT_TRUE(upright(human));
+  EXPECT_FALSE(human.isDied);
+}
+
+TEST_P(HumanBody, DraggedAboutAtAnOrdinaryPaceItStaysWhole) {
+  makeGround();
+  HumanController& human = standing();
+  // A finger holds the upper arm as the sandbox's hold does: a joint pulling it toward the finger.
+  engine::Node& arm = limb(human, "ArmFront").node();
+  auto& finger = arm.add<engine::TargetJoint>();
+  finger.autoConfigureTarget = false;
+  finger.target = arm.position();
+  finger.maxForce = 100000;
+  const Vec2 start = arm.position();
+  const Vec2 path[] = {{2, 2}, {-2, 3}, {1, 0.5f}, {-3, 1.5f}, {0, 1}};
+  Vec2 at = start;
+  for (Vec2 to : path) {
+    const Vec2 goal = start + to;
+    for (int i = 0; i < 50; ++i) {  // about 3 units a second
+      at = at + (goal - at) * 0.05f;
+      finger.target = at;
+      run(0.02f);
+    }
+  }
+  finger.destroy();
+  run(2);
+  EXPECT_TRUE(whole(human));
+}
+
+TEST_P(HumanBody, ThrownHardAtTheGroundOrDroppedFromTenUnitsItIsHurtOrKilled) {
+  if (!GetParam().ordinary) GTEST_SKIP() << "tougher than an ordinary human";
+  makeGround();
+  HumanController& dropped = spawn(GetParam().id, {-5, kStandingHeadHeight + 10});
+  HumanController& thrown = standing(5);
+  for (auto& part : thrown.bodyParts) part->mRigidbody2D->setVelocity({4, -14});
+  run(4);
+  for (HumanController* human : {&dropped, &thrown}) {
+    SCOPED_TRACE(human == &dropped ? "dropped" : "thrown");
+    EXPECT_TRUE(human->isDied || human->Health() < human->maxHealth);
+  }
+}
+
+TEST_P(HumanBody, KilledStandingStillItIsOnTheGroundWithinThreeSeconds) {
+  if (!GetParam().canDie) GTEST_SKIP() << "cannot die";
+  makeGround();
+  // However it was left standing: fresh, stopped mid-stride after a walk (its legs locked wide apart),
+  // or sitting; and at any moment of the sway that follows.
+  enum Before { Fresh, AfterWalking, Sitting };
+  for (Before before : {Fresh, AfterWalking, Sitting}) {
+    for (float extra : {0.0f, 0.27f, 0.55f, 1.3f}) {
+      SCOPED_TRACE(testing::Message() << "case " << before << ", " << extra << " s later");
+      HumanController& human = standing();
+      BaseBodyPartController& head = limb(human, "Head");
+      if (before == AfterWalking) {
+        head.RunAnimWalk(true);
+        run(3);
+        head.RunAnimWalk(false);
+      }
+      if (before == Sitting) head.RunAnimSit(true);
+      run(1 + extra);
+      human.Dead();
+      run(3);
+      EXPECT_TRUE(human.isDied);
+      EXPECT_LT(human.node().position().y, 0.35f);
+      human.node().destroy();
+      run(0.1f);
+    }
+  }
+}
+
+TEST_P(HumanBody, DeletedInTheMiddleOfWalkingAndFightingCountsNoFault) {
+  makeGround();
+  HumanController& human = standing();
+  limb(human, "Head").RunAnimWalk(true);
+  limb(human, "Head").AutoAttack(true);
+  human.LostControll(5);
+  run(0.7f);
+  human.node().destroy();
+  run(2);
+  HumanController& other = standing(3);
+  limb(other, "FootBack").node().destroy();  // a lost foot ends the ground test, and the walk goes on
+  limb(other, "Head").RunAnimCrawl(true);
+  run(1.3f);
+  other.node().destroy();
+  run(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, HumanBody, ::testing::ValuesIn(kCharacters), characterName);
+
+}  // namespace
+}  // namespace humans_test
