@@ -5,21 +5,33 @@
 
 #include "../framework/hub_fixture.h"
 #include "engine/effects/effects_system.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/ui_mgr.h"
+#include "framework/managers/prefabs_mgr.h"
 #include "framework/services/analytics_log_mgr.h"
 #include "framework/views/find_descendant.h"
 #include "framework/views/scene_mgr.h"
+#include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_interfaces.h"
+#include "sandbox/object_services.h"
 #include "ui/ui_gameplay.h"
 
 namespace testing_support {
 
 class HudTest : public HubTest {
  protected:
+  HudTest() {
+    engine::SortingLayers::define({"Default", "Object", "Human", "Effect"});
+    templates->loadLayers();
+    PyxenFramework::LayermaskConfig::init(scene.layers());
+  }
   void SetUp() override {
     setScreen(1100, 600);
     scene.addSystem(&uiSystem_);
@@ -42,10 +54,34 @@ class HudTest : public HubTest {
   void openHud() {
     launchToHome();
     PyxenFramework::GameMgr& h = hub();
+    objectServices.gameData = h.gameDataMgr.get();
+    objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
+    scene.setService<Bramwick::ObjectServices>(&objectServices);
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
     h.sceneMgr->LoadGameplay();
     frames(2);
     ASSERT_TRUE(h.uiMgr->uiGameplay);
+  }
+  /// An item as the sandbox spawns it: made, settled out of its drag, registered.
+  engine::Node& spawn(PyxenFramework::ObjectID id, engine::Vec2 at) {
+    const engine::Template* t = hub().prefabMgr->GetPrefab(id);
+    engine::Node& item = templates->instantiate(*t, {nullptr, at, 0.0f, {}});
+    if (auto* general = item.get<Bramwick::IGeneralObject>()) general->EndDrag();
+    gameplay().AddObjectToList(item, id);
+    return item;
+  }
+  /// Selects these objects, the first one's menu showing, as a touch on them would.
+  void select(std::vector<engine::Node*> objects, PyxenFramework::CategoryItemType category) {
+    gameplay().multilObjectSelected.clear();
+    for (engine::Node* n : objects) gameplay().multilObjectSelected.emplace_back(n);
+    gameplay().objectSelected = objects.front();
+    ui().ShowMenuAction(category);
+    frames(1);
+  }
+  Bramwick::IBaseActionObject& actionsOf(engine::Node& n) { return n.require<Bramwick::IBaseActionObject>(); }
+  /// The button of an action in a category's bar.
+  engine::Node& actionButton(PyxenFramework::CategoryItemType c, PyxenFramework::ActionObjectType a) {
+    return *ui().dictButtonsActionUI.at({c, a});
   }
   Bramwick::UIGameplay& ui() { return dynamic_cast<Bramwick::UIGameplay&>(*hub().uiMgr->uiGameplay); }
   Bramwick::GameplayMgr& gameplay() { return *hub().gameplayMgr; }
@@ -75,6 +111,8 @@ class HudTest : public HubTest {
     return log.find(text) != std::string::npos;
   }
 
+  Bramwick::ObjectServices objectServices;
+  std::vector<std::string> toasts;
   engine::UiSystem uiSystem_{scene};
   engine::EffectsSystem effects_{scene};
 };

@@ -1,0 +1,128 @@
+// The action menus and panels on a real building material: each button reaches the item's own
+// operations, marks follow the item's state, panels drive gravity and scale.
+#include <gtest/gtest.h>
+
+#include "engine/ui/slider.h"
+#include "framework/hub/general_variables.h"
+#include "hud_fixture.h"
+#include "ui/pivot_scale_event_controller.h"
+
+using namespace PyxenFramework;
+using A = PyxenFramework::ActionObjectType;
+using C = PyxenFramework::CategoryItemType;
+
+namespace {
+struct HudActions : testing_support::HudTest {
+  engine::Node* plate = nullptr;
+  void SetUp() override {
+    HudTest::SetUp();
+    openHud();
+    plate = &spawn(ObjectID::Steel, {0, 1});
+    select({plate}, C::Material);
+  }
+  bool state(A a) { return actionsOf(*plate).GetStateAction(a); }
+};
+}  // namespace
+
+TEST_F(HudActions, TheDockedBarTakesTheGridsPlaceAndItsButtonsActOnTheItem) {
+  EXPECT_TRUE(shows("barMaterial"));
+  EXPECT_FALSE(ui().rectContainMenuItem->node().activeSelf());
+  EXPECT_TRUE(ui().IsShowingMenuAction());  // a tap in the world now drops nothing
+
+  click(actionButton(C::Material, A::Freeze));
+  EXPECT_TRUE(state(A::Freeze));
+  EXPECT_TRUE(marked(actionButton(C::Material, A::Freeze)));
+  click(actionButton(C::Material, A::Freeze));
+  EXPECT_FALSE(state(A::Freeze));
+  EXPECT_FALSE(marked(actionButton(C::Material, A::Freeze)));
+
+  const float facing = plate->localScale().x;
+  click(actionButton(C::Material, A::Flip));
+  EXPECT_EQ(plate->localScale().x, -facing);
+  EXPECT_TRUE(shows("barMaterial"));  // the docked bar stays after an action
+}
+
+TEST_F(HudActions, TheGravityPanelOpensAtTheItemsGravityAndItsSliderSetsIt) {
+  click(actionButton(C::Material, A::ChangeGravity));
+  EXPECT_TRUE(shows("panelChangeGravity"));
+  EXPECT_TRUE(state(A::ChangeGravity));
+  auto& slider = widget("SliderGravity").require<engine::Slider>();
+  EXPECT_FLOAT_EQ(slider.value, 1);
+  slider.setValue(0.125f);
+  EXPECT_FLOAT_EQ(plate->require<Bramwick::IGeneralObject>().GetCurrentGravity(), 0.125f);
+  EXPECT_EQ(widget("txt_gravityScale").require<engine::UiText>().text, "12%");  // halves to even
+  click(actionButton(C::Material, A::ChangeGravity));
+  EXPECT_FALSE(widget("panelChangeGravity").activeSelf());
+}
+
+TEST_F(HudActions, TheResizeHandleFollowsTheItemAndADragOutwardsGrowsIt) {
+  click(actionButton(C::Material, A::Resize));
+  engine::Node& handle = widget("panelResizeObject");
+  ASSERT_TRUE(shows("panelResizeObject"));
+  auto& pivot = handle.require<Bramwick::PivotScaleEventController>();
+  frames(2);
+  const engine::Vec2 centre = hub().mainCamera->worldToScreenPoint(plate->position());
+  const auto at = engine::UiQuery(uiSystem()).screenRect(handle)->center();
+  EXPECT_NEAR(at.x, centre.x, 1);
+  EXPECT_NEAR(at.y, centre.y, 1);
+
+  const float before = plate->localScale().y;
+  input.fingerDown(0, centre + engine::Vec2{10, 0});
+  frames(1);
+  for (int i = 1; i <= 20; ++i) {
+    input.fingerMove(0, centre + engine::Vec2{10.0f + 20.0f * i, 0});
+    frames(1);
+  }
+  input.fingerUp(0, centre + engine::Vec2{410, 0});
+  frames(1);
+  EXPECT_GT(plate->localScale().y, before * 1.5f);
+  EXPECT_LE(pivot.rectPivotX->size().x, pivot.maxWidthPivot);
+  EXPECT_GT(pivot.rectPivotX->size().x, pivot.defWidthPivot);
+}
+
+TEST_F(HudActions, CleanPutsTheItemBackAndClearsEveryMark) {
+  click(actionButton(C::Material, A::Freeze));
+  click(actionButton(C::Material, A::ChangeGravity));
+  click(actionButton(C::Material, A::Clean));
+  EXPECT_FALSE(state(A::Freeze));
+  EXPECT_FALSE(widget("panelChangeGravity").activeSelf());
+  for (auto& [key, button] : ui().dictButtonsActionUI)
+    EXPECT_FALSE(marked(*button)) << engine::enumName(key.second);
+}
+
+TEST_F(HudActions, AMultiSelectionFlipsEveryItemAndSharesTheFreezeMark) {
+  engine::Node& other = spawn(ObjectID::BrickCube, {2, 1});
+  select({plate, &other}, C::Material);
+  EXPECT_FALSE(marked(actionButton(C::Material, A::Freeze)));  // a multi selection starts unmarked
+  click(actionButton(C::Material, A::Freeze));
+  EXPECT_TRUE(state(A::Freeze));
+  EXPECT_TRUE(actionsOf(other).GetStateAction(A::Freeze));
+  const float a = plate->localScale().x, b = other.localScale().x;
+  click(actionButton(C::Material, A::Flip));
+  EXPECT_EQ(plate->localScale().x, -a);
+  EXPECT_EQ(other.localScale().x, -b);
+}
+
+TEST_F(HudActions, TheMiniMenuOfAHeldItemActsOnThatItem) {
+  ui().ShowMenuMiniAction(C::Material, actionsOf(*plate), plate->require<Bramwick::IGeneralObject>());
+  run(0.3f);
+  engine::Node& freeze = *ui().dictButtonMiniActions.at({C::Material, A::Freeze}).second;
+  ASSERT_TRUE(engine::UiQuery(uiSystem()).isShowing(freeze));
+  EXPECT_FALSE(widget("miniLiving").activeSelf());
+  click(freeze);
+  EXPECT_TRUE(state(A::Freeze));
+  EXPECT_TRUE(marked(freeze));
+  ui().HideMenuMiniAction();
+  frames(1);
+  EXPECT_FALSE(engine::UiQuery(uiSystem()).isShowing(freeze));
+  EXPECT_FALSE(ui().objectHolding);
+}
+
+TEST_F(HudActions, ControlIsOfferedOnlyForTheLimbOfAHuman) {
+  select({plate}, C::Living);
+  engine::Node& control = actionButton(C::Living, A::Controll);
+  EXPECT_FALSE(control.activeSelf());
+  ui().OnClickAction(C::Living, A::Controll, nullptr);  // taken only by limbs of a human
+  EXPECT_TRUE(ui().node().activeSelf());
+  EXPECT_FALSE(gameplay().humanSelected);
+}

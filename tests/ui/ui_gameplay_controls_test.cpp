@@ -1,0 +1,180 @@
+// The HUD's controls over the whole sandbox, the new-item strip with its video lock, and the faults the
+// HUD mends: the reset leaving pause or slow motion behind, an empty menu after hiding all, and strip or
+// mod entries without a cell of their own.
+#include <gtest/gtest.h>
+
+#include "engine/services/ad_card.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/events/game_events.h"
+#include "framework/hub/general_variables.h"
+#include "framework/prefs/prefs_mgr.h"
+#include "framework/views/popup_mgr.h"
+#include "hud_fixture.h"
+#include "modeditor/mod_records.h"
+
+using namespace PyxenFramework;
+using A = PyxenFramework::ActionObjectType;
+using C = PyxenFramework::CategoryItemType;
+using Bramwick::UIGameplay;
+
+namespace {
+struct HudControls : testing_support::HudTest {
+  GeneralVariables& flags() { return *hub().generalVariables; }
+  float timeScale() { return scene.time().timeScale; }
+};
+}  // namespace
+
+TEST(HudNumbers, RowsMenusRingsAndLabels) {
+  EXPECT_EQ(UIGameplay::BarRowHeight(7), 388);
+  EXPECT_EQ(UIGameplay::BarRowHeight(3), 156);
+  EXPECT_EQ(UIGameplay::GroupMenuHeight(8), 399);
+  EXPECT_EQ(UIGameplay::GroupMenuHeight(0), 150);
+  const engine::Vec2 top = UIGameplay::InnerRingPosition(0, 5), next = UIGameplay::InnerRingPosition(1, 5);
+  EXPECT_NEAR(top.x, 0, 1e-4);
+  EXPECT_NEAR(top.y, 130, 1e-4);
+  EXPECT_NEAR(next.x, 130 * std::sin(72 * 3.14159265f / 180), 1e-3);  // clockwise from the top
+  EXPECT_EQ(UIGameplay::CountdownLabel(125), "02:05");
+  EXPECT_EQ(UIGameplay::CountdownLabel(3725), "02:05");  // hours are not shown
+  EXPECT_EQ(UIGameplay::GravityLabel(0.125f), "12%");
+  EXPECT_EQ(UIGameplay::GravityLabel(-1), "-100%");
+}
+
+TEST_F(HudControls, PauseAndSlowMotionCombineAndClearAllLeavesTheWorldRunning) {
+  openHud();
+  click("bt_SlowMotion");
+  EXPECT_FLOAT_EQ(timeScale(), 0.2f);
+  click("bt_PauseResume");
+  EXPECT_TRUE(flags().isPauseGame);
+  EXPECT_FLOAT_EQ(timeScale(), 0);
+  EXPECT_TRUE(shows("icon_resume"));
+  click("bt_PauseResume");
+  EXPECT_FLOAT_EQ(timeScale(), 0.2f);  // resuming keeps slow motion
+  click("bt_PauseResume");
+  click("bt_SlowMotion");  // while paused only the flag and the icon change
+  EXPECT_FLOAT_EQ(timeScale(), 0);
+  EXPECT_FALSE(flags().isSlowMotion);
+  click("bt_SlowMotion");
+
+  click("bt_clearAll");
+  EXPECT_FLOAT_EQ(timeScale(), 1);
+  EXPECT_FALSE(flags().isPauseGame);  // the icons say running, and so do the flags
+  EXPECT_FALSE(flags().isSlowMotion);
+  EXPECT_TRUE(shows("icon_pause"));
+  click("bt_PauseResume");
+  EXPECT_TRUE(flags().isPauseGame);  // the next press pauses
+}
+
+TEST_F(HudControls, HidingAllAndShowingAgainRestoresWhatWasShowing) {
+  openHud();
+  engine::Node& grid = ui().rectContainMenuItem->node();
+  engine::Node& menu = ui().rectContainMenuAction->node();
+  struct Case {
+    const char* what;
+    bool grid, menu;
+  };
+  for (const Case& c :
+       {Case{"grid", true, false}, Case{"menu", false, true}, Case{"neither", false, false}}) {
+    grid.setActive(c.grid);
+    menu.setActive(c.menu);
+    click("bt_ShowHideAll");
+    EXPECT_FALSE(shows("tabLive")) << c.what;
+    EXPECT_TRUE(ui().IsShowingMenuAction()) << c.what;  // nothing drops while the HUD is hidden
+    EXPECT_TRUE(shows("bt_tutorial")) << c.what;
+    click("bt_ShowHideAll");
+    EXPECT_TRUE(shows("tabLive")) << c.what;
+    EXPECT_EQ(grid.activeSelf(), c.grid) << c.what;
+    EXPECT_EQ(menu.activeSelf(), c.menu) << c.what;
+    EXPECT_EQ(ui().IsShowingMenuAction(), c.menu) << c.what;
+  }
+}
+
+TEST_F(HudControls, TheMirrorButtonTurnsTheOpenCategorysCellsAndItsSpawns) {
+  openHud();
+  click("tabMaterial");
+  click("bt_flip");
+  run(0.3f);
+  EXPECT_TRUE(ui().IsCategoryFlipped(C::Material));
+  EXPECT_FALSE(ui().IsCategoryFlipped(C::Living));
+  EXPECT_FLOAT_EQ(widget("Steel").localScale().x, -1);
+  click("bt_flip");
+  run(0.3f);
+  EXPECT_FALSE(ui().IsCategoryFlipped(C::Material));
+  EXPECT_FLOAT_EQ(widget("Steel").localScale().x, 1);
+}
+
+TEST_F(HudControls, ALockedStripItemUnlocksThroughItsVideoAndSaysSoWhenThereIsNone) {
+  launchToHome();
+  GameDataMgr& data = *hub().gameDataMgr;
+  data.newItems = {ObjectID::Steel};
+  data.lockItems[ObjectID::Steel] = static_cast<float>(scene.time().time);
+  data.dictDataWeapons[ObjectID::Steel].timeUnlock = 600;
+  PrefsMgr::SetValue(PrefKeyDeclare::MarkTimeCountdownItem, TimeStamp::now(), PrefsMgr::arg(ObjectID::Steel));
+  openHud();
+  engine::Node& cell = *ui().dictNewItems.at(ObjectID::Steel);
+  auto shown = [&](const char* child) { return findDescendant(cell, child).activeSelf(); };
+  EXPECT_TRUE(shown("lock"));
+  run(1.5f);
+  EXPECT_EQ(findDescendant(cell, "txt_timeCountdown").require<engine::UiText>().text.substr(0, 3), "09:");
+
+  services->ads.show(engine::AdFormat::Rewarded, "");  // another video plays: none is ready
+  click(cell);
+  EXPECT_EQ(hub().popupMgr->dictPopupTexts.count(UIGameplay::kNoVideo), 1u);
+  run(engine::AdCard::kSeconds + 0.5f);
+
+  click(cell);
+  EXPECT_TRUE(shown("lock"));  // the video plays first
+  EXPECT_NE(gameplay().itemSelected, ObjectID::Steel);
+  run(engine::AdCard::kSeconds + 0.5f);
+  EXPECT_FALSE(shown("lock"));
+  EXPECT_TRUE(shown("tagnew"));
+  EXPECT_FALSE(data.IsItemLocked(ObjectID::Steel));
+  click(cell);  // now the strip chooses it
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+  EXPECT_TRUE(marked(widget("Steel")));
+}
+
+TEST_F(HudControls, StripEntriesWithoutACellAndModsWhoseCellIsTakenAreLeftOut) {
+  launchToHome();
+  GameDataMgr& data = *hub().gameDataMgr;
+  data.newItems = {ObjectID::Pistol, ObjectID::Steel};  // no cell for a pistol
+  auto mod = [](const char* name) {
+    auto r = std::make_shared<Bramwick::DataMobFile>();
+    r->idItem = ObjectID::Steel;
+    r->category = C::Material;
+    r->itemName = name;
+    return r;
+  };
+  data.dataMob = {mod("Shiny"), mod("Shiny"), mod("Dull")};
+  openHud();
+  EXPECT_EQ(ui().dictNewItems.count(ObjectID::Pistol), 0u);
+  EXPECT_EQ(ui().dictNewItems.count(ObjectID::Steel), 1u);
+  EXPECT_EQ(ui().dictMobItems.size(), 2u);
+  EXPECT_EQ(ui().dictButtonWeapons.count({ObjectID::Steel, "Shiny"}), 1u);
+
+  click("tabMaterial");
+  click(*ui().dictButtonWeapons.at({ObjectID::Steel, "Dull"}));
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+  EXPECT_EQ(gameplay().mobFileSelected, data.dataMob[2]);
+  hub().gameEvents->onDeleteMobFile.raise(data.dataMob[2]);
+  EXPECT_EQ(ui().lastWeaponSelected, UIGameplay::CellKey(ObjectID::None, ""));
+  EXPECT_EQ(ui().dictButtonWeapons.count({ObjectID::Steel, "Dull"}), 0u);
+}
+
+TEST_F(HudControls, PickingANewItemClearsItsMarkAndTheTabsWithTheLastOne) {
+  openHud();
+  click("tabMaterial");
+  std::vector<ObjectID> fresh;
+  for (ObjectID id : hub().gameDataMgr->GetWeaponsGroup(C::Material))
+    if (UIGameplay::IsNewItem(id)) fresh.push_back(id);
+  ASSERT_FALSE(fresh.empty());
+  engine::Node& tab = widget("tabMaterial");
+  for (ObjectID id : fresh) {
+    EXPECT_TRUE(findDescendant(tab, "tagnew").activeSelf());
+    engine::Node& cell = widget(engine::enumName(id));
+    click(cell);
+    EXPECT_FALSE(findDescendant(cell, "tagnew").activeSelf());
+    EXPECT_EQ(toasts.size(), 0u);
+    EXPECT_EQ(ui().txt_contentToast->text, hub().gameDataMgr->GetDataItem(id).name);
+  }
+  EXPECT_FALSE(findDescendant(tab, "tagnew").activeSelf());
+}
