@@ -29,6 +29,7 @@
 #include "sandbox/tools/elastic_controller.h"
 #include "sandbox/tools/spring_spiral.h"
 #include "sandbox/tools/tool_fixed_distance_controller.h"
+#include "ui/badges/lock_item_controller.h"
 #include "ui/item_ui_event_controller.h"
 #include "ui/pivot_scale_event_controller.h"
 #include "ui/popups/popup_setting_gameplay.h"
@@ -77,6 +78,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::ItemUITutorialType>();
   registry.add<Bramwick::PopupSettingGameplay>();
   registry.add<Bramwick::UISaveLoad>();
+  registry.add<Bramwick::LockItemController>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
