@@ -30,6 +30,9 @@
 #include "sandbox/tools/spring_spiral.h"
 #include "sandbox/tools/tool_fixed_distance_controller.h"
 #include "ui/badges/lock_item_controller.h"
+#include "ui/controls/range_aim_weapon_controller.h"
+#include "ui/controls/ui_controll_human.h"
+#include "ui/controls/virtual_joystick.h"
 #include "ui/item_ui_event_controller.h"
 #include "ui/pivot_scale_event_controller.h"
 #include "ui/popups/popup_setting_gameplay.h"
@@ -79,6 +82,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PopupSettingGameplay>();
   registry.add<Bramwick::UISaveLoad>();
   registry.add<Bramwick::LockItemController>();
+  // the control pad
+  registry.add<Bramwick::UIControllHuman>();
+  registry.add<Bramwick::VirtualJoystick>();
+  registry.add<Bramwick::RangeAimWeaponController>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();
