@@ -181,6 +181,9 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void MakeConnection2Object(ObjectID idTool, engine::Node& toolObject, engine::Node& trRoot,
                              engine::Node* trTarget, engine::Vec2 anchorPos, engine::Vec2 connectAnchorPos,
                              engine::Vec2 fixedPosConnect);
+  /// Takes every tool whose joint or end is gone out of the registry (and back to its pool), so that a
+  /// save made before its visual noticed leaves it out. Each visual also notices by itself within a step.
+  void RemoveDeadLinks();
 
   // ---- gameplay_saveload.cpp
   /// False, with a toast, when the file could not be written; the scene is unchanged then.
