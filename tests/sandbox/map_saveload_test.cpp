@@ -342,6 +342,21 @@ TEST_F(MapSaveLoad, SlotsNumberTheObjectsAndReplaceTheirFile) {
   EXPECT_TRUE(std::filesystem::is_directory(data.path() / "map5"));
 }
 
+TEST_F(MapSaveLoad, ALinkWhoseEndWentInTheFrameOfTheSaveIsLeftOut) {
+  engine::Node& a = drop(ObjectID::Steel, {-1, 1}).node();
+  engine::Node& b = drop(ObjectID::Steel, {1, 1}).node();
+  frames(30);
+  mgr->itemSelected = ObjectID::Rope;
+  mgr->MakeConnection2Object(mgr->CheckCastObject(a.position()), mgr->CheckCastObject(b.position()),
+                             b.position());
+  ASSERT_EQ(registered().size(), 3u);
+  b.destroy();
+  ASSERT_TRUE(mgr->SavecurrentMap(6));
+  const std::string text = readAll(slotPath(6));
+  EXPECT_NE(text.find(R"("id":"Steel")"), std::string::npos);
+  EXPECT_EQ(text.find(R"("id":"Rope")"), std::string::npos);
+}
+
 TEST_F(MapSaveLoad, LoadingTwiceDoublesAndNamesFindTheirObjectsAndChildren) {
   drop(ObjectID::Steel, {-1, 1});
   drop(ObjectID::IronBlock, {1, 1});

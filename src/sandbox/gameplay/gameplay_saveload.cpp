@@ -95,6 +95,7 @@ RecordKind kindOf(const ModelObjectData& record) {
 }  // namespace
 
 bool GameplayMgr::SavecurrentMap(int indexMap) {
+  RemoveDeadLinks();  // a link whose end went this frame has not looked at its ends yet
   if (mapFiles().SaveMap(allObjects, indexMap)) return true;
   showToast(kToastSaveFailed);
   return false;
