@@ -115,6 +115,27 @@ TEST_P(HumanBody, SitsAndStandsAgain) {
   EXPECT_TRUE(upright(human));
 }
 
+TEST_P(HumanBody, AfterCrawlingOrFightingItStandsAgain) {
+  makeGround();
+  HumanController& human = standing();
+  BaseBodyPartController& head = limb(human, "Head");
+  head.RunAnimCrawl(true);
+  run(3);
+  EXPECT_LT(human.node().position().y, 0.5f) << "it crawls on the ground";
+  head.RunAnimCrawl(false);
+  run(4);
+  EXPECT_TRUE(upright(human)) << "nothing the crawl pushed stays on";
+  head.AutoAttack(true);
+  int uprightSteps = 0;
+  for (int i = 0; i < 250; ++i) {
+    run(0.02f);
+    uprightSteps += upright(human);
+  }
+  EXPECT_GT(uprightSteps, 150) << "its fists swing without throwing it over";
+  EXPECT_FALSE(human.isDied);
+  head.AutoAttack(false);
+}
+
 TEST_P(HumanBody, ResizedOrFlippedItStaysWhole) {
   makeGround();
   HumanController& human = standing();
