@@ -86,7 +86,10 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
   defPartJoint2Ds.clear();
   for (auto& [key, pieceNode] : dictPartClothes) {
     if (!pieceNode) continue;
-    engine::Node* limbNode = human.GetPart(key);
+    engine::Node* limbNode =
+        key.first == BodyType::Head
+            ? &human.node()
+            : PyxenFramework::TransformExtension::FindTransformRecursive(human.node(), pieceNode->name());
     auto* limb = limbNode ? limbNode->get<BaseBodyPartController>() : nullptr;
     auto* piece = pieceNode->get<ClothesPartController>();
     if (!limb || !piece || limb->isBreaked) {
@@ -103,7 +106,10 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
     limb->ApplyArmor(*piece, clothesType);
     auto joints = pieceNode->getAll<engine::Joint>();
     for (auto it = joints.rbegin(); it != joints.rend(); ++it) (*it)->destroy();
-    if (auto* body = pieceNode->get<engine::Rigidbody>()) body->destroy();
+    if (auto* body = pieceNode->get<engine::Rigidbody>()) {
+      body->setEnabled(false);  // its collider goes over to the limb now, not at the end of the frame
+      body->destroy();
+    }
     pieceNode->setParent(limbNode, false);
     pieceNode->setLocalTransform({0, 0}, 0, {1, 1});
   }

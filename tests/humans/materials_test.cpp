@@ -16,7 +16,7 @@ namespace {
 
 using PyxenFramework::CategoryItemType;
 
-class BodyMaterials : public SandboxTest {
+class BodyMaterials : public BodySandboxTest {
  protected:
   /// Every limb of the human, the head first.
   std::vector<BaseBodyPartController*> limbs(HumanController& h) {

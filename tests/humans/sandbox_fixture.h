@@ -40,9 +40,9 @@ class SandboxStandIn : public engine::Component, public Bramwick::IGameplayQueri
   void ForceDropObject() override { ++forcedDrops; }
 };
 
-class SandboxTest : public HumanTest {
+class BodySandboxTest : public HumanTest {
  protected:
-  SandboxTest() {
+  BodySandboxTest() {
     registry.add<SandboxStandIn>();
     scene.setService<engine::Templates>(&templates);
     PyxenFramework::SimplePool::Use(scene);
@@ -50,7 +50,7 @@ class SandboxTest : public HumanTest {
     services.gameplay = sandbox;
     makeGround();
   }
-  ~SandboxTest() override { scene.setService<engine::Templates>(nullptr); }
+  ~BodySandboxTest() override { scene.setService<engine::Templates>(nullptr); }
 
   /// A human standing at x, known to the sandbox.
   HumanController& standingHuman(ObjectID id, float x, int layer = 0) {
