@@ -6,6 +6,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/paras_reader.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/body_effects.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
@@ -80,6 +81,7 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
     }
   }
   isApplyToHuman = true;
+  BodyEffects::PlaySound(human.node(), "Sounds/clothesOn");
   PyxenFramework::TransformExtension::ChangeLayerChilds(node(), human.node().layer());
   for (auto& [key, joint] : defPartJoint2Ds)
     if (joint) joint->destroy();
