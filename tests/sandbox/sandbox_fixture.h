@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/views/popup_mgr.h"
 #include "sandbox/base_object_controller.h"
+#include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
 
@@ -68,6 +70,28 @@ struct EventRecorder : engine::Analytics {
     events.push_back(line);
   }
   std::vector<std::string> events;
+};
+
+/// The HUD as the sandbox sees it: records the menus it is asked for and mirrors the categories set.
+class RecordingHud : public engine::Component, public Bramwick::IGameplayHud {
+  TB_COMPONENT(RecordingHud, engine::Component)
+ public:
+  std::vector<CategoryItemType> menus;
+  int hides = 0, itemGrids = 0;
+  std::set<CategoryItemType> flipped;
+  void ShowMenuMiniAction(CategoryItemType, Bramwick::IBaseActionObject&,
+                          Bramwick::IGeneralObject&) override {}
+  void HideMenuMiniAction() override {}
+  bool IsShowingMenuAction() override { return false; }
+  void ShowMenuAction(CategoryItemType category) override { menus.push_back(category); }
+  void HideMenuAction() override { ++hides; }
+  void ActiveMenuItem() override { ++itemGrids; }
+  void HideAllMenuControll() override {}
+  void HideMenuActionAndMenuItem() override {}
+  void ForceShowMenuItem() override {}
+  bool IsCategoryFlipped(CategoryItemType category) override { return flipped.count(category) > 0; }
+  void PressMiniActive() override {}
+  void ReleaseMiniActive() override {}
 };
 
 class SandboxTest : public testing_support::HubTest {

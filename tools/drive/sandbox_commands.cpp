@@ -19,6 +19,7 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/prefs/prefs_mgr.h"
+#include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
@@ -156,12 +157,17 @@ void pressMenuButton(GameplayMgr& mgr, Bramwick::IBaseActionObject& target, Acti
   }
 }
 
+/// More than the launch's longest wait for its loading overlay, in frames of 1/90 s.
+constexpr int kLaunchFrames = 90 * 10;
+
 }  // namespace
 
 void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
   if (!engine::isEnumMember<PyxenFramework::MapName>(map)) throw ScriptError(fmt::format("no map {}", map));
   GameMgr& h = hub();
+  // The launch ends by opening the home view, which empties the sandbox: let it end first.
+  for (int frame = 0; frame < kLaunchFrames && h.popupMgr->ObjectLoading->activeSelf(); ++frame) d.step();
   for (auto page : engine::enumValues<PyxenFramework::TutorialType>())
     PyxenFramework::PrefsMgr::ShowTutDone(page);
   std::vector<ObjectID> locked;
