@@ -126,12 +126,14 @@ TEST_P(HumanBody, AfterCrawlingOrFightingItStandsAgain) {
   run(4);
   EXPECT_TRUE(upright(human)) << "nothing the crawl pushed stays on";
   head.AutoAttack(true);
-  int uprightSteps = 0;
+  int standingSteps = 0;  // on its feet, its head well up (a hunched character leans over as it fights)
   for (int i = 0; i < 250; ++i) {
     run(0.02f);
-    uprightSteps += upright(human);
+    const float feet =
+        std::min(limb(human, "FootFront").node().position().y, limb(human, "FootBack").node().position().y);
+    standingSteps += human.node().position().y - feet > 0.55f;
   }
-  EXPECT_GT(uprightSteps, 150) << "its fists swing without throwing it over";
+  EXPECT_GT(standingSteps, 150) << "its fists swing without throwing it over";
   EXPECT_FALSE(human.isDied);
   head.AutoAttack(false);
 }

@@ -157,17 +157,19 @@ void pressMenuButton(GameplayMgr& mgr, Bramwick::IBaseActionObject& target, Acti
   }
 }
 
-/// More than the launch's longest wait for its loading overlay, in frames of 1/90 s.
-constexpr int kLaunchFrames = 90 * 10;
-
 }  // namespace
 
 void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
   if (!engine::isEnumMember<PyxenFramework::MapName>(map)) throw ScriptError(fmt::format("no map {}", map));
   GameMgr& h = hub();
-  // The launch ends by opening the home view, which empties the sandbox: let it end first.
-  for (int frame = 0; frame < kLaunchFrames && h.popupMgr->ObjectLoading->activeSelf(); ++frame) d.step();
+  // The game may still be starting behind its loading overlay: the sandbox opens once it is done.
+  constexpr float kLongestStart = 10;
+  for (float waited = 0; h.popupMgr->ObjectLoading && h.popupMgr->ObjectLoading->activeSelf();
+       waited += 0.1f) {
+    if (waited > kLongestStart) throw ScriptError("the game is still loading");
+    d.waitSeconds(0.1f);
+  }
   for (auto page : engine::enumValues<PyxenFramework::TutorialType>())
     PyxenFramework::PrefsMgr::ShowTutDone(page);
   std::vector<ObjectID> locked;
