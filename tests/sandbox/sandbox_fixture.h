@@ -96,9 +96,9 @@ class RecordingHud : public engine::Component, public Bramwick::IGameplayHud {
 
 class SandboxTest : public testing_support::HubTest {
  protected:
-  /// Stand-ins for a human and for a living creature that is not a human.
-  static constexpr ObjectID kHuman = ObjectID::TomatoMan2;
-  static constexpr ObjectID kCreature = ObjectID::AlienBug;
+  /// Stand-ins for a human and for a living creature that is not a human: ids that have no catalogue row.
+  static constexpr ObjectID kHuman = ObjectID::Trap;
+  static constexpr ObjectID kCreature = ObjectID::TeslaCoil;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
     // The game's assets, plus the test creature's template.
@@ -133,9 +133,9 @@ class SandboxTest : public testing_support::HubTest {
     objectServices.showToast = [this](std::string_view text) {
       hub().popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
     };
-    // The catalogue has no living rows yet: the test creature plays a human and a creature.
-    GameConfig::itemsLiving = {kHuman, kCreature};
-    GameConfig::humansId = {kHuman};
+    // Beside the catalogue's own, the test creature plays a human and a creature.
+    GameConfig::itemsLiving.insert(GameConfig::itemsLiving.end(), {kHuman, kCreature});
+    GameConfig::humansId.push_back(kHuman);
     for (ObjectID id : {kHuman, kCreature})
       hub().prefabMgr->dictPrefabs.insert_or_assign(
           id, PyxenFramework::PrefabsMgr::PrefabInfo{nullptr, "TestItems/creature"});

@@ -19,6 +19,14 @@ class ILockMarker {
   virtual void SetTarget(PyxenFramework::ObjectID id, engine::Node& target) = 0;
 };
 
+/// The tutorial screen as the sandbox opens it after a spawn: shows one page, with or without the next and
+/// previous buttons.
+class ITutorialScreen {
+ public:
+  virtual ~ITutorialScreen() = default;
+  virtual void ForceShowTut(PyxenFramework::TutorialType tutType, bool isShowBtNextPrev) = 0;
+};
+
 class IGameplayHud : public IMiniActionBar {
  public:
   /// An action menu is open: a tap in the world then drops nothing.

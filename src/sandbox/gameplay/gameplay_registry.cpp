@@ -25,7 +25,6 @@
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/object_interfaces.h"
-#include "ui/screens/ui_tutorial.h"
 
 namespace Bramwick {
 
@@ -430,7 +429,12 @@ std::optional<TutorialType> GameplayMgr::tutorialAfterSpawn(bool living) {
 }
 
 void GameplayMgr::showTutorialAfterSpawn(bool living) {
-  if (const std::optional<TutorialType> page = tutorialAfterSpawn(living)) UITutorial::Show(*page, false);
+  const std::optional<TutorialType> page = tutorialAfterSpawn(living);
+  GameMgr* hub = hubOrNull();
+  if (!page || !hub || !hub->popupMgr) return;
+  engine::Node& screen = hub->popupMgr->ShowPopup(PyxenFramework::UIName::UITutorial,
+                                                  PyxenFramework::CanvasType::CanvasPopupGameplay);
+  if (auto* tutorial = screen.get<ITutorialScreen>()) tutorial->ForceShowTut(*page, false);
 }
 
 // ---- counting
