@@ -96,9 +96,10 @@ class RecordingHud : public engine::Component, public Bramwick::IGameplayHud {
 
 class SandboxTest : public testing_support::HubTest {
  protected:
-  /// Stand-ins for a human and for a living creature that is not a human: ids that have no catalogue row.
+  /// Stand-ins for a human (an id with no catalogue row) and for the alien bug, a living creature that
+  /// is not a human and has no template of its own yet.
   static constexpr ObjectID kHuman = ObjectID::Trap;
-  static constexpr ObjectID kCreature = ObjectID::TeslaCoil;
+  static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
     // The game's assets, plus the test creature's template.
