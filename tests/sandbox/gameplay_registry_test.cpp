@@ -9,6 +9,7 @@
 #include "framework/config/layermask_config.h"
 #include "framework/config/resource_config.h"
 #include "framework/pool/simple_pool.h"
+#include "framework/prefs/prefs_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox_fixture.h"
@@ -263,6 +264,48 @@ TEST_F(SandboxTest, WeatherComesOnUnderTheCameraAndGoesOff) {
   g.ChangeWheather(PyxenFramework::WheatherType::None);
   EXPECT_FALSE(rain.activeSelf());
   EXPECT_FALSE(g.dictWheatherObject[PyxenFramework::WheatherType::Snow]->activeSelf());
+}
+
+TEST_F(SandboxTest, MirroredCategoriesSpawnMirrored) {
+  enter(1);
+  RecordingHud& hud = scene.createNode("hud").add<RecordingHud>();
+  gameplay().SetHud(&hud);
+  engine::Node* plain = tap(ObjectID::Steel, {-4, 1});
+  hud.flipped = {CategoryItemType::Material, CategoryItemType::Living};
+  engine::Node* mirrored = tap(ObjectID::Steel, {-2, 1});
+  engine::Node* creature = tap(kCreature, {2, 1});
+  hud.flipped = {CategoryItemType::Living};
+  engine::Node* other = tap(ObjectID::BrickCube, {4, 1});
+  ASSERT_TRUE(plain && mirrored && creature && other);
+  EXPECT_GT(plain->localScale().x, 0);
+  EXPECT_LT(mirrored->localScale().x, 0);
+  EXPECT_LT(creature->localScale().x, 0);
+  EXPECT_GT(other->localScale().x, 0);
+}
+
+TEST_F(SandboxTest, SpawnsOpenTheTutorialPageTheyTeachOnce) {
+  enter(1);
+  using PyxenFramework::PrefsMgr;
+  using PyxenFramework::TutorialType;
+  using PyxenFramework::UIName;
+  for (TutorialType page :
+       {TutorialType::UseConnectTool, TutorialType::ResizeObject, TutorialType::ShowMenuAction})
+    ASSERT_FALSE(PrefsMgr::IsShowTutType(page));
+  ASSERT_TRUE(tap(ObjectID::Steel, {-4, 1}));
+  EXPECT_TRUE(hub().popupMgr->CheckPopupActive(UIName::UITutorial));
+  EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::UseConnectTool));
+  hub().popupMgr->HidePopUp(UIName::UITutorial);
+
+  ASSERT_TRUE(tap(ObjectID::Steel, {-2, 1}));  // that page is done, and two materials are not yet three
+  EXPECT_FALSE(hub().popupMgr->CheckPopupActive(UIName::UITutorial));
+  ASSERT_TRUE(tap(ObjectID::Steel, {0, 1}));
+  EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::ResizeObject));
+  hub().popupMgr->HidePopUp(UIName::UITutorial);
+
+  // Also after the "Limit Human" refusal, a living item opens its own page.
+  gameplay().layerHumanAvailables.clear();
+  EXPECT_FALSE(tap(kHuman, {4, 1}));
+  EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::ShowMenuAction));
 }
 
 }  // namespace

@@ -19,27 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-/// The HUD as the gating sees it: records the menus it is asked for.
-class RecordingHud : public engine::Component, public Bramwick::IGameplayHud {
-  TB_COMPONENT(RecordingHud, engine::Component)
- public:
-  std::vector<CategoryItemType> menus;
-  int hides = 0, itemGrids = 0;
-  void ShowMenuMiniAction(CategoryItemType, Bramwick::IBaseActionObject&,
-                          Bramwick::IGeneralObject&) override {}
-  void HideMenuMiniAction() override {}
-  bool IsShowingMenuAction() override { return false; }
-  void ShowMenuAction(CategoryItemType category) override { menus.push_back(category); }
-  void HideMenuAction() override { ++hides; }
-  void ActiveMenuItem() override { ++itemGrids; }
-  void HideAllMenuControll() override {}
-  void HideMenuActionAndMenuItem() override {}
-  void ForceShowMenuItem() override {}
-  bool IsCategoryFlipped(CategoryItemType) override { return false; }
-  void PressMiniActive() override {}
-  void ReleaseMiniActive() override {}
-};
-
 class Selection : public SandboxTest {
  protected:
   void SetUp() override {

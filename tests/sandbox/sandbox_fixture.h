@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/views/popup_mgr.h"
 #include "sandbox/base_object_controller.h"
+#include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
 
@@ -70,10 +72,33 @@ struct EventRecorder : engine::Analytics {
   std::vector<std::string> events;
 };
 
+/// The HUD as the sandbox sees it: records the menus it is asked for and mirrors the categories set.
+class RecordingHud : public engine::Component, public Bramwick::IGameplayHud {
+  TB_COMPONENT(RecordingHud, engine::Component)
+ public:
+  std::vector<CategoryItemType> menus;
+  int hides = 0, itemGrids = 0;
+  std::set<CategoryItemType> flipped;
+  void ShowMenuMiniAction(CategoryItemType, Bramwick::IBaseActionObject&,
+                          Bramwick::IGeneralObject&) override {}
+  void HideMenuMiniAction() override {}
+  bool IsShowingMenuAction() override { return false; }
+  void ShowMenuAction(CategoryItemType category) override { menus.push_back(category); }
+  void HideMenuAction() override { ++hides; }
+  void ActiveMenuItem() override { ++itemGrids; }
+  void HideAllMenuControll() override {}
+  void HideMenuActionAndMenuItem() override {}
+  void ForceShowMenuItem() override {}
+  bool IsCategoryFlipped(CategoryItemType category) override { return flipped.count(category) > 0; }
+  void PressMiniActive() override {}
+  void ReleaseMiniActive() override {}
+};
+
 class SandboxTest : public testing_support::HubTest {
  protected:
-  /// Stand-ins for a human and for a living creature that is not a human.
-  static constexpr ObjectID kHuman = ObjectID::TomatoMan2;
+  /// Stand-ins for a human (an id with no catalogue row) and for the alien bug, a living creature that
+  /// is not a human and has no template of its own yet.
+  static constexpr ObjectID kHuman = ObjectID::Trap;
   static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
@@ -109,9 +134,9 @@ class SandboxTest : public testing_support::HubTest {
     objectServices.showToast = [this](std::string_view text) {
       hub().popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
     };
-    // The catalogue has no living rows yet: the test creature plays a human and a creature.
-    GameConfig::itemsLiving = {kHuman, kCreature};
-    GameConfig::humansId = {kHuman};
+    // Beside the catalogue's own, the test creature plays a human and a creature.
+    GameConfig::itemsLiving.insert(GameConfig::itemsLiving.end(), {kHuman, kCreature});
+    GameConfig::humansId.push_back(kHuman);
     for (ObjectID id : {kHuman, kCreature})
       hub().prefabMgr->dictPrefabs.insert_or_assign(
           id, PyxenFramework::PrefabsMgr::PrefabInfo{nullptr, "TestItems/creature"});

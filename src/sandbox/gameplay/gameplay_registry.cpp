@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -431,12 +430,8 @@ std::optional<TutorialType> GameplayMgr::tutorialAfterSpawn(bool living) {
 
 void GameplayMgr::showTutorialAfterSpawn(bool living) {
   const std::optional<TutorialType> page = tutorialAfterSpawn(living);
-  if (!page) return;
   GameMgr* hub = hubOrNull();
-  if (!hub || !hub->popupMgr) return;
-  // The tutorial screen comes with the HUD; until it ships the pages are skipped.
-  const std::string path = PyxenFramework::UIConfig::UIPrefabPath(PyxenFramework::UIName::UITutorial);
-  if (!engine::Resources::exists(path, ".yaml")) return;
+  if (!page || !hub || !hub->popupMgr) return;
   engine::Node& screen = hub->popupMgr->ShowPopup(PyxenFramework::UIName::UITutorial,
                                                   PyxenFramework::CanvasType::CanvasPopupGameplay);
   if (auto* tutorial = screen.get<ITutorialScreen>()) tutorial->ForceShowTut(*page, false);
