@@ -19,9 +19,9 @@
 #include "framework/views/popup_mgr.h"
 #include "modeditor/mod_records.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "ui/hud_widgets.h"
-#include "ui/item_ui_event_controller.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/hud/item_ui_event_controller.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace Bramwick {
 

@@ -14,8 +14,8 @@
 #include "framework/services/analytics_log_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "ui/hud_widgets.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace Bramwick {
 

@@ -1,5 +1,5 @@
 // The HUD's creation, its hooks, the reset on every opening and the wiring of its buttons.
-#include "ui/ui_gameplay.h"
+#include "ui/hud/ui_gameplay.h"
 
 #include <algorithm>
 
@@ -18,7 +18,8 @@
 #include "framework/views/popup_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
-#include "ui/hud_widgets.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/screens/ui_tutorial.h"
 
 namespace Bramwick {
 
@@ -34,6 +35,7 @@ void UIGameplay::OnCreate() {
   BaseUI::OnCreate();
   if (hub.gameplayMgr) hub.gameplayMgr->SetHud(this);
   if (auto* services = scene().service<ObjectServices>()) services->miniActionBar = this;
+  if (!PrefsMgr::IsShowTutType(TutorialType::DropItem)) UITutorial::Show(TutorialType::DropItem, false);
   for (CategoryItemType c : engine::enumValues<CategoryItemType>()) categoryFlipStatus[c] = false;
   computeClampBox();
 }
@@ -164,6 +166,7 @@ void UIGameplay::bindCornerButtons() {
   bt_ShowHideAll->onClick.subscribe(this, [this] { OnClickShowHideAll(); });
   bt_PauseResume->onClick.subscribe(this, [this] { OnClickPauseResume(); });
   bt_slowMotion->onClick.subscribe(this, [this] { OnClickSlowMotion(); });
+  bind(*goTopRight, "bt_tutorial", [] { UITutorial::Show(TutorialType::DropItem, true); });
   bt_flip->onClick.subscribe(this, [this] { OnClickFlip(); });
 }
 
