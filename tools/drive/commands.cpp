@@ -33,8 +33,8 @@ void wait(Driver& d, const Args& a) {
 
 engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
 
-void click(Driver& d, const Args& a) {
-  const std::string& name = a.word(0);
+// Where a tap on the widget lands, once it is scrolled into view; a script error when no tap could.
+engine::Vec2 widgetPoint(Driver& d, const std::string& name) {
   engine::UiQuery q = widgets(d);
   engine::Node* n = q.find(name);
   if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
@@ -46,9 +46,20 @@ void click(Driver& d, const Args& a) {
   }
   const auto at = q.tapPoint(*n);
   if (!at) throw ScriptError(fmt::format("'{}' has no place on the screen", name));
-  d.press(kMouseFinger, *at);
+  return *at;
+}
+
+void click(Driver& d, const Args& a) {
+  d.press(kMouseFinger, widgetPoint(d, a.word(0)));
   d.step();
   d.release(kMouseFinger);
+  d.step();
+}
+
+// A finger held down on a widget, for drags that start on the screens (an item pulled out of a bar).
+void press(Driver& d, const Args& a) {
+  const int finger = a.optionalInteger(1, "FINGER", 0).value_or(kMouseFinger);
+  d.press(finger, widgetPoint(d, a.word(0)));
   d.step();
 }
 
@@ -139,6 +150,7 @@ void shot(Driver& d, const Args& a) {
 const Command kCommands[] = {
     {"wait", "wait SECONDS", 1, 1, wait},
     {"click", "click NAME  (or ANCESTOR/NAME)", 1, 1, click},
+    {"press", "press NAME [FINGER]", 1, 2, press},
     {"expect", "expect NAME  or  expect !NAME", 1, 1, expect},
     {"tap", "tap X Y", 2, 2, tap},
     {"down", "down X Y [FINGER]", 2, 3, down},

@@ -127,7 +127,7 @@ void UIGameplay::OnClickTabWheather() {
   ResetClickTabRight();
   hud::setDirect(bt_tab_background->node(), hud::kActive, true);
   goMenuBackground->setActive(true);
-  fitMenuToCells(*goMenuBackground);
+  fitGroupMenu(*goMenuBackground);
 }
 
 void UIGameplay::buildBackgroundMenu() {
