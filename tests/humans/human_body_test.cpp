@@ -2,6 +2,7 @@
 // whole when resized, flipped and dragged, and fall when they die. One table over the characters.
 #include <cmath>
 
+#include "characters/zombie_man_controller.h"
 #include "engine/physics/joints.h"
 #include "humans/human_fixture.h"
 
@@ -19,7 +20,11 @@ struct Character {
 
 // The characters whose templates exist; each new one adds its row.
 const Character kCharacters[] = {
-    {ObjectID::TomatoMan2, 3, true, true},
+    {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
+    {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
+    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false},
+    {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, false, false},
+    {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
 
 class HumanBody : public HumanTest, public ::testing::WithParamInterface<Character> {
@@ -27,7 +32,11 @@ class HumanBody : public HumanTest, public ::testing::WithParamInterface<Charact
   /// A human dropped from half a unit onto the ground at x, left to stand up.
   HumanController& standing(float x = 0) {
     HumanController& human = spawn(GetParam().id, {x, kStandingHeadHeight + 0.5f});
-    run(2);
+    // The zombie sets off hunting once it lands; here it is watched standing and walking as it is told.
+    run(kStep);
+    if (auto* zombie = human.node().get<Bramwick::ZombieManController>())
+      zombie->tweenCheckTriggerGround.kill();
+    run(2 - kStep);
     return human;
   }
 };

@@ -17,6 +17,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
+#include "framework/pool/simple_pool.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/object_services.h"
@@ -52,6 +53,9 @@ class HumanTest : public ::testing::Test {
     PyxenFramework::LayermaskConfig::init(scene.layers());
     services.gameData = data.get();
     scene.setService<Bramwick::ObjectServices>(&services);
+    // Blood, stains and the other effects of a body come from the templates and the pool, as in the game.
+    scene.setService<engine::Templates>(&templates);
+    PyxenFramework::SimplePool::Use(scene);
     faultsBefore = engine::Faults::count();
   }
   ~HumanTest() override {

@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
+#include "framework/managers/sprite_mgr.h"
 #include "humans/human_fixture.h"
 #include "modeditor/mod_records.h"
 
@@ -278,6 +279,41 @@ TEST_F(Limb, ARecordOfTheWrongLengthOrWithTooManyWoundsIsReadSafely) {
   EXPECT_FALSE(h.isHoldWeapon);
   h.SetParasObject({"False", "", "True"}, nullptr);
   EXPECT_TRUE(h.isDied);
+}
+
+TEST_F(Limb, ATeamTakesTheBodyAndItsWeaponToItsLayerAndShowsItsFlag) {
+  PyxenFramework::SpriteMgr sprites;
+  services.sprites = &sprites;
+  HumanController& h = human();
+  engine::Node& brick = templates.instantiate("Items/Materials/BrickCube", nullptr, {0.5f, 0.5f}, 0);
+  h.HoldWeapon(brick.require<engine::Rigidbody>());
+  const int red = scene.layers().require(PyxenFramework::LayermaskConfig::Layer_TeamRed);
+  limb(h, "ArmBack").SetHumanTeam(PyxenFramework::TeamLivingType::Red);
+  EXPECT_EQ(limb(h, "ArmBack").HumanTeam(), PyxenFramework::TeamLivingType::Red);
+  for (auto& part : h.bodyParts) EXPECT_EQ(part->node().layer(), red);
+  EXPECT_EQ(brick.layer(), red);
+  ASSERT_TRUE(h.spriteTeamFlag);
+  EXPECT_TRUE(h.spriteTeamFlag->node().activeSelf());
+  EXPECT_TRUE(h.spriteTeamFlag->sprite);
+  h.ChangeTeam(PyxenFramework::TeamLivingType::None);
+  for (auto& part : h.bodyParts) EXPECT_EQ(part->node().layer(), h.initLayer);
+  EXPECT_EQ(brick.layer(), h.initLayer);
+  EXPECT_FALSE(h.spriteTeamFlag->node().activeSelf());
+}
+
+TEST_F(Limb, AutoAttackShowsTheRangeCircleAtItsRadius) {
+  HumanController& h = human();
+  BaseBodyPartController& head = limb(h, "Head");
+  head.ChangeRangeAttack(5);
+  head.AutoAttack(true);
+  ASSERT_TRUE(h.goRangeAttack);
+  EXPECT_TRUE(h.goRangeAttack->activeSelf());
+  EXPECT_FLOAT_EQ(h.goRangeAttack->localScale().x, 5);
+  EXPECT_TRUE(h.isWalking) << "an auto-attacking human walks";
+  run(1.2f);  // the fists swing meanwhile
+  head.AutoAttack(false);
+  head.CheckAutoAttack();
+  EXPECT_FALSE(h.goRangeAttack->activeSelf());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ RIG = {
     "Foot": (14, 5, 2.5),
 }
 LIMBS = list(RIG)
+BACK_LIMBS = ["Arm", "Hand", "UpperLeg", "LowerLeg", "Foot"]
 
 
 def limb_cells(name, blocky=False):
@@ -82,6 +83,8 @@ class Figure:
         sheet = Sheet()
         for n in LIMBS:
             sheet.add(n, self.pics[n], self.pivots[n])
+        for n in BACK_LIMBS:  # the far side of the body, a tone darker
+            sheet.add(n + "Back", self.pics[n].darkened(), self.pivots[n])
         sheet.save(os.path.join(folder, self.name))
         icon(self).save(os.path.join(folder, self.name + "_icon"))
 

@@ -229,6 +229,17 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   /// A copy of a follow list other than the selection.
   std::vector<engine::Ref<engine::Node>> camFollowTargets_;
 
+  // gameplay_selection.cpp
+  /// The scan every living-object query shares: the nearest accepted entry within `radius`, in the plane.
+  template <class Accept>
+  engine::Node* nearestLiving(const engine::Node& trTarget, float radius, Accept&& accept);
+  /// Strictly ahead of the searcher in the direction it faces.
+  static bool isInFront(const engine::Node& trTarget, const engine::Node& entry);
+  /// For an item still locked behind a video: offers the video (or says there is none) and closes the
+  /// menu; false for an unlocked item.
+  bool offerUnlock(ObjectID id);
+  void checkAutoAttackOf(engine::Node& object, CategoryItemType category);
+
   // gameplay_input.cpp
   engine::Routine ieInputAction();
   /// This frame's touches; true when a press on an item-bar entry asks for the bar drag test.

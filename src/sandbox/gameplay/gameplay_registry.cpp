@@ -22,6 +22,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
+#include "humans/base_body_part_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/object_interfaces.h"
@@ -208,9 +209,12 @@ void GameplayMgr::DestroyObjectSelected() {
 }
 
 engine::Node& GameplayMgr::registeredOwner(engine::Node& object) const {
-  for (engine::Node* n = &object; n; n = n->parent())
+  // A limb answers for its human even when it has been torn off.
+  engine::Node* start = &object;
+  if (auto* limb = object.get<BaseBodyPartController>()) start = &limb->GetParentObject();
+  for (engine::Node* n = start; n; n = n->parent())
     if (allObjects.contains(engine::Ref<engine::Node>(*n))) return *n;
-  return object;
+  return *start;
 }
 
 void GameplayMgr::ClearMultilSelected() {
