@@ -433,7 +433,8 @@ void UIGameplay::ShowMenuAction(C category) {
     if (bar) bar->setActive(false);
   if (auto it = dictMenuActionBars.find(category); it != dictMenuActionBars.end() && it->second) {
     it->second->setActive(true);
-    if (!floatingMenu()) fitMenu(*it->second, hud::rectOf(findDescendant(*it->second, "Content")).size().y, 0);
+    if (!floatingMenu())
+      fitMenu(*it->second, hud::rectOf(findDescendant(*it->second, "Content")).size().y, 0);
   }
   auto showControll = [&](bool on) {
     if (auto it = dictButtonsActionUI.find({C::Living, A::Controll}); it != dictButtonsActionUI.end())
