@@ -25,6 +25,7 @@
 #include "sandbox/gameplay/preview_line_view.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
+#include "ui/badges/lock_item_controller.h"
 #include "ui/hud/item_ui_event_controller.h"
 #include "ui/hud/pivot_scale_event_controller.h"
 #include "ui/popups/popup_setting_gameplay.h"
@@ -68,6 +69,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::ItemUITutorialType>();
   registry.add<Bramwick::PopupSettingGameplay>();
   registry.add<Bramwick::UISaveLoad>();
+  registry.add<Bramwick::LockItemController>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();

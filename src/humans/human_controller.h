@@ -127,7 +127,7 @@ class HumanController : public engine::Component,
   /// The human's voice: a hard hit, and its death; a character may give its own.
   std::string soundHit = "Sounds/bodyHit";
   std::string soundDeath = "Sounds/bodyDeath";
-  TB_FIELDS(delayChangeState, characterType, soundHit, soundDeath)
+  TB_FIELDS(delayChangeState, characterType, scaleForceHandAnim, soundHit, soundDeath)
 
   // ---- properties
   float Health() const { return currentHealth; }

@@ -146,6 +146,10 @@ void HumanController::CrawlAnimTween() {
 }
 
 void HumanController::CleanAnim() {
+  const BaseBodyPartController* root = rootPart();
+  const bool wasCrawling = isCrawling;
+  const bool wasSitting = root && root->dictStatusActions.contains(ActionObjectType::Sit) &&
+                          root->dictStatusActions.at(ActionObjectType::Sit);
   isWalking = false;
   isCrawling = false;
   tweenAnimation.kill();
@@ -166,6 +170,16 @@ void HumanController::CleanAnim() {
     if (engine::ConstantForce* f = force(leg)) ResetConstanceForce(*f);
   for (BodyType part : {BodyType::Head, BodyType::Foot})
     if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = defaultForce(part) * r;
+  // What a crawl or a sit pushed on the torso and arms goes with it: left on, those pushes fling a
+  // standing body about.
+  if (wasCrawling) {
+    for (PartKey torso : {kUpperBody, kMiddleBody})
+      if (engine::ConstantForce* f = force(torso)) ResetConstanceForce(*f);
+    for (PartKey arm : {kBackArm, kFrontArm, kBackHand, kFrontHand})
+      if (engine::ConstantForce* f = force(arm)) f->relativeForce = {0, 0};
+  }
+  if (wasSitting)
+    if (engine::ConstantForce* middle = force(kMiddleBody)) middle->relativeForce = {0, 0};
 }
 
 // ---- the arms

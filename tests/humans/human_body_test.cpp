@@ -115,6 +115,29 @@ TEST_P(HumanBody, SitsAndStandsAgain) {
   EXPECT_TRUE(upright(human));
 }
 
+TEST_P(HumanBody, AfterCrawlingOrFightingItStandsAgain) {
+  makeGround();
+  HumanController& human = standing();
+  BaseBodyPartController& head = limb(human, "Head");
+  head.RunAnimCrawl(true);
+  run(3);
+  EXPECT_LT(human.node().position().y, 0.5f) << "it crawls on the ground";
+  head.RunAnimCrawl(false);
+  run(4);
+  EXPECT_TRUE(upright(human)) << "nothing the crawl pushed stays on";
+  head.AutoAttack(true);
+  int standingSteps = 0;  // on its feet, its head well up (a hunched character leans over as it fights)
+  for (int i = 0; i < 250; ++i) {
+    run(0.02f);
+    const float feet =
+        std::min(limb(human, "FootFront").node().position().y, limb(human, "FootBack").node().position().y);
+    standingSteps += human.node().position().y - feet > 0.55f;
+  }
+  EXPECT_GT(standingSteps, 150) << "its fists swing without throwing it over";
+  EXPECT_FALSE(human.isDied);
+  head.AutoAttack(false);
+}
+
 TEST_P(HumanBody, ResizedOrFlippedItStaysWhole) {
   makeGround();
   HumanController& human = standing();

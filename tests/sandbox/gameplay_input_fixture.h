@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox as the player touches it: the game launched to its home view, the sandbox entered on the
-// flat meadow of map index 1, the UI system taking touches first, and fingers fed to the input as the
-// window feeds them. Positions are world points, through the main camera.
+// flat meadow of map index 1 (ground top at y = 0), the UI system taking touches first, and fingers fed
+// to the input as the window feeds them. Positions are world points, through the main camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_system.h"
 #include "framework/config/game_config.h"
-#include "framework/config/layermask_config.h"
 #include "framework/hub/general_variables.h"
 #include "framework/hub_fixture.h"
 #include "framework/managers/prefabs_mgr.h"
@@ -30,12 +28,7 @@ class SandboxInputTest : public HubTest {
   static constexpr int kFinger = 1;
   static constexpr int kSecondFinger = 2;
 
-  SandboxInputTest() {
-    engine::SortingLayers::define({"Default", "Object", "Human", "Effect"});
-    templates->loadLayers();
-    PyxenFramework::LayermaskConfig::init(scene.layers());
-    scene.addSystem(&ui);
-  }
+  SandboxInputTest() { scene.addSystem(&ui); }
   ~SandboxInputTest() override { scene.removeSystem(&ui); }
 
   void SetUp() override {
@@ -43,45 +36,16 @@ class SandboxInputTest : public HubTest {
     objectServices.gameData = hub().gameDataMgr.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
     scene.setService<Bramwick::ObjectServices>(&objectServices);
-    enterSandbox();
-  }
-
-  void enterSandbox() {
-    hub().popupMgr->DeactiveCanvasHome();  // as entering the sandbox does: the home view takes no touches
+    // What the view switch does for the sandbox; the gameplay screen it also opens is left out, and the
+    // home view's canvases go off, so that they take no touches.
+    hub().popupMgr->DeactiveCanvasHome();
     hub().gameplayObject->setActive(true);
-    engine::Node& sandbox = *hub().gameplayObject;
-    mgr = sandbox.get<Bramwick::GameplayMgr>();
-    if (!mgr) mgr = &sandbox.add<Bramwick::GameplayMgr>();
-    if (!hub().gameplayMgr) hub().gameplayMgr = mgr;
-    if (!mgr->goMap) setUpLikeTheScene();
-    mgr->StartCheckInputAction();
-    frames(1);
-  }
-
-  /// What entering map 1 gives the sandbox manager: its anchor, cameras, rectangle, the meadow's ground.
-  void setUpLikeTheScene() {
-    mgr->mainCam = hub().mainCamera;
-    mgr->mainCam->node().setPosition({0, 3});
-    mgr->mainCam->orthographicSize = 5;
-    engine::Node& target = scene.createNode("target");
-    auto& body = target.add<engine::Rigidbody>();
-    body.bodyType = engine::RigidbodyType::Kinematic;
-    mgr->rigiTarget = &body;
-    engine::Node& still = scene.createNode("camStatic");
-    mgr->camStatic = &still.add<engine::Camera>();
-    still.setActive(false);
-    engine::Node& rect = instantiate(PyxenFramework::PrefabName::RectangeMultilSelect, {0, 0});
-    mgr->rectangeMultilSelect = rect.get<engine::SpriteRenderer>();
-    rect.setActive(false);
-    engine::Node& map = scene.createNode("map");
-    engine::Node& ground = scene.createNode("ground", &map);
-    ground.setLayer(scene.layers().require("Ground"));
-    ground.setPosition({0, -2.5f});
-    ground.add<engine::BoxCollider>().size = {40, 5};
-    mgr->goMap = &map;
-    mgr->minBoundMap = {-20, -5};
-    mgr->maxBoundMap = {20, 16};
-    mgr->screenRatio = 1100.0f / 600.0f;
+    mgr = hub().gameplayMgr.get();
+    ASSERT_TRUE(mgr);
+    mgr->EnterGame(1);
+    camera().node().setPosition({0, 3});
+    camera().orthographicSize = 5;
+    frames(2);
   }
 
   engine::Node& instantiate(PyxenFramework::PrefabName name, engine::Vec2 at) {

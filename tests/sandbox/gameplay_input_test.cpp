@@ -113,6 +113,7 @@ TEST_F(TouchInput, DoubleTapsSelectAnObjectOrCloseTheMenusInSpace) {
   EXPECT_EQ(selection().size(), 1u);
   EXPECT_EQ(hud.hideAll, 0);
   tap({-5, 3});
+  EXPECT_TRUE(selection().empty());
   EXPECT_EQ(hud.hideAll, 1);
   mgr->SetHud(nullptr);
 }
@@ -269,13 +270,14 @@ TEST_F(TouchInput, OneFingerPansWithinTheMap) {
     Vec2 drag;  // world units, at the touch-down's zoom
     Vec2 camera;
   };
-  // The view is 5 units high each way and 5 x 11/6 wide; the map spans x -20..20 and y -5..16.
-  const float halfWidth = 5 * 1100.0f / 600.0f;
+  // The view is 5 units high each way, and wide by the screen's ratio.
+  const float halfWidth = 5 * mgr->screenRatio;
+  const Vec2 lo = mgr->minBoundMap, hi = mgr->maxBoundMap;
   const Case cases[] = {
       {"left and down a little", {2, 1}, {-2, 2}},
-      {"far right: the left edge holds", {30, 0}, {-20 + halfWidth, 3}},
-      {"far down: the top holds", {0, -30}, {0, 16 - 5}},
-      {"far up: the bottom holds", {0, 30}, {0, -5 + 5}},
+      {"far right: the left edge holds", {80, 0}, {lo.x + halfWidth, 3}},
+      {"far down: the top holds", {0, -80}, {0, hi.y - 5}},
+      {"far up: the bottom holds", {0, 80}, {0, lo.y + 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -33,8 +33,8 @@ void wait(Driver& d, const Args& a) {
 
 engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
 
-// Where a tap on the widget lands, once it is scrolled into view; a script error when no tap could.
-engine::Vec2 widgetPoint(Driver& d, const std::string& name) {
+/// Where a finger can press the widget: scrolled into view, showing and uncovered.
+engine::Vec2 pressPoint(Driver& d, const std::string& name) {
   engine::UiQuery q = widgets(d);
   engine::Node* n = q.find(name);
   if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
@@ -50,16 +50,15 @@ engine::Vec2 widgetPoint(Driver& d, const std::string& name) {
 }
 
 void click(Driver& d, const Args& a) {
-  d.press(kMouseFinger, widgetPoint(d, a.word(0)));
+  d.press(kMouseFinger, pressPoint(d, a.word(0)));
   d.step();
   d.release(kMouseFinger);
   d.step();
 }
 
-// A finger held down on a widget, for drags that start on the screens (an item pulled out of a bar).
 void press(Driver& d, const Args& a) {
   const int finger = a.optionalInteger(1, "FINGER", 0).value_or(kMouseFinger);
-  d.press(finger, widgetPoint(d, a.word(0)));
+  d.press(finger, pressPoint(d, a.word(0)));
   d.step();
 }
 

@@ -19,6 +19,7 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/prefs/prefs_mgr.h"
+#include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
@@ -162,6 +163,13 @@ void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
   if (!engine::isEnumMember<PyxenFramework::MapName>(map)) throw ScriptError(fmt::format("no map {}", map));
   GameMgr& h = hub();
+  // The game may still be starting behind its loading overlay: the sandbox opens once it is done.
+  constexpr float kLongestStart = 10;
+  for (float waited = 0; h.popupMgr->ObjectLoading && h.popupMgr->ObjectLoading->activeSelf();
+       waited += 0.1f) {
+    if (waited > kLongestStart) throw ScriptError("the game is still loading");
+    d.waitSeconds(0.1f);
+  }
   for (auto page : engine::enumValues<PyxenFramework::TutorialType>())
     PyxenFramework::PrefsMgr::ShowTutDone(page);
   std::vector<ObjectID> locked;

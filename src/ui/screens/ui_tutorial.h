@@ -11,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/config/enums.h"
 #include "framework/views/base_ui.h"
+#include "sandbox/gameplay/gameplay_hud.h"
 
 namespace engine {
 class Template;
@@ -20,7 +21,7 @@ namespace Bramwick {
 
 using PyxenFramework::TutorialType;
 
-class UITutorial : public PyxenFramework::BaseUI, public engine::IAnimationEvents {
+class UITutorial : public PyxenFramework::BaseUI, public engine::IAnimationEvents, public ITutorialScreen {
   TB_COMPONENT(UITutorial, PyxenFramework::BaseUI)
  public:
   static constexpr const char* kDotTemplate = "UI/dotUI";
@@ -40,7 +41,7 @@ class UITutorial : public PyxenFramework::BaseUI, public engine::IAnimationEvent
   void OnEnable() override;
   void OnAnimationEvent(std::string_view name) override;
 
-  void ForceShowTut(TutorialType tutType, bool isShowBtNextPrev);
+  void ForceShowTut(TutorialType tutType, bool isShowBtNextPrev) override;
   void NextTut();
   void PrevTut();
   /// Shows page `index` at once, settling any slide.

@@ -1,0 +1,113 @@
+#include "ui/badges/lock_item_controller.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/graphics/sorting_layers.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/ads/ads_mgr.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/events/game_events.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/prefs/time_mgr.h"
+#include "framework/utils/extensions.h"
+#include "framework/views/popup_mgr.h"
+
+namespace Bramwick {
+
+using namespace PyxenFramework;
+
+namespace {
+constexpr AdsNetwork kNetwork = AdsNetwork::Applovin;
+constexpr AdditionAdsType kPlacement = AdditionAdsType::General;
+}  // namespace
+
+std::string LockItemController::CountdownText(float seconds) {
+  const int whole = std::max(0, static_cast<int>(std::ceil(seconds)));
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+void LockItemController::OnCreate() {
+  if (engine::Node* text = TransformExtension::FindTransformRecursive(node(), kCountdownText)) {
+    txt_countdown = text->get<engine::TextMesh>();
+    if (txt_countdown) {
+      txt_countdown->sortingLayer = engine::SortingLayer::named("Effect");
+      txt_countdown->sortingOrder = kTextOrder;
+    }
+  }
+}
+
+void LockItemController::OnEnable() {
+  GameMgr::Instance().gameEvents->onUnlockItem.subscribe(this, [this](ObjectID id) { OnUnlockItem(id); });
+}
+
+void LockItemController::OnDisable() {
+  if (!GameMgr::instance) return;  // the program ends: the hub went first, and its events with it
+  GameMgr::Instance().gameEvents->onUnlockItem.unsubscribeAll(this);
+  stopCountdown();
+}
+
+void LockItemController::stopCountdown() {
+  if (corouCountDown) GameMgr::Instance().GameStopCoroutine(*corouCountDown);
+  corouCountDown.reset();
+}
+
+void LockItemController::despawn() { SimplePool::Despawn(&node()); }
+
+void LockItemController::SetTarget(ObjectID id, engine::Node& target) {
+  stopCountdown();  // a badge from the pool may still count for its last item
+  idTarget = id;
+  trTarget = &target;
+  if (!txt_countdown) return;
+  GameMgr& hub = GameMgr::Instance();
+  if (hub.gameDataMgr->GetDataItem(id).timeUnlock <= 0) {
+    txt_countdown->node().setActive(false);
+    return;
+  }
+  txt_countdown->node().setActive(true);
+  engine::Ref<engine::TextMesh> text = txt_countdown;
+  corouCountDown = TimeMgr::CheckCountDownItem(
+      id, 1,
+      [text](float remaining) {
+        if (text) text->text = CountdownText(remaining);
+      },
+      [id] { GameMgr::Instance().gameDataMgr->UnlockItem(id); });
+}
+
+void LockItemController::OnUpdate() {
+  if (node().lossyScale().x < 0) node().setLocalScale({-1, 1});
+  node().setLocalRotation(0);
+  if (!trTarget) {
+    despawn();
+    return;
+  }
+  node().setPosition(trTarget->position());
+}
+
+void LockItemController::OnUnlockItem(ObjectID id) {
+  if (id == idTarget) despawn();
+}
+
+void LockItemController::OnPointerDown(const engine::PointerEvent&) {
+  timeMouseDown = static_cast<float>(scene().time().time);
+}
+
+void LockItemController::OnPointerUp(const engine::PointerEvent&) {
+  if (static_cast<float>(scene().time().time) - timeMouseDown < kMaxTapSeconds) requestVideo();
+}
+
+void LockItemController::requestVideo() {
+  GameMgr& hub = GameMgr::Instance();
+  if (!hub.adsMgr->CheckAdsLoaded(kNetwork, AdsType::RewardVideo, kPlacement)) {
+    hub.popupMgr->ShowPopupText(kNoVideo, CanvasType::CanvasPopupGeneral);
+    return;
+  }
+  const ObjectID id = idTarget;
+  hub.adsMgr->ShowAds(kNetwork, AdsType::RewardVideo, kPlacement,
+                      [id] { GameMgr::Instance().gameDataMgr->UnlockItem(id); });
+}
+
+}  // namespace Bramwick
