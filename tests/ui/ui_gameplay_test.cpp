@@ -36,12 +36,9 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
 }
 
-TEST_F(Hud, ANewPlayerMeetsTheTutorialOverTheHudAndTheQuestionMarkBringsItBack) {
-  openHud(false);
-  ASSERT_TRUE(hub().uiMgr->uiTutorial);
-  EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
-  hub().uiMgr->uiTutorial->node().setActive(false);
-  PrefsMgr::ShowTutDone(TutorialType::DropItem);
+TEST_F(Hud, TheQuestionMarkBringsTheTutorialBack) {
+  openHud();
   click("bt_tutorial");
+  ASSERT_TRUE(hub().uiMgr->uiTutorial);
   EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
 }

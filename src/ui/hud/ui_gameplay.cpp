@@ -12,7 +12,6 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/hub/ui_mgr.h"
-#include "framework/prefs/prefs_mgr.h"
 #include "framework/services/remote_config_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
@@ -35,7 +34,6 @@ void UIGameplay::OnCreate() {
   BaseUI::OnCreate();
   if (hub.gameplayMgr) hub.gameplayMgr->SetHud(this);
   if (auto* services = scene().service<ObjectServices>()) services->miniActionBar = this;
-  if (!PrefsMgr::IsShowTutType(TutorialType::DropItem)) UITutorial::Show(TutorialType::DropItem, false);
   for (CategoryItemType c : engine::enumValues<CategoryItemType>()) categoryFlipStatus[c] = false;
   computeClampBox();
 }
