@@ -248,6 +248,12 @@ void UIGameplay::ResetUI() {
 }
 
 void UIGameplay::OnUpdate() {
+  // The menus hug their cells within the screen's height, which is known once the HUD is laid out.
+  const engine::Vec2 room{rectContainMenuItem->size().y, rectContainMenuRight->size().y};
+  if (!(room == menuRoom_)) {
+    menuRoom_ = room;
+    refitOpenMenus();
+  }
   const auto* input = scene().service<engine::Input>();
   if (input && input->keyDown("h"))
     OnClickAction(CategoryItemType::FireArm, ActionObjectType::QuickHoldWeapon, nullptr);

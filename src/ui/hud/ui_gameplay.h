@@ -250,6 +250,7 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   /// Fits a menu's frame to `contentHeight` under a header of its own.
   void fitMenu(engine::Node& menu, float contentHeight, float header);
   void fitGroupMenu(engine::Node& menu);
+  void refitOpenMenus();
   // ui_gameplay_actions.cpp
   void buildActionBars();
   engine::Node& buildListBar(CategoryItemType category);
@@ -273,6 +274,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   engine::Vec2 canvasSize_{1100, 600};
   /// Whether the action menu was showing when the whole HUD was hidden.
   bool cacheStatusMenuAction_ = false;
+  /// The heights the left and right menus had to fit into when last fitted.
+  engine::Vec2 menuRoom_{};
 };
 
 }  // namespace Bramwick

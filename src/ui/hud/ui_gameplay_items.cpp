@@ -152,6 +152,15 @@ void UIGameplay::fitGroupMenu(engine::Node& menu) {
   fitMenu(menu, static_cast<float>(lines) * kGridLine, kMenuHeader);
 }
 
+void UIGameplay::refitOpenMenus() {
+  for (auto& [c, group] : dictMenuGroupItems)
+    if (group.menu->activeSelf()) fitGroupMenu(*group.menu);
+  if (goMenuBackground->activeSelf()) fitGroupMenu(*goMenuBackground);
+  if (floatingMenu()) return;
+  for (auto& [c, bar] : dictMenuActionBars)
+    if (bar && bar->activeSelf()) fitMenu(*bar, hud::rectOf(findDescendant(*bar, "Content")).size().y, 0);
+}
+
 bool UIGameplay::IsNewItem(ObjectID id) { return PrefsMgr::IsNewItem(id) && catalogue().IsNewItem(id); }
 
 void UIGameplay::OnClickTab(CategoryItemType groupID, bool forceActive) {
