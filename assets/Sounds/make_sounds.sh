@@ -77,6 +77,15 @@ sox -R -n $FORMAT LaserShot.wav synth 0.28 square 1900:320 synth 0.28 sine mix 9
   lowpass 4000 fade q 0.002 0.28 0.22
 level LaserShot.wav
 
+# tools: a rope or rod made draws tight with a short rising creak; one that gives way snaps, a crack of
+# noise with a twang that falls away
+sox -R -n $FORMAT ToolConnect.wav synth 0.18 pinknoise synth 0.18 sine mix 260:540 $QUIET \
+  bandpass 800 600 fade q 0.003 0.18 0.12
+sox -R -n $FORMAT ToolSnap.wav synth 0.32 whitenoise synth 0.32 sine mix 1100:170 $QUIET \
+  highpass 500 overdrive 10 fade q 0.001 0.32 0.28
+level ToolConnect.wav
+level ToolSnap.wav
+
 # dropPop: the soft pop of an item set down by a tap: a short rounded tone that drops, over a breath of
 # noise, kept low so that dropping many in a row never tires the ear
 sox -R -n $FORMAT dropPop.wav synth 0.14 sine 420:180 synth 0.14 pinknoise mix $QUIET \

@@ -25,7 +25,14 @@
 #include "sandbox/gameplay/preview_line_view.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/material_objects.h"
+#include "sandbox/tools/base_rope_controller.h"
+#include "sandbox/tools/elastic_controller.h"
+#include "sandbox/tools/spring_spiral.h"
+#include "sandbox/tools/tool_fixed_distance_controller.h"
 #include "ui/badges/lock_item_controller.h"
+#include "ui/controls/range_aim_weapon_controller.h"
+#include "ui/controls/ui_controll_human.h"
+#include "ui/controls/virtual_joystick.h"
 #include "ui/hud/item_ui_event_controller.h"
 #include "ui/hud/pivot_scale_event_controller.h"
 #include "ui/popups/popup_setting_gameplay.h"
@@ -62,6 +69,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // sandbox: the connection tools' visuals
+  registry.add<Bramwick::BaseRopeController>();
+  registry.add<Bramwick::ElasticController>();
+  registry.add<Bramwick::ToolFixedDistanceController>();
+  registry.add<Bramwick::SpringSpiral>();
   // screens: home, map choice, tutorial, pause
   registry.add<Bramwick::UIHome>();
   registry.add<Bramwick::UIChooseMap>();
@@ -70,6 +82,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PopupSettingGameplay>();
   registry.add<Bramwick::UISaveLoad>();
   registry.add<Bramwick::LockItemController>();
+  // the control pad
+  registry.add<Bramwick::UIControllHuman>();
+  registry.add<Bramwick::VirtualJoystick>();
+  registry.add<Bramwick::RangeAimWeaponController>();
   // humans
   registry.add<Bramwick::HumanController>();
   registry.add<Bramwick::BaseBodyPartController>();

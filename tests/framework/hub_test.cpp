@@ -43,8 +43,9 @@ TEST_F(HubLaunch, OfflineTheOverlayWaitsItsDelayAndTheServicesStartOnceOnline) {
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->name(), "UIHome (1)");
   EXPECT_FALSE(scene.find("Sandbox")->activeSelf()) << "the home view keeps the sandbox off";
-  EXPECT_NEAR(hub().generalVariables->screenHeight, 10, 1e-4);  // twice the camera's size
-  EXPECT_NEAR(hub().generalVariables->screenWidth, 10 * 1280.0f / 720, 1e-3);
+  const float viewHeight = 2 * hub().mainCamera->orthographicSize;
+  EXPECT_NEAR(hub().generalVariables->screenHeight, viewHeight, 1e-4);
+  EXPECT_NEAR(hub().generalVariables->screenWidth, viewHeight * 1280.0f / 720, 1e-3);
 
   run(5);
   EXPECT_FALSE(

@@ -90,7 +90,8 @@ TEST(AudioMgr, DuplicatesOverlapUnlessIgnoredAndWaitOutAPause) {
     engine::Scene scene;
     scene.setService<engine::Audio>(&audio);
     AudioMgr sounds(scene);
-    EXPECT_EQ(sounds.dictAudiosource.size(), 13u);  // every sound has its object, made at once
+    EXPECT_EQ(sounds.dictAudiosource.size(),
+              engine::enumValues<SoundID>().size());  // each its object, at once
     EXPECT_TRUE(scene.find("Sounds/BulletNavalExplosion"));
     ASSERT_TRUE(audio.hasDevice());
     {

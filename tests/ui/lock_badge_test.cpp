@@ -5,7 +5,6 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "hud_fixture.h"
-#include "sandbox/object_services.h"
 #include "ui/badges/lock_item_controller.h"
 
 using namespace PyxenFramework;
@@ -16,9 +15,7 @@ class LockBadge : public testing_support::HudTest {
  protected:
   void SetUp() override {
     HudTest::SetUp();
-    scene.setService<Bramwick::ObjectServices>(&objectServices);
     openHud();
-    objectServices.gameData = hub().gameDataMgr.get();
     // Steel stands in for a premium item: locked behind a video for this run.
     hub().gameDataMgr->lockItems[ObjectID::Steel] = -2147483648.0f;
   }
@@ -36,7 +33,6 @@ class LockBadge : public testing_support::HudTest {
       if (auto* badge = root->get<LockItemController>(); badge && root->activeSelf()) out.push_back(badge);
     return out;
   }
-  Bramwick::ObjectServices objectServices;
   bool locked() { return hub().gameDataMgr->IsItemLocked(ObjectID::Steel); }
   void tap(LockItemController& badge, float holdSeconds = 0) {
     badge.OnPointerDown({});

@@ -161,6 +161,8 @@ const Command kCommands[] = {
     {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
     {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
     {"act", "act ACTION [N]", 1, 2, act},
+    {"save", "save N", 1, 1, save},
+    {"load", "load N", 1, 1, load},
     {"undo", "undo", 0, 0, undo},
     {"clear", "clear", 0, 0, clear},
     {"state", "state", 0, 0, state},

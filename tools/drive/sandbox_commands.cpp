@@ -3,6 +3,7 @@
 #include "sandbox_commands.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -217,6 +218,24 @@ void act(Driver& d, const Args& a) {
   mgr.multilObjectSelected.emplace_back(object);
   mgr.ShowMenuActionSingleObject();
   pressMenuButton(mgr, *target, *action);
+  d.step();
+}
+
+namespace {
+/// Any whole number names a slot, negative ones too.
+int slotNumber(const Args& a) { return a.integer(0, "N", std::numeric_limits<int>::min()); }
+}  // namespace
+
+void save(Driver& d, const Args& a) {
+  const int slot = slotNumber(a);
+  if (!playingSandbox().SavecurrentMap(slot))
+    throw ScriptError(fmt::format("slot {} could not be saved", slot));
+  d.step();
+}
+
+void load(Driver& d, const Args& a) {
+  const int slot = slotNumber(a);
+  if (!playingSandbox().LoadMap(slot)) throw ScriptError(fmt::format("slot {} could not be read", slot));
   d.step();
 }
 

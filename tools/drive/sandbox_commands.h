@@ -9,6 +9,9 @@ void sandbox(Driver& d, const Args& a);
 /// `spawn TEMPLATE X Y` places a template's instance; `spawn ID X Y` drops the catalogue item as a tap.
 void spawn(Driver& d, const Args& a);
 void act(Driver& d, const Args& a);
+/// `save N` and `load N`: slot N, any whole number.
+void save(Driver& d, const Args& a);
+void load(Driver& d, const Args& a);
 void undo(Driver& d, const Args& a);
 void clear(Driver& d, const Args& a);
 void state(Driver& d, const Args& a);

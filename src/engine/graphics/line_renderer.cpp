@@ -19,8 +19,9 @@ std::optional<Rect> LineRenderer::worldBounds(const Affine& m) const {
 void LineRenderer::draw(Renderer& r, const Affine& worldToPicture, const Affine& m) {
   vertices_.clear();
   indices_.clear();
-  buildStroke(points, {startWidth, endWidth, toColor32(startColor), toColor32(endColor), loop}, vertices_,
-              indices_);
+  buildStroke(points,
+              {startWidth, endWidth, toColor32(startColor), toColor32(endColor), loop, textureTileLength},
+              vertices_, indices_);
   r.setTransform(useWorldSpace ? worldToPicture : worldToPicture * m);
   r.drawTriangles(texture.get(), vertices_, indices_);
   r.setTransform(worldToPicture);

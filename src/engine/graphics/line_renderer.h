@@ -21,7 +21,11 @@ class LineRenderer : public Renderable {
   bool loop = false;
   /// Stretched along the line (u from start to end) and across it (v); plain colour when none.
   TexturePtr texture;
-  TB_FIELDS(points, startWidth, endWidth, startColor, endColor, useWorldSpace, loop, texture)
+  /// Above 0 the texture repeats every that many units along the line (a rope's fibres keep their size
+  /// whatever its length) instead of being stretched.
+  float textureTileLength = 0;
+  TB_FIELDS(points, startWidth, endWidth, startColor, endColor, useWorldSpace, loop, texture,
+            textureTileLength)
 
   void setPoints(std::vector<Vec2> p) { points = std::move(p); }
   std::optional<Rect> worldBounds(const Affine& m) const override;

@@ -11,6 +11,9 @@ struct StrokeStyle {
   float startWidth = 0.1f, endWidth = 0.1f;
   Color32 startColor, endColor;
   bool closed = false;
+  /// Above 0 the texture repeats every that many units along the stroke, instead of being stretched over
+  /// its whole length.
+  float tileLength = 0;
 };
 
 /// Appends the stroke's vertices and triangle indices (numbered from the vertices already there). Width and

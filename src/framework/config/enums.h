@@ -106,7 +106,7 @@ TB_ENUM(PrefabName, int, BaseCube, BloodEffect, BloodGreenEffect, BloodSplash, T
 
 TB_ENUM(SoundID, int, BombExplosion = 0, FireworkExplosion, GrenadeExplosion, LandmineExplosion,
         TimeBombExplosion, TomahawkExplosion, SteelHit, WallBreak, WoodBreak, WallHit, BulletNavalExplosion,
-        LaserShot, PowerHammerHit)
+        LaserShot, PowerHammerHit, ToolConnect, ToolSnap)
 
 TB_ENUM(UIName, int, UIGameplay, UIChooseMap, PopupSettingGameplay, UITutorial, PopupRate, PopupUnlockItem,
         UISaveLoad, UIControllHuman, UIChooseTemplate, UIModEditor, UIScreenMobData, UIHome)

@@ -21,6 +21,7 @@
 #include "framework/managers/audio_mgr.h"
 #include "framework/managers/prefabs_mgr.h"
 #include "framework/managers/sprite_mgr.h"
+#include "framework/maps/save_load_map_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "framework/prefs/time_mgr.h"
 #include "framework/services/gdpr_mgr.h"
@@ -118,6 +119,7 @@ void GameMgr::CreateManagers() {
   remoteConfigMgr = std::make_shared<RemoteConfigMgr>(s.require<engine::RemoteConfig>());
   static_cast<Applovin&>(adsMgr->adapter(AdsNetwork::Applovin)).setRemote(remoteConfigMgr.get());
   spriteMgr = std::make_shared<SpriteMgr>();
+  saveLoadMapMgr = std::make_shared<SaveLoadMapMgr>(*this);
   gdprMgr = std::make_shared<GDPRMgr>(s.require<engine::Consent>(), [hub] {
     hub->generalVariables->causeLeaveGame = CauseLeaveGame::ShowAds;
   });

@@ -29,7 +29,7 @@ class PrefabsMgr;
 class AdsMgr;
 class RemoteConfigMgr;
 class SpriteMgr;
-class SaveLoadMapMgr;  // made once the map files exist
+class SaveLoadMapMgr;
 class GDPRMgr;
 
 class GameMgr : public engine::Component {

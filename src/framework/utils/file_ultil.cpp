@@ -23,7 +23,11 @@ bool FileUltil::WriteFile(const std::string& pathfile, const std::vector<uint8_t
 }
 
 std::string FileUltil::ReadFile(const std::string& pathfile) {
-  return engine::Files::readText(pathfile).value_or(std::string());
+  return TryReadFile(pathfile).value_or(std::string());
+}
+
+std::optional<std::string> FileUltil::TryReadFile(const std::string& pathfile) {
+  return engine::Files::readText(pathfile);
 }
 
 std::vector<uint8_t> FileUltil::ReadFileByte(const std::string& pathfile) {

@@ -2,6 +2,7 @@
 // Whole-file reads and writes for maps and mods, over the engine's files. A write replaces the file whole
 // or not at all: the old file stays until the new one is safely on the disk.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ struct FileUltil {
                         bool isReplace = false);
   /// The whole file; empty when it is missing or unreadable.
   static std::string ReadFile(const std::string& pathfile);
+  /// The whole file, or nothing when it is missing or unreadable: for callers that must tell an empty file
+  /// from one they cannot read.
+  static std::optional<std::string> TryReadFile(const std::string& pathfile);
   static std::vector<uint8_t> ReadFileByte(const std::string& pathfile);
 };
 

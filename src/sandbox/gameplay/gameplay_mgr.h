@@ -181,6 +181,9 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void MakeConnection2Object(ObjectID idTool, engine::Node& toolObject, engine::Node& trRoot,
                              engine::Node* trTarget, engine::Vec2 anchorPos, engine::Vec2 connectAnchorPos,
                              engine::Vec2 fixedPosConnect);
+  /// Takes every tool whose joint or end is gone out of the registry (and back to its pool), so that a
+  /// save made before its visual noticed leaves it out. Each visual also notices by itself within a step.
+  void RemoveDeadLinks();
 
   // ---- gameplay_saveload.cpp
   /// False, with a toast, when the file could not be written; the scene is unchanged then.
@@ -288,7 +291,14 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void stepMouse(const engine::Input& input);
   TouchGesture touch_;
 
-  // gameplay_saveload.cpp: the objects of the load in progress, by place; names resolve among them only.
+  // gameplay_saveload.cpp
+  /// The first pass of a load: makes, names, places and registers the record's object; null when skipped.
+  engine::Node* createFromRecord(const PyxenFramework::ModelObjectData& record);
+  /// The second pass: actions, parameter strings, then the children's poses and strings.
+  void restoreRecord(engine::Node& object, const PyxenFramework::ModelObjectData& record);
+  /// A record of an auxiliary template (a tool visual), from its pool.
+  engine::Node* spawnAuxiliaryAtPos(const PyxenFramework::ModelObjectData& dataObject);
+  /// The objects of the load in progress, by place; names resolve among them only.
   std::vector<engine::Ref<engine::Node>>* loadingObjects_ = nullptr;
 };
 

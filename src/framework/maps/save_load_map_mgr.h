@@ -1,0 +1,44 @@
+#pragma once
+// Saves the sandbox's registry into a numbered slot, one JSON file "map<N>" in the player's data folder,
+// and reads a slot back. A save replaces the slot's file whole or not at all.
+#include <string>
+#include <vector>
+
+#include "framework/maps/model_map_data.h"
+
+namespace Bramwick {
+class ObjectRegistry;
+}
+
+namespace PyxenFramework {
+
+class GameMgr;
+
+class SaveLoadMapMgr {
+ public:
+  explicit SaveLoadMapMgr(GameMgr& _gameMgr) : gameMgr(_gameMgr) {}
+
+  /// What reading a slot gave.
+  struct MapRead {
+    enum class Status { Missing, Damaged, Read };
+    Status status = Status::Missing;
+    ModelMapData map;
+    /// Why the file was damaged, or the values that were left at their defaults.
+    std::vector<std::string> problems;
+  };
+
+  /// Names every existing object "Object_<n>" in registry order, then writes one record for each. False
+  /// when the file could not be written: the slot keeps its earlier file, and the objects their names.
+  bool SaveMap(const Bramwick::ObjectRegistry& objectsInMap, int indexMap);
+  /// A missing slot is Missing; an empty file is an empty map; text that is not a map is Damaged.
+  MapRead GetDataMap(int indexMap) const;
+
+  /// The records SaveMap would write, after naming the objects.
+  static ModelMapData BuildMapData(const Bramwick::ObjectRegistry& objectsInMap);
+  /// The slot's file: the data folder, then "/map" and the number.
+  static std::string MapPath(int indexMap);
+
+  GameMgr& gameMgr;
+};
+
+}  // namespace PyxenFramework

@@ -1,0 +1,25 @@
+#include "sandbox/tools/spring_spiral.h"
+
+#include "sandbox/tools/tool_links.h"
+
+namespace Bramwick {
+
+std::optional<std::vector<ParaValue>> SpringSpiral::GetParasObject() {
+  auto paras = ToolFixedDistanceController::GetParasObject();
+  if (paras) paras->emplace_back(defLengthRope);
+  return paras;
+}
+
+void SpringSpiral::SetParasObject(const std::vector<std::string>& paras,
+                                  const PyxenFramework::ModelObjectData*) {
+  PyxenFramework::ParasReader in(paras);
+  if (!restoreLink(in)) return;
+  // Without a readable rest length the spring keeps the distance its ends have now.
+  float length = 0;
+  if (in.read(length) && length > 0) {
+    defLengthRope = length;
+    ToolLinks::SetRestLength(*jointConnect, length);
+  }
+}
+
+}  // namespace Bramwick
