@@ -384,3 +384,37 @@ TEST_F(TouchInput, AToolDragShowsAPreviewLineToTheFinger) {
   up();
   EXPECT_FALSE(mgr->lineConnectPreview);
 }
+
+TEST_F(TouchInput, APullOutOfTheBarBringsANewItemUnlessNoHumanLayerIsFree) {
+  scene.find("CanvasGameplay")->setActive(true);
+  const Vec2 entry = button({-500, 0});
+  auto pull = [&](ObjectID id, Vec2 to) {
+    mgr->OnPointerDownItem(id);
+    downAtScreen(entry);
+    input.fingerMove(kFinger, entry + Vec2{60, 0});  // right, and flat: out of the bar
+    run(0.2f);
+    move(to, 0.2f);
+  };
+  const size_t roots = activeRoots();
+  pull(ObjectID::IronBlock, {1, 3});
+  EXPECT_EQ(mgr->resultPointerDown, State::ItemUI);
+  EXPECT_EQ(activeRoots(), roots + 1);
+  up();
+  ASSERT_EQ(mgr->allObjects.size(), 1u);
+  EXPECT_LT(engine::distance(mgr->allObjects.last()->object->position(), {1, 3}), 0.3f);
+
+  mgr->layerHumanAvailables.clear();
+  pull(ObjectID::TomatoMan2, {-1, 3});
+  EXPECT_EQ(mgr->resultPointerDown, State::ItemUI);
+  EXPECT_EQ(activeRoots(), roots + 1);  // only the block: no human came along
+  up();
+  EXPECT_EQ(mgr->allObjects.size(), 1u);
+
+  // With a layer free the human comes, is registered, lives, and uses the layer up.
+  mgr->layerHumanAvailables = mgr->configLayerHuman;
+  pull(ObjectID::TomatoMan2, {-1, 4});
+  up();
+  EXPECT_EQ(mgr->allObjects.size(), 2u);
+  EXPECT_EQ(mgr->livingObjects.size(), 1u);
+  EXPECT_EQ(mgr->layerHumanAvailables.size(), mgr->configLayerHuman.size() - 1);
+}

@@ -351,8 +351,7 @@ void GameplayMgr::barDragTest() {
   }
   const bool living = contains(GameConfig::itemsLiving, objectID);
   if (living && layerHumanAvailables.empty()) {
-    if (auto* services = scene().service<ObjectServices>(); services && services->showToast)
-      services->showToast("Limit Human");
+    showToast("Limit Human");
     return;
   }
   touch_.worldTouchPos = at;

@@ -1,9 +1,9 @@
 #include "ui/popups/ui_save_load.h"
 
-#include <fmt/format.h>
+#include <limits>
 
-#include "engine/services/files.h"
 #include "framework/hub/game_mgr.h"
+#include "framework/maps/save_load_map_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/file_ultil.h"
 #include "framework/views/find_descendant.h"
@@ -16,8 +16,6 @@ using namespace PyxenFramework;
 
 namespace {
 GameplayMgr& sandbox() { return *GameMgr::Instance().gameplayMgr; }
-
-std::string slotPath(int slot) { return fmt::format("{}/map{}", engine::Files::dataFolder().string(), slot); }
 }  // namespace
 
 void UISaveLoad::GetAllComponents() {
@@ -54,7 +52,7 @@ void UISaveLoad::OnIndexMapChanged(const std::string& text) {
 }
 
 void UISaveLoad::OnClickSave() {
-  if (FileUltil::IsFileExists(slotPath(indexMap))) {
+  if (FileUltil::IsFileExists(SaveLoadMapMgr::MapPath(indexMap))) {
     slotToOverwrite_ = indexMap;
     goPopupConfirm->setActive(true);
     return;
