@@ -101,3 +101,33 @@ level bodyHit.wav
 sox -R -n $FORMAT bodyDeath.wav synth 0.6 sawtooth 240:95 synth 0.6 sine amod 7 $QUIET \
   lowpass 900 fade q 0.02 0.6 0.35
 level bodyDeath.wav
+
+# syringeInject: a needle going in and the plunger pushed home: a tiny high tick, then a short hiss
+sox -R -n $FORMAT syringeInject.wav synth 0.25 whitenoise synth 0.25 square mix 2400 $QUIET \
+  highpass 2500 fade q 0.002 0.25 0.12
+level syringeInject.wav
+
+# bugBite: the alien bug's snap: a dry click of a chitin jaw, pitched up and trembling
+sox -R -n $FORMAT bugBite.wav synth 0.12 square 1900:700 $QUIET \
+  bandpass 1500 900 tremolo 60 90 fade q 0.001 0.12 0.04
+level bugBite.wav
+
+# zombieBite: a wet chomp under a low growl that rises a little
+sox -R -n $FORMAT zombieBite.wav synth 0.32 sawtooth 95:120 synth 0.32 brownnoise mix $QUIET \
+  lowpass 700 tremolo 18 60 fade q 0.01 0.32 0.14
+level zombieBite.wav
+
+# clothesOn: cloth pulled on: a soft brush of noise and a low snap as it settles
+sox -R -n $FORMAT clothesOn.wav synth 0.2 pinknoise synth 0.2 sine mix 300:150 $QUIET \
+  bandpass 1200 1400 fade q 0.03 0.2 0.1
+level clothesOn.wav
+
+# fireIgnite: a body catching fire: a breathy whoomp that swells and crackles off
+sox -R -n $FORMAT fireIgnite.wav synth 0.45 brownnoise synth 0.45 whitenoise mix $QUIET \
+  lowpass 1600 tremolo 22 40 fade q 0.08 0.45 0.3
+level fireIgnite.wav
+
+# frostCrackle: ice spreading over a limb: a glassy shimmer of high ticks
+sox -R -n $FORMAT frostCrackle.wav synth 0.35 whitenoise $QUIET \
+  highpass 3500 tremolo 31 80 fade q 0.01 0.35 0.2
+level frostCrackle.wav

@@ -1,10 +1,12 @@
 #include "characters/zombie_man_controller.h"
 
 #include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/body_effects.h"
 
 namespace Bramwick {
 
@@ -43,17 +45,18 @@ void ZombieManController::OnChangeLegWalk() {
   if (engine::ConstantForce* head = force({BodyType::Head, true})) head->relativeForce = {};
 }
 
-void ZombieManController::OnCollisionEnter(const engine::Collision& collision) {
-  if (isDied || !colliderMouth || collision.ownCollider != colliderMouth.get() || collision.contacts.empty())
+void ZombieManController::OnTriggerEnter(engine::Collider& other) {
+  if (isDied || !colliderMouth || !colliderMouth->enabled()) return;
+  engine::Node& target = other.attachedRigidbody() ? other.attachedRigidbody()->node() : other.node();
+  auto* limb = target.get<BaseBodyPartController>();
+  auto* effect = target.get<IEffectHuman>();
+  if (!limb || !effect || limb->GetHumanControll() == this || limb->GetMaterialObject() != MaterialType::Meat)
     return;
-  engine::Node& other = collision.node();
-  auto* limb = other.get<BaseBodyPartController>();
-  auto* effect = other.get<IEffectHuman>();
-  if (!limb || !effect || limb->GetMaterialObject() != MaterialType::Meat) return;
-  const engine::Vec2 at = collision.contacts[0].point;
+  const engine::Vec2 at = colliderMouth->node().position();
   effect->BleedingEffect(at, kBiteRadius, kBiteHardness);
+  BodyEffects::PlaySound(node(), "Sounds/zombieBite");
   if (scene().random().rangeInt(0, 100) < kBiteHurtOdds)
-    if (auto* hurt = other.get<IDamage>()) hurt->TakeDamage(kBiteDamage, at, SourceTakeDamage::Trigger);
+    if (auto* hurt = target.get<IDamage>()) hurt->TakeDamage(kBiteDamage, at, SourceTakeDamage::Trigger);
 }
 
 }  // namespace Bramwick

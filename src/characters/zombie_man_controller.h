@@ -27,8 +27,9 @@ class ZombieManController : public HumanController {
   void OnDisable() override;
   void AnimWalkTween() override;
   void OnChangeLegWalk() override;
-  /// The mouth's contacts reach the head's node (the mouth is a collider of the head's body).
-  void OnCollisionEnter(const engine::Collision& collision) override;
+  /// The mouth is a trigger on the head's body, a little ahead of the face, so that biting never props
+  /// the body up: a bite lands where the mouth is.
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace Bramwick

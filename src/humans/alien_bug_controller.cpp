@@ -191,6 +191,7 @@ void AlienBugController::OnCollisionEnter(const engine::Collision& collision) {
       const Vec2 at = collision.contacts[0].point;
       limb->BleedingEffect(at, scene().random().rangeInt(kBiteMinRadius, kBiteMaxRadius + 1), kBiteHardness);
       limb->TakeDamage(damage, at, SourceTakeDamage::Trigger);
+      BodyEffects::PlaySound(node(), "Sounds/bugBite");
     }
   if (isLeg(collision.ownCollider)) {
     ++totalLegTrigger;

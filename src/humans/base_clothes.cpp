@@ -6,6 +6,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/paras_reader.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/body_effects.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
@@ -80,13 +81,17 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
     }
   }
   isApplyToHuman = true;
+  BodyEffects::PlaySound(human.node(), "Sounds/clothesOn");
   PyxenFramework::TransformExtension::ChangeLayerChilds(node(), human.node().layer());
   for (auto& [key, joint] : defPartJoint2Ds)
     if (joint) joint->destroy();
   defPartJoint2Ds.clear();
   for (auto& [key, pieceNode] : dictPartClothes) {
     if (!pieceNode) continue;
-    engine::Node* limbNode = human.GetPart(key);
+    engine::Node* limbNode =
+        key.first == BodyType::Head
+            ? &human.node()
+            : PyxenFramework::TransformExtension::FindTransformRecursive(human.node(), pieceNode->name());
     auto* limb = limbNode ? limbNode->get<BaseBodyPartController>() : nullptr;
     auto* piece = pieceNode->get<ClothesPartController>();
     if (!limb || !piece || limb->isBreaked) {
@@ -103,7 +108,10 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
     limb->ApplyArmor(*piece, clothesType);
     auto joints = pieceNode->getAll<engine::Joint>();
     for (auto it = joints.rbegin(); it != joints.rend(); ++it) (*it)->destroy();
-    if (auto* body = pieceNode->get<engine::Rigidbody>()) body->destroy();
+    if (auto* body = pieceNode->get<engine::Rigidbody>()) {
+      body->setEnabled(false);  // its collider goes over to the limb now, not at the end of the frame
+      body->destroy();
+    }
     pieceNode->setParent(limbNode, false);
     pieceNode->setLocalTransform({0, 0}, 0, {1, 1});
   }

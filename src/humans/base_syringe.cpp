@@ -7,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "humans/body_effects.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kNeedleTag = "Blade";
 constexpr float kNeedleAngle = 90;  // degrees: the needle runs along the syringe's own y axis
 constexpr float kCoincide = 0.00001f;
+constexpr const char* kInjectSound = "Sounds/syringeInject";
 }  // namespace
 
 bool BaseSyringe::IsHumanCanHold() { return dictSliderJoints.empty() && !isHumanHolding; }
@@ -59,6 +61,7 @@ void BaseSyringe::ResetConnectJoint() {
 void BaseSyringe::inject(engine::Node& target, Vec2 point) {
   auto* effect = target.get<IEffectHuman>();
   if (!effect) return;
+  BodyEffects::PlaySound(node(), kInjectSound);
   switch (objectID) {
     case ObjectID::SyringeAcid:
       effect->InjectAcid(point);

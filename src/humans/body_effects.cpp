@@ -1,5 +1,6 @@
 #include "humans/body_effects.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
@@ -56,6 +57,10 @@ void PlaceDrop(engine::Node& limb, std::vector<engine::Ref<engine::Node>>& drops
   made->setLocalRotation(0);
   made->setLocalPosition(localPoint);
   drops.push_back(made);
+}
+
+void PlaySound(engine::Node& node, const char* clipPath) {
+  if (auto* source = node.getInParent<engine::AudioSource>()) source->playOneShot(clipPath);
 }
 
 void ShowDrops(const std::vector<engine::Ref<engine::Node>>& drops, bool show) {

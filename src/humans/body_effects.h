@@ -34,6 +34,9 @@ void SpawnBloodSplash(engine::Scene& scene, engine::Vec2 point);
 void PlaceDrop(engine::Node& limb, std::vector<engine::Ref<engine::Node>>& drops, engine::Vec2 localPoint,
                PyxenFramework::PrefabName kind, bool pooled);
 
+/// Plays a short sound through the nearest sound source at or above the node; silent without one.
+void PlaySound(engine::Node& node, const char* clipPath);
+
 /// Shows or hides every drop that still exists.
 void ShowDrops(const std::vector<engine::Ref<engine::Node>>& drops, bool show);
 

@@ -44,6 +44,7 @@ engine::Color32 toward(engine::Color32 from, Color to, float t) {
 void BodyPartTomato::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
+  if (!source) BodyEffects::PlaySound(node(), "Sounds/fireIgnite");
   if (!IsTextureCleared()) {
     if (goFireEffect) goFireEffect->setActive(true);
     if (corouBurn) scene().routines().stop(corouBurn);
@@ -166,6 +167,7 @@ void BodyPartTomato::ApplyEffectToFreezeTexture() {
 
 void BodyPartTomato::Freeze(BaseBodyPartController* source) {
   if (isFreeze) return;
+  if (!source) BodyEffects::PlaySound(node(), "Sounds/frostCrackle");
   StopBurn();
   BodyEffects::ShowDrops(poolBloods, false);
   isFreeze = true;

@@ -36,10 +36,6 @@ def bug():
             if legs.get(x, y) is None:
                 legs.set(x, y, "violet-shade")
     sheet.add("legs", legs, (8, 9))
-    ring = Pic(64, 64)                                      # the range circle, one unit across at scale 1
-    for (x, y) in disc(32, 32, 31.5) - disc(32, 32, 29.5):
-        ring.set(x, y, "acid")
-    ring.save(os.path.join(HERE, "rangeCircle"))
     sheet.save(os.path.join(HERE, "AlienBug"))
     icon = Pic(32, 24)
     icon.blit(legs, 3, 14)

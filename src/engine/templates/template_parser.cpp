@@ -1,5 +1,7 @@
 #include "engine/templates/template_parser.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 
@@ -138,10 +140,11 @@ class TemplateParser::FileParser {
   void applyComponents(const Json& v, const YamlLines& lines, TemplateNode& node) {
     if (v.is_null()) return;
     if (!v.is_object()) fail(lines.line, "expected a map from component name to its values");
+    freedSlots_.clear();
     for (auto it = v.begin(); it != v.end(); ++it) {
       const YamlLines& at = linesOf(lines, it.key());
       if (it.key().starts_with(kRemovePrefix)) {
-        removeComponents(it.key().substr(1), it.value(), at.line, node);
+        freedSlots_.push_back(removeComponents(it.key().substr(1), it.value(), at.line, node));
         continue;
       }
       const ComponentType* type = owner_.registry_.find(it.key());
@@ -159,20 +162,31 @@ class TemplateParser::FileParser {
 
   /// "-Type:" takes every component of that type off a node its base made, so that an heir can put
   /// another kind in its place.
-  void removeComponents(const std::string& name, const Json& value, int line, TemplateNode& node) {
+  /// Returns where the first of them stood: the next new component of this node takes that place, so a
+  /// replacement keeps the order of steps the base had.
+  size_t removeComponents(const std::string& name, const Json& value, int line, TemplateNode& node) {
     const ComponentType* type = owner_.registry_.find(name);
     if (!type) fail(line, fmt::format("unknown component '{}'", name));
     if (!value.is_null()) fail(line, fmt::format("removing {} takes no values", name));
-    const auto before = node.components.size();
+    auto first = std::find_if(node.components.begin(), node.components.end(),
+                              [&](const TemplateComponent& c) { return c.type == type; });
+    if (first == node.components.end()) fail(line, fmt::format("no {} to remove", name));
+    const auto slot = static_cast<size_t>(first - node.components.begin());
     std::erase_if(node.components, [&](const TemplateComponent& c) { return c.type == type; });
-    if (node.components.size() == before) fail(line, fmt::format("no {} to remove", name));
+    return slot;
   }
 
   /// The n-th component of a type on the node; a new one when the node has only n of them.
   TemplateComponent& nthOfType(TemplateNode& node, const ComponentType* type, size_t nth, int line) {
     for (auto& c : node.components)
       if (c.type == type && nth-- == 0) return c;
-    TemplateComponent& added = node.components.emplace_back();
+    auto at = node.components.end();
+    if (!freedSlots_.empty()) {
+      at = node.components.begin() +
+           static_cast<std::ptrdiff_t>(std::min(freedSlots_.front(), node.components.size()));
+      freedSlots_.erase(freedSlots_.begin());
+    }
+    TemplateComponent& added = *node.components.emplace(at);
     added.type = type;
     added.where = {doc_.file, line};
     return added;
@@ -225,6 +239,8 @@ class TemplateParser::FileParser {
     }
   }
 
+  /// Places of components an heir took off the node being read, for the ones it puts in their stead.
+  std::vector<size_t> freedSlots_;
   TemplateParser& owner_;
   const YamlDocument& doc_;
   const std::string& file_;

@@ -17,9 +17,9 @@
 //
 // Over a base, components merge by type (the n-th of a type with the n-th) and value by value; children
 // merge by name, new ones come after the base's. "-Type: ~" takes the base's components of that type off
-// the node, so that an heir can put another kind in their place. References written in a placed template
-// start from the node where it is placed. Anything wrong is a TemplateError (a Fault) that says "file:line:
-// what".
+// the node, and the next new component named there takes their place in the order of steps. References
+// written in a placed template start from the node where it is placed. Anything wrong is a TemplateError
+// (a Fault) that says "file:line: what".
 #include <memory>
 #include <optional>
 #include <string>

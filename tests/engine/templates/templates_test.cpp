@@ -142,7 +142,10 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
 TEST_F(TemplatesTest, AnHeirTakesOffTheComponentsOfATypeItsBaseHad) {
   Node& stripped = templates.instantiate("Templates/Gun/stripped");
   EXPECT_TRUE(markerIds(stripped).empty());
-  EXPECT_TRUE(stripped.get<Probe>());
+  ASSERT_TRUE(stripped.get<Probe>());
+  // The newcomer stands where the removed ones stood: after the base's Mover, not at the end.
+  ASSERT_EQ(stripped.components().size(), 2u);
+  EXPECT_EQ(stripped.components()[1].get(), stripped.get<Probe>());
   EXPECT_FLOAT_EQ(stripped.require<Mover>().speed, 2);
   EXPECT_EQ(markerIds(templates.instantiate("Templates/Gun/gun")), (std::vector<int>{1, 2}));
 }
