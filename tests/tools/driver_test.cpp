@@ -112,6 +112,14 @@ TEST_F(DriverTest, ClickPressesAWidgetThroughTheInput) {
   EXPECT_EQ(game.touches->lines.front(), "0:0@550,300");  // the mouse, Began at the button's centre
 }
 
+TEST_F(DriverTest, PressHoldsAFingerOnAWidgetUntilUp) {
+  EXPECT_EQ(play("press play 2\nwait 0.5\nup 2\n"), 0) << errors;
+  EXPECT_EQ(game.clicks, 1);
+  ASSERT_FALSE(game.touches->lines.empty());
+  EXPECT_EQ(game.touches->lines.front(), "2:0@550,300");  // finger 2, Began at the button's centre
+  EXPECT_NE(play("press secret\n"), 0);
+}
+
 TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
   struct Case {
     const char* script;

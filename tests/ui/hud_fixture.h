@@ -14,6 +14,7 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/ui_mgr.h"
 #include "framework/managers/prefabs_mgr.h"
+#include "framework/prefs/prefs_mgr.h"
 #include "framework/services/analytics_log_mgr.h"
 #include "framework/views/find_descendant.h"
 #include "framework/views/scene_mgr.h"
@@ -21,7 +22,7 @@
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
 #include "sandbox/object_services.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace testing_support {
 
@@ -50,9 +51,11 @@ class HudTest : public HubTest {
     uiSystem_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
   }
 
-  /// Launches, enters the sandbox and runs its first frames.
-  void openHud() {
-    launchToHome();
+  /// Launches (unless the home view shows already), enters the sandbox and runs its first frames. A new
+  /// player gets the tutorial over the HUD first; these tests have seen it unless they say otherwise.
+  void openHud(bool tutorialSeen = true) {
+    if (!hub_launched()) launchToHome();
+    if (tutorialSeen) PyxenFramework::PrefsMgr::ShowTutDone(PyxenFramework::TutorialType::DropItem);
     PyxenFramework::GameMgr& h = hub();
     objectServices.gameData = h.gameDataMgr.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
@@ -83,6 +86,7 @@ class HudTest : public HubTest {
   engine::Node& actionButton(PyxenFramework::CategoryItemType c, PyxenFramework::ActionObjectType a) {
     return *ui().dictButtonsActionUI.at({c, a});
   }
+  bool hub_launched() const { return static_cast<bool>(PyxenFramework::GameMgr::instance); }
   Bramwick::UIGameplay& ui() { return dynamic_cast<Bramwick::UIGameplay&>(*hub().uiMgr->uiGameplay); }
   Bramwick::GameplayMgr& gameplay() { return *hub().gameplayMgr; }
   engine::Node& widget(std::string_view name) { return PyxenFramework::findDescendant(ui().node(), name); }

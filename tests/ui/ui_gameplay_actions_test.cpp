@@ -5,7 +5,7 @@
 #include "engine/ui/slider.h"
 #include "framework/hub/general_variables.h"
 #include "hud_fixture.h"
-#include "ui/pivot_scale_event_controller.h"
+#include "ui/hud/pivot_scale_event_controller.h"
 
 using namespace PyxenFramework;
 using A = PyxenFramework::ActionObjectType;

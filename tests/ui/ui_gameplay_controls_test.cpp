@@ -178,3 +178,23 @@ TEST_F(HudControls, PickingANewItemClearsItsMarkAndTheTabsWithTheLastOne) {
   }
   EXPECT_FALSE(findDescendant(tab, "tagnew").activeSelf());
 }
+
+TEST_F(HudControls, BackgroundsAreBuiltOncePerOpeningForTheMapAndDefaultHidesThem) {
+  openHud();
+  click("bt_background");
+  click("Space");
+  ASSERT_EQ(ui().dictGameobjectBackground.count(BackgroundType::Space), 1u);
+  engine::Ref<engine::Node> space = ui().dictGameobjectBackground.at(BackgroundType::Space);
+  EXPECT_EQ(space->name(), "bgSpace1");  // the map index 0 draws the first map's backdrop
+  EXPECT_TRUE(marked(widget("Space")));
+  click("City");
+  click("Space");
+  EXPECT_EQ(ui().dictGameobjectBackground.at(BackgroundType::Space), space);  // the same object again
+  EXPECT_FALSE(ui().dictGameobjectBackground.at(BackgroundType::City)->activeSelf());
+  click("Default");
+  EXPECT_FALSE(space->activeSelf());
+  EXPECT_FALSE(marked(widget("Space")));
+  hub().sceneMgr->LoadSceneHome();  // closing the HUD destroys them
+  frames(1);
+  EXPECT_FALSE(space);
+}

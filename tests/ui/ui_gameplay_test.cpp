@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/prefs/prefs_mgr.h"
 #include "hud_fixture.h"
 
 using namespace PyxenFramework;
@@ -33,4 +34,11 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_FALSE(marked(steel));
   click(steel);
   EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+}
+
+TEST_F(Hud, TheQuestionMarkBringsTheTutorialBack) {
+  openHud();
+  click("bt_tutorial");
+  ASSERT_TRUE(hub().uiMgr->uiTutorial);
+  EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
 }

@@ -18,9 +18,9 @@
 #include "framework/views/popup_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
-#include "ui/hud_limbs.h"
-#include "ui/hud_widgets.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/hud_limbs.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace Bramwick {
 
@@ -431,8 +431,11 @@ void UIGameplay::ShowMenuAction(C category) {
   HidePanelSetTeam();
   for (auto& [c, bar] : dictMenuActionBars)
     if (bar) bar->setActive(false);
-  if (auto it = dictMenuActionBars.find(category); it != dictMenuActionBars.end() && it->second)
+  if (auto it = dictMenuActionBars.find(category); it != dictMenuActionBars.end() && it->second) {
     it->second->setActive(true);
+    if (!floatingMenu())
+      fitMenu(*it->second, hud::rectOf(findDescendant(*it->second, "Content")).size().y, 0);
+  }
   auto showControll = [&](bool on) {
     if (auto it = dictButtonsActionUI.find({C::Living, A::Controll}); it != dictButtonsActionUI.end())
       it->second->setActive(on);

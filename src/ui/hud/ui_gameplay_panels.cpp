@@ -11,10 +11,10 @@
 #include "framework/hub/game_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
-#include "ui/hud_limbs.h"
-#include "ui/hud_widgets.h"
-#include "ui/pivot_scale_event_controller.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/hud_limbs.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/hud/pivot_scale_event_controller.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace Bramwick {
 

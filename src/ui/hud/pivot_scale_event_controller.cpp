@@ -1,4 +1,4 @@
-#include "ui/pivot_scale_event_controller.h"
+#include "ui/hud/pivot_scale_event_controller.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "framework/hub/game_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
-#include "ui/hud_widgets.h"
+#include "ui/hud/hud_widgets.h"
 
 namespace Bramwick {
 

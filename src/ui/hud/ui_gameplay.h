@@ -66,7 +66,7 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr int kCellsPerLine = 3;
   static constexpr float kGridLine = 83, kGridFrame = 150;
   /// Between a group menu's frame and its scrolling content.
-  static constexpr float kMenuPadding = 6;
+  static constexpr float kMenuPadding = 6, kMenuHeader = 56;
   static constexpr float kBarLine = 116, kBarFrame = 40;
   static constexpr float kPanelsDockedX = 350, kPanelsFloatingX = 450;
   static constexpr engine::Vec2 kFloatingMenuSize{350, 350};
@@ -247,7 +247,10 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
                         const std::shared_ptr<DataMobFile>& mob);
   engine::Node* cellOf(const CellKey& key) const;
   bool isRightHand(CategoryItemType category) const;
-  void fitMenuToCells(engine::Node& menu);
+  /// Fits a menu's frame to `contentHeight` under a header of its own.
+  void fitMenu(engine::Node& menu, float contentHeight, float header);
+  void fitGroupMenu(engine::Node& menu);
+  void refitOpenMenus();
   // ui_gameplay_actions.cpp
   void buildActionBars();
   engine::Node& buildListBar(CategoryItemType category);
@@ -271,6 +274,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   engine::Vec2 canvasSize_{1100, 600};
   /// Whether the action menu was showing when the whole HUD was hidden.
   bool cacheStatusMenuAction_ = false;
+  /// The heights the left and right menus had to fit into when last fitted.
+  engine::Vec2 menuRoom_{};
 };
 
 }  // namespace Bramwick

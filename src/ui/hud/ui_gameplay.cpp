@@ -1,5 +1,5 @@
 // The HUD's creation, its hooks, the reset on every opening and the wiring of its buttons.
-#include "ui/ui_gameplay.h"
+#include "ui/hud/ui_gameplay.h"
 
 #include <algorithm>
 
@@ -12,13 +12,13 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/hub/ui_mgr.h"
-#include "framework/prefs/prefs_mgr.h"
 #include "framework/services/remote_config_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
-#include "ui/hud_widgets.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/screens/ui_tutorial.h"
 
 namespace Bramwick {
 
@@ -164,6 +164,7 @@ void UIGameplay::bindCornerButtons() {
   bt_ShowHideAll->onClick.subscribe(this, [this] { OnClickShowHideAll(); });
   bt_PauseResume->onClick.subscribe(this, [this] { OnClickPauseResume(); });
   bt_slowMotion->onClick.subscribe(this, [this] { OnClickSlowMotion(); });
+  bind(*goTopRight, "bt_tutorial", [] { UITutorial::Show(TutorialType::DropItem, true); });
   bt_flip->onClick.subscribe(this, [this] { OnClickFlip(); });
 }
 
@@ -247,6 +248,12 @@ void UIGameplay::ResetUI() {
 }
 
 void UIGameplay::OnUpdate() {
+  // The menus hug their cells within the screen's height, which is known once the HUD is laid out.
+  const engine::Vec2 room{rectContainMenuItem->size().y, rectContainMenuRight->size().y};
+  if (!(room == menuRoom_)) {
+    menuRoom_ = room;
+    refitOpenMenus();
+  }
   const auto* input = scene().service<engine::Input>();
   if (input && input->keyDown("h"))
     OnClickAction(CategoryItemType::FireArm, ActionObjectType::QuickHoldWeapon, nullptr);

@@ -19,9 +19,9 @@
 #include "framework/views/popup_mgr.h"
 #include "modeditor/mod_records.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "ui/hud_widgets.h"
-#include "ui/item_ui_event_controller.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/hud/item_ui_event_controller.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace Bramwick {
 
@@ -136,14 +136,29 @@ void UIGameplay::sizeGroupMenus() {
   size(findDescendant(*goMenuBackground, "GroupItem"));
 }
 
-void UIGameplay::fitMenuToCells(engine::Node& menu) {
-  // The panel hugs its cells, up to the height of its container; longer ones scroll.
+void UIGameplay::fitMenu(engine::Node& menu, float contentHeight, float header) {
+  // The panel hugs what it holds, up to the height of its container; longer ones scroll.
   auto& rect = hud::rectOf(menu);
   const auto* container = rect.parentTransform();
-  engine::Node* content = menu.find("Viewport/Content");
-  if (!container || !content) return;
-  const float wanted = hud::rectOf(*content).size().y + 2 * kMenuPadding;
+  if (!container) return;
+  const float wanted = header + contentHeight + 2 * kMenuPadding;
   rect.stretch({0, std::max(0.0f, container->size().y - wanted)}, {0, 0});
+}
+
+void UIGameplay::fitGroupMenu(engine::Node& menu) {
+  int shown = 0;
+  for (const auto& cell : findDescendant(menu, "GroupItem").children()) shown += cell->activeSelf() ? 1 : 0;
+  const int lines = (shown + kCellsPerLine - 1) / kCellsPerLine;
+  fitMenu(menu, static_cast<float>(lines) * kGridLine, kMenuHeader);
+}
+
+void UIGameplay::refitOpenMenus() {
+  for (auto& [c, group] : dictMenuGroupItems)
+    if (group.menu->activeSelf()) fitGroupMenu(*group.menu);
+  if (goMenuBackground->activeSelf()) fitGroupMenu(*goMenuBackground);
+  if (floatingMenu()) return;
+  for (auto& [c, bar] : dictMenuActionBars)
+    if (bar && bar->activeSelf()) fitMenu(*bar, hud::rectOf(findDescendant(*bar, "Content")).size().y, 0);
 }
 
 bool UIGameplay::IsNewItem(ObjectID id) { return PrefsMgr::IsNewItem(id) && catalogue().IsNewItem(id); }
@@ -166,7 +181,7 @@ void UIGameplay::OnClickTab(CategoryItemType groupID, bool forceActive) {
   hud::setDirect(*tabs.at(groupID), hud::kActive, true);
   engine::Node& menu = *dictMenuGroupItems.at(groupID).menu;
   menu.setActive(true);
-  fitMenuToCells(menu);
+  fitGroupMenu(menu);
   ShowMenuItem(true);
 }
 

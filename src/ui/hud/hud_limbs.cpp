@@ -1,4 +1,4 @@
-#include "ui/hud_limbs.h"
+#include "ui/hud/hud_limbs.h"
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "ui/item_ui_event_controller.h"
+#include "ui/hud/item_ui_event_controller.h"
 
 #include "framework/ads/ads_mgr.h"
 #include "framework/hub/game_mgr.h"

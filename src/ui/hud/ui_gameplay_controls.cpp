@@ -14,8 +14,8 @@
 #include "framework/services/analytics_log_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "ui/hud_widgets.h"
-#include "ui/ui_gameplay.h"
+#include "ui/hud/hud_widgets.h"
+#include "ui/hud/ui_gameplay.h"
 
 namespace Bramwick {
 
@@ -127,7 +127,7 @@ void UIGameplay::OnClickTabWheather() {
   ResetClickTabRight();
   hud::setDirect(bt_tab_background->node(), hud::kActive, true);
   goMenuBackground->setActive(true);
-  fitMenuToCells(*goMenuBackground);
+  fitGroupMenu(*goMenuBackground);
 }
 
 void UIGameplay::buildBackgroundMenu() {
