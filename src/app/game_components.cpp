@@ -35,13 +35,13 @@
 #include "ui/controls/virtual_joystick.h"
 #include "ui/hud/item_ui_event_controller.h"
 #include "ui/hud/pivot_scale_event_controller.h"
+#include "ui/hud/ui_gameplay.h"
 #include "ui/popups/popup_setting_gameplay.h"
 #include "ui/popups/ui_save_load.h"
 #include "ui/screens/item_ui_tutorial_type.h"
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
-#include "ui/hud/ui_gameplay.h"
 
 namespace tumblebox {
 
