@@ -90,7 +90,8 @@ TEST_F(Creatures, ASyringeStuckInALimbInjectsWhatItHolds) {
   for (Case c : {Case{ObjectID::SyringeDead, true}, Case{ObjectID::SyringeAcid, true},
                  Case{ObjectID::SyringeZombie, false}}) {
     SCOPED_TRACE(engine::enumName(c.syringe));
-    HumanController& h = standingHuman(ObjectID::TomatoMan2, x += 3, static_cast<int>(x + 5));
+    x += 3;
+    HumanController& h = standingHuman(ObjectID::TomatoMan2, x, static_cast<int>(x + 5));
     run(1);
     // Needle first onto the shoulder, as a throw brings it.
     engine::Node& s = item(c.syringe, limb(h, "UpperBody").node().position() + Vec2{0.3f, 0});
@@ -103,7 +104,9 @@ TEST_F(Creatures, ASyringeStuckInALimbInjectsWhatItHolds) {
     EXPECT_FALSE(syringe.IsHumanCanHold());
     run(1);
     EXPECT_EQ(h.isDied, c.dies);
-    if (c.syringe == ObjectID::SyringeZombie) EXPECT_GT(wounds(h) + changedPixels(limb(h, "Head")), 0);
+    if (c.syringe == ObjectID::SyringeZombie) {
+      EXPECT_GT(wounds(h) + changedPixels(limb(h, "Head")), 0);
+    }
     s.destroy();
     run(0.5f);
   }

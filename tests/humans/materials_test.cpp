@@ -58,8 +58,11 @@ TEST_F(BodyMaterials, AWoundShowsOnItsOwnLimbOnlyWhateverTheMaterial) {
     BaseBodyPartController& hit = limb(h, "UpperLegFront");
     hit.BleedingEffect(hit.node().position(), 6, 0.9f);
     EXPECT_GT(changedPixels(hit), 0);
-    for (auto* other : limbs(h))
-      if (other != &hit) EXPECT_EQ(changedPixels(*other), 0) << other->node().name();
+    for (auto* other : limbs(h)) {
+      if (other != &hit) {
+        EXPECT_EQ(changedPixels(*other), 0) << other->node().name();
+      }
+    }
     EXPECT_EQ(changedPixels(limb(standingHuman(id, x + 1.5f), "UpperLegFront")), 0);  // the drawing is shared
   }
 }
