@@ -1,6 +1,7 @@
 // The humans as the game ships them, on the real physics: they stand, get up, walk both ways, sit, stay
 // whole when resized, flipped and dragged, and fall when they die. One table over the characters.
 #include <cmath>
+#include <vector>
 
 #include "characters/zombie_man_controller.h"
 #include "engine/physics/joints.h"
@@ -23,7 +24,7 @@ const Character kCharacters[] = {
     {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
     {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
     {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false},
-    {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, false, false},
+    {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, true, false},
     {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
 
@@ -183,8 +184,18 @@ TEST_P(HumanBody, DraggedAboutAtAnOrdinaryPaceItStaysWhole) {
   EXPECT_TRUE(whole(human));
 }
 
-TEST_P(HumanBody, ThrownHardAtTheGroundOrDroppedFromTenUnitsItIsHurtOrKilled) {
-  if (!GetParam().ordinary) GTEST_SKIP() << "tougher than an ordinary human";
+/// Only the ordinary flesh characters must be hurt by a hard fall; only the mortal ones must die.
+class OrdinaryHumanBody : public HumanBody {};
+class MortalHumanBody : public HumanBody {};
+
+std::vector<Character> charactersWhere(bool Character::*flag) {
+  std::vector<Character> out;
+  for (const Character& c : kCharacters)
+    if (c.*flag) out.push_back(c);
+  return out;
+}
+
+TEST_P(OrdinaryHumanBody, ThrownHardAtTheGroundOrDroppedFromTenUnitsItIsHurtOrKilled) {
   makeGround();
   HumanController& dropped = spawn(GetParam().id, {-5, kStandingHeadHeight + 10});
   HumanController& thrown = standing(5);
@@ -196,8 +207,7 @@ TEST_P(HumanBody, ThrownHardAtTheGroundOrDroppedFromTenUnitsItIsHurtOrKilled) {
   }
 }
 
-TEST_P(HumanBody, KilledStandingStillItIsOnTheGroundWithinThreeSeconds) {
-  if (!GetParam().canDie) GTEST_SKIP() << "cannot die";
+TEST_P(MortalHumanBody, KilledStandingStillItIsOnTheGroundWithinThreeSeconds) {
   makeGround();
   // However it was left standing: fresh, stopped mid-stride after a walk (its legs locked wide apart),
   // or sitting; and at any moment of the sway that follows.
@@ -242,6 +252,10 @@ TEST_P(HumanBody, DeletedInTheMiddleOfWalkingAndFightingCountsNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, HumanBody, ::testing::ValuesIn(kCharacters), characterName);
+INSTANTIATE_TEST_SUITE_P(Ordinary, OrdinaryHumanBody,
+                         ::testing::ValuesIn(charactersWhere(&Character::ordinary)), characterName);
+INSTANTIATE_TEST_SUITE_P(Mortal, MortalHumanBody, ::testing::ValuesIn(charactersWhere(&Character::canDie)),
+                         characterName);
 
 }  // namespace
 }  // namespace humans_test
