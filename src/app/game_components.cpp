@@ -42,6 +42,11 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/bullets/base_bullet_controller.h"
+#include "weapons/bullets/rubber_bullet_controller.h"
+#include "weapons/bullets/special_bullets.h"
+#include "weapons/guns/gun_family.h"
+#include "weapons/guns/shotgun_controller.h"
 
 namespace tumblebox {
 
@@ -69,6 +74,30 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // weapons: guns and what they fire
+  registry.add<Bramwick::BaseGunController>();
+  registry.add<Bramwick::PistolGunController>();
+  registry.add<Bramwick::TwoHandGunController>();
+  registry.add<Bramwick::Ak47Controller>();
+  registry.add<Bramwick::Ar15Controller>();
+  registry.add<Bramwick::MinigunController>();
+  registry.add<Bramwick::PKMController>();
+  registry.add<Bramwick::SniperController>();
+  registry.add<Bramwick::PlasmaGunController>();
+  registry.add<Bramwick::RocketLauncherController>();
+  registry.add<Bramwick::SmallGunController>();
+  registry.add<Bramwick::GiantGunController>();
+  registry.add<Bramwick::SineBlasterGunController>();
+  registry.add<Bramwick::CyberpunkGunController>();
+  registry.add<Bramwick::AcidGunController>();
+  registry.add<Bramwick::CandyGunController>();
+  registry.add<Bramwick::ShotgunController>();
+  registry.add<Bramwick::BaseBulletController>();
+  registry.add<Bramwick::BulletSniperController>();
+  registry.add<Bramwick::BulletAcidController>();
+  registry.add<Bramwick::BulletResizeObject>();
+  registry.add<Bramwick::RubberBulletController>();
+  registry.add<Bramwick::ShellsCasingController>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();

@@ -47,7 +47,9 @@ TB_ENUM(ObjectID, int,
         TitanTiviMan, SkibidiPoliceJetpack, ScientistSkibidi, TitanCameraMan,
         /* 200 */ TitanClockMan, TitanChainsawRex, TitanGunMan, TitanFanMan, JasonVoorheesToilet, redtomato,
         BlackHoleDroid, ElectroDroid, IceDroid, ResizeDroid,
-        /* 210 */ SaberDroid, VoidDroid)
+        /* 210 */ SaberDroid, VoidDroid,
+        // hidden rows: what the game's rounds read of the catalogue
+        /* 212 */ Bullet, Rocket)
 
 TB_ENUM(CategoryItemType, int, Living = 0, Stabbing = 1, FireArm = 2, Explosive = 3, Material = 4, Power = 5,
         Tool = 6, Chemical = 7, Vehicle = 8, Clothes = 9, Mechanics = 10)
