@@ -14,7 +14,8 @@ using engine::Vec2;
 
 void RubberBulletController::OnCreate() { mRigidbody2D = node().get<engine::Rigidbody>(); }
 
-void RubberBulletController::StartMove(float, float scale, int excludeLayer, std::vector<engine::Ref<engine::Node>>) {
+void RubberBulletController::StartMove(float, float scale, int excludeLayer,
+                                       std::vector<engine::Ref<engine::Node>>) {
   // It flies on the shooter's layer, which never touches itself: the holder and its team are safe.
   const int layer = excludeLayer >= 0
                         ? excludeLayer
@@ -30,10 +31,12 @@ void RubberBulletController::OnCollisionEnter(const engine::Collision& collision
     const Vec2 point = collision.contacts.empty() ? node().position() : collision.contacts.front().point;
     engine::Node& other = collision.node();
     const engine::Ref<engine::Node> target(other);
-    if (auto* damageable = other.get<IDamage>()) damageable->TakeDamage(kDamage, point, SourceTakeDamage::Bullet);
+    if (auto* damageable = other.get<IDamage>())
+      damageable->TakeDamage(kDamage, point, SourceTakeDamage::Bullet);
     if (target)
       if (auto* flesh = target->get<IEffectHuman>())
-        flesh->BleedingEffect(point, BaseBulletController::kWoundRadius, BaseBulletController::kWoundHardness);
+        flesh->BleedingEffect(point, BaseBulletController::kWoundRadius,
+                              BaseBulletController::kWoundHardness);
     if (mRigidbody2D) {
       const Vec2 v = mRigidbody2D->velocity();
       if (v.length() > 1e-4f) node().setRotation(std::atan2(v.y, v.x) * engine::kRadToDeg);
@@ -44,7 +47,9 @@ void RubberBulletController::OnCollisionEnter(const engine::Collision& collision
   ++cntReflection;
 }
 
-void ShellsCasingController::OnCollisionEnter(const engine::Collision&) {
+void ShellsCasingController::OnCollisionEnter(const engine::Collision& collision) {
+  const engine::Node& other = collision.node();
+  if (ejectedBy && (&other == ejectedBy.get() || other.isChildOf(*ejectedBy))) return;
   if (node().activeSelf()) PyxenFramework::SimplePool::Despawn(&node());
 }
 

@@ -33,6 +33,8 @@ class RubberBulletController : public engine::Component, public IBullet {
 class ShellsCasingController : public engine::Component {
   TB_COMPONENT(ShellsCasingController, engine::Component)
  public:
+  /// The gun that threw it out: knocking against it on the way out is no landing.
+  engine::Ref<engine::Node> ejectedBy;
   void OnCollisionEnter(const engine::Collision& collision) override;
 };
 

@@ -124,9 +124,8 @@ void BulletResizeObject::resize(const engine::RaycastHit& hit) {
   auto* actions = object->get<IBaseActionObject>();
   if (!actions) return;
   const float step = isScaleDown ? -kStep : kStep;
-  // The size in the world: a limb sits unscaled under its human's root, so its own scale would always
-  // read 1 and a second shot would undo the first.
-  const float v = std::clamp(std::abs(object->lossyScale().x) + step, kMinScale, kMaxScale);
+  // A limb swells or shrinks on its own: its own scale is the one that changes.
+  const float v = std::clamp(std::abs(object->localScale().x) + step, kMinScale, kMaxScale);
   actions->Resize(v);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/utils/extensions.h"
 #include "sandbox/object_services.h"
 #include "weapons/bullets/hit_effects.h"
+#include "weapons/bullets/rubber_bullet_controller.h"
 
 namespace Bramwick {
 
@@ -142,6 +143,7 @@ void BaseGunController::EjectCasing() {
                                          trPointSpawnShells->rotation());
   if (!casing) return;
   casing->setLocalScale(node().localScale());
+  if (auto* shell = casing->get<ShellsCasingController>()) shell->ejectedBy = node();
   if (auto* body = casing->get<engine::Rigidbody>()) {
     const float r = scene().random().range(kCasingBackMin, kCasingBackMax);
     body->setVelocity((trPointSpawnShells->up() - trPointSpawnShells->right() * r) * kCasingSpeed);
