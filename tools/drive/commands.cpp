@@ -11,6 +11,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "gallery.h"
 #include "sandbox_commands.h"
 
 namespace tumblebox::drive {
@@ -176,6 +177,7 @@ const Command kCommands[] = {
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
+    {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
 };
 
 }  // namespace

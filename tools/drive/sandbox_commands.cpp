@@ -72,20 +72,6 @@ void closeMenus(GameplayMgr& mgr) {
   mgr.hud->HideMenuAction();
 }
 
-void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
-  GameplayMgr& mgr = playingSandbox();
-  const auto& row = hub().gameDataMgr->GetDataItem(id);
-  closeMenus(mgr);
-  mgr.ClickItem(row.groupType, id);
-  const auto before = mgr.allObjects.last();
-  const size_t count = mgr.allObjects.size();
-  mgr.SpawnItemAtPos(at);
-  d.step();
-  const auto after = mgr.allObjects.last();
-  const bool made = mgr.allObjects.size() > count || (after && (!before || after->object != before->object));
-  if (!made) throw ScriptError(fmt::format("no {} was made at {} {}", engine::enumName(id), at.x, at.y));
-}
-
 /// The object's actions: its own, or for a human those of its root limb.
 Bramwick::IBaseActionObject* actionsOf(engine::Node& object) {
   if (auto* own = object.get<Bramwick::IBaseActionObject>()) return own;
@@ -159,6 +145,20 @@ void pressMenuButton(GameplayMgr& mgr, Bramwick::IBaseActionObject& target, Acti
 }
 
 }  // namespace
+
+void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
+  GameplayMgr& mgr = playingSandbox();
+  const auto& row = hub().gameDataMgr->GetDataItem(id);
+  closeMenus(mgr);
+  mgr.ClickItem(row.groupType, id);
+  const auto before = mgr.allObjects.last();
+  const size_t count = mgr.allObjects.size();
+  mgr.SpawnItemAtPos(at);
+  d.step();
+  const auto after = mgr.allObjects.last();
+  const bool made = mgr.allObjects.size() > count || (after && (!before || after->object != before->object));
+  if (!made) throw ScriptError(fmt::format("no {} was made at {} {}", engine::enumName(id), at.x, at.y));
+}
 
 void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
