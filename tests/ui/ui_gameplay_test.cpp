@@ -36,8 +36,16 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
 }
 
-TEST_F(Hud, TheQuestionMarkBringsTheTutorialBack) {
-  openHud();
+TEST_F(Hud, ANewPlayerMeetsTheTutorialOverTheHudAndTheQuestionMarkBringsItBack) {
+  openHud(false);
+  ASSERT_TRUE(hub().uiMgr->uiTutorial);
+  EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
+  engine::Node& tutorial = hub().uiMgr->uiTutorial->node();
+  EXPECT_FALSE(findDescendant(tutorial, "bt_next").activeInHierarchy()) << "the first page has no arrows";
+  EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::DropItem));
+  click(findDescendant(tutorial, "bt_close"));
+  run(1.5f);
+  EXPECT_FALSE(hub().uiMgr->uiTutorial->node().activeInHierarchy()) << "closed, it goes back to the pool";
   click("bt_tutorial");
   ASSERT_TRUE(hub().uiMgr->uiTutorial);
   EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
