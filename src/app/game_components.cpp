@@ -42,6 +42,7 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
 
@@ -109,6 +110,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
 }
 
 }  // namespace tumblebox

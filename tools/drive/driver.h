@@ -68,6 +68,14 @@ class Driver {
   bool isDown(int finger) const { return down_.count(finger) > 0; }
   engine::Vec2 fingerPosition(int finger) const;
 
+  /// Where a finger can press the widget (or `ANCESTOR/NAME`): scrolled into view, showing and
+  /// uncovered; a ScriptError that says why otherwise.
+  engine::Vec2 widgetPressPoint(const std::string& name);
+  engine::Vec2 widgetPressPoint(engine::Node& widget);
+  /// Presses and releases the widget with the mouse, a frame each.
+  void clickWidget(const std::string& name);
+  void clickWidget(engine::Node& widget);
+
   /// A world point in picture pixels, through the main camera; a ScriptError when there is none.
   engine::Vec2 worldToScreen(engine::Vec2 world);
 

@@ -24,5 +24,8 @@ void check(Driver& d, const Args& a);
 void wheel(Driver& d, const Args& a);
 void right(Driver& d, const Args& a);
 void cancel(Driver& d, const Args& a);
+/// `card open`, `card closed`: fails unless the rewarded video's card shows, or unless it does not;
+/// `card close` clicks its close button, before its time is up.
+void card(Driver& d, const Args& a);
 
 }  // namespace tumblebox::drive
