@@ -45,6 +45,7 @@
 #include "weapons/blades/arrow_controller.h"
 #include "weapons/blades/magic_blades.h"
 #include "weapons/blades/sword_controller.h"
+#include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
 
@@ -121,6 +122,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
 }
 
 }  // namespace tumblebox
