@@ -42,11 +42,15 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/blades/arrow_controller.h"
+#include "weapons/blades/magic_blades.h"
+#include "weapons/blades/sword_controller.h"
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
 
@@ -98,6 +102,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BulletResizeObject>();
   registry.add<Bramwick::RubberBulletController>();
   registry.add<Bramwick::ShellsCasingController>();
+  // weapons: blades
+  registry.add<Bramwick::SwordController>();
+  registry.add<Bramwick::NeedleController>();
+  registry.add<Bramwick::ExcaliburController>();
+  registry.add<Bramwick::IceSwordController>();
+  registry.add<Bramwick::TridentController>();
+  registry.add<Bramwick::LightSaberController>();
+  registry.add<Bramwick::ArrowController>();
+  registry.add<Bramwick::BulletCandy>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
@@ -138,6 +151,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
 }
 
 }  // namespace tumblebox
