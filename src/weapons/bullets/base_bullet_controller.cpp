@@ -59,7 +59,8 @@ void BaseBulletController::StartMove(float damageBullet, float scale, int exclud
   excludeLayer_ = excludeLayer;
   excludeGameobjects_ = std::move(excludeGameobjects);
   node().setLocalScale({scale, scale});
-  Fly(speedMove * std::abs(scale), kFlightLength, [this] { CheckHit(); }, [this] { Despawn(); });
+  Fly(
+      speedMove * std::abs(scale), kFlightLength, [this] { CheckHit(); }, [this] { Despawn(); });
 }
 
 void BaseBulletController::Fly(float speed, float length, std::function<void()> test,
@@ -151,7 +152,8 @@ void BaseBulletController::ApplyHit(const engine::RaycastHit& hit) {
       damageable->TakeDamage(damageBullet_ * std::abs(scale_), hit.point, SourceTakeDamage::Bullet);
   if (!target) return;
   if (!iGorneBleedingEffect)
-    if (auto* flesh = target->get<IEffectHuman>()) flesh->BleedingEffect(hit.point, kWoundRadius, kWoundHardness);
+    if (auto* flesh = target->get<IEffectHuman>())
+      flesh->BleedingEffect(hit.point, kWoundRadius, kWoundHardness);
   if (!target) return;
   if (!iGorneSpawnEffect) {
     HitEffects::SpawnSpark(scene(), HitEffects::MaterialOf(target.get()), hit.point);

@@ -5,11 +5,11 @@
 
 namespace Bramwick {
 
-#define TB_GUN(NAME)                                        \
-  class NAME : public TwoHandGunController {                \
-    TB_COMPONENT(NAME, TwoHandGunController)                \
-   public:                                                  \
-    void OnCreate() override;                               \
+#define TB_GUN(NAME)                         \
+  class NAME : public TwoHandGunController { \
+    TB_COMPONENT(NAME, TwoHandGunController) \
+   public:                                   \
+    void OnCreate() override;                \
   };
 
 TB_GUN(Ak47Controller)

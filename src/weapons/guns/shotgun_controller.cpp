@@ -57,10 +57,11 @@ void ShotgunController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob
   const auto* gun = dynamic_cast<const DataMobShotGun*>(dataMob.get());
   if (!gun) return;
   auto* renderer = node().get<engine::SpriteRenderer>();
-  const engine::SpritePtr decoded = PyxenFramework::UltilsFuntion::CreateSpriteFromByteArray(gun->textureData);
+  const engine::SpritePtr decoded =
+      PyxenFramework::UltilsFuntion::CreateSpriteFromByteArray(gun->textureData);
   if (renderer && decoded && gun->scaleTexture > 0) {
-    renderer->sprite =
-        PyxenFramework::UltilsFuntion::CreateSpriteFromTexture(decoded->texture(), kModPixelsPerUnit / gun->scaleTexture);
+    renderer->sprite = PyxenFramework::UltilsFuntion::CreateSpriteFromTexture(
+        decoded->texture(), kModPixelsPerUnit / gun->scaleTexture);
     if (Node* old = node().find(kHighlight)) old->destroy();
     goHighlight = &CreateHighLightSprite(*renderer);
     HideHighLight();
