@@ -42,6 +42,7 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
 
@@ -109,6 +110,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // vehicles
+  registry.add<Bramwick::BaseVehicleController>();
+  registry.add<Bramwick::VehiclePart>();
+  registry.add<Bramwick::ChairBusController>();
+  registry.add<Bramwick::MotobikeController>();
+  registry.add<Bramwick::PickupTruck>();
+  registry.add<Bramwick::JeepController>();
+  registry.add<Bramwick::BusController>();
 }
 
 }  // namespace tumblebox
