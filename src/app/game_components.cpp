@@ -42,6 +42,7 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "world/hazards/fire_paticle_controller.h"
 #include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
@@ -110,6 +111,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
   // vehicles
   registry.add<Bramwick::BaseVehicleController>();
   registry.add<Bramwick::VehiclePart>();
