@@ -11,7 +11,9 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "gallery.h"
 #include "sandbox_commands.h"
+#include "sweep.h"
 
 namespace tumblebox::drive {
 
@@ -157,6 +159,7 @@ const Command kCommands[] = {
     {"camera", "camera X Y SIZE", 3, 3, camera},
     {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
     {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
+    {"select", "select [N]", 0, 1, select},
     {"act", "act ACTION [N]", 1, 2, act},
     {"save", "save N", 1, 1, save},
     {"load", "load N", 1, 1, load},
@@ -175,6 +178,8 @@ const Command kCommands[] = {
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
+    {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
+    {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // frames a second, as fast as it can. It feeds the input as the window would and draws only for
 // screenshots.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 class App;
 class Scene;
 class Node;
+class Renderer;
 }  // namespace engine
 
 namespace tumblebox::drive {
@@ -79,6 +81,9 @@ class Driver {
 
   /// Draws one frame and writes the picture to a PNG file.
   void screenshot(const std::filesystem::path& file);
+  /// The same, with `overlay` drawn over the frame in picture pixels.
+  void screenshotWith(const std::filesystem::path& file,
+                      const std::function<void(engine::Renderer&)>& overlay);
   bool showColliders = false;
   /// The last error the log wrote: what a fault said.
   const std::string& lastError() const { return lastError_; }

@@ -77,6 +77,25 @@ void closeMenus(GameplayMgr& mgr) {
   mgr.hud->HideMenuAction();
 }
 
+CategoryItemType categoryOf(engine::Node& object, const Bramwick::RegistryId& id) {
+  if (auto* general = object.get<Bramwick::IGeneralObject>()) return general->GetCategoryItem();
+  if (const auto* item = std::get_if<ObjectID>(&id)) return hub().gameDataMgr->GetDataItem(*item).groupType;
+  return CategoryItemType::Material;
+}
+
+}  // namespace
+
+engine::Node& menuButton(Driver& d, CategoryItemType category, std::string_view action) {
+  const bool circle =
+      hub().remoteConfigMgr->GetValueRemoteConfig<double>(PyxenFramework::RemoteKey::ShowNewMenuAction) > 0;
+  const std::string menu = fmt::format("{}{}", circle ? "circle" : "bar", engine::enumName(category));
+  engine::Node* shown = engine::UiQuery(d.scene().require<engine::UiSystem>()).find(menu);
+  if (!shown) throw ScriptError(fmt::format("no menu '{}'", menu));
+  engine::Node* button = PyxenFramework::TransformExtension::FindTransformRecursive(*shown, action);
+  if (!button) throw ScriptError(fmt::format("the {} menu has no {} button", menu, action));
+  return *button;
+}
+
 void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
   GameplayMgr& mgr = playingSandbox();
   const auto& row = hub().gameDataMgr->GetDataItem(id);
@@ -90,26 +109,6 @@ void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
   const bool made = mgr.allObjects.size() > count || (after && (!before || after->object != before->object));
   if (!made) throw ScriptError(fmt::format("no {} was made at {} {}", engine::enumName(id), at.x, at.y));
 }
-
-CategoryItemType categoryOf(engine::Node& object, const Bramwick::RegistryId& id) {
-  if (auto* general = object.get<Bramwick::IGeneralObject>()) return general->GetCategoryItem();
-  if (const auto* item = std::get_if<ObjectID>(&id)) return hub().gameDataMgr->GetDataItem(*item).groupType;
-  return CategoryItemType::Material;
-}
-
-/// The button of an action in the shown menu of a category: its docked bar or its circle.
-engine::Node& menuButton(Driver& d, CategoryItemType category, std::string_view action) {
-  const bool circle =
-      hub().remoteConfigMgr->GetValueRemoteConfig<double>(PyxenFramework::RemoteKey::ShowNewMenuAction) > 0;
-  const std::string menu = fmt::format("{}{}", circle ? "circle" : "bar", engine::enumName(category));
-  engine::Node* shown = engine::UiQuery(d.scene().require<engine::UiSystem>()).find(menu);
-  if (!shown) throw ScriptError(fmt::format("no menu '{}'", menu));
-  engine::Node* button = PyxenFramework::TransformExtension::FindTransformRecursive(*shown, action);
-  if (!button) throw ScriptError(fmt::format("the {} menu has no {} button", menu, action));
-  return *button;
-}
-
-}  // namespace
 
 void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
@@ -146,23 +145,24 @@ void spawn(Driver& d, const Args& a) {
   d.step();
 }
 
-void act(Driver& d, const Args& a) {
-  const auto action = exactMember<ActionObjectType>(a.word(0));
-  if (!action) throw ScriptError(fmt::format("no action '{}'", a.word(0)));
+namespace {
+
+struct Registered {
+  engine::Node& object;
+  CategoryItemType category;
+};
+
+/// Registered object N (the last when N is not given), selected as a double tap selects it: a human by
+/// its body. The action menu for it shows.
+Registered selectRegistered(Driver& d, std::optional<int> index) {
   GameplayMgr& mgr = playingSandbox();
   const auto entries = mgr.allObjects.existing();
   if (entries.empty()) throw ScriptError("nothing is registered");
   const int last = static_cast<int>(entries.size()) - 1;
-  const int n = a.optionalInteger(1, "N", 0).value_or(last);
+  const int n = index.value_or(last);
   if (n > last) throw ScriptError(fmt::format("object {} is not registered; the last is {}", n, last));
-  engine::Node& object = *entries[static_cast<size_t>(n)].object;
-  const CategoryItemType category = categoryOf(object, entries[static_cast<size_t>(n)].id);
-  const auto& buttons = PyxenFramework::GameConfig::actionsOf(category);
-  if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
-    throw ScriptError(fmt::format("the {} menu has no {} button", engine::enumName(category), a.word(0)));
-
-  // Selected as a double tap selects it (a human by its body), then the menu's own button pressed with
-  // the mouse.
+  const auto& entry = entries[static_cast<size_t>(n)];
+  engine::Node& object = *entry.object;
   engine::Node* selected = &object;
   if (auto* human = object.get<Bramwick::HumanController>(); human && human->rootPart())
     selected = &human->rootPart()->node();
@@ -171,7 +171,23 @@ void act(Driver& d, const Args& a) {
   mgr.multilObjectSelected.emplace_back(*selected);
   mgr.ShowMenuActionSingleObject();
   d.step();
-  d.clickWidget(menuButton(d, category, a.word(0)));
+  return {object, categoryOf(object, entry.id)};
+}
+
+}  // namespace
+
+void select(Driver& d, const Args& a) { selectRegistered(d, a.optionalInteger(0, "N", 0)); }
+
+void act(Driver& d, const Args& a) {
+  const auto action = exactMember<ActionObjectType>(a.word(0));
+  if (!action) throw ScriptError(fmt::format("no action '{}'", a.word(0)));
+  const Registered target = selectRegistered(d, a.optionalInteger(1, "N", 0));
+  const auto& buttons = PyxenFramework::GameConfig::actionsOf(target.category);
+  if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
+    throw ScriptError(
+        fmt::format("the {} menu has no {} button", engine::enumName(target.category), a.word(0)));
+  // The menu's own button, pressed with the mouse.
+  d.clickWidget(menuButton(d, target.category, a.word(0)));
 }
 
 void card(Driver& d, const Args& a) {
