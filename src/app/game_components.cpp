@@ -51,6 +51,7 @@
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
 
@@ -153,6 +154,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PivotScaleEventController>();
   // world: hazards
   registry.add<Bramwick::FirePaticleController>();
+  // vehicles
+  registry.add<Bramwick::BaseVehicleController>();
+  registry.add<Bramwick::VehiclePart>();
+  registry.add<Bramwick::ChairBusController>();
+  registry.add<Bramwick::MotobikeController>();
+  registry.add<Bramwick::PickupTruck>();
+  registry.add<Bramwick::JeepController>();
+  registry.add<Bramwick::BusController>();
 }
 
 }  // namespace tumblebox
