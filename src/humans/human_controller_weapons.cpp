@@ -322,8 +322,13 @@ engine::Routine HumanController::ieAutoAttack() {
       const bool facingRight = node().localScale().x > 0;
       if ((!facingRight && tx > x) || (facingRight && !(tx > x))) FlipAllPart(tx > x);
       if (weapon) weapon->HoldActive();
+      if (weapon && weapon->GetCategoryItem() == CategoryItemType::FireArm) {
+        auto* living = target->get<ILiveObject>();
+        AimHeldGunAt(living ? living->GetRandomPosBody() : target->position());
+      }
     } else if (weapon) {
       weapon->StopHoldActive();
+      ReleaseGunAim();
     }
     if (!weapon) {
       HandAttackAnim();
@@ -346,6 +351,7 @@ void HumanController::StopAutoAttack() {
   }
   if (corouAutoAttack) scene().routines().stop(corouAutoAttack);
   corouAutoAttack = 0;
+  ReleaseGunAim();
   ResetHandAnim();
   for (auto& [limb, accessory] : dictAccessoriesBody)
     if (auto* actions = accessory ? accessory->get<IBaseActionObject>() : nullptr) {
@@ -396,6 +402,25 @@ void HumanController::StopAimTarget() {
   const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
   if (id != ObjectID::LightSaberBlue && id != ObjectID::LightSaberRed) actions->Deactive();
   actions->StopHoldActive();
+}
+
+void HumanController::AimHeldGunAt(Vec2 point) {
+  if (isDied || !holdingWeapon) return;
+  if (!targetJointAim) {
+    auto& joint = holdingWeapon->add<engine::TargetJoint>();
+    joint.autoConfigureTarget = false;
+    joint.target = holdingWeapon->position();
+    joint.maxForce = kAutoAimForce;
+    targetJointAim = &joint;
+  }
+  AimTarget(point);
+}
+
+void HumanController::ReleaseGunAim() {
+  if (!targetJointAim || targetJointAim->maxForce != kAutoAimForce) return;  // the player's aim stays
+  targetJointAim->setEnabled(false);
+  targetJointAim->destroy();
+  targetJointAim = nullptr;
 }
 
 // ---- chairs

@@ -64,6 +64,8 @@ class GunTest : public sandbox_testing::SandboxTest {
     objectServices.events = hub().gameEvents.get();
     frames(2);
   }
+  // The hub's events go with the hub, before the scene's objects: nothing may reach them on the way out.
+  void TearDown() override { objectServices.events = nullptr; }
 
   /// A gun of the catalogue dropped at `at`, facing right or (flipped) left, held still in the air.
   BaseGunController& gun(ObjectID id, Vec2 at, bool facingRight = true) {

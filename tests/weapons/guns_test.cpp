@@ -139,7 +139,7 @@ TEST_F(GunTest, NoRoundSkipsAThinPlankOrALimbAtAnyFrameRateOrInSlowMotion) {
       pull(g);
       engine::Ref<Node> round = dynamic_cast<Bramwick::PistolGunController&>(g).bulletSpawnTemp;
       ASSERT_TRUE(round);
-      runAt(r.dt, 0.5f);
+      runAt(r.dt, 0.5f / r.timeScale);
       if (id != ObjectID::Sniper) {  // a sniper round goes through what is no sandbox object
         EXPECT_FALSE(round->activeSelf());
         const auto dust = rounds(PrefabName::BrickSpark);
@@ -155,7 +155,7 @@ TEST_F(GunTest, NoRoundSkipsAThinPlankOrALimbAtAnyFrameRateOrInSlowMotion) {
       BaseGunController& shooter = gun(id, chest(target) - Vec2{3, 0});
       runAt(r.dt, 0.1f);
       pull(shooter);
-      runAt(r.dt, 0.5f);
+      runAt(r.dt, 0.5f / r.timeScale);
       EXPECT_LT(target.Health(), health);
       gameplay().ClearEverything();
       runAt(r.dt, 0.05f);
