@@ -69,7 +69,8 @@ void ConveyorBeltController::applySpeedSign() {
 
 engine::Routine ConveyorBeltController::ieRotateWheel() {
   for (;;) {
-    for (const auto& [wheels, step] : {std::pair{trMainWheels, kMainWheelStep}, {trSmallWheels, kSmallWheelStep}})
+    for (const auto& [wheels, step] :
+         {std::pair{trMainWheels, kMainWheelStep}, {trSmallWheels, kSmallWheelStep}})
       if (wheels)
         for (const auto& wheel : wheels->children()) wheel->setLocalRotation(wheel->localRotation() + step);
     co_await engine::NextFrame();

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/body_effects.h"
 #include "humans/human_controller.h"
 #include "sandbox/object_services.h"
 
@@ -37,7 +38,8 @@ void GateTeleportController::OnCreate() {
   trPointRight = TransformExtension::FindTransformRecursive(node(), "pointRight");
   parentControll = node().parent() ? node().parent()->getInParent<PairGateTeleportController>() : nullptr;
   if (parentControll)
-    targetGateTransport = objectID == ObjectID::TeleportGateRed ? parentControll->gateBlue : parentControll->gateRed;
+    targetGateTransport =
+        objectID == ObjectID::TeleportGateRed ? parentControll->gateBlue : parentControll->gateRed;
 }
 
 void GateTeleportController::OnEnable() { BaseObjectController::OnEnable(); }
@@ -69,7 +71,8 @@ bool GateTeleportController::IsExcluded(const Rigidbody& body) const {
 void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
   Rigidbody* body = other.attachedRigidbody();
   if (!body || other.node().tag() == kGateTag || IsExcluded(*body)) return;
-  if (std::find(sentThisStep_.begin(), sentThisStep_.end(), engine::Ref<Rigidbody>(body)) != sentThisStep_.end())
+  if (std::find(sentThisStep_.begin(), sentThisStep_.end(), engine::Ref<Rigidbody>(body)) !=
+      sentThisStep_.end())
     return;
   if (objectID != ObjectID::TeleportGateBlue && objectID != ObjectID::TeleportGateRed) return;
   GateTeleportController* target = targetGateTransport.get();
@@ -90,6 +93,7 @@ void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
     sendItem(*body, exit);
   }
   sentThisStep_.insert(sentThisStep_.end(), group.begin(), group.end());
+  BodyEffects::PlaySound(target->node(), "Sounds/teleport");
 }
 
 std::vector<engine::Ref<Rigidbody>> GateTeleportController::groupOf(Rigidbody& body, bool& whole) const {

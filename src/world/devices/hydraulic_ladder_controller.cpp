@@ -1,11 +1,13 @@
 #include "world/devices/hydraulic_ladder_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
+#include "humans/body_effects.h"
 
 namespace Bramwick {
 
@@ -52,12 +54,19 @@ void HydraulicLadderController::MoveTo(float height) {
               .tweens()
               .value(
                   this, [&top] { return top.localPosition().y; },
-                  [&top](float y) { top.setLocalPosition({top.localPosition().x, y}); }, height, kSpeed)
+                  [&top](float y) {
+                    top.setLocalPosition({top.localPosition().x, y});
+                  },
+                  height, kSpeed)
               .speedBased()
               .fixedStep()
               .target(&top)
               .onUpdate([this] { UpdateLadder(); });
-  if (dictStatusActions.at(ActionObjectType::Freeze)) move_.pause();
+  if (dictStatusActions.at(ActionObjectType::Freeze)) {
+    move_.pause();
+  } else if (std::abs(Height() - height) > kQuietDistance) {
+    BodyEffects::PlaySound(node(), "Sounds/hydraulic");
+  }
 }
 
 void HydraulicLadderController::Pin(bool isPin) {
@@ -76,7 +85,8 @@ void HydraulicLadderController::UpdateLadder() {
   if (trContainPart)
     for (size_t i = 0; i < trContainPart->childCount() && i < defLocalPosYPart.size(); ++i) {
       engine::Node& part = trContainPart->child(i);
-      part.setLocalPosition({part.localPosition().x, defLocalPosYPart[i] - c * (static_cast<float>(i) + 0.5f)});
+      part.setLocalPosition(
+          {part.localPosition().x, defLocalPosYPart[i] - c * (static_cast<float>(i) + 0.5f)});
       if (part.childCount() >= 2) {
         part.child(0).setLocalRotation(kArmAngle * fold);
         part.child(1).setLocalRotation(-kArmAngle * fold);

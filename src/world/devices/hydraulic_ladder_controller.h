@@ -15,6 +15,8 @@ class HydraulicLadderController : public BaseObjectController {
   static constexpr float kSpeed = 0.4f;  // units per second
   static constexpr float kLowShare = 0.3f;
   static constexpr float kArmAngle = 45;  // degrees of a fully folded arm
+  /// Units of travel below which a move makes no sound.
+  static constexpr float kQuietDistance = 0.05f;
 
   engine::Ref<engine::Node> trTop;
   float maxHeight = 0, minHeight = 0;

@@ -8,6 +8,7 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/utils/extensions.h"
+#include "humans/body_effects.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -37,10 +38,17 @@ void SpringTableController::OnFixedUpdate() {
   const float y = trRoof->localPosition().y;
   percentSizeToDef = y / defLocalHeight;
   if (trContainSpring) trContainSpring->setLocalScale({trContainSpring->localScale().x, percentSizeToDef});
-  if (trContainDiagonal) trContainDiagonal->setLocalPosition({trContainDiagonal->localPosition().x, y * 0.5f});
+  if (trContainDiagonal)
+    trContainDiagonal->setLocalPosition({trContainDiagonal->localPosition().x, y * 0.5f});
   const float open = maxAngleDiagonal * (1 - std::clamp(percentSizeToDef, 0.0f, 1.0f));
   if (trDiagonal1) trDiagonal1->setLocalRotation(open);
   if (trDiagonal2) trDiagonal2->setLocalRotation(-open);
+  // A top that was pushed well down and springs back home boings.
+  if (percentSizeToDef < kSquashedShare) squashed_ = true;
+  if (squashed_ && percentSizeToDef > kHomeShare) {
+    squashed_ = false;
+    BodyEffects::PlaySound(node(), "Sounds/springBoing");
+  }
 }
 
 void SpringTableController::Resize(float _scale) {

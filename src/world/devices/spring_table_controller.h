@@ -11,6 +11,8 @@ class SpringTableController : public BaseObjectController {
   TB_COMPONENT(SpringTableController, BaseObjectController)
  public:
   static constexpr float maxAngleDiagonal = 45;  // degrees
+  /// Shares of the resting height: below the first the top counts as pushed down, above the second as home.
+  static constexpr float kSquashedShare = 0.85f, kHomeShare = 0.98f;
 
   engine::Ref<engine::SliderJoint> sliderJointSpring;
   engine::Ref<engine::Node> trRoof;
@@ -25,6 +27,9 @@ class SpringTableController : public BaseObjectController {
   void OnCreate() override;
   void OnFixedUpdate() override;
   void Resize(float _scale) override;
+
+ private:
+  bool squashed_ = false;
 };
 
 }  // namespace Bramwick

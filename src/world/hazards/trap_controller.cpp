@@ -25,7 +25,8 @@ void TrapController::OnCreate() {
   for (const char* name : kJaws) {
     Node& jaw = node().require(name);
     if (jaw.childCount() == 0) continue;
-    for (engine::Collider* c : jaw.child(0).getAllInChildren<engine::Collider>(true)) spikesCollider.emplace_back(c);
+    for (engine::Collider* c : jaw.child(0).getAllInChildren<engine::Collider>(true))
+      spikesCollider.emplace_back(c);
   }
   if (Node* plate = TransformExtension::FindTransformRecursive(node(), "collidertrap"))
     colliderTrap = plate->get<engine::Collider>();
@@ -84,9 +85,9 @@ void TrapController::StartActiveAnimEvent() {
 void TrapController::EndActiveAnimEvent() { isActiving = false; }
 
 bool TrapController::isSpike(const engine::Collider* c) const {
-  return c && std::find(spikesCollider.begin(), spikesCollider.end(), engine::Ref<engine::Collider>(
-                                                                          const_cast<engine::Collider*>(c))) !=
-                  spikesCollider.end();
+  return c &&
+         std::find(spikesCollider.begin(), spikesCollider.end(),
+                   engine::Ref<engine::Collider>(const_cast<engine::Collider*>(c))) != spikesCollider.end();
 }
 
 void TrapController::OnCollisionEnter(const engine::Collision& collision) {
