@@ -42,6 +42,9 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/blades/arrow_controller.h"
+#include "weapons/blades/magic_blades.h"
+#include "weapons/blades/sword_controller.h"
 #include "world/devices/conveyor_belt_controller.h"
 #include "world/devices/gate_teleport_controller.h"
 #include "world/devices/hydraulic_ladder_controller.h"
@@ -50,6 +53,7 @@
 #include "world/hazards/fire_paticle_controller.h"
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
+#include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
 
@@ -77,6 +81,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // weapons: blades
+  registry.add<Bramwick::SwordController>();
+  registry.add<Bramwick::NeedleController>();
+  registry.add<Bramwick::ExcaliburController>();
+  registry.add<Bramwick::IceSwordController>();
+  registry.add<Bramwick::TridentController>();
+  registry.add<Bramwick::LightSaberController>();
+  registry.add<Bramwick::ArrowController>();
+  registry.add<Bramwick::BulletCandy>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
@@ -129,6 +142,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::FirePaticleController>();
   registry.add<Bramwick::TeslaCoilController>();
   registry.add<Bramwick::TrapController>();
+  // vehicles
+  registry.add<Bramwick::BaseVehicleController>();
+  registry.add<Bramwick::VehiclePart>();
+  registry.add<Bramwick::ChairBusController>();
+  registry.add<Bramwick::MotobikeController>();
+  registry.add<Bramwick::PickupTruck>();
+  registry.add<Bramwick::JeepController>();
+  registry.add<Bramwick::BusController>();
 }
 
 }  // namespace tumblebox

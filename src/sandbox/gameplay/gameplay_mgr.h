@@ -146,6 +146,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   std::optional<int> firstFreeHumanLayer() const;
 
   // ---- gameplay_selection.cpp
+  /// What selecting `object` selects: a part still on its vehicle stands for the whole vehicle.
+  static engine::Node& SelectionTargetOf(engine::Node& object);
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, bool isLiving, bool isFront) override;
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer,
@@ -168,6 +170,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void OnPointerUpItem(ObjectID id);
   /// The first selectable collider within the touch probe at the point, or an empty hit.
   engine::RaycastHit CheckCastObject(engine::Vec2 point);
+  /// Whether a lock badge lies under the point.
+  bool isOnLockBadge(engine::Vec2 point);
   void DoubleClickInSpace();
   void ForceDropObject() override;
   void PauseGame();

@@ -11,6 +11,8 @@
 #include "humans/body_effects.h"
 #include "humans/human_controller.h"
 #include "sandbox/object_services.h"
+#include "world/vehicles/base_vehicle_controller.h"
+#include "world/vehicles/vehicle_part.h"
 
 namespace Bramwick {
 
@@ -97,8 +99,11 @@ void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
 }
 
 std::vector<engine::Ref<Rigidbody>> GateTeleportController::groupOf(Rigidbody& body, bool& whole) const {
+  // A living human, or a vehicle with a part that is still on it, travels whole.
   const auto* limb = body.node().get<BaseBodyPartController>();
-  whole = limb && limb->humanController && !limb->IsParentDied() && !limb->isBreaked;
+  const auto* part = body.node().get<VehiclePart>();
+  whole = (limb && limb->humanController && !limb->IsParentDied() && !limb->isBreaked) ||
+          (part && !part->isBreaked) || body.node().get<BaseVehicleController>();
   if (!whole) return {engine::Ref<Rigidbody>(&body)};
   Node& root = body.node().parent() ? *body.node().parent() : body.node();
   std::vector<engine::Ref<Rigidbody>> group;

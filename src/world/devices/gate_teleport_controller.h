@@ -45,7 +45,7 @@ class GateTeleportController : public BaseObjectController {
   bool IsExcluded(const engine::Rigidbody& body) const;
 
  private:
-  /// The bodies that travel with `body`: every body of its human or vehicle, or `body` alone.
+  /// The bodies that travel with `body`: every body of its living human or whole vehicle, or `body` alone.
   std::vector<engine::Ref<engine::Rigidbody>> groupOf(engine::Rigidbody& body, bool& whole) const;
   void sendWhole(const std::vector<engine::Ref<engine::Rigidbody>>& group, engine::Node& entry,
                  engine::Node& exit);
