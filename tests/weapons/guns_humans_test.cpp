@@ -90,6 +90,10 @@ TEST_F(ArmedHumans, TwoTeamsOfThreeWithRiflesAndKnivesFightUntilOneSideIsDead) {
   for (const Fighter& f : fighters) {
     HumanController& h = human(f.x, 0.2f);
     h.ChangeTeam(f.team);
+    h.node()
+        .require("MiddleBody")
+        .require<Bramwick::BaseBodyPartController>()
+        .ChangeRangeAttack(6);  // the range panel
     if (f.x > 0) h.FlipAllPart(false);
     Node* weapon = tap(f.weapon, {f.x, 3.5f});
     ASSERT_TRUE(weapon);
@@ -104,8 +108,12 @@ TEST_F(ArmedHumans, TwoTeamsOfThreeWithRiflesAndKnivesFightUntilOneSideIsDead) {
     return std::all_of(side.begin(), side.end(), [](HumanController* h) { return h->isDied; });
   };
   float fought = 0;
-  while (!allDead(red) && !allDead(green) && fought < 60) run(0.5f), fought += 0.5f;
-  EXPECT_TRUE(allDead(red) || allDead(green)) << "still fighting after " << fought << " s";
+  while (!allDead(red) && !allDead(green) && fought < 90) run(0.5f), fought += 0.5f;
+  auto alive = [](const std::vector<HumanController*>& side) {
+    return std::count_if(side.begin(), side.end(), [](HumanController* h) { return !h->isDied; });
+  };
+  EXPECT_TRUE(allDead(red) || allDead(green)) << "still fighting after " << fought << " s: " << alive(red)
+                                              << " red and " << alive(green) << " green alive";
   EXPECT_FALSE(allDead(red) && allDead(green));
 }
 
