@@ -51,6 +51,7 @@
 #include "world/devices/jetengine_controller.h"
 #include "world/devices/spring_table_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/hazards/laser_controller.h"
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
 #include "world/vehicles/vehicles.h"
@@ -142,6 +143,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::FirePaticleController>();
   registry.add<Bramwick::TeslaCoilController>();
   registry.add<Bramwick::TrapController>();
+  registry.add<Bramwick::LaserController>();
   // vehicles
   registry.add<Bramwick::BaseVehicleController>();
   registry.add<Bramwick::VehiclePart>();
