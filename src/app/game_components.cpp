@@ -42,6 +42,10 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/blades/arrow_controller.h"
+#include "weapons/blades/magic_blades.h"
+#include "weapons/blades/sword_controller.h"
+#include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
 
@@ -69,6 +73,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // weapons: blades
+  registry.add<Bramwick::SwordController>();
+  registry.add<Bramwick::NeedleController>();
+  registry.add<Bramwick::ExcaliburController>();
+  registry.add<Bramwick::IceSwordController>();
+  registry.add<Bramwick::TridentController>();
+  registry.add<Bramwick::LightSaberController>();
+  registry.add<Bramwick::ArrowController>();
+  registry.add<Bramwick::BulletCandy>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
@@ -109,6 +122,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
 }
 
 }  // namespace tumblebox
