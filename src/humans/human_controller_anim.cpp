@@ -49,9 +49,7 @@ void HumanController::AnimWalkTween() {
   const float s = node().localScale().x;
   const float m = massLeg, w = scaleForceWalk;
   const float swing = m * s * kGravity * w;
-  // The stepping thigh is lifted along itself: up in its own axes whichever way the body faces (with the
-  // facing's sign a body facing left would drive the leg into the ground instead).
-  const float lift = kFootLiftFactor * w * m * std::abs(s) * kGravity;
+  const float lift = kFootLiftFactor * w * m * s * kGravity;
   if (!isUsingJetpack)
     setForces(kBackUpperLeg, {0, 0}, {0, L ? lift : 0}, (L ? swing : -swing) * kUpperLegFactor);
   setForces(kBackLowerLeg, {0, 0}, {0, 0}, (L ? -swing : swing) * kLowerLegFactor);
