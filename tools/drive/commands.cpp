@@ -84,6 +84,23 @@ void move(Driver& d, const Args& a) {
   }
 }
 
+// A held finger dragged by so many picture pixels (x to the right, y up): for controls that move with the
+// camera, such as the control pad.
+void slide(Driver& d, const Args& a) {
+  const engine::Vec2 by{a.number(0, "DX"), a.number(1, "DY")};
+  const float seconds = a.number(2, "SECONDS");
+  if (seconds < 0) throw ScriptError("SECONDS must not be negative");
+  const int finger = a.optionalInteger(3, "FINGER", 0).value_or(kMouseFinger);
+  if (!d.isDown(finger))
+    throw ScriptError(fmt::format("finger {} is not down; use press or down first", finger));
+  const engine::Vec2 from = d.fingerPosition(finger);
+  const int frames = Driver::framesFor(seconds);
+  for (int i = 1; i <= frames; ++i) {
+    d.drag(finger, from + by * (static_cast<float>(i) / static_cast<float>(frames)));
+    d.step();
+  }
+}
+
 void up(Driver& d, const Args& a) {
   d.release(a.optionalInteger(0, "FINGER", 0).value_or(kMouseFinger));
   d.step();
@@ -135,6 +152,7 @@ const Command kCommands[] = {
     {"tap", "tap X Y", 2, 2, tap},
     {"down", "down X Y [FINGER]", 2, 3, down},
     {"move", "move X Y SECONDS [FINGER]", 3, 4, move},
+    {"slide", "slide DX DY SECONDS [FINGER]", 3, 4, slide},
     {"up", "up [FINGER]", 0, 1, up},
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
@@ -150,6 +168,7 @@ const Command kCommands[] = {
     {"state", "state", 0, 0, state},
     {"check",
      "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "hand N ID | team N TEAM | "
      "[!]holding | [!]line | [!]rectangle",
      1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},

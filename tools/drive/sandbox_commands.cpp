@@ -250,6 +250,7 @@ void state(Driver&, const Args&) {
       o["health"] = rounded(human->healthRatio());
       auto* held = human->holdingWeapon ? human->holdingWeapon->get<Bramwick::IGeneralObject>() : nullptr;
       o["holding"] = held ? engine::enumName(held->GetObjectId()) : std::string();
+      o["team"] = engine::enumName(human->GetTeamType());
     }
     objects.push_back(std::move(o));
   }
@@ -274,6 +275,31 @@ void checkObject(GameplayMgr& mgr, const Args& a) {
   const engine::Vec2 at = entry.object->position();
   if (engine::distance(at, want) > tolerance)
     throw ScriptError(fmt::format("object {} is at {:.3f} {:.3f}", n, at.x, at.y));
+}
+
+/// The human registered as object N.
+Bramwick::HumanController& humanAt(GameplayMgr& mgr, const Args& a) {
+  const auto entries = mgr.allObjects.existing();
+  const int n = a.integer(1, "N", 0);
+  if (n >= static_cast<int>(entries.size()))
+    throw ScriptError(fmt::format("object {} is not registered; {} are", n, entries.size()));
+  auto* human = entries[static_cast<size_t>(n)].object->get<Bramwick::HumanController>();
+  if (!human) throw ScriptError(fmt::format("object {} is no human", n));
+  return *human;
+}
+
+/// `check hand N ID`: human N holds that item (`-` for nothing); `check team N TEAM`: it is in that team.
+void checkHuman(GameplayMgr& mgr, const Args& a) {
+  Bramwick::HumanController& human = humanAt(mgr, a);
+  std::string have;
+  if (a.word(0) == "team") {
+    have = engine::enumName(human.GetTeamType());
+  } else {
+    auto* held = human.holdingWeapon ? human.holdingWeapon->get<Bramwick::IGeneralObject>() : nullptr;
+    have = held ? engine::enumName(held->GetObjectId()) : "-";
+  }
+  if (have != a.word(2))
+    throw ScriptError(fmt::format("human {} has {} {}", a.integer(1, "N", 0), a.word(0), have));
 }
 
 void checkCamera(GameplayMgr& mgr, const Args& a) {
@@ -309,6 +335,7 @@ void check(Driver&, const Args& a) {
   if (what == "selected") return checkCount("objects are selected", selectedCount(mgr), a);
   if (what == "object") return checkObject(mgr, a);
   if (what == "camera") return checkCamera(mgr, a);
+  if (what == "hand" || what == "team") return checkHuman(mgr, a);
   const bool want = !what.starts_with('!');
   const std::string name = want ? what : what.substr(1);
   if (name == "holding") return flag(static_cast<bool>(mgr.relativeJointHoldObject), want, "hold joint");
