@@ -363,6 +363,31 @@ TEST_F(PhysicsTest, ATorqueAgainstAnotherBodyTurnsThePairApartWithoutSpinningIt)
   }
 }
 
+TEST_F(PhysicsTest, ACollidersOwnBodyDestroyedHandsItToTheBodyAboveIt) {
+  physics().setGravity({0, 0});
+  // A piece put on a limb as clothes are: moved under it, then its own body destroyed, with or without
+  // switching the body off first.
+  for (bool disabledFirst : {false, true}) {
+    SCOPED_TRACE(disabledFirst ? "switched off first" : "destroyed only");
+    const float x = disabledFirst ? 10 : 0;
+    Node& limb = box(disabledFirst ? "limb2" : "limb", {x, 0});
+    Node& piece = box(disabledFirst ? "piece2" : "piece", {x + 3, 0}, {0.5f, 0.5f});
+    steps(1);
+    piece.setParent(&limb, false);
+    piece.setLocalPosition({0.2f, 0});
+    Rigidbody& own = *piece.get<Rigidbody>();
+    if (disabledFirst) own.setEnabled(false);
+    own.destroy();
+    steps(1);
+    auto& box = *piece.get<BoxCollider>();
+    EXPECT_EQ(box.attachedRigidbody(), limb.get<Rigidbody>());
+    limb.get<Rigidbody>()->setVelocity({2, 0});
+    steps(10);
+    EXPECT_NEAR(piece.position().x, limb.position().x + 0.2f, 1e-4f) << "it rides on the limb";
+    EXPECT_TRUE(box.overlapPoint(limb.position() + Vec2{0.2f, 0})) << "and its shape is where it is drawn";
+  }
+}
+
 TEST_F(PhysicsTest, InterpolationDrawsBetweenTheLastTwoSteps) {
   physics().setGravity({0, 0});
   Node& b = box("b", {0, 0});
