@@ -42,6 +42,12 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "world/accessories/jetpack_controller.h"
+#include "world/accessories/parachute_controller.h"
+#include "world/breakables/brickwall_controller.h"
+#include "world/breakables/glass_objects.h"
+#include "world/breakables/wooden_objects.h"
+#include "world/pools/water_pool_controller.h"
 
 namespace tumblebox {
 
@@ -69,6 +75,17 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // world: the worn accessories, the breakable materials and the liquid pools
+  registry.add<Bramwick::JetpackController>();
+  registry.add<Bramwick::ParachuteController>();
+  registry.add<Bramwick::BaseCathodeLight>();
+  registry.add<Bramwick::GlassObjectController>();
+  registry.add<Bramwick::BrickwallController>();
+  registry.add<Bramwick::TreeController>();
+  registry.add<Bramwick::WoodBoxController>();
+  registry.add<Bramwick::WaterPoolController>();
+  registry.add<Bramwick::AcidPoolController>();
+  registry.add<Bramwick::LavaPoolController>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
