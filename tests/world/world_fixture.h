@@ -69,6 +69,15 @@ class WorldTest : public sandbox_testing::SandboxTest {
     const engine::Template& t = templates->load(PyxenFramework::PrefabConfig::PrefabPath(effect));
     return static_cast<bool>(PyxenFramework::SimplePool::GetLastActiveobj(t));
   }
+  /// Shown instances of a pooled effect, which the pool names after its template.
+  int effectsShown(PyxenFramework::PrefabName effect) {
+    const std::string& path = PyxenFramework::PrefabConfig::PrefabPath(effect);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + " (";
+    int n = 0;
+    for (const auto& root : scene.roots())
+      if (root->activeSelf() && !root->destroying() && root->name().rfind(prefix, 0) == 0) ++n;
+    return n;
+  }
   size_t registeredCount() { return gameplay().allObjects.existing().size(); }
 };
 
