@@ -322,20 +322,27 @@ def crate():  # a crate of four planks in a frame, with a diagonal brace and nai
 def liquid(name, top, base, deep, foam, bubbles):
     """A tile of the liquid's body (a gradient from its surface colour down to its deep one, with
     flecks) and a strip of its surface: a wavy crest with foam."""
-    body = Pic(64, 64)
+    body = Pic(64, 64)  # even all over, so that the tiles join without a seam: flecks of light and deep
     rnd = random.Random(sum(map(ord, name)))
     for j in range(64):
         for i in range(64):
-            body.set(i, j, base if (j + (i * 5) % 7) < 40 else deep)
-    for _ in range(14):
-        x, y = rnd.randrange(1, 62), rnd.randrange(1, 62)
+            body.set(i, j, base)
+    for _ in range(10):  # slow swirls of the deep colour
+        x, y, n = rnd.randrange(0, 64), rnd.randrange(0, 64), rnd.randrange(4, 10)
+        for k in range(n):
+            body.set((x + k) % 64, y, deep)
+            if k % 3 == 1:
+                body.set((x + k) % 64, (y + 1) % 64, deep)
+    for _ in range(8):
+        x, y = rnd.randrange(0, 63), rnd.randrange(0, 64)
         body.set(x, y, bubbles), body.set(x + 1, y, bubbles)
     body.save(f"Pools/{name}Body")
-    surface = Pic(64, 12)
+    surface = Pic(64, 30)  # the crest, foam on it, and the lit top of the liquid fading into its body
     for i in range(64):
         crest = 4 + round(2 * math.sin(i / 64 * 4 * math.pi))
-        for j in range(crest, 12):
-            surface.set(i, j, top if j < crest + 3 else base)
+        for j in range(crest, 30):
+            near = j < crest + 6 or (j < crest + 16 and (i + j) % (2 + (j - crest - 6) // 3) == 0)
+            surface.set(i, j, top if near else base)
         surface.set(i, crest, foam)
     surface.save(f"Pools/{name}Surface")
     icon = Pic(64, 64)  # the item bar's picture: a wave of the liquid in a round basin
@@ -369,5 +376,5 @@ if __name__ == "__main__":
     tree()
     crate()
     liquid("Water", "water", "water", "water-shade", "glass-light", "glass")
-    liquid("Acid", "acid", "grass-light", "grass", "snow", "acid")
-    liquid("Lava", "fire", "fire-shade", "brick", "fire-light", "fire-light")
+    liquid("Acid", "grass-light", "acid", "grass", "snow", "snow")
+    liquid("Lava", "fire", "fire-shade", "brick", "fire-light", "fire")
