@@ -48,6 +48,10 @@
 #include "world/breakables/glass_objects.h"
 #include "world/breakables/wooden_objects.h"
 #include "world/pools/water_pool_controller.h"
+#include "weapons/blades/arrow_controller.h"
+#include "weapons/blades/magic_blades.h"
+#include "weapons/blades/sword_controller.h"
+#include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
 
@@ -86,6 +90,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::WaterPoolController>();
   registry.add<Bramwick::AcidPoolController>();
   registry.add<Bramwick::LavaPoolController>();
+  // weapons: blades
+  registry.add<Bramwick::SwordController>();
+  registry.add<Bramwick::NeedleController>();
+  registry.add<Bramwick::ExcaliburController>();
+  registry.add<Bramwick::IceSwordController>();
+  registry.add<Bramwick::TridentController>();
+  registry.add<Bramwick::LightSaberController>();
+  registry.add<Bramwick::ArrowController>();
+  registry.add<Bramwick::BulletCandy>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
@@ -126,6 +139,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
 }
 
 }  // namespace tumblebox

@@ -60,7 +60,7 @@ class HumanController : public engine::Component,
   static constexpr float kSitHeadDivisor = 3.5f;
   /// Seconds in the air before a worn parachute opens.
   static constexpr float kParachuteDelay = 0.2f;
-  static constexpr float kJumpSpeed = 55;
+  static constexpr float kJumpSpeed = 5;  // units a second: a hop of about a body height
   static constexpr float kStickDeadZone = 0.2f;
   // ---- weapons
   static constexpr float kDefaultRadiusAttack = 3;
@@ -252,6 +252,9 @@ class HumanController : public engine::Component,
   void readMaterial();
   void collectLimbs();
   void unbindWeapon();
+  /// Places the held weapon in the back hand and makes the joints that hold it there; and takes them off.
+  void gripWeapon(engine::Rigidbody& rigiWeapon);
+  void releaseGrip();
   engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::SubscriptionId weaponDestroySubscription_ = 0;
   engine::Ref<BaseObjectController> weaponWatched_;

@@ -11,7 +11,9 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "gallery.h"
 #include "sandbox_commands.h"
+#include "sweep.h"
 
 namespace tumblebox::drive {
 
@@ -33,32 +35,11 @@ void wait(Driver& d, const Args& a) {
 
 engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
 
-/// Where a finger can press the widget: scrolled into view, showing and uncovered.
-engine::Vec2 pressPoint(Driver& d, const std::string& name) {
-  engine::UiQuery q = widgets(d);
-  engine::Node* n = q.find(name);
-  if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
-  q.scrollIntoView(*n);
-  if (!q.isShowing(*n)) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
-  if (q.isCovered(*n)) {
-    engine::Node* over = q.hitAt(*n);
-    throw ScriptError(fmt::format("'{}' is covered by '{}'", name, over ? over->path() : "something"));
-  }
-  const auto at = q.tapPoint(*n);
-  if (!at) throw ScriptError(fmt::format("'{}' has no place on the screen", name));
-  return *at;
-}
-
-void click(Driver& d, const Args& a) {
-  d.press(kMouseFinger, pressPoint(d, a.word(0)));
-  d.step();
-  d.release(kMouseFinger);
-  d.step();
-}
+void click(Driver& d, const Args& a) { d.clickWidget(a.word(0)); }
 
 void press(Driver& d, const Args& a) {
   const int finger = a.optionalInteger(1, "FINGER", 0).value_or(kMouseFinger);
-  d.press(finger, pressPoint(d, a.word(0)));
+  d.press(finger, d.widgetPressPoint(a.word(0)));
   d.step();
 }
 
@@ -99,6 +80,23 @@ void move(Driver& d, const Args& a) {
   const int frames = Driver::framesFor(seconds);
   for (int i = 1; i <= frames; ++i) {
     d.drag(finger, engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    d.step();
+  }
+}
+
+// A held finger dragged by so many picture pixels (x to the right, y up): for controls that move with the
+// camera, such as the control pad.
+void slide(Driver& d, const Args& a) {
+  const engine::Vec2 by{a.number(0, "DX"), a.number(1, "DY")};
+  const float seconds = a.number(2, "SECONDS");
+  if (seconds < 0) throw ScriptError("SECONDS must not be negative");
+  const int finger = a.optionalInteger(3, "FINGER", 0).value_or(kMouseFinger);
+  if (!d.isDown(finger))
+    throw ScriptError(fmt::format("finger {} is not down; use press or down first", finger));
+  const engine::Vec2 from = d.fingerPosition(finger);
+  const int frames = Driver::framesFor(seconds);
+  for (int i = 1; i <= frames; ++i) {
+    d.drag(finger, from + by * (static_cast<float>(i) / static_cast<float>(frames)));
     d.step();
   }
 }
@@ -154,12 +152,14 @@ const Command kCommands[] = {
     {"tap", "tap X Y", 2, 2, tap},
     {"down", "down X Y [FINGER]", 2, 3, down},
     {"move", "move X Y SECONDS [FINGER]", 3, 4, move},
+    {"slide", "slide DX DY SECONDS [FINGER]", 3, 4, slide},
     {"up", "up [FINGER]", 0, 1, up},
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
     {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
     {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
+    {"select", "select [N]", 0, 1, select},
     {"act", "act ACTION [N]", 1, 2, act},
     {"save", "save N", 1, 1, save},
     {"load", "load N", 1, 1, load},
@@ -168,14 +168,18 @@ const Command kCommands[] = {
     {"state", "state", 0, 0, state},
     {"check",
      "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "hand N ID | team N TEAM | "
      "[!]holding | [!]line | [!]rectangle",
      1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
     {"right", "right down|up|click", 1, 1, right},
     {"cancel", "cancel [FINGER]", 0, 1, cancel},
+    {"card", "card open|closed|close", 1, 1, card},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
+    {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
+    {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
 };
 
 }  // namespace
