@@ -42,16 +42,16 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/blades/arrow_controller.h"
+#include "weapons/blades/magic_blades.h"
+#include "weapons/blades/sword_controller.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
 #include "world/breakables/glass_objects.h"
 #include "world/breakables/wooden_objects.h"
-#include "world/pools/water_pool_controller.h"
-#include "weapons/blades/arrow_controller.h"
-#include "weapons/blades/magic_blades.h"
-#include "weapons/blades/sword_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/pools/water_pool_controller.h"
 
 namespace tumblebox {
 
