@@ -138,26 +138,26 @@ def polygon(points):
 
 # ---- worn accessories
 
-def jetpack():  # two fuel tanks on a back plate, nozzles below, a red band and gauges
-    w, h = 24, 34
+def jetpack():  # seen from the side, as it sits on a back: a fuel tank, its nozzle and a strap to the chest
+    w, h = 18, 34
     p = Pic(w, h)
-    p.shape(box(1, 3, 22, 26), "iron")  # the back plate and straps
-    for x0 in (3, 13):  # the tanks, rounded at the top
-        p.shape(box(x0, 4, 8, 24) | ellipse(x0 + 4, 5, 4, 3), "steel")
-        for x in range(x0 + 1, x0 + 7):
-            p.set(x, 12, "tomato"), p.set(x, 13, "tomato-shade")
-        p.shape(polygon([(x0 + 1, 28), (x0 + 7, 28), (x0 + 8, 33), (x0, 33)]), "iron")  # the nozzle
-    p.set(7, 18, "gold"), p.set(17, 18, "gold")
+    p.shape(box(12, 6, 6, 4) | box(12, 20, 6, 4), "iron")  # the straps
+    p.shape(box(1, 4, 12, 24) | ellipse(7, 5, 6, 4), "steel")  # the tank, rounded at the top
+    for x in range(2, 12):
+        p.set(x, 12, "tomato"), p.set(x, 13, "tomato-shade")
+    p.set(9, 18, "gold"), p.set(9, 19, "fire-shade")  # a gauge
+    p.shape(polygon([(3, 28), (11, 28), (12, 33), (2, 33)]), "iron")  # the nozzle
     p.save("Accessories/JetPack")
 
 
-def parachute_pack():  # a packed canopy in an olive bag with two straps and a ripcord handle
-    w, h = 20, 28
+def parachute_pack():  # seen from the side: a packed canopy in an olive bag, a strap and the ripcord pull
+    w, h = 16, 28
     p = Pic(w, h)
-    p.shape(box(1, 2, 18, 25) | ellipse(10, 3, 9, 3), "olive")
+    p.shape(box(11, 6, 5, 4) | box(11, 18, 5, 4), "olive")  # the straps
+    p.shape(box(1, 2, 11, 25) | ellipse(6, 3, 5, 3), "olive")
     for y in range(4, 26):
-        p.set(5, y, "shadow"), p.set(14, y, "shadow")
-    p.shape(box(7, 12, 6, 5), "tomato")  # the ripcord pull
+        p.set(4, y, "shadow")
+    p.shape(box(7, 12, 5, 5), "tomato")  # the ripcord pull
     p.save("Accessories/Parachute")
 
 
@@ -224,7 +224,13 @@ def glass_pane():  # a tall pane with a thin frame and two streaks of light
 def shard(name, points, material):
     xs, ys = [q[0] for q in points], [q[1] for q in points]
     p = Pic(max(xs) + 1, max(ys) + 1)
-    p.shape(polygon(points), material)
+    if material == "glass":  # clear glass: a bright face with a blue edge, no dark outline
+        cells = polygon(points)
+        for (i, j) in cells:
+            edge = any((i + dx, j + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            p.set(i, j, "glass" if edge else "glass-light")
+    else:
+        p.shape(polygon(points), material)
     p.save(f"Breakables/{name}")
 
 
@@ -263,7 +269,7 @@ def walls():
         bricks(w, h, 0).save(f"Breakables/{name}")
         bricks(w, h, 1).save(f"Breakables/{name}Cracked")
         bricks(w, h, 2).save(f"Breakables/{name}Broken")
-    bricks(20, 20, 1).save("Breakables/BrickChunk")
+    bricks(20, 20, 0).save("Breakables/BrickChunk")
 
 
 def tree():  # a trunk with two branches under a dark crown; the leaf clumps are drawn apart
