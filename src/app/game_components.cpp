@@ -52,6 +52,7 @@
 #include "world/breakables/wooden_objects.h"
 #include "world/hazards/fire_paticle_controller.h"
 #include "world/pools/water_pool_controller.h"
+#include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
 
@@ -141,6 +142,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PivotScaleEventController>();
   // world: hazards
   registry.add<Bramwick::FirePaticleController>();
+  // vehicles
+  registry.add<Bramwick::BaseVehicleController>();
+  registry.add<Bramwick::VehiclePart>();
+  registry.add<Bramwick::ChairBusController>();
+  registry.add<Bramwick::MotobikeController>();
+  registry.add<Bramwick::PickupTruck>();
+  registry.add<Bramwick::JeepController>();
+  registry.add<Bramwick::BusController>();
 }
 
 }  // namespace tumblebox
