@@ -56,6 +56,7 @@
 #include "world/devices/jetengine_controller.h"
 #include "world/devices/spring_table_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/hazards/laser_controller.h"
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
 #include "world/pools/water_pool_controller.h"
@@ -159,6 +160,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::FirePaticleController>();
   registry.add<Bramwick::TeslaCoilController>();
   registry.add<Bramwick::TrapController>();
+  registry.add<Bramwick::LaserController>();
   // vehicles
   registry.add<Bramwick::BaseVehicleController>();
   registry.add<Bramwick::VehiclePart>();
