@@ -31,7 +31,8 @@ void HumanController::RunAnimWalk() {
   if (isDied) return;
   CleanAnim();
   if (isUsingJetpack) {
-    // The jetpack's forward flight belongs to the jetpack; nothing steps while it carries the body.
+    // On a jetpack walking is flying forward; no leg steps.
+    if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(true);
   } else {
     AnimWalkTween();
     const float r = healthRatio();
@@ -156,6 +157,8 @@ void HumanController::CleanAnim() {
   isWalking = false;
   isCrawling = false;
   tweenAnimation.kill();
+  if (isUsingJetpack)
+    if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(false);
   for (ActionObjectType a : {ActionObjectType::Walk, ActionObjectType::Sit, ActionObjectType::Crawl})
     setStatusAll(a, false);
   if (isDied) return;

@@ -141,12 +141,25 @@ void HumanController::DropWeapon() {
     setStatusAll(ActionObjectType::Active, false);
     StopAutoAttack();
   }
-  for (auto& [limb, accessory] : dictAccessoriesBody) {
+  LandJetpack();
+}
+
+Node* HumanController::firstWornJetpackNode() const {
+  for (const auto& [limb, accessory] : dictAccessoriesBody) {
     auto* item = accessory ? accessory->get<IGeneralObject>() : nullptr;
-    if (!item || item->GetObjectId() != ObjectID::JetPack) continue;
-    if (auto* actions = accessory->get<IBaseActionObject>()) actions->Deactive();
-    break;
+    if (item && item->GetObjectId() == ObjectID::JetPack) return accessory.get();
   }
+  return nullptr;
+}
+
+IFlyingAccessory* HumanController::firstWornJetpack() const {
+  Node* jetpack = firstWornJetpackNode();
+  return jetpack ? jetpack->get<IFlyingAccessory>() : nullptr;
+}
+
+void HumanController::LandJetpack() {
+  if (Node* jetpack = firstWornJetpackNode())
+    if (auto* actions = jetpack->get<IBaseActionObject>()) actions->Deactive();
   isUsingJetpack = false;
   StartUpdateConstanceForce();
   setStatusAll(ActionObjectType::Active, false);
@@ -273,6 +286,9 @@ void HumanController::AutoAttack(bool isActive) {
   }
   setStatusAll(ActionObjectType::AutoAttack, isActive);
   if (!isActive) {
+    // A worn jetpack stops chasing too, so that its next flight is a plain hover.
+    if (Node* jetpack = firstWornJetpackNode())
+      if (auto* actions = jetpack->get<IBaseActionObject>()) actions->AutoAttack(false);
     StopAutoAttack();
     return;
   }
@@ -349,6 +365,8 @@ void HumanController::StopAutoAttack() {
       actions->Deactive();
       actions->StopHoldActive();
     }
+  // The jetpack was just switched off: its wearer comes down on its own feet and balance.
+  if (isUsingJetpack) LandJetpack();
 }
 
 // ---- aiming

@@ -98,7 +98,7 @@ class SandboxTest : public testing_support::HubTest {
  protected:
   /// Stand-ins for a human (an id with no catalogue row) and for the alien bug, a living creature that
   /// is not a human and has no template of its own yet.
-  static constexpr ObjectID kHuman = ObjectID::Trap;
+  static constexpr ObjectID kHuman = ObjectID::ToiletHydra;
   static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
@@ -121,6 +121,8 @@ class SandboxTest : public testing_support::HubTest {
     scene.addSystem(&effects);
   }
   ~SandboxTest() override {
+    // The scene outlives these members: what it tears down must not reach them.
+    scene.setService<Bramwick::ObjectServices>(nullptr);
     PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
     GameConfig::itemsLiving = savedLiving;
     GameConfig::humansId = savedHumans;
@@ -131,6 +133,7 @@ class SandboxTest : public testing_support::HubTest {
     launchToHome();
     // What the game gives spawned objects (the manager has put itself in already).
     objectServices.gameData = hub().gameDataMgr.get();
+    objectServices.events = hub().gameEvents.get();
     objectServices.showToast = [this](std::string_view text) {
       hub().popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
     };

@@ -242,6 +242,23 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsGameCodeLeftItWhilePaused) {
   EXPECT_TRUE(physics().overlapPoint({20.2f, 0.1f}));
 }
 
+TEST_F(PhysicsTest, TheClosestPointOfAShapeIsOnItsEdgeOrThePointItselfInside) {
+  Node& a = box("a", {2, 1}, {2, 1});
+  a.setRotation(90);  // 1 wide, 2 high once turned
+  auto& collider = *a.get<BoxCollider>();
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{2.2f, 1.5f}, {2.2f, 1.5f}},  // inside: itself
+      {{5, 1}, {2.5f, 1}},           // right of it
+      {{2, -4}, {2, 0}},             // below it
+      {{4, 4}, {2.5f, 2}},           // past a corner
+  };
+  for (const auto& [from, expected] : cases) {
+    const Vec2 got = collider.closestPoint(from);
+    EXPECT_NEAR(got.x, expected.x, 0.02f) << from.x << "," << from.y;
+    EXPECT_NEAR(got.y, expected.y, 0.02f) << from.x << "," << from.y;
+  }
+}
+
 TEST_F(PhysicsTest, RaysListEachColliderOnceNearestFirstWithTriggersAndTheStart) {
   physics().setGravity({0, 0});
   Node& holder = box("holder", {0, 0}, {1, 1});  // the ray starts inside it
