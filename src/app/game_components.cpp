@@ -50,6 +50,11 @@
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "world/accessories/jetpack_controller.h"
+#include "world/accessories/parachute_controller.h"
+#include "world/breakables/brickwall_controller.h"
+#include "world/breakables/glass_objects.h"
+#include "world/breakables/wooden_objects.h"
 #include "world/devices/conveyor_belt_controller.h"
 #include "world/devices/gate_teleport_controller.h"
 #include "world/devices/hydraulic_ladder_controller.h"
@@ -59,6 +64,7 @@
 #include "world/hazards/laser_controller.h"
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
+#include "world/pools/water_pool_controller.h"
 #include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
@@ -111,6 +117,17 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BulletResizeObject>();
   registry.add<Bramwick::RubberBulletController>();
   registry.add<Bramwick::ShellsCasingController>();
+  // world: the worn accessories, the breakable materials and the liquid pools
+  registry.add<Bramwick::JetpackController>();
+  registry.add<Bramwick::ParachuteController>();
+  registry.add<Bramwick::BaseCathodeLight>();
+  registry.add<Bramwick::GlassObjectController>();
+  registry.add<Bramwick::BrickwallController>();
+  registry.add<Bramwick::TreeController>();
+  registry.add<Bramwick::WoodBoxController>();
+  registry.add<Bramwick::WaterPoolController>();
+  registry.add<Bramwick::AcidPoolController>();
+  registry.add<Bramwick::LavaPoolController>();
   // weapons: blades
   registry.add<Bramwick::SwordController>();
   registry.add<Bramwick::NeedleController>();
