@@ -45,6 +45,8 @@
 #include "weapons/blades/arrow_controller.h"
 #include "weapons/blades/magic_blades.h"
 #include "weapons/blades/sword_controller.h"
+#include "weapons/melee/blunt_weapons.h"
+#include "weapons/melee/chainsaw_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
@@ -82,6 +84,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LightSaberController>();
   registry.add<Bramwick::ArrowController>();
   registry.add<Bramwick::BulletCandy>();
+  // weapons: blunt and thrown melee, saws
+  registry.add<Bramwick::AxeController>();
+  registry.add<Bramwick::AquilaController>();
+  registry.add<Bramwick::BaseballBatController>();
+  registry.add<Bramwick::ThorHammerController>();
+  registry.add<Bramwick::WukongStaffController>();
+  registry.add<Bramwick::ChainSawController>();
+  registry.add<Bramwick::SpikeSawController>();
+  registry.add<Bramwick::BaseSawSeparate>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
