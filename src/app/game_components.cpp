@@ -48,6 +48,7 @@
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
 
@@ -135,6 +136,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PivotScaleEventController>();
   // world: hazards
   registry.add<Bramwick::FirePaticleController>();
+  // vehicles
+  registry.add<Bramwick::BaseVehicleController>();
+  registry.add<Bramwick::VehiclePart>();
+  registry.add<Bramwick::ChairBusController>();
+  registry.add<Bramwick::MotobikeController>();
+  registry.add<Bramwick::PickupTruck>();
+  registry.add<Bramwick::JeepController>();
+  registry.add<Bramwick::BusController>();
 }
 
 }  // namespace tumblebox
