@@ -131,4 +131,24 @@ TEST_F(Blades, MetalIsNeverPiercedAndOnlyTheIceAndEnergyBladesHurtIt) {
   }
 }
 
+TEST_F(Blades, TheNeedleTiesWhatItPiercesToItsEyeWithTheCatalogueRope) {
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  run(0.3f);
+  PiercingBlade& blade = bladeBeside({ObjectID::Needle, 0.25f}, false, h);
+  auto& needle = dynamic_cast<Bramwick::NeedleController&>(blade);
+  EXPECT_FLOAT_EQ(needle.defDistanceConnect, 1.5f) << "the catalogue's length, read with a point";
+  slide(blade, 0.4f, 0.15f);
+  ASSERT_FALSE(needle.objConnecteds.empty());
+  auto* rope = needle.node().get<engine::DistanceJoint>();
+  ASSERT_TRUE(rope);
+  EXPECT_TRUE(rope->maxDistanceOnly);
+  EXPECT_FLOAT_EQ(rope->distance, 1.5f);
+  EXPECT_FLOAT_EQ(rope->breakForce, 360) << "as strong as the rope tool";
+  EXPECT_EQ(rope->anchor, needle.trTail->localPosition());
+  // Pulled off the body, the needle stays tied to it.
+  slide(blade, -1.2f, 0.6f);
+  EXPECT_TRUE(blade.dictSliderJoints.empty());
+  EXPECT_TRUE(needle.node().get<engine::DistanceJoint>());
+}
+
 }  // namespace
