@@ -265,10 +265,7 @@ bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 of
     if (auto* gameplay = around->gameplay.get()) gameplay->ForceDropObject();
   _accessory.setLayer(node().layer());
   dictAccessoriesBody.emplace_back(engine::Ref<Node>(bodyPart), engine::Ref<Node>(_accessory));
-  if (auto* body = _accessory.get<engine::Rigidbody>()) {
-    body->setEnabled(false);
-    body->destroy();
-  }
+  if (auto* body = _accessory.get<engine::Rigidbody>()) body->destroy();
   _accessory.setParent(&bodyPart, false);
   _accessory.setLocalTransform(offsetLocalPos, 0, {1, 1});
   return true;
