@@ -50,6 +50,8 @@
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "weapons/melee/blunt_weapons.h"
+#include "weapons/melee/chainsaw_controller.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
@@ -137,6 +139,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LightSaberController>();
   registry.add<Bramwick::ArrowController>();
   registry.add<Bramwick::BulletCandy>();
+  // weapons: blunt and thrown melee, saws
+  registry.add<Bramwick::AxeController>();
+  registry.add<Bramwick::AquilaController>();
+  registry.add<Bramwick::BaseballBatController>();
+  registry.add<Bramwick::ThorHammerController>();
+  registry.add<Bramwick::WukongStaffController>();
+  registry.add<Bramwick::ChainSawController>();
+  registry.add<Bramwick::SpikeSawController>();
+  registry.add<Bramwick::BaseSawSeparate>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
