@@ -78,7 +78,9 @@ TEST_F(Breakables, EachSurvivesAHalfUnitDropAndBreaksTheWayItsKindDoes) {
         breakable.StartBurn();
         EXPECT_TRUE(breakable.IsFiring());
         EXPECT_TRUE(item->require("fireParticle").activeSelf());
-        for (int tick = 0; tick < 200 && !breakable.IsBroken(); ++tick) run(0.1f);  // 20 s at most
+        // Burnt down, the item and its component may be gone before it reads as broken.
+        for (int tick = 0; tick < 200 && !gone(item) && !breakable.IsBroken(); ++tick)
+          run(0.1f);  // 20 s at most
         break;
     }
     run(0.1f);

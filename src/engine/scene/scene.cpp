@@ -205,8 +205,10 @@ void Scene::destroyQueued() {
 }
 
 void Scene::unloadAll() {
-  for (auto& r : roots_)
-    if (!r->keepOnLoad_) queueDestroy(*r);
+  // Newest first: what was made later may lean on what was made before it (the hub, its events), so it
+  // goes while those still stand.
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+    if (!(*it)->keepOnLoad_) queueDestroy(**it);
   destroyQueued();
   compactLists();
 }

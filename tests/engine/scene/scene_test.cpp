@@ -100,6 +100,18 @@ TEST(Scene, DestructionTakesEffectAtEndOfFrame) {
   EXPECT_THROW((void)ref->name(), Fault);
 }
 
+TEST(Scene, UnloadingTearsTheNewestRootsDownFirst) {
+  // A hub made first must still stand while what was made after it lets go of its events.
+  std::vector<std::string> log;
+  Scene scene;
+  addRecorder(scene.createNode("hub"), log, "hub");
+  addRecorder(scene.createNode("human"), log, "human");
+  scene.frame(0.01f);
+  log.clear();
+  scene.unloadAll();
+  EXPECT_EQ(log, (std::vector<std::string>{"human.disable", "human.destroy", "hub.disable", "hub.destroy"}));
+}
+
 TEST(Scene, FaultInOneComponentLeavesOthersRunning) {
   Scene scene;
   Node& n = scene.createNode("n");
