@@ -42,6 +42,10 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/fused_bombs.h"
+#include "weapons/explosives/special_bombs.h"
+#include "weapons/powers/power_items.h"
 
 namespace tumblebox {
 
@@ -109,6 +113,23 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // weapons: bombs and powers
+  registry.add<Bramwick::BaseExplosiveObject>();
+  registry.add<Bramwick::BombController>();
+  registry.add<Bramwick::NuclearBombController>();
+  registry.add<Bramwick::GrenadeController>();
+  registry.add<Bramwick::LandMineController>();
+  registry.add<Bramwick::PetrolBombController>();
+  registry.add<Bramwick::PetrolGasController>();
+  registry.add<Bramwick::TimeBombController>();
+  registry.add<Bramwick::ChristmasBallController>();
+  registry.add<Bramwick::EBombController>();
+  registry.add<Bramwick::SmokeGrenadeController>();
+  registry.add<Bramwick::BasePowerItemController>();
+  registry.add<Bramwick::BlastItemController>();
+  registry.add<Bramwick::LightningItemController>();
+  registry.add<Bramwick::PullItemController>();
+  registry.add<Bramwick::FireItemController>();
 }
 
 }  // namespace tumblebox
