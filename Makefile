@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEPS_STAMP := build/.deps-installed
 
-.PHONY: all deps build run test play bench format format-check clean
+.PHONY: all deps build run test play gallery bench format format-check clean
 
 all: build
 
@@ -32,6 +32,11 @@ test: $(DEPS_STAMP) build/sanitize/build.ninja
 # The whole-game scripts of tests/play/, or one: make play SCRIPT=tests/play/start.play
 play: build
 	$(if $(SCRIPT),./build/release/tumblebox-drive $(SCRIPT),ctest --test-dir build/release -R '^play\.' --output-on-failure)
+
+# A contact sheet per tab of the item bar, every item beside a human: build/gallery/<tab>.png
+gallery: build
+	@mkdir -p build/gallery
+	./build/release/tumblebox-drive --size 2400x1080 tools/gallery.play
 
 bench: build
 	./build/release/bench/tumblebox-bench $(ARGS)

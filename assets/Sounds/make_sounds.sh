@@ -183,3 +183,44 @@ level pullHum.wav
 # fireRoar: the fire power's jet, a steady rough roar
 sox -R -n $FORMAT fireRoar.wav synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
 level fireRoar.wav
+# ---- melee weapons. Blades: a thin metal scrape over a soft wet thud; blunt weapons knock low and dry;
+# the motors of the saws and the hum of the energy blade are loops that repeat without a seam.
+# bladeStab: a blade going in: a quick high scrape that falls, over a short fleshy knock
+sox -R -n $FORMAT bladeStab.wav synth 0.18 whitenoise synth 0.18 sine mix 170:90 $QUIET \
+  bandpass 3200 2000 fade q 0.001 0.18 0.12
+level bladeStab.wav
+
+# axeChop: an axe biting in: a hard woody crack with a dull ring under it
+sox -R -n $FORMAT axeChop.wav synth 0.26 pinknoise synth 0.26 sine mix 240:120 $QUIET \
+  lowpass 2600 overdrive 6 fade q 0.001 0.26 0.2
+level axeChop.wav
+
+# batHit: a wooden bat on a body: a hollow "tok" with little tail
+sox -R -n $FORMAT batHit.wav synth 0.16 sine 520:300 synth 0.16 brownnoise mix $QUIET \
+  bandpass 700 500 fade q 0.001 0.16 0.12
+level batHit.wav
+
+# axeThrow: a throwing axe leaving the hand: a whoosh that rises and falls as it turns
+sox -R -n $FORMAT axeThrow.wav synth 0.35 pinknoise $QUIET bandpass 900 700 tremolo 14 70 \
+  fade q 0.05 0.35 0.2
+level axeThrow.wav
+
+# saberOn: the energy blade springs out: a rising buzz; saberHum: its steady hum, a loop
+sox -R -n $FORMAT saberOn.wav synth 0.3 sawtooth 60:140 synth 0.3 sine mix 180:420 $QUIET \
+  lowpass 1800 fade q 0.01 0.3 0.1
+sox -R -n $FORMAT saberHum.wav synth 1 sawtooth 90 synth 1 sine mix 135 $QUIET \
+  lowpass 900 tremolo 5 20
+level saberOn.wav
+level saberHum.wav
+
+# staffSpin: a staff whirling: a wide whoosh that pulses with each turn, a loop
+sox -R -n $FORMAT staffSpin.wav synth 1 pinknoise $QUIET bandpass 500 400 tremolo 6 85
+level staffSpin.wav
+
+# chainsawRun: a two-stroke motor and its chain, a loop; spikeSawRun: a lighter, higher whirr
+sox -R -n $FORMAT chainsawRun.wav synth 1 sawtooth 62 synth 1 pinknoise mix $QUIET \
+  lowpass 2200 tremolo 31 45 overdrive 8
+sox -R -n $FORMAT spikeSawRun.wav synth 1 square 140 synth 1 whitenoise mix $QUIET \
+  bandpass 2600 1800 tremolo 47 35
+level chainsawRun.wav
+level spikeSawRun.wav

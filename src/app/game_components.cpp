@@ -42,10 +42,14 @@
 #include "ui/screens/ui_choose_map.h"
 #include "ui/screens/ui_home.h"
 #include "ui/screens/ui_tutorial.h"
+#include "weapons/blades/arrow_controller.h"
+#include "weapons/blades/magic_blades.h"
+#include "weapons/blades/sword_controller.h"
 #include "weapons/explosives/base_explosive_object.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/powers/power_items.h"
+#include "world/hazards/fire_paticle_controller.h"
 
 namespace tumblebox {
 
@@ -73,6 +77,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // weapons: blades
+  registry.add<Bramwick::SwordController>();
+  registry.add<Bramwick::NeedleController>();
+  registry.add<Bramwick::ExcaliburController>();
+  registry.add<Bramwick::IceSwordController>();
+  registry.add<Bramwick::TridentController>();
+  registry.add<Bramwick::LightSaberController>();
+  registry.add<Bramwick::ArrowController>();
+  registry.add<Bramwick::BulletCandy>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();
@@ -130,6 +143,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LightningItemController>();
   registry.add<Bramwick::PullItemController>();
   registry.add<Bramwick::FireItemController>();
+  // world: hazards
+  registry.add<Bramwick::FirePaticleController>();
 }
 
 }  // namespace tumblebox

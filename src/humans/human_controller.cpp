@@ -412,6 +412,13 @@ void HumanController::FlipAllPart(bool isRight) {
   }
   const Vec2 s = node().localScale();
   node().setLocalScale({isRight ? std::abs(s.x) : -std::abs(s.x), s.y});
+  // A weapon in the hand is gripped again in the mirrored hand, so that it turns round with its holder
+  // instead of being wrenched there by its old joints.
+  if (holdingWeapon && !jointConnectWeapons.empty())
+    if (auto* body = holdingWeapon->get<engine::Rigidbody>()) {
+      releaseGrip();
+      gripWeapon(*body);
+    }
   // The health model's limits follow the new facing.
   forEachLimb([](BaseBodyPartController& limb) { limb.SetHealth(limb.currentHealth); });
 }

@@ -247,6 +247,9 @@ class HumanController : public engine::Component,
   void readMaterial();
   void collectLimbs();
   void unbindWeapon();
+  /// Places the held weapon in the back hand and makes the joints that hold it there; and takes them off.
+  void gripWeapon(engine::Rigidbody& rigiWeapon);
+  void releaseGrip();
   engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::SubscriptionId weaponDestroySubscription_ = 0;
   engine::Ref<BaseObjectController> weaponWatched_;

@@ -48,15 +48,34 @@ void HumanController::HoldWeapon(engine::Rigidbody& rigiWeapon) {
   } else {
     weapon->ForceSetScale(facingRight, true);
   }
+  gripWeapon(rigiWeapon);
+  // Every kind of held item tells the hands when it is deleted, those that fly beside the hand too, so
+  // that a deleted one never stays held.
+  if (auto* item = weaponNode.get<BaseObjectController>()) {
+    weaponWatched_ = item;
+    weaponDestroySubscription_ = item->onDestroyThis.subscribe(
+        engine::Ref<engine::Object>(this), [this](engine::Ref<Node> gone) { OnDestroyHoldWeapon(gone); });
+  }
+  setStatusAll(ActionObjectType::Active, true);
+  isHoldWeapon = true;
+}
+
+void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
+  Node& weaponNode = rigiWeapon.node();
+  auto* weapon = weaponNode.get<IGeneralObject>();
+  if (!weapon) return;
+  const bool facingRight = node().localScale().x > 0;
   const bool autoItem = weaponNode.get<IActiveWhileAutoAttack>() != nullptr;
   const bool staff = weapon->GetObjectId() == ObjectID::WukongStaff;
   if ((!autoItem || staff) && trHandBackHoldWeapon && trPointBackHoldWeapon) {
     const Vec2 offset = weapon->GetOffsetHumanHold();
-    rigiWeapon.setPosition(trPointBackHoldWeapon->position() + offset);
+    const float mirror = facingRight ? 1.0f : -1.0f;
+    // Turned to the hand, then placed so that its grip sits in the hand: the joints start at rest.
     rigiWeapon.setRotation(trHandBackHoldWeapon->node().rotation() + weapon->GetAngleOffsetHumanHold());
+    const Vec2 gripOffset = weaponNode.transformPoint(offset * mirror) - weaponNode.position();
+    rigiWeapon.setPosition(trPointBackHoldWeapon->position() - gripOffset);
     auto* handBody = trHandBackHoldWeapon->mRigidbody2D.get();
     const Vec2 grip = trHandBackHoldWeapon->node().inverseTransformPoint(trPointBackHoldWeapon->position());
-    const float mirror = facingRight ? 1.0f : -1.0f;
     if (!autoItem) {
       auto& fixed = weaponNode.add<engine::FixedJoint>();
       fixed.connectedBody = handBody;
@@ -70,7 +89,10 @@ void HumanController::HoldWeapon(engine::Rigidbody& rigiWeapon) {
         hinge.connectedBody = trHandFrontHoldWeapon->mRigidbody2D.get();
         hinge.enableCollision = true;
         hinge.autoConfigureConnectedAnchor = false;
-        hinge.connectedAnchor = grip;
+        hinge.connectedAnchor =
+            trPointFrontHoldWeapon
+                ? trHandFrontHoldWeapon->node().inverseTransformPoint(trPointFrontHoldWeapon->position())
+                : grip;
         hinge.anchor = twoHand->GetOffsetPoint2Connected() * mirror;
         jointConnectWeapons.emplace_back(&hinge);
       }
@@ -85,15 +107,15 @@ void HumanController::HoldWeapon(engine::Rigidbody& rigiWeapon) {
       jointConnectWeapons.emplace_back(&relative);
     }
   }
-  // Every kind of held item tells the hands when it is deleted, those that fly beside the hand too, so
-  // that a deleted one never stays held.
-  if (auto* item = weaponNode.get<BaseObjectController>()) {
-    weaponWatched_ = item;
-    weaponDestroySubscription_ = item->onDestroyThis.subscribe(
-        engine::Ref<engine::Object>(this), [this](engine::Ref<Node> gone) { OnDestroyHoldWeapon(gone); });
-  }
-  setStatusAll(ActionObjectType::Active, true);
-  isHoldWeapon = true;
+}
+
+void HumanController::releaseGrip() {
+  for (auto& joint : jointConnectWeapons)
+    if (joint) {
+      joint->setEnabled(false);
+      joint->destroy();
+    }
+  jointConnectWeapons.clear();
 }
 
 void HumanController::unbindWeapon() {
@@ -101,12 +123,7 @@ void HumanController::unbindWeapon() {
     weaponWatched_->onDestroyThis.unsubscribe(weaponDestroySubscription_);
   weaponWatched_ = nullptr;
   weaponDestroySubscription_ = 0;
-  for (auto& joint : jointConnectWeapons)
-    if (joint) {
-      joint->setEnabled(false);
-      joint->destroy();
-    }
-  jointConnectWeapons.clear();
+  releaseGrip();
 }
 
 void HumanController::DropWeapon() {

@@ -31,6 +31,21 @@ class SandboxStandIn : public engine::Component, public Bramwick::IGameplayQueri
     }
     return best;
   }
+  /// The team form: of another team than `originTeam`, of any when it is None.
+  engine::Node* FindNearestLiveObject(const engine::Node& centre, float radius, const engine::Node* excluded,
+                                      Bramwick::TeamLivingType originTeam, bool isLiving) override {
+    engine::Node* best = nullptr;
+    float bestDistance = radius;
+    for (const auto& n : living) {
+      if (!n || n.get() == excluded || n->destroying()) continue;
+      auto* life = n->get<Bramwick::ILiveObject>();
+      if (!life || (isLiving && life->IsDied())) continue;
+      if (originTeam != Bramwick::TeamLivingType::None && life->GetTeamType() == originTeam) continue;
+      const float d = (n->position() - centre.position()).length();
+      if (d < bestDistance) bestDistance = d, best = n.get();
+    }
+    return best;
+  }
   void DisableCamFollow() override {}
   engine::Node* GetObjectInMap(const std::string& name) override {
     for (const auto& n : living)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/catalogue/game_data_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "hud_fixture.h"
 
@@ -36,9 +37,44 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
 }
 
-TEST_F(Hud, TheQuestionMarkBringsTheTutorialBack) {
-  openHud();
+TEST_F(Hud, ANewPlayerMeetsTheTutorialOverTheHudAndTheQuestionMarkBringsItBack) {
+  openHud(false);
+  ASSERT_TRUE(hub().uiMgr->uiTutorial);
+  EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
+  engine::Node& tutorial = hub().uiMgr->uiTutorial->node();
+  EXPECT_FALSE(findDescendant(tutorial, "bt_next").activeInHierarchy()) << "the first page has no arrows";
+  EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::DropItem));
+  click(findDescendant(tutorial, "bt_close"));
+  run(1.5f);
+  EXPECT_FALSE(hub().uiMgr->uiTutorial->node().activeInHierarchy()) << "closed, it goes back to the pool";
   click("bt_tutorial");
   ASSERT_TRUE(hub().uiMgr->uiTutorial);
   EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
+}
+
+TEST_F(Hud, ShippedPremiumItemsShowAPadlockTillTheirVideoAndStillDropWithTheirBadge) {
+  openHud();
+  GameDataMgr& data = *hub().gameDataMgr;
+  ASSERT_TRUE(data.IsItemLocked(ObjectID::MetalMan)) << "a new player finds the robot behind a video";
+  auto padlock = [&](const char* cell) { return findDescendant(widget(cell), "videoLock").activeSelf(); };
+  EXPECT_TRUE(padlock("MetalMan"));
+  EXPECT_FALSE(padlock("TomatoMan2"));
+
+  click("MetalMan");  // a locked cell still chooses its item: the placed copy carries the video's badge
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::MetalMan);
+  data.UnlockItem(ObjectID::MetalMan);
+  EXPECT_FALSE(padlock("MetalMan"));
+}
+
+TEST_F(Hud, ChoosingAToolPutsItsMenuAwaySoTheMapIsFreeToUseIt) {
+  openHud();
+  click("bt_tool");
+  EXPECT_TRUE(shows("menuTool"));
+  click("Rope");
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Rope);
+  EXPECT_FALSE(shows("menuTool"));
+  EXPECT_TRUE(shows("bt_tool"));
+  click("bt_tool");  // the tab opens it again, the rope still chosen
+  EXPECT_TRUE(shows("menuTool"));
+  EXPECT_TRUE(marked(widget("Rope")));
 }

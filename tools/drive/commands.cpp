@@ -11,6 +11,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "gallery.h"
 #include "sandbox_commands.h"
 
 namespace tumblebox::drive {
@@ -33,32 +34,11 @@ void wait(Driver& d, const Args& a) {
 
 engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
 
-/// Where a finger can press the widget: scrolled into view, showing and uncovered.
-engine::Vec2 pressPoint(Driver& d, const std::string& name) {
-  engine::UiQuery q = widgets(d);
-  engine::Node* n = q.find(name);
-  if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
-  q.scrollIntoView(*n);
-  if (!q.isShowing(*n)) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
-  if (q.isCovered(*n)) {
-    engine::Node* over = q.hitAt(*n);
-    throw ScriptError(fmt::format("'{}' is covered by '{}'", name, over ? over->path() : "something"));
-  }
-  const auto at = q.tapPoint(*n);
-  if (!at) throw ScriptError(fmt::format("'{}' has no place on the screen", name));
-  return *at;
-}
-
-void click(Driver& d, const Args& a) {
-  d.press(kMouseFinger, pressPoint(d, a.word(0)));
-  d.step();
-  d.release(kMouseFinger);
-  d.step();
-}
+void click(Driver& d, const Args& a) { d.clickWidget(a.word(0)); }
 
 void press(Driver& d, const Args& a) {
   const int finger = a.optionalInteger(1, "FINGER", 0).value_or(kMouseFinger);
-  d.press(finger, pressPoint(d, a.word(0)));
+  d.press(finger, d.widgetPressPoint(a.word(0)));
   d.step();
 }
 
@@ -173,9 +153,11 @@ const Command kCommands[] = {
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
     {"right", "right down|up|click", 1, 1, right},
     {"cancel", "cancel [FINGER]", 0, 1, cancel},
+    {"card", "card open|closed|close", 1, 1, card},
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
+    {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
 };
 
 }  // namespace

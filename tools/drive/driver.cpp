@@ -15,6 +15,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 
 namespace tumblebox::drive {
 
@@ -47,6 +49,41 @@ void Driver::step(int frames) {
 }
 
 void Driver::waitSeconds(float seconds) { step(framesFor(seconds)); }
+
+engine::Vec2 Driver::widgetPressPoint(const std::string& name) {
+  engine::Node* n = engine::UiQuery(scene().require<engine::UiSystem>()).find(name);
+  if (!n) throw ScriptError(fmt::format("no widget '{}'", name));
+  return widgetPressPoint(*n);
+}
+
+engine::Vec2 Driver::widgetPressPoint(engine::Node& widget) {
+  engine::UiQuery q(scene().require<engine::UiSystem>());
+  engine::Node* n = &widget;
+  const std::string& name = widget.name();
+  q.scrollIntoView(*n);
+  if (!q.isShowing(*n)) throw ScriptError(fmt::format("'{}' is not showing: {}", name, q.describe(*n)));
+  if (q.isCovered(*n)) {
+    engine::Node* over = q.hitAt(*n);
+    throw ScriptError(fmt::format("'{}' is covered by '{}'", name, over ? over->path() : "something"));
+  }
+  const auto at = q.tapPoint(*n);
+  if (!at) throw ScriptError(fmt::format("'{}' has no place on the screen", name));
+  return *at;
+}
+
+void Driver::clickWidget(const std::string& name) {
+  press(0, widgetPressPoint(name));
+  step();
+  release(0);
+  step();
+}
+
+void Driver::clickWidget(engine::Node& widget) {
+  press(0, widgetPressPoint(widget));
+  step();
+  release(0);
+  step();
+}
 
 void Driver::press(int finger, engine::Vec2 screen) {
   if (isDown(finger)) throw ScriptError(fmt::format("finger {} is already down", finger));
@@ -99,13 +136,14 @@ engine::Vec2 Driver::worldToScreen(engine::Vec2 world) {
   return cam->worldToScreenPoint(world);
 }
 
-void Driver::screenshot(const std::filesystem::path& file) {
-  if (showColliders) {
-    app_.frame(engine::App::kSimulatedFrame, true,
-               [this](engine::Renderer& renderer) { drawColliderOutlines(scene(), renderer); });
-  } else {
-    app_.frame(engine::App::kSimulatedFrame, true);
-  }
+void Driver::screenshot(const std::filesystem::path& file) { screenshotWith(file, {}); }
+
+void Driver::screenshotWith(const std::filesystem::path& file,
+                            const std::function<void(engine::Renderer&)>& overlay) {
+  app_.frame(engine::App::kSimulatedFrame, true, [&](engine::Renderer& renderer) {
+    if (showColliders) drawColliderOutlines(scene(), renderer);
+    if (overlay) overlay(renderer);
+  });
   engine::Image picture = app_.renderer().readPixels();
   if (picture.empty()) throw ScriptError("the renderer gave no picture");
   if (!picture.savePng(file)) throw ScriptError(fmt::format("cannot write {}", file.string()));

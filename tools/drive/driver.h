@@ -3,6 +3,7 @@
 // frames a second, as fast as it can. It feeds the input as the window would and draws only for
 // screenshots.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 class App;
 class Scene;
 class Node;
+class Renderer;
 }  // namespace engine
 
 namespace tumblebox::drive {
@@ -66,11 +68,22 @@ class Driver {
   bool isDown(int finger) const { return down_.count(finger) > 0; }
   engine::Vec2 fingerPosition(int finger) const;
 
+  /// Where a finger can press the widget (or `ANCESTOR/NAME`): scrolled into view, showing and
+  /// uncovered; a ScriptError that says why otherwise.
+  engine::Vec2 widgetPressPoint(const std::string& name);
+  engine::Vec2 widgetPressPoint(engine::Node& widget);
+  /// Presses and releases the widget with the mouse, a frame each.
+  void clickWidget(const std::string& name);
+  void clickWidget(engine::Node& widget);
+
   /// A world point in picture pixels, through the main camera; a ScriptError when there is none.
   engine::Vec2 worldToScreen(engine::Vec2 world);
 
   /// Draws one frame and writes the picture to a PNG file.
   void screenshot(const std::filesystem::path& file);
+  /// The same, with `overlay` drawn over the frame in picture pixels.
+  void screenshotWith(const std::filesystem::path& file,
+                      const std::function<void(engine::Renderer&)>& overlay);
   bool showColliders = false;
   /// The last error the log wrote: what a fault said.
   const std::string& lastError() const { return lastError_; }

@@ -14,12 +14,17 @@
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/services/local_ads.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/prefs/prefs_mgr.h"
+#include "framework/services/remote_config_mgr.h"
+#include "framework/utils/extensions.h"
 #include "framework/views/popup_mgr.h"
 #include "framework/views/scene_mgr.h"
 #include "humans/base_body_part_controller.h"
@@ -72,6 +77,26 @@ void closeMenus(GameplayMgr& mgr) {
   mgr.hud->HideMenuAction();
 }
 
+CategoryItemType categoryOf(engine::Node& object, const Bramwick::RegistryId& id) {
+  if (auto* general = object.get<Bramwick::IGeneralObject>()) return general->GetCategoryItem();
+  if (const auto* item = std::get_if<ObjectID>(&id)) return hub().gameDataMgr->GetDataItem(*item).groupType;
+  return CategoryItemType::Material;
+}
+
+/// The button of an action in the shown menu of a category: its docked bar or its circle.
+engine::Node& menuButton(Driver& d, CategoryItemType category, std::string_view action) {
+  const bool circle =
+      hub().remoteConfigMgr->GetValueRemoteConfig<double>(PyxenFramework::RemoteKey::ShowNewMenuAction) > 0;
+  const std::string menu = fmt::format("{}{}", circle ? "circle" : "bar", engine::enumName(category));
+  engine::Node* shown = engine::UiQuery(d.scene().require<engine::UiSystem>()).find(menu);
+  if (!shown) throw ScriptError(fmt::format("no menu '{}'", menu));
+  engine::Node* button = PyxenFramework::TransformExtension::FindTransformRecursive(*shown, action);
+  if (!button) throw ScriptError(fmt::format("the {} menu has no {} button", menu, action));
+  return *button;
+}
+
+}  // namespace
+
 void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
   GameplayMgr& mgr = playingSandbox();
   const auto& row = hub().gameDataMgr->GetDataItem(id);
@@ -85,80 +110,6 @@ void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
   const bool made = mgr.allObjects.size() > count || (after && (!before || after->object != before->object));
   if (!made) throw ScriptError(fmt::format("no {} was made at {} {}", engine::enumName(id), at.x, at.y));
 }
-
-/// The object's actions: its own, or for a human those of its root limb.
-Bramwick::IBaseActionObject* actionsOf(engine::Node& object) {
-  if (auto* own = object.get<Bramwick::IBaseActionObject>()) return own;
-  return object.getInChildren<Bramwick::IBaseActionObject>();
-}
-
-CategoryItemType categoryOf(engine::Node& object, const Bramwick::RegistryId& id) {
-  if (auto* general = object.get<Bramwick::IGeneralObject>()) return general->GetCategoryItem();
-  if (const auto* item = std::get_if<ObjectID>(&id)) return hub().gameDataMgr->GetDataItem(*item).groupType;
-  return CategoryItemType::Material;
-}
-
-/// What a menu button does to one selected object.
-void pressMenuButton(GameplayMgr& mgr, Bramwick::IBaseActionObject& target, ActionObjectType action) {
-  auto state = [&](ActionObjectType a) {
-    return target.GetStateAllAction().contains(a) && target.GetStateAction(a);
-  };
-  switch (action) {
-    case ActionObjectType::Active:
-      state(action) ? target.Deactive() : target.Active();
-      break;
-    case ActionObjectType::AutoAttack:
-      target.AutoAttack(!state(action));
-      break;
-    case ActionObjectType::AutoAim:
-      target.AutoAim(!state(action), GameplayMgr::kRestoredAutoAimRange, 0);
-      break;
-    case ActionObjectType::Freeze:
-      target.Pin(!state(action));
-      break;
-    case ActionObjectType::ChangeGravity:
-      target.ShowChangeGravity(!state(action));
-      break;
-    case ActionObjectType::CameraFollow: {
-      const bool follow = !state(action);
-      target.CameraFollow(follow);
-      if (follow) {
-        mgr.MakeCameraFollow(mgr.multilObjectSelected);
-      } else {
-        mgr.DisableCamFollow();
-      }
-      break;
-    }
-    case ActionObjectType::Resize:
-      target.ShowResize(!state(action));
-      break;
-    case ActionObjectType::Clean:
-      target.Clear();
-      if (mgr.hud) mgr.hud->HideAllMenuControll();
-      break;
-    case ActionObjectType::Flip:
-      target.Flip();
-      break;
-    case ActionObjectType::Walk:
-      target.RunAnimWalk(!state(action));
-      break;
-    case ActionObjectType::Sit:
-      target.RunAnimSit(!state(action));
-      break;
-    case ActionObjectType::CleanAnim:
-      target.ClearAnim();
-      break;
-    case ActionObjectType::Record:
-    case ActionObjectType::Crawl:
-      break;
-    case ActionObjectType::SetTeam:
-    case ActionObjectType::QuickHoldWeapon:
-    case ActionObjectType::Controll:
-      throw ScriptError(fmt::format("{} works through the HUD's panels", engine::enumName(action)));
-  }
-}
-
-}  // namespace
 
 void sandbox(Driver& d, const Args& a) {
   const int map = a.optionalInteger(0, "MAP", 0).value_or(1);
@@ -209,15 +160,34 @@ void act(Driver& d, const Args& a) {
   const auto& buttons = PyxenFramework::GameConfig::actionsOf(category);
   if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
     throw ScriptError(fmt::format("the {} menu has no {} button", engine::enumName(category), a.word(0)));
-  Bramwick::IBaseActionObject* target = actionsOf(object);
-  if (!target) throw ScriptError(fmt::format("{} takes no actions", object.name()));
 
-  // Selected as a double tap selects it.
+  // Selected as a double tap selects it (a human by its body), then the menu's own button pressed with
+  // the mouse.
+  engine::Node* selected = &object;
+  if (auto* human = object.get<Bramwick::HumanController>(); human && human->rootPart())
+    selected = &human->rootPart()->node();
   mgr.ClearMultilSelected();
-  mgr.objectSelected = &object;
-  mgr.multilObjectSelected.emplace_back(object);
+  mgr.objectSelected = selected;
+  mgr.multilObjectSelected.emplace_back(*selected);
   mgr.ShowMenuActionSingleObject();
-  pressMenuButton(mgr, *target, *action);
+  d.step();
+  d.clickWidget(menuButton(d, category, a.word(0)));
+}
+
+void card(Driver& d, const Args& a) {
+  auto* ads = dynamic_cast<engine::LocalAds*>(d.scene().service<engine::Ads>());
+  if (!ads) throw ScriptError("the game has no local ads");
+  const std::string& what = a.word(0);
+  const bool open = ads->isShowingFullScreen();
+  if (what == "open" || what == "closed") {
+    if (open != (what == "open")) throw ScriptError(open ? "a video card is showing" : "no video card shows");
+    return;
+  }
+  if (what != "close") throw ScriptError("card takes open, closed or close");
+  if (!open) throw ScriptError("no video card shows");
+  d.press(0, ads->card().layout().closeButton.center());
+  d.step();
+  d.release(0);
   d.step();
 }
 

@@ -2,10 +2,14 @@
 // The commands that play the sandbox: entering a map, dropping items, menu actions on registered objects,
 // undo and clear, the state of the registry, and the mouse's wheel and right button.
 #include "driver.h"
+#include "framework/config/enums.h"
 
 namespace tumblebox::drive {
 
 void sandbox(Driver& d, const Args& a);
+/// Closes any menu, chooses the catalogue item and drops it exactly there, as a tap does; a ScriptError
+/// when nothing is made.
+void spawnItem(Driver& d, PyxenFramework::ObjectID id, engine::Vec2 at);
 /// `spawn TEMPLATE X Y` places a template's instance; `spawn ID X Y` drops the catalogue item as a tap.
 void spawn(Driver& d, const Args& a);
 void act(Driver& d, const Args& a);
@@ -20,5 +24,8 @@ void check(Driver& d, const Args& a);
 void wheel(Driver& d, const Args& a);
 void right(Driver& d, const Args& a);
 void cancel(Driver& d, const Args& a);
+/// `card open`, `card closed`: fails unless the rewarded video's card shows, or unless it does not;
+/// `card close` clicks its close button, before its time is up.
+void card(Driver& d, const Args& a);
 
 }  // namespace tumblebox::drive

@@ -97,7 +97,8 @@ void localFromWorld(const Node* parent, Vec2 position, float degrees, Vec2 local
                     float& outDeg) {
   if (!parent) {
     outPos = position;
-    outDeg = degrees;
+    // A negative y scale turns the axis around, for a root as for a child.
+    outDeg = localScale.y < 0 ? degrees + 180.0f : degrees;
     return;
   }
   const Affine& pm = parent->worldMatrix();

@@ -182,6 +182,8 @@ const UiSystem::Pointer* UiSystem::pointer(int fingerId) const {
 }
 
 bool UiSystem::isPointerOverUI(int fingerId) const {
+  // A full-screen overlay (an ad) covers everything: no touch reaches the world beneath it.
+  if (inputBlocked_ && inputBlocked_()) return true;
   const Pointer* p = pointer(fingerId);
   return p && raycast(p->position) != nullptr;
 }

@@ -49,7 +49,8 @@ class UiSystem : public SceneSystem {
   /// The topmost raycast target under a screen point, on any canvas; nullptr when there is none.
   Node* raycast(Vec2 screen) const;
   bool isPointOverUI(Vec2 screen) const { return raycast(screen) != nullptr; }
-  /// Whether that finger is down (or was lifted this frame) over a widget.
+  /// Whether that finger is down (or was lifted this frame) over a widget; every finger is while the
+  /// input blocker holds.
   bool isPointerOverUI(int fingerId) const;
 
   /// Finds the world node under a screen point (and sets the point in world units), for presses that no

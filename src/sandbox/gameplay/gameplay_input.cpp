@@ -161,6 +161,12 @@ engine::RaycastHit GameplayMgr::CheckCastObject(engine::Vec2 point) {
   return physics.circleCast(point, kTouchProbeRadius, {}, 0, LayermaskConfig::maskCanSelect);
 }
 
+bool GameplayMgr::isOnLockBadge(engine::Vec2 point) {
+  for (const auto& collider : scene().physics().overlapPointAll(point))
+    if (collider && collider->node().get<ILockMarker>()) return true;
+  return false;
+}
+
 void GameplayMgr::destroyHoldJoint() {
   if (relativeJointHoldObject) relativeJointHoldObject->destroy();
   relativeJointHoldObject = nullptr;
@@ -207,6 +213,11 @@ bool GameplayMgr::touchDown(const engine::Touch& touch) {
     return false;
   }
   touch_.worldTouchPos = touch_.startTouchDown;
+  // A tap on a lock badge is the badge's own: it plays the video, and drops nothing here.
+  if (isOnLockBadge(touch_.startTouchDown)) {
+    resultPointerDown = HandPointerDownResult::None;
+    return false;
+  }
 
   if (categorySelected == CategoryItemType::Power) {
     if (!isLiquidLevel(itemSelected)) {

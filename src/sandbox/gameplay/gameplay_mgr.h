@@ -168,6 +168,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void OnPointerUpItem(ObjectID id);
   /// The first selectable collider within the touch probe at the point, or an empty hit.
   engine::RaycastHit CheckCastObject(engine::Vec2 point);
+  /// Whether a lock badge lies under the point.
+  bool isOnLockBadge(engine::Vec2 point);
   void DoubleClickInSpace();
   void ForceDropObject() override;
   void PauseGame();

@@ -12,6 +12,7 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/hub/ui_mgr.h"
+#include "framework/prefs/prefs_mgr.h"
 #include "framework/services/remote_config_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
@@ -34,6 +35,8 @@ void UIGameplay::OnCreate() {
   BaseUI::OnCreate();
   if (hub.gameplayMgr) hub.gameplayMgr->SetHud(this);
   if (auto* services = scene().service<ObjectServices>()) services->miniActionBar = this;
+  // A new player meets the first page over the sandbox, without the pager's arrows.
+  if (!PrefsMgr::IsShowTutType(TutorialType::DropItem)) UITutorial::Show(TutorialType::DropItem, false);
   for (CategoryItemType c : engine::enumValues<CategoryItemType>()) categoryFlipStatus[c] = false;
   computeClampBox();
 }
@@ -173,7 +176,10 @@ void UIGameplay::AddDelegateEvent() {
   events.onClickNewItem.subscribe(this, [this](ObjectID id) { OnClickNewItem(id); });
   events.onDeleteMobFile.subscribe(
       this, [this](const std::shared_ptr<DataMobFile>& r) { OnDeleteMobFileEvent(r); });
-  events.onUnlockItem.subscribe(this, [this](ObjectID id) { UnlockNewItem(id); });
+  events.onUnlockItem.subscribe(this, [this](ObjectID id) {
+    UnlockNewItem(id);
+    hideVideoLock(id);
+  });
 }
 
 void UIGameplay::RemoveDelegateEvent() {
@@ -192,6 +198,7 @@ void UIGameplay::OnStart() {
 
 void UIGameplay::OnEnable() {
   ResetUI();
+  showVideoLocks();
   gameplay().StartCheckInputAction();
   LoadMobItems();
   OnClickBackground(BackgroundType::Default, "");

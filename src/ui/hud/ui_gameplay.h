@@ -251,6 +251,11 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   void fitMenu(engine::Node& menu, float contentHeight, float header);
   void fitGroupMenu(engine::Node& menu);
   void refitOpenMenus();
+  /// The padlock of a grid cell: shown while its item waits behind a video.
+  void showVideoLocks();
+  void hideVideoLock(ObjectID id);
+  /// A tool is used on the map, so its menu steps out of the way once one is chosen.
+  void closeToolMenu();
   // ui_gameplay_actions.cpp
   void buildActionBars();
   engine::Node& buildListBar(CategoryItemType category);

@@ -59,7 +59,7 @@ const char* tabName(CategoryItemType c) {
   engine::fault("no tab for category {}", static_cast<int>(c));
 }
 
-constexpr std::string_view kLock = "lock", kTagNew = "tagnew";
+constexpr std::string_view kLock = "lock", kTagNew = "tagnew", kVideoLock = "videoLock";
 constexpr float kUnlockedForever = 2147483648.0f;  // 2^31 s: never locks again in this run
 
 bool isLiquidLevel(ObjectID id) {
@@ -113,6 +113,7 @@ void UIGameplay::buildItemCells(CategoryItemType category, const MenuGroup& grou
     if (catalogue().IsHideItem(id)) cell.setActive(false);
     hud::showIcon(cell, "icon", record.spriteUIPath);
     hud::setDescendant(cell, kLock, false);
+    hud::setDescendant(cell, kVideoLock, catalogue().IsItemLocked(id));
     const bool fresh = IsNewItem(id);
     hud::setDescendant(cell, kTagNew, fresh);
     if (auto* drag = cell.get<ItemUIEventController>()) drag->idItem = id;
@@ -263,6 +264,7 @@ void UIGameplay::OnClickItem(CategoryItemType categoryItem, ObjectID id, bool /*
     chooseCell(key, categoryItem, nullptr);
   }
   if (categoryItem == CategoryItemType::Power) HidePanelChangeLevelLiquid();
+  if (categoryItem == CategoryItemType::Tool && hud::directShown(cell, hud::kActive)) closeToolMenu();
   if (isLiquidLevel(id)) {
     if (hud::directShown(cell, hud::kActive)) {
       ShowPanelChangeLevelLiquid();
@@ -280,6 +282,22 @@ void UIGameplay::UnlockItem(ObjectID id) {
       GameMgr::Instance().remoteConfigMgr->GetValueRemoteConfig<double>(RemoteKey::UnlockDuration);
   data.lockItems[id] = duration <= 0 ? kUnlockedForever : static_cast<float>(scene().time().time);
   if (engine::Node* cell = cellOf({id, ""})) hud::setDescendant(*cell, kLock, false);
+  hideVideoLock(id);
+}
+
+void UIGameplay::showVideoLocks() {
+  for (const auto& [key, cell] : dictButtonWeapons)
+    if (cell && key.second.empty())
+      hud::setDescendant(*cell, kVideoLock, catalogue().IsItemLocked(key.first));
+}
+
+void UIGameplay::hideVideoLock(ObjectID id) {
+  if (engine::Node* cell = cellOf({id, ""})) hud::setDescendant(*cell, kVideoLock, false);
+}
+
+void UIGameplay::closeToolMenu() {
+  engine::Node& menu = *dictMenuGroupItems.at(CategoryItemType::Tool).menu;
+  if (menu.activeSelf()) menu.setActive(false);
 }
 
 void UIGameplay::UnlockItemOfCategory(CategoryItemType category) {

@@ -56,6 +56,40 @@ TEST_F(PhysicsTest, MirroredAndDoubledChainKeepsItsJointsAndContacts) {
   }
 }
 
+TEST_F(PhysicsTest, AFixedJointFollowsItsNodeFlippedUpsideDown) {
+  // A stick held at its lower end by a fixed joint, as a hand holds a blade: turned upside down or
+  // mirrored by its scale, the joint's anchor goes with the drawing and the stick still hangs from it.
+  Node& hand = box("hand", {0, 2}, {0.2f, 0.2f});
+  hand.get<Rigidbody>()->bodyType = RigidbodyType::Static;
+  Node& stick = box("stick", {0, 2.3f}, {0.05f, 0.6f});
+  auto& joint = stick.add<FixedJoint>();
+  joint.connectedBody = hand.get<Rigidbody>();
+  joint.autoConfigureConnectedAnchor = false;
+  joint.anchor = {0, -0.3f};
+  joint.connectedAnchor = {0, 0};
+  steps(20);
+  ASSERT_NEAR(distance(stick.transformPoint(joint.anchor), hand.position()), 0, 0.01f);
+  for (Vec2 scale : {Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+    SCOPED_TRACE(fmt::format("{} {}", scale.x, scale.y));
+    stick.setLocalScale(scale);
+    steps(30);
+    EXPECT_NEAR(distance(stick.transformPoint(joint.anchor), hand.position()), 0, 0.01f);
+  }
+}
+
+TEST_F(PhysicsTest, ARootUpsideDownKeepsItsTurnThroughTheSimulation) {
+  // The simulation writes a body's pose back to its node: a root flipped by a negative y scale must not
+  // come back turned half round.
+  Node& stick = box("stick", {0, 2}, {0.05f, 0.6f});
+  stick.get<Rigidbody>()->gravityScale = 0;
+  stick.setLocalTransform({0, 2}, 30, {1, -1});
+  const float turned = stick.rotation();
+  stick.get<Rigidbody>()->setAngularVelocity(0);
+  steps(5);
+  EXPECT_NEAR(deltaAngle(stick.rotation(), turned), 0, 0.01f);
+  EXPECT_NEAR(stick.localRotation(), 30, 0.01f);
+}
+
 TEST_F(PhysicsTest, AddingOrRemovingAJointWakesItsBodies) {
   ground();
   Node& a = box("a", {0, 0.5f});

@@ -281,6 +281,13 @@ TEST(Events, ACoveringAdTakesTheScreensInput) {
     step();
     step();
   };
+  covered = true;
+  input.fingerDown(0, {1000, 500});  // far from any widget: still the ad's, not the world beneath
+  step();
+  EXPECT_TRUE(f.ui.isPointerOverUI(0));
+  input.fingerUp(0, {1000, 500});
+  step();
+  covered = false;
   input.fingerDown(0, {550, 300});
   step();
   EXPECT_TRUE(button.isPressed());

@@ -1,0 +1,149 @@
+#include "weapons/blades/piercing_blade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace Bramwick {
+
+using engine::Vec2;
+
+namespace {
+constexpr float kSlideAngle = 90;  // degrees: the slide axis is the blade's own y axis
+}  // namespace
+
+float PiercingBlade::lengthScale() const {
+  const float s = std::abs(node().lossyScale().y);
+  return node().localScale().y < 0 ? -s : s;
+}
+
+void PiercingBlade::HumanPickup(int layerHuman, HumanController* humanScript) {
+  BaseObjectController::HumanPickup(layerHuman, humanScript);
+  ResetConnectJoint();
+}
+
+void PiercingBlade::FlipVerticle() {
+  BaseObjectController::FlipVerticle();
+  const Vec2 s = node().localScale();
+  node().setLocalScale({s.x, -s.y});
+}
+
+void PiercingBlade::Resize(float _scale) {
+  BaseObjectController::Resize(_scale);
+  for (auto& [target, joint] : dictSliderJoints) {
+    if (!joint) continue;
+    joint->lowerTranslation = minLimitSlider * _scale;
+    joint->upperTranslation = maxLimitSlider * _scale;
+  }
+}
+
+void PiercingBlade::OnDisable() {
+  BaseObjectController::OnDisable();
+  ResetConnectJoint();
+}
+
+bool PiercingBlade::byEdge(const engine::Collision& collision) {
+  return collision.ownCollider && collision.ownCollider->node().tag() == kBladeTag;
+}
+
+bool PiercingBlade::pierceable(const engine::Collision& collision) {
+  auto* general = collision.node().get<IGeneralObject>();
+  return general && general->IsCanPierce();
+}
+
+void PiercingBlade::pierceContact(const engine::Collision& collision, PierceAnchor anchor, bool drag) {
+  if (collision.contacts.empty() || !collision.rigidbody) return;
+  engine::Node& other = collision.node();
+  const Vec2 point = collision.contacts[0].point;
+  if (!full() && !holds(other)) {
+    Vec2 local = node().inverseTransformPoint(point);
+    if (anchor != PierceAnchor::AtContact) {
+      local.y = std::min(std::max(local.y, minLimitSlider), jointTranslationBreak);
+      if (anchor == PierceAnchor::OnAxis) local.x = 0;
+    }
+    PieceTarget(other, other.inverseTransformPoint(node().transformPoint(local)));
+  }
+  if (drag && !frictionJoint2D) addDrag(*collision.rigidbody, other.inverseTransformPoint(point));
+}
+
+void PiercingBlade::addDrag(engine::Rigidbody& target, Vec2 connectedAnchor) {
+  auto& joint = node().add<engine::FrictionJoint>();
+  joint.connectedBody = &target;
+  joint.autoConfigureConnectedAnchor = false;
+  joint.connectedAnchor = connectedAnchor;
+  joint.maxForce = maxForce;
+  joint.maxTorque = maxTorque;
+  frictionJoint2D = &joint;
+}
+
+void PiercingBlade::PieceTarget(engine::Node& goTarget, Vec2 connectedAnchor) {
+  if (full() || holds(goTarget)) return;
+  auto* targetBody = goTarget.get<engine::Rigidbody>();
+  if (!targetBody) return;
+  auto& joint = node().add<engine::SliderJoint>();
+  joint.autoConfigureAngle = false;
+  joint.angle = kSlideAngle;
+  joint.connectedBody = targetBody;
+  joint.autoConfigureConnectedAnchor = false;
+  joint.connectedAnchor = connectedAnchor;
+  joint.useLimits = true;
+  const float s = std::abs(node().lossyScale().y);
+  if (node().localScale().y > 0) {
+    joint.lowerTranslation = minLimitSlider * s;
+    joint.upperTranslation = maxLimitSlider * s;
+  } else {
+    joint.lowerTranslation = -maxLimitSlider * s;
+    joint.upperTranslation = -minLimitSlider * s;
+  }
+  sliderJoint2D = &joint;
+  isPierce = true;
+  dictSliderJoints[engine::Ref<engine::Node>(goTarget)] = &joint;
+  scene().routines().start(this, ieCheckOutObject(&joint, &goTarget));
+}
+
+engine::Routine PiercingBlade::ieCheckOutObject(engine::Ref<engine::SliderJoint> joint,
+                                                engine::Ref<engine::Node> target) {
+  ++watchers_;
+  co_await engine::Seconds(kFirstCheckDelay);
+  for (;;) {
+    bool free = !target || !target->activeInHierarchy() || !joint;
+    if (!free) {
+      const float w = lengthScale();
+      const float t = joint->jointTranslation();
+      free = w > 0 ? t > jointTranslationBreak * w : t < jointTranslationBreak * w;
+    }
+    if (free) {
+      release(target, joint);
+      --watchers_;
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void PiercingBlade::release(const engine::Ref<engine::Node>& target,
+                            const engine::Ref<engine::SliderJoint>& joint) {
+  // A target already destroyed leaves a dead key behind: it goes too.
+  std::erase_if(dictSliderJoints, [&](const auto& entry) { return !entry.first || entry.first == target; });
+  if (dictSliderJoints.empty() && frictionJoint2D) {
+    frictionJoint2D->destroy();
+    frictionJoint2D = nullptr;
+  }
+  if (joint) joint->destroy();
+}
+
+void PiercingBlade::ResetConnectJoint() {
+  scene().routines().stopAll(this);
+  watchers_ = 0;
+  for (auto& [target, joint] : dictSliderJoints)
+    if (joint) joint->destroy();
+  dictSliderJoints.clear();
+  if (frictionJoint2D) frictionJoint2D->destroy();
+  frictionJoint2D = nullptr;
+}
+
+}  // namespace Bramwick

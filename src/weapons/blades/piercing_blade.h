@@ -1,0 +1,89 @@
+#pragma once
+// The one pierce of every blade: what a blade stabs slides on a joint along the blade's length (its local
+// y axis, the tip up) between two limits, and comes free once it has slid past the break point toward the
+// tip. A friction joint to the first object it holds makes the stuck blade drag. The sword, the ice blade
+// and the energy blade differ only in where the anchor of a new pierce lies and whether they drag.
+#include <unordered_map>
+
+#include "engine/motion/routine.h"
+#include "engine/physics/joints.h"
+#include "sandbox/base_object_controller.h"
+
+namespace engine {
+struct Collision;
+}
+
+namespace Bramwick {
+
+/// Where a new pierce is anchored, in the blade's local coordinates.
+enum class PierceAnchor {
+  Clamped,    // at the contact, its height clamped to [minLimitSlider, jointTranslationBreak]
+  OnAxis,     // the same height, on the blade's axis (x = 0)
+  AtContact,  // at the contact point itself
+};
+
+class PiercingBlade : public BaseObjectController {
+  TB_COMPONENT(PiercingBlade, BaseObjectController)
+ public:
+  /// The tag of a blade's cutting edge; contacts of its other colliders do not pierce.
+  static constexpr const char* kBladeTag = "Blade";
+  /// Seconds before a new pierce is first tested for coming free.
+  static constexpr float kFirstCheckDelay = 0.03f;
+
+  engine::Ref<engine::SliderJoint> sliderJoint2D;
+  bool isPierce = false;
+  /// Blade-local units along the blade: where a pierced object may slide, and beyond which it comes free
+  /// (also the highest point at which a new pierce is anchored).
+  float minLimitSlider = -0.05f, maxLimitSlider = 0.1f;
+  float jointTranslationBreak = 0.08f;
+  /// The friction joint's limits (N, N·m).
+  float maxForce = 20, maxTorque = 5;
+  int maxObjectPirce = 15;
+  std::unordered_map<engine::Ref<engine::Node>, engine::Ref<engine::SliderJoint>> dictSliderJoints;
+  engine::Ref<engine::FrictionJoint> frictionJoint2D;
+  TB_FIELDS(minLimitSlider, maxLimitSlider, jointTranslationBreak, maxForce, maxTorque)
+
+  MaterialType GetMaterialObject() override { return MaterialType::Metal; }
+  bool IsVerticleObject() override { return true; }
+  /// Free hands only; the sword family also refuses while it holds something.
+  bool IsHumanCanHold() override { return !isHumanHolding; }
+  /// A blade taken in hand lets go of everything it holds.
+  void HumanPickup(int layerHuman, HumanController* humanScript) override;
+  void FlipVerticle() override;
+  void Resize(float _scale) override;
+  void OnDisable() override;
+
+  /// Pierces one object, the anchor in its local coordinates; nothing when the blade is full or holds it.
+  void PieceTarget(engine::Node& goTarget, engine::Vec2 connectedAnchor);
+  /// Lets go of everything: the watchers, every slider joint and the friction joint.
+  void ResetConnectJoint();
+  engine::Routine ieCheckOutObject(engine::Ref<engine::SliderJoint> joint, engine::Ref<engine::Node> target);
+
+  bool holds(engine::Node& target) const {
+    return dictSliderJoints.count(engine::Ref<engine::Node>(target)) > 0;
+  }
+  bool full() const { return static_cast<int>(dictSliderJoints.size()) >= maxObjectPirce; }
+  /// Pierce watchers running.
+  int watchers() const { return watchers_; }
+  /// The blade's world scale along its length, negative when it is flipped upside down. (A world matrix
+  /// alone cannot tell a flip from a half turn, so the sign is the blade's own.)
+  float lengthScale() const;
+
+ protected:
+  /// The contact's own collider is a cutting edge.
+  static bool byEdge(const engine::Collision& collision);
+  /// The other side answers true to IsCanPierce.
+  static bool pierceable(const engine::Collision& collision);
+  /// The pierce steps of a contact with a pierceable object: a slider joint unless the blade is full or
+  /// holds it, anchored as asked, and with `drag` the friction joint when there is none yet.
+  void pierceContact(const engine::Collision& collision, PierceAnchor anchor, bool drag);
+  void resetWatchers() { watchers_ = 0; }
+
+ private:
+  void addDrag(engine::Rigidbody& target, engine::Vec2 connectedAnchor);
+  void release(const engine::Ref<engine::Node>& target, const engine::Ref<engine::SliderJoint>& joint);
+
+  int watchers_ = 0;
+};
+
+}  // namespace Bramwick
