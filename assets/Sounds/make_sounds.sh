@@ -224,3 +224,24 @@ sox -R -n $FORMAT spikeSawRun.wav synth 1 square 140 synth 1 whitenoise mix $QUI
   bandpass 2600 1800 tremolo 47 35
 level chainsawRun.wav
 level spikeSawRun.wav
+# ---- vehicles: engines loop while a vehicle drives (so they start and end at the same level, with no
+# fade), horns sound once when it is switched on
+# carEngine: a low four-beat rumble: a sawtooth throbbing at the firing rate under brown noise
+sox -R -n $FORMAT carEngine.wav synth 1.0 sawtooth 58 synth 1.0 brownnoise mix $QUIET \
+  lowpass 520 tremolo 24 70 overdrive 4
+level carEngine.wav
+
+# bikeEngine: a motorbike's buzz: higher, rougher, firing faster
+sox -R -n $FORMAT bikeEngine.wav synth 1.0 sawtooth 96 synth 1.0 pinknoise mix $QUIET \
+  lowpass 1100 tremolo 38 75 overdrive 8
+level bikeEngine.wav
+
+# carHorn: two square tones a third apart, a short honk
+sox -R -n $FORMAT carHorn.wav synth 0.4 square 392 square 494 remix 1,2 $QUIET \
+  lowpass 2600 fade q 0.01 0.4 0.06
+level carHorn.wav
+
+# busHorn: the bus's deeper, longer two-tone blast
+sox -R -n $FORMAT busHorn.wav synth 0.7 square 196 square 247 remix 1,2 $QUIET \
+  lowpass 1600 fade q 0.02 0.7 0.12
+level busHorn.wav

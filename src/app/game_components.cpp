@@ -50,6 +50,7 @@
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/powers/power_items.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
 
@@ -145,6 +146,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::FireItemController>();
   // world: hazards
   registry.add<Bramwick::FirePaticleController>();
+  // vehicles
+  registry.add<Bramwick::BaseVehicleController>();
+  registry.add<Bramwick::VehiclePart>();
+  registry.add<Bramwick::ChairBusController>();
+  registry.add<Bramwick::MotobikeController>();
+  registry.add<Bramwick::PickupTruck>();
+  registry.add<Bramwick::JeepController>();
+  registry.add<Bramwick::BusController>();
 }
 
 }  // namespace tumblebox

@@ -457,7 +457,11 @@ bool HumanController::DirectActive() {
 
 void HumanController::Jump() {
   if (isDied || !IsOnGround()) return;
-  if (auto* body = node().get<engine::Rigidbody>()) body->setVelocity({0, kJumpSpeed});
+  // The whole body leaves the ground together: a root thrown alone would tear itself from its limbs.
+  forEachLimb([](BaseBodyPartController& limb) {
+    if (auto* body = limb.node().get<engine::Rigidbody>())
+      body->setVelocity({body->velocity().x, kJumpSpeed});
+  });
 }
 
 void HumanController::OnJoystickHold(Vec2 dir, float magnitude) {

@@ -60,7 +60,7 @@ class HumanController : public engine::Component,
   static constexpr float kSitHeadDivisor = 3.5f;
   /// Seconds in the air before a worn parachute opens.
   static constexpr float kParachuteDelay = 0.2f;
-  static constexpr float kJumpSpeed = 55;
+  static constexpr float kJumpSpeed = 5;  // units a second: a hop of about a body height
   static constexpr float kStickDeadZone = 0.2f;
   // ---- weapons
   static constexpr float kDefaultRadiusAttack = 3;

@@ -37,6 +37,7 @@ using PyxenFramework::TeamLivingType;
 
 class HumanController;
 class BaseBodyPartController;
+class VehiclePart;
 struct DataMobFile;
 
 /// The on/off status of each action an object supports, in the order the actions were added: the map
@@ -188,6 +189,27 @@ class ISaveLoadObject {
 class ISaveChildObject {
  public:
   virtual ~ISaveChildObject() = default;
+};
+
+/// A part of a vehicle: while it is still on its vehicle, selecting it selects the whole vehicle.
+class IVehiclePart {
+ public:
+  virtual ~IVehiclePart() = default;
+  /// True exactly while the joint that holds it on its vehicle exists.
+  virtual bool IsConnectedMainVehicle() = 0;
+  /// The vehicle's root; null when the vehicle is gone.
+  virtual engine::Node* GetParentControll() = 0;
+  virtual bool IsBreakedPart() = 0;
+};
+
+/// A vehicle made of jointed parts: told when a part comes off, and switching gravity for all of them
+/// (the gravity gun).
+class IVehicleController {
+ public:
+  virtual ~IVehicleController() = default;
+  virtual void BreakPart(VehiclePart& part) = 0;
+  virtual void TurnOffGravityAllPart() = 0;
+  virtual void TurnOnGravityAllPart() = 0;
 };
 
 /// A living object as the target queries and the spawner see it.

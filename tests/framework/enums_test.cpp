@@ -10,7 +10,8 @@ using engine::parseEnum;
 
 // Files store these by name and by number, so the table pins a sample of both.
 TEST(Enums, NamesAndNumbersAreThoseThatFilesStore) {
-  EXPECT_EQ(enumValues<ObjectID>().size(), 212u);
+  // The stored items come first; hidden catalogue rows (parts, rounds) follow them.
+  EXPECT_GE(enumValues<ObjectID>().size(), 212u);
   struct Case {
     const char* name;
     int number;

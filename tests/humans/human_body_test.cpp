@@ -60,6 +60,24 @@ TEST_P(HumanBody, DroppedFromHalfAUnitLandsUnhurtStandsAndStaysPut) {
   EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
 }
 
+TEST_P(HumanBody, JumpsAboutItsHeightAndLandsWholeAndAlive) {
+  makeGround();
+  HumanController& human = standing();
+  const float ground = human.node().position().y;
+  human.Jump();
+  float top = ground;
+  for (int i = 0; i < 60; ++i) {
+    run(0.02f);
+    top = std::max(top, human.node().position().y);
+  }
+  EXPECT_GT(top - ground, 0.5f);
+  EXPECT_LT(top - ground, 2.0f);
+  run(3);
+  EXPECT_FALSE(human.isDied);
+  EXPECT_TRUE(human.IsOnGround());
+  EXPECT_TRUE(upright(human));
+}
+
 TEST_P(HumanBody, ShovedOverItGetsUp) {
   makeGround();
   HumanController& human = standing();

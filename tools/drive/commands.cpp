@@ -13,6 +13,7 @@
 #include "engine/ui/ui_system.h"
 #include "gallery.h"
 #include "sandbox_commands.h"
+#include "sweep.h"
 
 namespace tumblebox::drive {
 
@@ -83,6 +84,23 @@ void move(Driver& d, const Args& a) {
   }
 }
 
+// A held finger dragged by so many picture pixels (x to the right, y up): for controls that move with the
+// camera, such as the control pad.
+void slide(Driver& d, const Args& a) {
+  const engine::Vec2 by{a.number(0, "DX"), a.number(1, "DY")};
+  const float seconds = a.number(2, "SECONDS");
+  if (seconds < 0) throw ScriptError("SECONDS must not be negative");
+  const int finger = a.optionalInteger(3, "FINGER", 0).value_or(kMouseFinger);
+  if (!d.isDown(finger))
+    throw ScriptError(fmt::format("finger {} is not down; use press or down first", finger));
+  const engine::Vec2 from = d.fingerPosition(finger);
+  const int frames = Driver::framesFor(seconds);
+  for (int i = 1; i <= frames; ++i) {
+    d.drag(finger, from + by * (static_cast<float>(i) / static_cast<float>(frames)));
+    d.step();
+  }
+}
+
 void up(Driver& d, const Args& a) {
   d.release(a.optionalInteger(0, "FINGER", 0).value_or(kMouseFinger));
   d.step();
@@ -134,12 +152,14 @@ const Command kCommands[] = {
     {"tap", "tap X Y", 2, 2, tap},
     {"down", "down X Y [FINGER]", 2, 3, down},
     {"move", "move X Y SECONDS [FINGER]", 3, 4, move},
+    {"slide", "slide DX DY SECONDS [FINGER]", 3, 4, slide},
     {"up", "up [FINGER]", 0, 1, up},
     {"key", "key NAME", 1, 1, key},
     {"type", "type TEXT", 1, kAnyCount, type},
     {"camera", "camera X Y SIZE", 3, 3, camera},
     {"spawn", "spawn TEMPLATE X Y  or  spawn ID X Y", 3, 3, spawn},
     {"sandbox", "sandbox [MAP]", 0, 1, sandbox},
+    {"select", "select [N]", 0, 1, select},
     {"act", "act ACTION [N]", 1, 2, act},
     {"save", "save N", 1, 1, save},
     {"load", "load N", 1, 1, load},
@@ -148,6 +168,7 @@ const Command kCommands[] = {
     {"state", "state", 0, 0, state},
     {"check",
      "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
+     "hand N ID | team N TEAM | "
      "[!]holding | [!]line | [!]rectangle",
      1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
@@ -158,6 +179,7 @@ const Command kCommands[] = {
     {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
+    {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
 };
 
 }  // namespace

@@ -83,7 +83,8 @@ CategoryItemType categoryOf(engine::Node& object, const Bramwick::RegistryId& id
   return CategoryItemType::Material;
 }
 
-/// The button of an action in the shown menu of a category: its docked bar or its circle.
+}  // namespace
+
 engine::Node& menuButton(Driver& d, CategoryItemType category, std::string_view action) {
   const bool circle =
       hub().remoteConfigMgr->GetValueRemoteConfig<double>(PyxenFramework::RemoteKey::ShowNewMenuAction) > 0;
@@ -94,8 +95,6 @@ engine::Node& menuButton(Driver& d, CategoryItemType category, std::string_view 
   if (!button) throw ScriptError(fmt::format("the {} menu has no {} button", menu, action));
   return *button;
 }
-
-}  // namespace
 
 void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
   GameplayMgr& mgr = playingSandbox();
@@ -146,23 +145,24 @@ void spawn(Driver& d, const Args& a) {
   d.step();
 }
 
-void act(Driver& d, const Args& a) {
-  const auto action = exactMember<ActionObjectType>(a.word(0));
-  if (!action) throw ScriptError(fmt::format("no action '{}'", a.word(0)));
+namespace {
+
+struct Registered {
+  engine::Node& object;
+  CategoryItemType category;
+};
+
+/// Registered object N (the last when N is not given), selected as a double tap selects it: a human by
+/// its body. The action menu for it shows.
+Registered selectRegistered(Driver& d, std::optional<int> index) {
   GameplayMgr& mgr = playingSandbox();
   const auto entries = mgr.allObjects.existing();
   if (entries.empty()) throw ScriptError("nothing is registered");
   const int last = static_cast<int>(entries.size()) - 1;
-  const int n = a.optionalInteger(1, "N", 0).value_or(last);
+  const int n = index.value_or(last);
   if (n > last) throw ScriptError(fmt::format("object {} is not registered; the last is {}", n, last));
-  engine::Node& object = *entries[static_cast<size_t>(n)].object;
-  const CategoryItemType category = categoryOf(object, entries[static_cast<size_t>(n)].id);
-  const auto& buttons = PyxenFramework::GameConfig::actionsOf(category);
-  if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
-    throw ScriptError(fmt::format("the {} menu has no {} button", engine::enumName(category), a.word(0)));
-
-  // Selected as a double tap selects it (a human by its body), then the menu's own button pressed with
-  // the mouse.
+  const auto& entry = entries[static_cast<size_t>(n)];
+  engine::Node& object = *entry.object;
   engine::Node* selected = &object;
   if (auto* human = object.get<Bramwick::HumanController>(); human && human->rootPart())
     selected = &human->rootPart()->node();
@@ -171,7 +171,23 @@ void act(Driver& d, const Args& a) {
   mgr.multilObjectSelected.emplace_back(*selected);
   mgr.ShowMenuActionSingleObject();
   d.step();
-  d.clickWidget(menuButton(d, category, a.word(0)));
+  return {object, categoryOf(object, entry.id)};
+}
+
+}  // namespace
+
+void select(Driver& d, const Args& a) { selectRegistered(d, a.optionalInteger(0, "N", 0)); }
+
+void act(Driver& d, const Args& a) {
+  const auto action = exactMember<ActionObjectType>(a.word(0));
+  if (!action) throw ScriptError(fmt::format("no action '{}'", a.word(0)));
+  const Registered target = selectRegistered(d, a.optionalInteger(1, "N", 0));
+  const auto& buttons = PyxenFramework::GameConfig::actionsOf(target.category);
+  if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
+    throw ScriptError(
+        fmt::format("the {} menu has no {} button", engine::enumName(target.category), a.word(0)));
+  // The menu's own button, pressed with the mouse.
+  d.clickWidget(menuButton(d, target.category, a.word(0)));
 }
 
 void card(Driver& d, const Args& a) {
@@ -234,6 +250,7 @@ void state(Driver&, const Args&) {
       o["health"] = rounded(human->healthRatio());
       auto* held = human->holdingWeapon ? human->holdingWeapon->get<Bramwick::IGeneralObject>() : nullptr;
       o["holding"] = held ? engine::enumName(held->GetObjectId()) : std::string();
+      o["team"] = engine::enumName(human->GetTeamType());
     }
     objects.push_back(std::move(o));
   }
@@ -258,6 +275,31 @@ void checkObject(GameplayMgr& mgr, const Args& a) {
   const engine::Vec2 at = entry.object->position();
   if (engine::distance(at, want) > tolerance)
     throw ScriptError(fmt::format("object {} is at {:.3f} {:.3f}", n, at.x, at.y));
+}
+
+/// The human registered as object N.
+Bramwick::HumanController& humanAt(GameplayMgr& mgr, const Args& a) {
+  const auto entries = mgr.allObjects.existing();
+  const int n = a.integer(1, "N", 0);
+  if (n >= static_cast<int>(entries.size()))
+    throw ScriptError(fmt::format("object {} is not registered; {} are", n, entries.size()));
+  auto* human = entries[static_cast<size_t>(n)].object->get<Bramwick::HumanController>();
+  if (!human) throw ScriptError(fmt::format("object {} is no human", n));
+  return *human;
+}
+
+/// `check hand N ID`: human N holds that item (`-` for nothing); `check team N TEAM`: it is in that team.
+void checkHuman(GameplayMgr& mgr, const Args& a) {
+  Bramwick::HumanController& human = humanAt(mgr, a);
+  std::string have;
+  if (a.word(0) == "team") {
+    have = engine::enumName(human.GetTeamType());
+  } else {
+    auto* held = human.holdingWeapon ? human.holdingWeapon->get<Bramwick::IGeneralObject>() : nullptr;
+    have = held ? engine::enumName(held->GetObjectId()) : "-";
+  }
+  if (have != a.word(2))
+    throw ScriptError(fmt::format("human {} has {} {}", a.integer(1, "N", 0), a.word(0), have));
 }
 
 void checkCamera(GameplayMgr& mgr, const Args& a) {
@@ -293,6 +335,7 @@ void check(Driver&, const Args& a) {
   if (what == "selected") return checkCount("objects are selected", selectedCount(mgr), a);
   if (what == "object") return checkObject(mgr, a);
   if (what == "camera") return checkCamera(mgr, a);
+  if (what == "hand" || what == "team") return checkHuman(mgr, a);
   const bool want = !what.starts_with('!');
   const std::string name = want ? what : what.substr(1);
   if (name == "holding") return flag(static_cast<bool>(mgr.relativeJointHoldObject), want, "hold joint");

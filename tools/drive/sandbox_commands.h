@@ -10,8 +10,12 @@ void sandbox(Driver& d, const Args& a);
 /// Closes any menu, chooses the catalogue item and drops it exactly there, as a tap does; a ScriptError
 /// when nothing is made.
 void spawnItem(Driver& d, PyxenFramework::ObjectID id, engine::Vec2 at);
+/// The button of an action in the shown menu of a category: its docked bar or its circle.
+engine::Node& menuButton(Driver& d, PyxenFramework::CategoryItemType category, std::string_view action);
 /// `spawn TEMPLATE X Y` places a template's instance; `spawn ID X Y` drops the catalogue item as a tap.
 void spawn(Driver& d, const Args& a);
+/// `select [N]`: registered object N (the last by default) selected as a double tap selects it.
+void select(Driver& d, const Args& a);
 void act(Driver& d, const Args& a);
 /// `save N` and `load N`: slot N, any whole number.
 void save(Driver& d, const Args& a);

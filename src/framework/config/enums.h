@@ -47,7 +47,9 @@ TB_ENUM(ObjectID, int,
         TitanTiviMan, SkibidiPoliceJetpack, ScientistSkibidi, TitanCameraMan,
         /* 200 */ TitanClockMan, TitanChainsawRex, TitanGunMan, TitanFanMan, JasonVoorheesToilet, redtomato,
         BlackHoleDroid, ElectroDroid, IceDroid, ResizeDroid,
-        /* 210 */ SaberDroid, VoidDroid)
+        /* 210 */ SaberDroid, VoidDroid,
+        // hidden rows: the parts of vehicles, what a part that has come off is
+        VehicleWheel, VehiclePanel, VehicleSeat)
 
 TB_ENUM(CategoryItemType, int, Living = 0, Stabbing = 1, FireArm = 2, Explosive = 3, Material = 4, Power = 5,
         Tool = 6, Chemical = 7, Vehicle = 8, Clothes = 9, Mechanics = 10)

@@ -269,7 +269,7 @@ void GameplayMgr::touchDownOnObject(const engine::RaycastHit& hit) {
     if (&object == lastObjectSelected.get() &&
         now - lastTimeObjectSelected < GameConfig::deltaTimeDoubleClick && general) {
       unhighlight(objectSelected.get());
-      objectSelected = &object;
+      objectSelected = &SelectionTargetOf(object);
       ClearMultilSelected();
       multilObjectSelected.emplace_back(objectSelected);
       ShowMenuActionSingleObject();

@@ -146,6 +146,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   std::optional<int> firstFreeHumanLayer() const;
 
   // ---- gameplay_selection.cpp
+  /// What selecting `object` selects: a part still on its vehicle stands for the whole vehicle.
+  static engine::Node& SelectionTargetOf(engine::Node& object);
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, bool isLiving, bool isFront) override;
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer,

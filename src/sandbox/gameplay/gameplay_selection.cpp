@@ -130,6 +130,15 @@ engine::Node* GameplayMgr::FindObjectNearest(ObjectID id, engine::Vec2 posTarget
   return best;
 }
 
+// ---- what a tap or the rectangle selects
+
+engine::Node& GameplayMgr::SelectionTargetOf(engine::Node& object) {
+  auto* part = object.get<IVehiclePart>();
+  if (!part || !part->IsConnectedMainVehicle()) return object;
+  engine::Node* vehicle = part->GetParentControll();
+  return vehicle && vehicle->get<IGeneralObject>() ? *vehicle : object;
+}
+
 // ---- one human in the selection
 
 int GameplayMgr::GetTotalHumanSelected() {

@@ -44,7 +44,9 @@ GameplayMgr* RectMultilSelectController::gameplay() const {
 engine::Node* RectMultilSelectController::objectOf(engine::Collider& collider) {
   engine::Node* n = &collider.node();
   if (engine::Rigidbody* body = collider.attachedRigidbody()) n = &body->node();
-  return n->get<IGeneralObject>() ? n : nullptr;
+  if (!n->get<IGeneralObject>()) return nullptr;
+  // The parts of a vehicle count as the vehicle, once however many of them lie inside.
+  return &GameplayMgr::SelectionTargetOf(*n);
 }
 
 void RectMultilSelectController::OnTriggerEnter(engine::Collider& other) {
