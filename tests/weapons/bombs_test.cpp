@@ -265,4 +265,29 @@ TEST_F(Bombs, EveryBombLivesThroughSaveLoadAndDeletionBeforeItGoesOff) {
   for (const auto& n : loaded) EXPECT_FALSE(n);
 }
 
+TEST_F(Bombs, AGrenadeThrowsAHumanAcrossTheScreenAndTheNuclearBombClearsIt) {
+  // The view is 5 units high and about 9 wide. Each case: a human and a crate either side of the bomb,
+  // the least distance (units) each must be thrown from the bomb's place.
+  struct Case {
+    ObjectID id;
+    float away;   // the human and the crate stand this far from the bomb
+    float human;  // thrown at least this far
+    float crate;
+  };
+  for (const Case& c : {Case{ObjectID::Grenade, 0.6f, 8, 1}, Case{ObjectID::Bomb, 1.2f, 15, 5},
+                        Case{ObjectID::NuclearBomb, 4.5f, 12, 12}}) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    gameplay().ClearEverything();
+    frames(2);
+    engine::Ref<engine::Node> bomb = drop(c.id, {0, 0.6f});
+    HumanController& man = human(c.away);
+    engine::Node& crate = drop(ObjectID::BrickCube, {-c.away, 0.4f});
+    frames(60);
+    bomb->require<BaseExplosiveObject>().Active();
+    run(4);
+    EXPECT_GT(man.node().position().x, c.human);
+    EXPECT_LT(crate.position().x, -c.crate);
+  }
+}
+
 }  // namespace
