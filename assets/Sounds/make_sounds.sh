@@ -183,6 +183,33 @@ level pullHum.wav
 # fireRoar: the fire power's jet, a steady rough roar
 sox -R -n $FORMAT fireRoar.wav synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
 level fireRoar.wav
+
+# ---- machines and hazards. The belt hums low and even (it loops while the belt runs); the gate sends with
+# a rising shimmer; the lift whirrs up through a hydraulic hiss; the jet roars in filtered noise (it loops);
+# the spring table boings in a wobbling tone; the tesla coil zaps in a crackle of bright noise; the trap
+# snaps with a hard metal clack.
+sox -R -n $FORMAT beltHum.wav synth 1.0 sawtooth 62 synth 1.0 sine mix 124 $QUIET \
+  lowpass 500 tremolo 8 25
+sox -R -n $FORMAT teleport.wav synth 0.5 sine 300:1800 synth 0.5 sine amod 30 synth 0.5 pinknoise mix $QUIET \
+  bandpass 1500 1800 fade q 0.02 0.5 0.3
+sox -R -n $FORMAT hydraulic.wav synth 0.9 sawtooth 90:140 synth 0.9 pinknoise mix $QUIET \
+  lowpass 1200 tremolo 14 30 fade q 0.05 0.9 0.3
+sox -R -n $FORMAT jetRoar.wav synth 1.0 brownnoise synth 1.0 whitenoise mix $QUIET \
+  lowpass 2200 highpass 120 tremolo 40 15
+sox -R -n $FORMAT springBoing.wav synth 0.45 sine 180:420 synth 0.45 sine amod 14 $QUIET \
+  fade q 0.002 0.45 0.35
+sox -R -n $FORMAT teslaZap.wav synth 0.2 whitenoise synth 0.2 square amod 90 $QUIET \
+  highpass 900 overdrive 14 fade q 0.001 0.2 0.15
+sox -R -n $FORMAT trapSnap.wav synth 0.18 sine 1300 sine 2900 remix 1,2 synth 0.18 whitenoise mix $QUIET \
+  highpass 400 overdrive 8 fade q 0.0005 0.18 0.16
+level beltHum.wav
+level teleport.wav
+level hydraulic.wav
+level jetRoar.wav
+level springBoing.wav
+level teslaZap.wav
+level trapSnap.wav
+
 # ---- melee weapons. Blades: a thin metal scrape over a soft wet thud; blunt weapons knock low and dry;
 # the motors of the saws and the hum of the energy blade are loops that repeat without a seam.
 # bladeStab: a blade going in: a quick high scrape that falls, over a short fleshy knock

@@ -49,7 +49,14 @@
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/powers/power_items.h"
+#include "world/devices/conveyor_belt_controller.h"
+#include "world/devices/gate_teleport_controller.h"
+#include "world/devices/hydraulic_ladder_controller.h"
+#include "world/devices/jetengine_controller.h"
+#include "world/devices/spring_table_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/hazards/tesla_coil_controller.h"
+#include "world/hazards/trap_controller.h"
 #include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
@@ -144,8 +151,18 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LightningItemController>();
   registry.add<Bramwick::PullItemController>();
   registry.add<Bramwick::FireItemController>();
+  // world: machines
+  registry.add<Bramwick::BaseMechanicObject>();
+  registry.add<Bramwick::ConveyorBeltController>();
+  registry.add<Bramwick::PairGateTeleportController>();
+  registry.add<Bramwick::GateTeleportController>();
+  registry.add<Bramwick::HydraulicLadderController>();
+  registry.add<Bramwick::JetengineController>();
+  registry.add<Bramwick::SpringTableController>();
   // world: hazards
   registry.add<Bramwick::FirePaticleController>();
+  registry.add<Bramwick::TeslaCoilController>();
+  registry.add<Bramwick::TrapController>();
   // vehicles
   registry.add<Bramwick::BaseVehicleController>();
   registry.add<Bramwick::VehiclePart>();

@@ -47,6 +47,8 @@ class IGameplayQueries {
   virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
   /// The player's finger lets go of whatever it holds.
   virtual void ForceDropObject() {}
+  /// Takes an object out of the registry (what is saved, undone and cleared with the map).
+  virtual void RemoveObjectToList(engine::Node& /*object*/) {}
 };
 
 /// The HUD's bar of quick actions for the object a finger holds (the gameplay screen implements it).

@@ -261,4 +261,45 @@ TEST_F(Selection, TheRectangleListsAnObjectOfSeveralCollidersOnceWhileAnyIsInsid
   EXPECT_EQ(rect.totalObjectSelected, 1);
 }
 
+TEST_F(Selection, TheRectangleAndADoubleTapTakeAVehiclePartForItsWholeVehicleUntilItComesOff) {
+  GameplayMgr& g = gameplay();
+  engine::Node* bike = tap(ObjectID::Motobike, {0, 0.4f});
+  ASSERT_TRUE(bike);
+  frames(30);  // standing on its wheels
+  engine::Node& wheel = bike->require("wheelFront");
+  const float wheelX = wheel.position().x;
+  engine::SpriteRenderer& frame = *g.rectangeMultilSelect;
+  auto& rect = frame.node().require<Bramwick::RectMultilSelectController>();
+  frame.size = {0, 0};
+  frame.node().setPosition({wheelX - 0.05f, -0.05f});
+  frame.node().setActive(true);
+  struct Step {
+    const char* what;
+    Vec2 size;
+    size_t listed;
+  };
+  const Step steps[] = {
+      {"over a bit of the front wheel", {0.1f, 0.1f}, 1},
+      {"over both wheels and the frame", {-1, 0.8f}, 1},
+      {"clear of it", {0.02f, -0.02f}, 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    frame.size = s.size;
+    frames(3);
+    ASSERT_EQ(g.multilObjectSelected.size(), s.listed);
+    EXPECT_EQ(rect.totalObjectSelected, static_cast<int>(s.listed));
+    if (s.listed) {
+      EXPECT_EQ(g.multilObjectSelected.front().get(), bike);
+    }
+    EXPECT_EQ(bike->require<Bramwick::BaseObjectController>().goHighlight->activeSelf(), s.listed > 0);
+  }
+  frame.node().setActive(false);
+  // What a tap selects: the vehicle while the part is on it, the part once it has come off.
+  EXPECT_EQ(&GameplayMgr::SelectionTargetOf(wheel), bike);
+  EXPECT_EQ(&GameplayMgr::SelectionTargetOf(*bike), bike);
+  wheel.require<Bramwick::ISaveLoadObject>().SetParasObject({"True"}, nullptr);
+  EXPECT_EQ(&GameplayMgr::SelectionTargetOf(wheel), &wheel);
+}
+
 }  // namespace

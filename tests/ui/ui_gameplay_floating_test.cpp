@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "hud_fixture.h"
+#include "humans/base_body_part_controller.h"
 
 using namespace PyxenFramework;
 using A = PyxenFramework::ActionObjectType;
@@ -33,8 +34,10 @@ TEST_F(HudFloating, EveryCategoryGetsACircleThatFollowsItsObject) {
   EXPECT_GT(menuAt().x, first.x);
   plate->setPosition({500, -500});  // far off screen: the menu stays in its box
   frames(2);
-  EXPECT_FLOAT_EQ(menuAt().x, ui().maxXMenuAction);
-  EXPECT_FLOAT_EQ(menuAt().y, ui().minYMenuAction);
+  EXPECT_LE(menuAt().x, ui().maxXMenuAction);
+  EXPECT_GE(menuAt().y, ui().minYMenuAction);
+  EXPECT_GT(menuAt().x, 0);
+  EXPECT_LT(menuAt().y, 0);
 }
 
 TEST_F(HudFloating, FreezeClosesTheCircleAndGravityKeepsItOpenWithItsPanel) {
@@ -51,4 +54,28 @@ TEST_F(HudFloating, TheMenuClosesWhenItsObjectIsGone) {
   frames(2);
   EXPECT_FALSE(ui().rectContainMenuAction->node().activeSelf());
   EXPECT_EQ(ui().corouActionFollow, 0u);
+}
+
+TEST_F(HudFloating, AHumansCircleWithItsOuterRingStaysWholeOnTheScreenAtEveryEdge) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {0, 1});
+  auto& limb = *human.getInChildren<Bramwick::BaseBodyPartController>();
+  for (auto [w, h] : {std::pair{1100, 600}, {2400, 1080}, {1024, 768}}) {
+    setScreen(w, h);
+    for (engine::Vec2 far : {engine::Vec2{-500, 500}, {500, 500}, {-500, -500}, {500, -500}}) {
+      select({&limb.node()}, C::Living);
+      human.setPosition(far);
+      frames(2);
+      ASSERT_TRUE(shows("circleLiving"));
+      engine::UiQuery query(uiSystem());
+      for (const auto& part : widget("circleLiving").children()) {
+        const auto at = query.screenRect(*part);
+        ASSERT_TRUE(at);
+        EXPECT_GE(at->x, 0) << part->name() << " at " << w << "x" << h;
+        EXPECT_GE(at->y, 0) << part->name() << " at " << w << "x" << h;
+        EXPECT_LE(at->x + at->width, static_cast<float>(w) + 0.5f) << part->name() << " at " << w << "x" << h;
+        EXPECT_LE(at->y + at->height, static_cast<float>(h) + 0.5f)
+            << part->name() << " at " << w << "x" << h;
+      }
+    }
+  }
 }

@@ -2,7 +2,9 @@
 // every control big enough for a finger, with the grid, the docked bar and the right-hand menus open.
 #include <gtest/gtest.h>
 
+#include "framework/views/base_ui.h"
 #include "hud_fixture.h"
+#include "humans/base_body_part_controller.h"
 
 using namespace PyxenFramework;
 using C = PyxenFramework::CategoryItemType;
@@ -16,10 +18,25 @@ struct HudLayout : testing_support::HudTest, testing::WithParamInterface<Size> {
     HudTest::SetUp();
     setScreen(GetParam().width, GetParam().height);
   }
-  std::vector<std::string> problems() {
+  std::vector<std::string> problems() { return problemsOf(ui().node()); }
+  std::vector<std::string> problemsOf(const engine::Node& screen) {
     frames(2);
     uiSystem().layout();
-    return engine::UiQuery(uiSystem()).layoutProblems(ui().node());
+    return engine::UiQuery(uiSystem()).layoutProblems(screen);
+  }
+  /// The screen that holds the showing widget of that name.
+  engine::Node& screenOf(std::string_view name) {
+    engine::Node* n = engine::UiQuery(uiSystem()).find(name);
+    EXPECT_TRUE(n) << name;
+    while (n && !n->get<PyxenFramework::BaseUI>()) n = n->parent();
+    EXPECT_TRUE(n) << name << " lies on no screen";
+    return n ? *n : ui().node();
+  }
+  /// A tap on a showing widget of any screen.
+  void clickAnywhere(std::string_view name) {
+    engine::Node* n = engine::UiQuery(uiSystem()).find(name);
+    ASSERT_TRUE(n) << name;
+    click(*n);
   }
 };
 }  // namespace
@@ -34,6 +51,53 @@ TEST_P(HudLayout, NothingIsClippedOverlappingOrTooSmall) {
   select({&plate}, C::Material);
   click(actionButton(C::Material, PyxenFramework::ActionObjectType::ChangeGravity));
   EXPECT_EQ(problems(), std::vector<std::string>{}) << "the docked bar and its gravity panel";
+}
+
+TEST_P(HudLayout, EveryScreenMenuAndPanelIsWhole) {
+  launchToHome();
+  EXPECT_EQ(problemsOf(screenOf("bt_sandbox")), std::vector<std::string>{}) << "home";
+  clickAnywhere("bt_maps");
+  EXPECT_EQ(problemsOf(screenOf("bt_play")), std::vector<std::string>{}) << "the map choice";
+  clickAnywhere("bt_back");
+  openHud(false);
+  EXPECT_EQ(problemsOf(screenOf("txtDesciptionTut")), std::vector<std::string>{})
+      << "the first tutorial page";
+  clickAnywhere("bt_close");
+  run(1.5f);
+  for (const char* tab : {"tabLive", "tabStabbing", "tabGun", "tabExplosive", "tabMaterial", "tabChemical",
+                          "tabVehicle", "tabMechanics", "bt_power", "bt_tool", "bt_background"}) {
+    click(tab);
+    EXPECT_EQ(problems(), std::vector<std::string>{}) << tab;
+  }
+  click("bt_wheather");
+  EXPECT_EQ(problems(), std::vector<std::string>{}) << "the weather menu";
+  click("bt_wheather");
+
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {1, 1});
+  select({&human.require<Bramwick::HumanController>().rootPart()->node()}, C::Living);
+  EXPECT_EQ(problems(), std::vector<std::string>{}) << "the Living bar";
+  click(actionButton(C::Living, PyxenFramework::ActionObjectType::SetTeam));
+  EXPECT_EQ(problems(), std::vector<std::string>{}) << "the team panel";
+  click(actionButton(C::Living, PyxenFramework::ActionObjectType::AutoAttack));
+  EXPECT_EQ(problems(), std::vector<std::string>{}) << "the range panel";
+  engine::Node& plate = spawn(ObjectID::Steel, {-1, 1});
+  select({&plate}, C::Material);
+  click(actionButton(C::Material, PyxenFramework::ActionObjectType::Resize));
+  EXPECT_EQ(problems(), std::vector<std::string>{}) << "the resize panel";
+
+  click("bt_tutorial");
+  EXPECT_EQ(problemsOf(screenOf("bt_next")), std::vector<std::string>{}) << "the tutorial with its pager";
+  clickAnywhere("bt_close");
+  run(1.5f);
+  click("bt_saveLoad");
+  EXPECT_EQ(problemsOf(screenOf("bt_save")), std::vector<std::string>{}) << "the slot panel";
+  clickAnywhere("bt_close");
+  click("bt_setting");
+  EXPECT_EQ(problemsOf(screenOf("bt_continue")), std::vector<std::string>{}) << "the pause popup";
+  clickAnywhere("bt_continue");
+  select({&human.require<Bramwick::HumanController>().rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, PyxenFramework::ActionObjectType::Controll));
+  EXPECT_EQ(problemsOf(screenOf("bt_jump")), std::vector<std::string>{}) << "the control pad";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

@@ -136,17 +136,19 @@ engine::Vec2 Driver::worldToScreen(engine::Vec2 world) {
   return cam->worldToScreenPoint(world);
 }
 
-void Driver::screenshot(const std::filesystem::path& file) { screenshotWith(file, {}); }
+void Driver::screenshot(const std::filesystem::path& file) {
+  const engine::Image picture = drawFrame();
+  if (!picture.savePng(file)) throw ScriptError(fmt::format("cannot write {}", file.string()));
+}
 
-void Driver::screenshotWith(const std::filesystem::path& file,
-                            const std::function<void(engine::Renderer&)>& overlay) {
+engine::Image Driver::drawFrame(const std::function<void(engine::Renderer&)>& overlay) {
   app_.frame(engine::App::kSimulatedFrame, true, [&](engine::Renderer& renderer) {
     if (showColliders) drawColliderOutlines(scene(), renderer);
     if (overlay) overlay(renderer);
   });
   engine::Image picture = app_.renderer().readPixels();
   if (picture.empty()) throw ScriptError("the renderer gave no picture");
-  if (!picture.savePng(file)) throw ScriptError(fmt::format("cannot write {}", file.string()));
+  return picture;
 }
 
 int Driver::run(const std::vector<ScriptLine>& lines, std::string_view scriptName) {

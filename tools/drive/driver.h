@@ -18,6 +18,7 @@ namespace engine {
 class App;
 class Scene;
 class Node;
+class Image;
 class Renderer;
 }  // namespace engine
 
@@ -81,9 +82,8 @@ class Driver {
 
   /// Draws one frame and writes the picture to a PNG file.
   void screenshot(const std::filesystem::path& file);
-  /// The same, with `overlay` drawn over the frame in picture pixels.
-  void screenshotWith(const std::filesystem::path& file,
-                      const std::function<void(engine::Renderer&)>& overlay);
+  /// Draws one frame, with `overlay` drawn over it in picture pixels, and gives its picture.
+  engine::Image drawFrame(const std::function<void(engine::Renderer&)>& overlay = {});
   bool showColliders = false;
   /// The last error the log wrote: what a fault said.
   const std::string& lastError() const { return lastError_; }

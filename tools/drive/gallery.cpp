@@ -12,6 +12,7 @@
 #include "engine/core/enum.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/renderable.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
@@ -48,12 +49,16 @@ constexpr Vec2 kSheetCorner{-9, 17};
 /// Where each item is made before it is measured and moved to its place.
 constexpr Vec2 kScratch{0, 6};
 constexpr Vec2 kParking{20, 6};
+/// Game seconds for the last drops of rain or flakes of snow to land.
+constexpr float kWeatherRunOut = 3;
 /// Picture pixels.
 constexpr float kLabelPixels = 18;
 constexpr float kIdPixels = 14;
 constexpr float kLabelPad = 6;
 constexpr float kIconPixels = 40;
 constexpr engine::Color kLabelColor = engine::Color::hex(0xf4f1e8);
+/// A pale, quiet grey like the maps' skies, against which dark outlines read.
+constexpr engine::Color kSheetBackground = engine::Color::hex(0xc9d3dc);
 constexpr engine::Color kIdColor = engine::Color::hex(0xa9b4c2);
 constexpr engine::Color kLabelBack = engine::Color::hex(0x14161e, 0.8f);
 
@@ -65,7 +70,7 @@ Rect unite(const Rect& a, const Rect& b) {
 
 struct Cell {
   const DataItem* row;
-  Rect bounds;  // world units, of the item and its human
+  Rect bounds;  // world units: the cell across its whole row, so that the rows' humans are inside too
 };
 
 /// The world box of everything drawn at or below the node.
@@ -185,7 +190,7 @@ std::vector<Cell> layOut(Driver& d, const std::vector<const DataItem*>& rows, bo
       const Made& m = made[i];
       const float inset = (m.cellWidth - m.drawn.width) / 2;
       if (m.node) place(*m.node, m.drawn, {x + inset, bottom});
-      cells.push_back({m.row, Rect{x, bottom, m.cellWidth, m.drawn.height}});
+      cells.push_back({m.row, Rect{x, bottom, m.cellWidth, height}});
       x += m.cellWidth + kGap;
     }
     top = bottom - kLabelBand;
@@ -200,15 +205,14 @@ Rect unionOf(const std::vector<Cell>& cells) {
 }
 
 /// At the sheet's scale, its top left in the picture's; a sheet taller than the picture is fitted instead.
-void frameCamera(Driver& d, const Rect& all) {
-  engine::Camera* cam = engine::Camera::main(d.scene());
-  if (!cam) throw ScriptError("the scene has no camera");
+void frameCamera(engine::Camera& cam, Driver& d, const Rect& all) {
   const Vec2 picture = d.app().renderer().pictureSize();
   const float needed = all.height + kLabelBand + 2 * kMargin;
   const float halfHeight = std::max(picture.y / pixelsPerUnit(d), needed) / 2;
   const float centreY = all.max().y + kMargin - halfHeight;
-  cam->node().setPosition({kSheetCorner.x + kRowWidth / 2, centreY});
-  cam->orthographicSize = halfHeight;
+  cam.node().setPosition({kSheetCorner.x + kRowWidth / 2, centreY});
+  cam.orthographicSize = halfHeight;
+  cam.backgroundColor = kSheetBackground;
 }
 
 void drawIcon(engine::Renderer& renderer, const DataItem& row, Vec2 centre) {
@@ -239,6 +243,16 @@ void drawLabels(Driver& d, engine::Renderer& renderer, const std::vector<Cell>& 
   }
 }
 
+/// The picture cut to the sheet: its whole width, from above the first row to below the last labels.
+engine::Image sheetOf(Driver& d, const engine::Image& picture, const Rect& all) {
+  const float top = d.worldToScreen({all.x, all.max().y + kMargin}).y;
+  const float bottom = d.worldToScreen({all.x, all.y - kLabelBand - kMargin}).y;
+  const int y0 = std::max(0, static_cast<int>(bottom));
+  const int y1 = std::min(picture.height(), static_cast<int>(top) + 1);
+  if (y1 <= y0) return picture;
+  return picture.crop({0, y0, picture.width(), y1 - y0});
+}
+
 }  // namespace
 
 void gallery(Driver& d, const Args& a) {
@@ -258,18 +272,27 @@ void gallery(Driver& d, const Args& a) {
     return;
   }
   GameMgr::instance->gameplayMgr->ClearEverything();
+  // Rain and snow stop, and what has fallen already runs out before the picture is frozen.
   GameMgr::instance->gameplayMgr->OffWheather();
+  d.waitSeconds(kWeatherRunOut);
   PyxenFramework::UltilsFuntion::ChangeTimeScale(d.scene(), 0);
   const std::vector<Cell> cells = layOut(d, rows, *category == CategoryItemType::Living);
-  frameCamera(d, unionOf(cells));
-  // The screens stay out of the picture.
-  std::vector<engine::Node*> screens;
+  engine::Camera* cam = engine::Camera::main(d.scene());
+  if (!cam) throw ScriptError("the scene has no camera");
+  const engine::Color background = cam->backgroundColor;
+  frameCamera(*cam, d, unionOf(cells));
+  // The screens and the map's backdrop stay out of the picture: the items show on the camera's plain
+  // background.
+  std::vector<engine::Node*> screens{GameMgr::instance->gameplayMgr->goMap.get()};
   for (auto& root : d.scene().roots())
     if (root->activeSelf() && root->getInChildren<engine::Canvas>()) screens.push_back(root.get());
   for (engine::Node* s : screens) s->setActive(false);
   d.step();
-  d.screenshotWith(file, [&](engine::Renderer& r) { drawLabels(d, r, cells); });
+  const engine::Image picture = d.drawFrame([&](engine::Renderer& r) { drawLabels(d, r, cells); });
+  if (!sheetOf(d, picture, unionOf(cells)).savePng(file))
+    throw ScriptError(fmt::format("cannot write {}", file));
   for (engine::Node* s : screens) s->setActive(true);
+  cam->backgroundColor = background;
   GameMgr::instance->gameplayMgr->ClearEverything();
   PyxenFramework::UltilsFuntion::ChangeTimeScale(d.scene(), 1);
   d.step();

@@ -223,7 +223,7 @@ SEATS_BUS = (110, 200, 290)  # the left edge of each top-deck seat
 
 
 def bus():
-    W, H = 420, 168
+    W, H = 420, 188
     rear, front, r = (80, 26), (336, 26), 26
     body = Layer(W, H)
     lower = rounded(6, 14, 406, 118, 6)
@@ -247,11 +247,11 @@ def bus():
     body.fill(box(6, 38, 4, 12), "blood")                                # tail light
     body.fill(box(7, 42, 2, 3), "tomato-light")
     railing = Layer(W, H)                                                # drawn over the riders' legs
-    railing.shape(box(16, 134, 378, 20), "gold")
-    railing.fill(box(18, 148, 374, 2), "wood")
-    railing.fill(box(18, 140, 374, 3), "cloth-navy")
+    railing.shape(box(16, 134, 378, 24), "gold")
+    railing.fill(box(18, 152, 374, 2), "wood")
+    railing.fill(box(18, 142, 374, 3), "cloth-navy")
     for x in range(40, 392, 44):
-        railing.fill(box(x, 136, 2, 12), "wood")
+        railing.fill(box(x, 136, 2, 16), "wood")
     front_bumper = Layer(W, H)
     front_bumper.shape(rounded(404, 10, 16, 20, 4), "chrome")
     rear_bumper = Layer(W, H)
@@ -264,10 +264,11 @@ def bus():
     }
     for i, x in enumerate(SEATS_BUS):
         seat = Layer(W, H)
-        seat.shape(rounded(x, 134, 30, 9, 3), "red")                     # cushion
-        seat.shape(rounded(x - 2, 134, 8, 34, 3), "red")                 # back, at the rear
-        seat.paint(box(x + 2, 140, 24, 1), "tomato-light")
-        seat.shape(box(x + 12, 130, 4, 5), "iron")                       # foot
+        seat.shape(box(x + 10, 134, 8, 15), "iron")                      # pedestal
+        seat.shape(rounded(x, 147, 30, 10, 3), "red")                    # cushion
+        seat.shape(rounded(x - 2, 147, 8, 38, 3), "red")                 # back, at the rear
+        seat.paint(box(x + 2, 154, 24, 1), "tomato-light")
+        seat.paint(box(x, 178, 2, 5), "tomato-light")
         parts[f"seat{i + 1}"] = seat
     return "Bus", body, parts, railing
 

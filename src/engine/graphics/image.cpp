@@ -14,8 +14,98 @@ namespace engine {
 namespace {
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-// An SVG is drawn this many times finer and sampled at pixel centres, for crisp pixel-art edges.
+// An SVG is drawn this many times finer and sampled at pixel centres, for crisp pixel-art edges. The
+// rasteriser's work grows with the finer picture's area times its shapes, so the large drawings (backdrops,
+// the title) are drawn only twice as fine: their samples still fall within a quarter pixel of the centre.
 constexpr int kSvgOversample = 4;
+constexpr int kLargeSvgOversample = 2;
+constexpr int64_t kLargeSvgPixels = 250'000;
+
+int svgOversample(int w, int h) {
+  return int64_t{w} * h > kLargeSvgPixels ? kLargeSvgOversample : kSvgOversample;
+}
+
+// The size an SVG's root tag gives in plain pixels ("120" or "120px"); nothing for any other unit, which
+// the rasteriser alone knows how to read.
+std::optional<int> svgAttribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at > 0 && tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t') continue;
+    std::string_view rest = tag.substr(at + name.size());
+    if (!rest.starts_with("=\"")) continue;
+    rest.remove_prefix(2);
+    const size_t end = rest.find('"');
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view value = rest.substr(0, end);
+    if (value.ends_with("px")) value.remove_suffix(2);
+    int n = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9' || n > 100'000) return std::nullopt;
+      n = n * 10 + (c - '0');
+    }
+    return value.empty() ? std::nullopt : std::optional<int>(n);
+  }
+  return std::nullopt;
+}
+
+bool isWholeNumber(std::string_view v) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the drawing is pixel art on its own grid: nothing but groups without transforms and rectangles
+// at whole-pixel places and sizes, in a root whose view box is its size. Drawn at its own size, such a
+// drawing covers every pixel fully or not at all, exactly as the finer sampling would.
+bool isPixelGridSvg(std::string_view text, int w, int h) {
+  bool root = false;
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const size_t end = text.find('>', at);
+    if (end == std::string_view::npos) return false;
+    const std::string_view tag = text.substr(at + 1, end - at - 1);
+    if (tag.starts_with('/') || tag.starts_with('?')) continue;
+    if (tag.starts_with("!--")) {
+      const size_t close = text.find("-->", at);
+      if (close == std::string_view::npos) return false;
+      at = close;
+      continue;
+    }
+    if (tag.find("transform") != std::string_view::npos || tag.find("opacity") != std::string_view::npos)
+      return false;
+    if (tag.starts_with("svg ")) {
+      const size_t box = tag.find("viewBox=\"");
+      if (box != std::string_view::npos &&
+          !tag.substr(box).starts_with(fmt::format("viewBox=\"0 0 {} {}\"", w, h)))
+        return false;
+      root = true;
+    } else if (tag.starts_with("rect ")) {
+      for (std::string_view name : {"x", "y", "width", "height"}) {
+        const std::string key = fmt::format(" {}=\"", name);
+        const size_t v = tag.find(key);
+        if (v == std::string_view::npos) {
+          if (name == "width" || name == "height") return false;
+          continue;  // x and y default to 0
+        }
+        const std::string_view rest = tag.substr(v + key.size());
+        if (!isWholeNumber(rest.substr(0, rest.find('"')))) return false;
+      }
+      if (tag.find(" rx=") != std::string_view::npos || tag.find(" ry=") != std::string_view::npos)
+        return false;
+    } else if (!(tag == "g" || tag.starts_with("g ") || tag == "g/")) {
+      return false;
+    }
+  }
+  return root;
+}
+
+std::optional<std::pair<int, int>> svgHeaderSize(std::span<const uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return std::nullopt;
+  const size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = text.substr(open, close - open);
+  auto w = svgAttribute(tag, "width"), h = svgAttribute(tag, "height");
+  if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+  return std::make_pair(*w, *h);
+}
 
 uint32_t bigEndian32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 uint16_t bigEndian16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
@@ -99,43 +189,49 @@ std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& file) 
 }
 
 // The average of a block of the finer rendering, weighted by alpha so that clear pixels lend no colour.
-Color32 averageBlock(const Image& fine, int x0, int y0) {
+Color32 averageBlock(const Image& fine, int x0, int y0, int k) {
   int r = 0, g = 0, b = 0, a = 0, plainR = 0, plainG = 0, plainB = 0;
-  for (int y = y0; y < y0 + kSvgOversample; ++y)
-    for (int x = x0; x < x0 + kSvgOversample; ++x) {
+  for (int y = y0; y < y0 + k; ++y)
+    for (int x = x0; x < x0 + k; ++x) {
       Color32 c = fine.pixel(x, y);
       r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
       plainR += c.r, plainG += c.g, plainB += c.b;
     }
-  constexpr int kCount = kSvgOversample * kSvgOversample;
+  const int count = k * k;
   // A clear pixel keeps the colour around it, so that filtering towards it leaves no dark fringe.
-  if (a == 0) return {uint8_t(plainR / kCount), uint8_t(plainG / kCount), uint8_t(plainB / kCount), 0};
-  return {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / kCount)};
+  if (a == 0) return {uint8_t(plainR / count), uint8_t(plainG / count), uint8_t(plainB / count), 0};
+  return {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / count)};
 }
 
 std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error, const ImageLimits& limits,
                              SvgEdges edges) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* natural = IMG_LoadSVG_RW(rw);
-  SDL_RWclose(rw);
-  if (!natural) return fromSurface(nullptr, error, "SVG");
-  int w = natural->w, h = natural->h;
-  SDL_FreeSurface(natural);
+  // The root tag says how large the drawing is; only a size in other units costs a plain rendering.
+  auto size = svgHeaderSize(bytes);
+  if (!size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (!natural) return fromSurface(nullptr, error, "SVG");
+    size = std::make_pair(natural->w, natural->h);
+    SDL_FreeSurface(natural);
+  }
+  const auto [w, h] = *size;
   if (auto why = checkLimits(w, h, limits); !why.empty()) {
     setError(error, why);
     return std::nullopt;
   }
-  rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  auto fine = fromSurface(IMG_LoadSizedSVG_RW(rw, w * kSvgOversample, h * kSvgOversample), error, "SVG");
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const int k = isPixelGridSvg(text, w, h) ? 1 : svgOversample(w, h);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  auto fine = fromSurface(IMG_LoadSizedSVG_RW(rw, w * k, h * k), error, "SVG");
   SDL_RWclose(rw);
   if (!fine) return std::nullopt;
   Image out(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       out.setPixel(x, y,
-                   edges == SvgEdges::Smooth ? averageBlock(*fine, x * kSvgOversample, y * kSvgOversample)
-                                             : fine->pixel(x * kSvgOversample + kSvgOversample / 2,
-                                                           y * kSvgOversample + kSvgOversample / 2));
+                   edges == SvgEdges::Smooth ? averageBlock(*fine, x * k, y * k, k)
+                                             : fine->pixel(x * k + k / 2, y * k + k / 2));
   return out;
 }
 

@@ -127,7 +127,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void DestroyObjectSelected();
   void ClearMultilSelected();
   void AddObjectToList(engine::Node& _gameObject, RegistryId _id);
-  void RemoveObjectToList(engine::Node& _goKey);
+  void RemoveObjectToList(engine::Node& _goKey) override;
   void ClickItem(CategoryItemType categoryItem, ObjectID id);
   void ClickItem(CategoryItemType categoryItem, ObjectID id, std::shared_ptr<DataMobFile> dataMob);
   /// A short tap on empty world space (the finger point plus GameConfig::OffsetDropItem).

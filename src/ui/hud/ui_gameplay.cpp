@@ -138,8 +138,12 @@ void UIGameplay::SetUIEvents() {
   sliderChangeLevelLiquid->onValueChanged.subscribe(this, [this](float v) { OnSliderLevelLiquidChange(v); });
   buildBackgroundMenu();
   buildWeatherMenu();
-  btWheather->onClick.subscribe(
-      this, [this] { ShowMenuWheather(!hud::descendantShown(btWheather->node(), hud::kActive)); });
+  btWheather->onClick.subscribe(this, [this] {
+    const bool show = !hud::descendantShown(btWheather->node(), hud::kActive);
+    // The weather list drops over the right-hand menus: one of them at a time.
+    if (show) ResetClickTabRight();
+    ShowMenuWheather(show);
+  });
   bt_ShowHideTabRight->onClick.subscribe(this, [this] { OnClickShowHideTabRight(); });
   bt_tab_background->onClick.subscribe(this, [this] { OnClickTabWheather(); });
 }

@@ -73,6 +73,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr float kInnerRing = 130, kOuterRing = 213;
   /// The floating menu's centre keeps this far from the screen's edges.
   static constexpr float kMenuClampMargin = 170;
+  /// The least room between the circular menu's outermost part and the screen's edge.
+  static constexpr float kCircleScreenMargin = 6;
   static constexpr float kSlowMotionScale = 0.2f;
   static constexpr engine::Color kSlowMotionIcon{1, 0.92156863f, 0.015686275f, 1};
   static constexpr float kRangeMin = 3, kRangeMax = 8;
@@ -274,9 +276,15 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   // ui_gameplay_panels.cpp
   engine::Routine ieActionFollowTarget(engine::Ref<engine::Node> target);
   void placeFollowingMenu(engine::Node& target);
+  /// The anchored position of the floating menu for a point: within the clamp box, and with the shown
+  /// circle's whole reach on the screen.
+  engine::Vec2 clampFloatingMenu(engine::Vec2 local) const;
 
   GameplayMgr& gameplay() const;
   engine::Vec2 canvasSize_{1100, 600};
+  /// How far each circular menu reaches from its centre (the outer ring's buttons, labels and arcs), so
+  /// that the floating menu is kept whole on the screen.
+  std::map<CategoryItemType, engine::Rect> circleReach_;
   /// Whether the action menu was showing when the whole HUD was hidden.
   bool cacheStatusMenuAction_ = false;
   /// The heights the left and right menus had to fit into when last fitted.

@@ -131,6 +131,29 @@ engine::Node& UIGameplay::buildCircleMenu(C category) {
     hud::rectOf(button).setAnchoredPosition(at);
     dictButtonsActionUI[{category, record.actionId}] = &button;
   }
+  // How far each child reaches, with its own parts (a button's label); an arc, turned, by half its diagonal.
+  float left = 0, right = 0, down = 0, up = 0;
+  for (const auto& child : menu.children()) {
+    const auto& rect = hud::rectOf(*child);
+    engine::Vec2 lo = rect.sizeDelta * -0.5f, hi = rect.sizeDelta * 0.5f;
+    if (child->localRotation() != 0) {
+      const float r = rect.sizeDelta.length() / 2;
+      lo = {-r, -r};
+      hi = {r, r};
+    }
+    for (const auto& part : child->children())
+      if (const auto* r = part->get<engine::RectTransform>()) {
+        const engine::Vec2 a = r->anchoredPosition - r->sizeDelta * 0.5f;
+        const engine::Vec2 b = r->anchoredPosition + r->sizeDelta * 0.5f;
+        lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+        hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+      }
+    left = std::min(left, rect.anchoredPosition.x + lo.x);
+    right = std::max(right, rect.anchoredPosition.x + hi.x);
+    down = std::min(down, rect.anchoredPosition.y + lo.y);
+    up = std::max(up, rect.anchoredPosition.y + hi.y);
+  }
+  circleReach_[category] = {left, down, right - left, up - down};
   return menu;
 }
 

@@ -125,6 +125,7 @@ void UIGameplay::OnClickShowHideTabRight() {
 
 void UIGameplay::OnClickTabWheather() {
   ResetClickTabRight();
+  ShowMenuWheather(false);
   hud::setDirect(bt_tab_background->node(), hud::kActive, true);
   goMenuBackground->setActive(true);
   fitGroupMenu(*goMenuBackground);

@@ -170,6 +170,7 @@ void UIGameplay::OnClickTab(CategoryItemType groupID, bool forceActive) {
   const bool right = isRightHand(groupID);
   if (right) {
     ResetClickTabRight();
+    ShowMenuWheather(false);
   } else {
     categorySelected = groupID;
     rectContainMenuItem->node().setActive(true);

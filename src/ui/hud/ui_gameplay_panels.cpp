@@ -50,8 +50,24 @@ void UIGameplay::placeFollowingMenu(engine::Node& target) {
   if (!cam) return;
   const engine::Vec2 screen = cam->worldToScreenPoint(target.position());
   const engine::Vec2 local = hud::rectOf(node()).screenToLocal(screen);
-  rectContainMenuAction->setAnchoredPosition({std::clamp(local.x, minXMenuAction, maxXMenuAction),
-                                              std::clamp(local.y, minYMenuAction, maxYMenuAction)});
+  rectContainMenuAction->setAnchoredPosition(clampFloatingMenu(local));
+}
+
+engine::Vec2 UIGameplay::clampFloatingMenu(engine::Vec2 local) const {
+  float minX = minXMenuAction, maxX = maxXMenuAction, minY = minYMenuAction, maxY = maxYMenuAction;
+  for (const auto& [category, menu] : dictMenuActionBars) {
+    auto reach = circleReach_.find(category);
+    if (!menu || !menu->activeSelf() || reach == circleReach_.end()) continue;
+    const engine::Rect& r = reach->second;
+    const engine::Vec2 half = canvasSize_ * 0.5f;
+    minX = std::max(minX, -half.x + kCircleScreenMargin - r.x);
+    maxX = std::min(maxX, half.x - kCircleScreenMargin - (r.x + r.width));
+    minY = std::max(minY, -half.y + kCircleScreenMargin - r.y);
+    maxY = std::min(maxY, half.y - kCircleScreenMargin - (r.y + r.height));
+  }
+  // A screen too small for the whole circle centres it.
+  auto clamp = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
+  return {clamp(local.x, minX, maxX), clamp(local.y, minY, maxY)};
 }
 
 engine::Routine UIGameplay::ieActionFollowTarget(engine::Ref<engine::Node> target) {

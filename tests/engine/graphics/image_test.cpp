@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -130,4 +131,35 @@ TEST(Image, JpegHeadersAreWalkedToTheirFrame) {
     EXPECT_NEAR(c.g, 0x30, 8) << name;
     EXPECT_NEAR(c.b, 0x20, 8) << name;
   }
+}
+
+TEST(Image, PixelArtOfWholePixelRectanglesReadsAsTheFinerSamplingDoes) {
+  // The same drawing twice: once plain pixel art, read at its own size, once behind a transform that
+  // sends it down the finer sampling. Every visible pixel must agree, at both kinds of edge.
+  const std::string body = R"(<g fill="#d04020"><rect x="0" y="0" width="7" height="1"/>
+    <rect x="2" y="2" width="1" height="1"/></g><rect x="3" y="1" width="4" height="4" fill="#30a0e0"/>
+    <rect x="5" y="3" width="1" height="2" fill="#f0f0f0"/>)";
+  const std::string head =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6" viewBox="0 0 8 6">)";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tb_image_grid_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "grid.svg") << head << body << "</svg>";
+  std::ofstream(dir / "fine.svg") << head << R"svg(<g transform="translate(0 0)">)svg" << body
+                                  << "</g></svg>";
+  for (SvgEdges edges : {SvgEdges::Crisp, SvgEdges::Smooth}) {
+    auto grid = Image::load(dir / "grid.svg", nullptr, {}, edges);
+    auto fine = Image::load(dir / "fine.svg", nullptr, {}, edges);
+    ASSERT_TRUE(grid && fine);
+    ASSERT_EQ(grid->width(), 8);
+    ASSERT_EQ(grid->height(), 6);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const Color32 a = grid->pixel(x, y), b = fine->pixel(x, y);
+        EXPECT_EQ(a.a, b.a) << x << "," << y;
+        if (a.a > 0) {
+          EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
+        }
+      }
+  }
+  std::filesystem::remove_all(dir);
 }

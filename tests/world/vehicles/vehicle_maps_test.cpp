@@ -1,0 +1,85 @@
+// Vehicles in the game's own map files: a vehicle comes back at its size with the same parts torn off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "framework/catalogue/game_data_mgr.h"
+#include "sandbox/sandbox_fixture.h"
+#include "weapons/explosives/blast.h"
+#include "world/vehicles/vehicles.h"
+
+namespace {
+
+using Bramwick::BaseVehicleController;
+using Bramwick::VehiclePart;
+using engine::Vec2;
+using PyxenFramework::ObjectID;
+
+class VehicleMaps : public sandbox_testing::SandboxTest {
+ protected:
+  VehicleMaps() { enter(1); }
+  std::vector<BaseVehicleController*> vehicles() {
+    std::vector<BaseVehicleController*> out;
+    for (auto& e : gameplay().allObjects.existing())
+      if (auto* v = e.object->get<BaseVehicleController>()) out.push_back(v);
+    return out;
+  }
+  static std::set<std::string> partsOff(BaseVehicleController& v) {
+    std::set<std::string> out;
+    for (VehiclePart* part : v.existingParts())
+      if (part->isBreaked || !part->IsConnectedMainVehicle()) out.insert(part->node().name());
+    return out;
+  }
+};
+
+TEST_F(VehicleMaps, EachComesBackAtItsSizeWithTheSamePartsMissing) {
+  const ObjectID ids[] = {ObjectID::Motobike, ObjectID::PickupTruck, ObjectID::Jeep, ObjectID::Bus};
+  float x = -9;
+  for (ObjectID id : ids) {
+    engine::Node* node = tap(id, {x += 4, 1});
+    ASSERT_TRUE(node);
+  }
+  frames(60);
+  // A bomb between the pickup and the jeep, and another beside the bus and the bike.
+  for (Vec2 at : {Vec2{-3, 0.3f}, Vec2{1, 0.3f}, Vec2{4.5f, 0.3f}}) {
+    Bramwick::Blast bomb;
+    bomb.centre = at;
+    bomb.radius = 4.5f;
+    bomb.damage = 120;
+    bomb.maxForce = 26000;
+    bomb.lift = 5000;
+    Bramwick::Detonate(scene, bomb);
+  }
+  frames(120);
+  std::vector<BaseVehicleController*> before = vehicles();
+  ASSERT_EQ(before.size(), 4u);
+  before[0]->Resize(0.7f);
+  std::vector<std::set<std::string>> missing;
+  size_t torn = 0;
+  for (BaseVehicleController* v : before) {
+    missing.push_back(partsOff(*v));
+    torn += missing.back().size();
+  }
+  EXPECT_GT(torn, 0u);
+
+  ASSERT_TRUE(gameplay().SavecurrentMap(4));
+  gameplay().ClearEverything();
+  frames(2);
+  ASSERT_TRUE(vehicles().empty());
+  ASSERT_TRUE(gameplay().LoadMap(4));
+  frames(2);
+  std::vector<BaseVehicleController*> after = vehicles();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    SCOPED_TRACE(engine::enumName(after[i]->objectID));
+    EXPECT_EQ(partsOff(*after[i]), missing[i]);
+  }
+  EXPECT_NEAR(after[0]->node().localScale().y, 0.7f, 1e-4f);
+  EXPECT_GT(after[0]->forceActive, after[0]->defForceActive);
+  frames(60);  // the torn parts stay off, the others on
+  for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(partsOff(*after[i]), missing[i]);
+}
+
+}  // namespace
