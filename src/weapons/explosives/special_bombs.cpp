@@ -1,5 +1,6 @@
 #include "weapons/explosives/special_bombs.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -132,8 +133,12 @@ void SmokeGrenadeController::Active() {
     particleSmoke->startColor =
         colorsSmoke[static_cast<size_t>(scene().random().rangeInt(0, static_cast<int>(colorsSmoke.size())))];
   particleSmoke->play();
+  auto* hiss = particleSmoke->node().get<engine::AudioSource>();
+  if (hiss) hiss->play();
   tweenStop = scene().tweens().after(this, timeActive, [this] {
-    if (particleSmoke) particleSmoke->stop();
+    if (!particleSmoke) return;
+    particleSmoke->stop();
+    if (auto* hiss = particleSmoke->node().get<engine::AudioSource>()) hiss->stop();
   });
 }
 
