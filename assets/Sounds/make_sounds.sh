@@ -272,3 +272,8 @@ level carHorn.wav
 sox -R -n $FORMAT busHorn.wav synth 0.7 square 196 square 247 remix 1,2 $QUIET \
   lowpass 1600 fade q 0.02 0.7 0.12
 level busHorn.wav
+
+# laserHum: the beam emitter's steady burn, a buzzing tone over a hiss (it loops while the beam is on)
+sox -R -n $FORMAT laserHum.wav synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
+  lowpass 2500 tremolo 30 20
+level laserHum.wav

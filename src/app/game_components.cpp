@@ -49,14 +49,21 @@
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/powers/power_items.h"
+#include "world/accessories/jetpack_controller.h"
+#include "world/accessories/parachute_controller.h"
+#include "world/breakables/brickwall_controller.h"
+#include "world/breakables/glass_objects.h"
+#include "world/breakables/wooden_objects.h"
 #include "world/devices/conveyor_belt_controller.h"
 #include "world/devices/gate_teleport_controller.h"
 #include "world/devices/hydraulic_ladder_controller.h"
 #include "world/devices/jetengine_controller.h"
 #include "world/devices/spring_table_controller.h"
 #include "world/hazards/fire_paticle_controller.h"
+#include "world/hazards/laser_controller.h"
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
+#include "world/pools/water_pool_controller.h"
 #include "world/vehicles/vehicles.h"
 
 namespace tumblebox {
@@ -85,6 +92,17 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // world: the worn accessories, the breakable materials and the liquid pools
+  registry.add<Bramwick::JetpackController>();
+  registry.add<Bramwick::ParachuteController>();
+  registry.add<Bramwick::BaseCathodeLight>();
+  registry.add<Bramwick::GlassObjectController>();
+  registry.add<Bramwick::BrickwallController>();
+  registry.add<Bramwick::TreeController>();
+  registry.add<Bramwick::WoodBoxController>();
+  registry.add<Bramwick::WaterPoolController>();
+  registry.add<Bramwick::AcidPoolController>();
+  registry.add<Bramwick::LavaPoolController>();
   // weapons: blades
   registry.add<Bramwick::SwordController>();
   registry.add<Bramwick::NeedleController>();
@@ -163,6 +181,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::FirePaticleController>();
   registry.add<Bramwick::TeslaCoilController>();
   registry.add<Bramwick::TrapController>();
+  registry.add<Bramwick::LaserController>();
   // vehicles
   registry.add<Bramwick::BaseVehicleController>();
   registry.add<Bramwick::VehiclePart>();

@@ -11,6 +11,7 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
+#include "framework/events/game_events.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "humans/body_effects.h"
@@ -63,12 +64,23 @@ void AlienBugController::OnCreate() {
   StopMove();
   goRangeAttack = TransformExtension::FindTransformRecursive(node(), "goRangeAttack");
   if (goRangeAttack) goRangeAttack->setActive(false);
+  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
+    hideRangeSubscription_ =
+        around->events->onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this), [this] {
+          if (goRangeAttack) goRangeAttack->setActive(false);
+        });
   currentRadiusAutoAttack = kDefaultSearchRadius;
   corouAutoBalance = scene().tweens().every(this, kBalancePeriod, [this] { balanceTick(); });
   initMass = row.mass;
   if (mRigidbody2D) mRigidbody2D->mass = initMass;
   initLayer = node().layer();
   initScale = node().localScale();
+}
+
+void AlienBugController::OnDestroy() {
+  BaseBodyPartController::OnDestroy();
+  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
+    around->events->onHideRangeAttack.unsubscribe(hideRangeSubscription_);
 }
 
 void AlienBugController::OnDisable() {

@@ -78,6 +78,7 @@ class AlienBugController : public BaseBodyPartController, public ILiveObject {
   void OnStart() override {}
   void OnEnable() override {}
   void OnDisable() override;
+  void OnDestroy() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnCollisionExit(const engine::Collision& collision) override;
 
@@ -98,6 +99,8 @@ class AlienBugController : public BaseBodyPartController, public ILiveObject {
   void balanceTick();
   bool isLeg(const engine::Collider* collider) const;
   void attachGreenBlood(engine::Vec2 point);
+  /// Every shown range circle hides when the player opens another object's menu; the bug's too.
+  engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::Ref<engine::Node> target_;
 };
 

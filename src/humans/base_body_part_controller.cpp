@@ -157,13 +157,25 @@ void BaseBodyPartController::SetHealth(float value) {
   // A dead body has no tone left: its joints give halfway toward those of a limb at health 0, so that a
   // corpse caught mid-stride folds instead of standing on its locked knees.
   const float limits = IsParentDied() ? r * kDeadStiffness : r;
-  writeHingeLimits(maxLowerAngle + (defLowerAngle - maxLowerAngle) * limits,
-                   maxUpperAngle + (defUpperAngle - maxUpperAngle) * limits);
+  const auto [lower, upper] = restLimits();
+  writeHingeLimits(std::min(lower, maxLowerAngle + (defLowerAngle - maxLowerAngle) * limits),
+                   std::max(upper, maxUpperAngle + (defUpperAngle - maxUpperAngle) * limits));
   // An unbounded limit (bone) stays unbounded however hurt the limb is: 0 x infinity is no number.
   hingeJoint2d->breakForce =
       std::isinf(defHingeJointBreakForce) ? defHingeJointBreakForce : r * defHingeJointBreakForce;
   hingeJoint2d->breakTorque =
       std::isinf(defHingeJointBreakTorque) ? defHingeJointBreakTorque : r * defHingeJointBreakTorque;
+}
+
+std::pair<float, float> BaseBodyPartController::restLimits() const {
+  if (!isSitting || sitAngles == engine::Vec2{}) return {defLowerAngle, defUpperAngle};
+  return {std::min(defLowerAngle, sitAngles.x), std::max(defUpperAngle, sitAngles.y)};
+}
+
+void BaseBodyPartController::SetSitting(bool sitting) {
+  if (isSitting == sitting) return;
+  isSitting = sitting;
+  SetHealth(currentHealth);
 }
 
 /// Limits are given facing right; a body facing left bends the other way, so they are mirrored.
@@ -176,8 +188,8 @@ void BaseBodyPartController::writeHingeLimits(float lower, float upper) {
 
 void BaseBodyPartController::FlipHingeJointLimit(bool isRight) {
   if (!hingeJoint2d) return;
-  jointAngleLimitsTemp =
-      isRight ? std::pair{defLowerAngle, defUpperAngle} : std::pair{-defUpperAngle, -defLowerAngle};
+  const auto [lower, upper] = restLimits();
+  jointAngleLimitsTemp = isRight ? std::pair{lower, upper} : std::pair{-upper, -lower};
   hingeJoint2d->lowerAngle = jointAngleLimitsTemp.first;
   hingeJoint2d->upperAngle = jointAngleLimitsTemp.second;
   hingeJoint2d->useLimits = useLimitHingeJoint;
@@ -309,7 +321,15 @@ void BaseBodyPartController::SetParasObject(const std::vector<std::string>& para
   // its value, and no more wounds are painted than a limb keeps.
   using PyxenFramework::ParasReader;
   auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
-  if (ParasReader::parseBool(text(0)).value_or(false) && hingeJoint2d) BreakJoint(hingeJoint2d.get());
+  if (ParasReader::parseBool(text(0)).value_or(false) && hingeJoint2d) {
+    // The records hold the wounds the tearing left on both sides: the limb it was torn from keeps its
+    // own count, whichever of the two is read first, so that no load adds a wound.
+    engine::Rigidbody* parentBody = hingeJoint2d->connectedBody.get();
+    auto* parent = parentBody ? parentBody->node().get<BaseBodyPartController>() : nullptr;
+    const int parentWounds = parent ? parent->cntPosBleeding : 0;
+    BreakJoint(hingeJoint2d.get());
+    if (parent) parent->cntPosBleeding = parentWounds;
+  }
   if (auto health = ParasReader::parseFloat(text(1))) SetHealth(*health);
   if (ParasReader::parseBool(text(2)).value_or(false)) Freeze(nullptr);
   if (ParasReader::parseBool(text(3)).value_or(false)) StartBurn(nullptr);

@@ -118,7 +118,12 @@ class BaseBodyPartController : public engine::Component,
   bool isOffGravity = false;
   float cacheGravity = 1, cacheMass = 1;
   engine::Ref<BaseBodyPartController> sourceChangeGravity;
-  TB_FIELDS(bodyType)
+  /// Degrees, facing right: how far the hinge opens while its body sits, for a limb that folds further
+  /// to sit than to stand (the hip: legs forward under an upright back); a template value. Left at zero,
+  /// the limb sits within its own limits.
+  engine::Vec2 sitAngles;
+  bool isSitting = false;
+  TB_FIELDS(bodyType, sitAngles)
 
   // ---- properties
   float Health() const { return currentHealth; }
@@ -133,6 +138,8 @@ class BaseBodyPartController : public engine::Component,
   void SetStatusAction(ActionObjectType action, bool on) { dictStatusActions.set(action, on); }
   /// The template's limits, mirrored for a left-facing body; the health model applies on top of them.
   void FlipHingeJointLimit(bool isRight);
+  /// Opens the hinge to its sitting range, or back to its own.
+  void SetSitting(bool sitting);
   HumanController* GetHumanControll() const;
   bool IsBreakedPart() const { return isBreaked; }
   /// The limbs of a human are its descendants: true when the limb's node is its human's root (the head).
@@ -276,6 +283,8 @@ class BaseBodyPartController : public engine::Component,
  private:
   void setDragsAndMaxLimits();
   void writeHingeLimits(float lower, float upper);
+  /// The healthy limits as they stand now: the template's, opened to the sitting range while it sits.
+  std::pair<float, float> restLimits() const;
   void unlinkFrom(BaseBodyPartController& other);
   void addCollider(const struct DataColliderSave& shape);
 

@@ -108,10 +108,7 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
     limb->ApplyArmor(*piece, clothesType);
     auto joints = pieceNode->getAll<engine::Joint>();
     for (auto it = joints.rbegin(); it != joints.rend(); ++it) (*it)->destroy();
-    if (auto* body = pieceNode->get<engine::Rigidbody>()) {
-      body->setEnabled(false);  // its collider goes over to the limb now, not at the end of the frame
-      body->destroy();
-    }
+    if (auto* body = pieceNode->get<engine::Rigidbody>()) body->destroy();  // its collider goes to the limb
     pieceNode->setParent(limbNode, false);
     pieceNode->setLocalTransform({0, 0}, 0, {1, 1});
   }

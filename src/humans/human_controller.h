@@ -183,6 +183,11 @@ class HumanController : public engine::Component,
   // ---- weapons (human_controller_weapons.cpp)
   virtual void HoldWeapon(engine::Rigidbody& rigiWeapon);
   void DropWeapon();
+  /// Ends a jetpack flight: the jetpack off, the body back on its own balance, the limbs' Active off.
+  void LandJetpack();
+  /// The first worn jetpack, or null.
+  engine::Node* firstWornJetpackNode() const;
+  IFlyingAccessory* firstWornJetpack() const;
   void OnDestroyHoldWeapon(engine::Ref<engine::Node> goWeapon);
   virtual void PickWeaponNearest(float radius);
   bool PickAccessoryNearest(float radius);

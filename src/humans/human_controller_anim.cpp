@@ -31,7 +31,8 @@ void HumanController::RunAnimWalk() {
   if (isDied) return;
   CleanAnim();
   if (isUsingJetpack) {
-    // The jetpack's forward flight belongs to the jetpack; nothing steps while it carries the body.
+    // On a jetpack walking is flying forward; no leg steps.
+    if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(true);
   } else {
     AnimWalkTween();
     const float r = healthRatio();
@@ -97,9 +98,12 @@ void HumanController::RunAnimSit() {
   CleanAnim();
   if (isUsingJetpack) return;
   const float M = services() ? services()->catalogue().GetMassCharacter(characterType) : 0;
-  for (PartKey leg : {kBackUpperLeg, kFrontUpperLeg}) addTorque(leg, M);
+  // The thighs swing forward, the way the body faces (unmirrored, a body facing left would be thrown onto
+  // its face), and the hips open to their sitting range so that the legs can go out in front.
+  for (PartKey leg : {kBackUpperLeg, kFrontUpperLeg}) addTorque(leg, facingScale() * M);
   for (PartKey leg : {kBackLowerLeg, kFrontLowerLeg}) addTorque(leg, 0);
   setStatusAll(ActionObjectType::Sit, true);
+  forEachLimb([](BaseBodyPartController& limb) { limb.SetSitting(true); });
   if (IsOnGround()) {
     dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) / kSitHeadDivisor;
     // A material without a torso default (snow) sits without the lift.
@@ -153,6 +157,8 @@ void HumanController::CleanAnim() {
   isWalking = false;
   isCrawling = false;
   tweenAnimation.kill();
+  if (isUsingJetpack)
+    if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(false);
   for (ActionObjectType a : {ActionObjectType::Walk, ActionObjectType::Sit, ActionObjectType::Crawl})
     setStatusAll(a, false);
   if (isDied) return;
@@ -178,8 +184,10 @@ void HumanController::CleanAnim() {
     for (PartKey arm : {kBackArm, kFrontArm, kBackHand, kFrontHand})
       if (engine::ConstantForce* f = force(arm)) f->relativeForce = {0, 0};
   }
-  if (wasSitting)
+  if (wasSitting) {
     if (engine::ConstantForce* middle = force(kMiddleBody)) middle->relativeForce = {0, 0};
+    forEachLimb([](BaseBodyPartController& limb) { limb.SetSitting(false); });
+  }
 }
 
 // ---- the arms

@@ -141,12 +141,25 @@ void HumanController::DropWeapon() {
     setStatusAll(ActionObjectType::Active, false);
     StopAutoAttack();
   }
-  for (auto& [limb, accessory] : dictAccessoriesBody) {
+  LandJetpack();
+}
+
+Node* HumanController::firstWornJetpackNode() const {
+  for (const auto& [limb, accessory] : dictAccessoriesBody) {
     auto* item = accessory ? accessory->get<IGeneralObject>() : nullptr;
-    if (!item || item->GetObjectId() != ObjectID::JetPack) continue;
-    if (auto* actions = accessory->get<IBaseActionObject>()) actions->Deactive();
-    break;
+    if (item && item->GetObjectId() == ObjectID::JetPack) return accessory.get();
   }
+  return nullptr;
+}
+
+IFlyingAccessory* HumanController::firstWornJetpack() const {
+  Node* jetpack = firstWornJetpackNode();
+  return jetpack ? jetpack->get<IFlyingAccessory>() : nullptr;
+}
+
+void HumanController::LandJetpack() {
+  if (Node* jetpack = firstWornJetpackNode())
+    if (auto* actions = jetpack->get<IBaseActionObject>()) actions->Deactive();
   isUsingJetpack = false;
   StartUpdateConstanceForce();
   setStatusAll(ActionObjectType::Active, false);
@@ -252,10 +265,7 @@ bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 of
     if (auto* gameplay = around->gameplay.get()) gameplay->ForceDropObject();
   _accessory.setLayer(node().layer());
   dictAccessoriesBody.emplace_back(engine::Ref<Node>(bodyPart), engine::Ref<Node>(_accessory));
-  if (auto* body = _accessory.get<engine::Rigidbody>()) {
-    body->setEnabled(false);
-    body->destroy();
-  }
+  if (auto* body = _accessory.get<engine::Rigidbody>()) body->destroy();
   _accessory.setParent(&bodyPart, false);
   _accessory.setLocalTransform(offsetLocalPos, 0, {1, 1});
   return true;
@@ -276,6 +286,9 @@ void HumanController::AutoAttack(bool isActive) {
   }
   setStatusAll(ActionObjectType::AutoAttack, isActive);
   if (!isActive) {
+    // A worn jetpack stops chasing too, so that its next flight is a plain hover.
+    if (Node* jetpack = firstWornJetpackNode())
+      if (auto* actions = jetpack->get<IBaseActionObject>()) actions->AutoAttack(false);
     StopAutoAttack();
     return;
   }
@@ -352,6 +365,8 @@ void HumanController::StopAutoAttack() {
       actions->Deactive();
       actions->StopHoldActive();
     }
+  // The jetpack was just switched off: its wearer comes down on its own feet and balance.
+  if (isUsingJetpack) LandJetpack();
 }
 
 // ---- aiming

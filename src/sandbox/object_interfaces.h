@@ -294,6 +294,13 @@ class IAccessoryObject {
                                      bool isApplyUsingMenu) = 0;
 };
 
+/// A worn accessory that flies its wearer, which the wearer's walk command steers forward.
+class IFlyingAccessory {
+ public:
+  virtual ~IFlyingAccessory() = default;
+  virtual void CommandWalk(bool isWalk) = 0;
+};
+
 /// A weapon held with both hands: where the front hand grips, in the weapon's local space.
 class ITwoHandHoldWeapon {
  public:

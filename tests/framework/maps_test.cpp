@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game_components.h"
 #include "engine/core/fault.h"
 #include "engine/core/resources.h"
 #include "engine/effects/particle_system.h"
@@ -54,6 +55,7 @@ class MapsTest : public ::testing::Test, public Game {
 
   void SetUp() override {
     registerEngineComponents(registry);
+    tumblebox::registerGameComponents(registry);  // the maps carry the liquid pools
     savedRoot = Resources::root();
     Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
     Sprites::clear();

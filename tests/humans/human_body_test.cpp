@@ -17,13 +17,15 @@ struct Character {
   bool canDie;
   /// Hurt by a hard fall (the ordinary flesh human; tougher characters may shrug it off).
   bool ordinary;
+  /// Sits upright with its legs out in front (the wooden figure only lowers itself).
+  bool sitsUpright = true;
 };
 
 // The characters whose templates exist; each new one adds its row.
 const Character kCharacters[] = {
     {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
     {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
-    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false},
+    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false, false},
     {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, true, false},
     {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
@@ -123,15 +125,30 @@ TEST_P(HumanBody, WalksTheWayItFacesBothWaysUprightAndUnhurt) {
 
 TEST_P(HumanBody, SitsAndStandsAgain) {
   makeGround();
-  HumanController& human = standing();
-  const float standingHead = human.node().position().y;
-  limb(human, "UpperLegFront").RunAnimSit(true);
-  run(2);
-  EXPECT_LT(human.node().position().y, standingHead - 0.1f);
-  EXPECT_FALSE(human.isDied);
-  limb(human, "UpperLegFront").RunAnimSit(false);
-  run(3);
-  EXPECT_TRUE(upright(human));
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "facing right" : "facing left");
+    HumanController& human = standing();
+    if (!right) human.FlipAllPart(false);
+    run(1);
+    const float standingHead = human.node().position().y;
+    limb(human, "UpperLegFront").RunAnimSit(true);
+    run(2);
+    // Sitting as one sits on the ground: bottom down, back up, the feet out in front.
+    const Vec2 seat = limb(human, "LowerBody").node().position();
+    const float ahead = (limb(human, "FootFront").node().position().x - seat.x) * (right ? 1 : -1);
+    EXPECT_LT(human.node().position().y, standingHead - 0.1f);
+    if (GetParam().sitsUpright) {
+      EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
+      EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
+      EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
+    }
+    EXPECT_FALSE(human.isDied);
+    limb(human, "UpperLegFront").RunAnimSit(false);
+    run(5);
+    EXPECT_TRUE(upright(human)) << "it stood up again";
+    human.node().destroy();
+    run(0.1f);
+  }
 }
 
 TEST_P(HumanBody, AfterCrawlingOrFightingItStandsAgain) {
@@ -252,7 +269,7 @@ TEST_P(MortalHumanBody, KilledStandingStillItIsOnTheGroundWithinThreeSeconds) {
   }
 }
 
-TEST_P(HumanBody, DeletedInTheMiddleOfWalkingAndFightingCountsNoFault) {
+TEST_P(HumanBody, DeletedInTheMiddleOfWalkingFightingSittingOrBeingHeldCountsNoFault) {
   makeGround();
   HumanController& human = standing();
   limb(human, "Head").RunAnimWalk(true);
@@ -266,6 +283,19 @@ TEST_P(HumanBody, DeletedInTheMiddleOfWalkingAndFightingCountsNoFault) {
   limb(other, "Head").RunAnimCrawl(true);
   run(1.3f);
   other.node().destroy();
+  run(1);
+  // Sitting, then held up by a finger on its arm, as the sandbox's hold does.
+  HumanController& third = standing(-3);
+  limb(third, "UpperLegFront").RunAnimSit(true);
+  run(1);
+  engine::Node& arm = limb(third, "ArmFront").node();
+  auto& finger = arm.add<engine::TargetJoint>();
+  finger.autoConfigureTarget = false;
+  finger.target = arm.position() + Vec2{0, 1};
+  finger.maxForce = 100000;
+  limb(third, "ArmFront").HoldObject();
+  run(0.5f);
+  third.node().destroy();
   run(1);
 }
 

@@ -1,9 +1,15 @@
 // The sandbox with the game's own humans: a selection of limbs stands for their human, deleting it frees
-// its layer once, the human queries prefer the living, and a locked item lands with its lock badge.
+// its layer once, the human queries prefer the living, and a locked item lands with its lock badge. A
+// wounded, dressed, one-armed human comes back from a map slot as it was; the hunters' range circles
+// show at their radius and hide when another object's menu opens.
 #include <gtest/gtest.h>
 
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/pool/simple_pool.h"
+#include "humans/alien_bug_controller.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/base_clothes.h"
+#include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox_fixture.h"
 #include "ui/badges/lock_item_controller.h"
@@ -96,6 +102,95 @@ TEST_F(Humans, ALockedItemLandsWithItsLockBadgeOnIt) {
   auto& lock = marker->require<Bramwick::LockItemController>();
   EXPECT_EQ(lock.idTarget, ObjectID::Steel);
   EXPECT_EQ(lock.trTarget.get(), plate);
+}
+
+TEST_F(Humans, AWoundedDressedOneArmedHumanComesBackFromASavedMapAsItWas) {
+  GameplayMgr& g = gameplay();
+  engine::Node& h = human({0, 1.5f});
+  frames(120);
+  auto part = [](engine::Node& body, const char* name) -> Bramwick::BaseBodyPartController& {
+    engine::Node& limb = std::string_view(name) == "Head" ? body : body.require(name);
+    return limb.require<Bramwick::BaseBodyPartController>();
+  };
+  auto wounds = [](engine::Node& body) {
+    std::vector<int> out;
+    for (auto& limb : body.require<Bramwick::HumanController>().bodyParts)
+      out.push_back(limb->cntPosBleeding);
+    return out;
+  };
+  Bramwick::BaseBodyPartController& leg = part(h, "UpperLegFront");
+  leg.BleedingEffect(leg.toWorld({0.01f, -0.03f}), 4, 0.6f);
+  leg.BleedingEffect(leg.toWorld({-0.01f, 0.04f}), 4, 0.6f);
+  engine::Node* helmet = tap(ObjectID::MilitaryHelmet, {3, 1});
+  ASSERT_TRUE(helmet);
+  helmet->require<Bramwick::BaseClothes>().ApplyToHuman(h.require<Bramwick::HumanController>());
+  Bramwick::BaseBodyPartController& arm = part(h, "ArmBack");
+  arm.BreakJoint(arm.hingeJoint2d.get());
+  frames(90);
+  const auto& before = h.require<Bramwick::HumanController>();
+  const float health = before.Health();
+  const std::vector<int> bled = wounds(h);
+  ASSERT_TRUE(before.isDied);  // a torn limb kills flesh
+
+  ASSERT_TRUE(g.SavecurrentMap(7));
+  g.ClearEverything();
+  frames(2);
+  EXPECT_TRUE(registeredIds().empty());
+  ASSERT_TRUE(g.LoadMap(7));
+  frames(2);
+  EXPECT_EQ(registeredIds(), (std::vector<std::string>{"TomatoMan2", "MilitaryHelmet"}));
+  engine::Node* again = nullptr;
+  for (auto& e : g.allObjects.existing())
+    if (e.object && e.object->get<Bramwick::HumanController>()) again = e.object.get();
+  ASSERT_TRUE(again);
+  auto& human = again->require<Bramwick::HumanController>();
+  EXPECT_TRUE(human.isDied);
+  EXPECT_FLOAT_EQ(human.Health(), health);
+  EXPECT_TRUE(part(*again, "ArmBack").isBreaked);
+  EXPECT_FALSE(part(*again, "ArmFront").isBreaked);
+  EXPECT_EQ(part(*again, "UpperLegFront").cntPosBleeding, 2);
+  EXPECT_EQ(part(*again, "UpperLegBack").cntPosBleeding, 0);
+  EXPECT_EQ(wounds(*again), bled) << "every limb's wounds where they were";
+  EXPECT_TRUE(part(*again, "Head").armor) << "the helmet is worn again";
+  frames(90);
+  EXPECT_TRUE(part(*again, "Head").armor);
+  EXPECT_EQ(part(*again, "Head").armor->node().parent(), &part(*again, "Head").node());
+}
+
+TEST_F(Humans, TheHuntersRangeCirclesShowAtTheirRadiusAndHideWhenAnotherMenuOpens) {
+  GameplayMgr& g = gameplay();
+  objectServices.events = hub().gameEvents.get();  // as the game gives its objects the hub's events
+  engine::Node& zombie = *tap(ObjectID::ZombieMan, {-2, 1.2f});
+  engine::Node& bug = templates->instantiate("Items/Humans/AlienBug", nullptr, {2, 0.3f}, 0);
+  frames(60);  // the zombie lands and sets off; the bug is set hunting by hand
+  auto& hunter = bug.require<Bramwick::AlienBugController>();
+  hunter.AutoAttack(true);
+  auto& human = zombie.require<Bramwick::HumanController>();
+  struct Circle {
+    engine::Node* ring;
+    float radius;
+  };
+  for (Circle c : {Circle{human.goRangeAttack.get(), human.currentRadiusAttack},
+                   Circle{hunter.goRangeAttack.get(), hunter.currentRadiusAutoAttack}}) {
+    ASSERT_TRUE(c.ring);
+    EXPECT_TRUE(c.ring->activeSelf()) << "shown while it hunts";
+    EXPECT_FLOAT_EQ(c.ring->localScale().x, c.radius) << "a unit ring drawn at the hunting radius";
+  }
+  // Opening a crate's menu hides every shown circle; choosing the bug again shows its own.
+  engine::Node* crate = tap(ObjectID::BrickCube, {5, 1});
+  ASSERT_TRUE(crate);
+  g.objectSelected = crate;
+  g.ShowMenuActionSingleObject();
+  EXPECT_FALSE(human.goRangeAttack->activeSelf());
+  EXPECT_FALSE(hunter.goRangeAttack->activeSelf());
+  hunter.CheckAutoAttack();
+  EXPECT_TRUE(hunter.goRangeAttack->activeSelf());
+  bug.destroy();
+  frames(1);
+  g.ShowMenuActionSingleObject();  // a destroyed bug has let go of the event
+  g.ClearEverything();
+  frames(1);
+  objectServices.events = nullptr;
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ class SandboxTest : public testing_support::HubTest {
     scene.addSystem(&effects);
   }
   ~SandboxTest() override {
+    // The scene outlives these members: what it tears down must not reach them.
+    scene.setService<Bramwick::ObjectServices>(nullptr);
     PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
     GameConfig::itemsLiving = savedLiving;
     GameConfig::humansId = savedHumans;
@@ -131,6 +133,7 @@ class SandboxTest : public testing_support::HubTest {
     launchToHome();
     // What the game gives spawned objects (the manager has put itself in already).
     objectServices.gameData = hub().gameDataMgr.get();
+    objectServices.events = hub().gameEvents.get();
     objectServices.showToast = [this](std::string_view text) {
       hub().popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
     };

@@ -58,6 +58,7 @@ class HudTest : public HubTest {
     if (tutorialSeen) PyxenFramework::PrefsMgr::ShowTutDone(PyxenFramework::TutorialType::DropItem);
     PyxenFramework::GameMgr& h = hub();
     objectServices.gameData = h.gameDataMgr.get();
+    objectServices.events = h.gameEvents.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
     scene.setService<Bramwick::ObjectServices>(&objectServices);
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "framework/hub/general_variables.h"
 #include "hud_fixture.h"
+#include "humans/base_body_part_controller.h"
 #include "ui/hud/pivot_scale_event_controller.h"
 
 using namespace PyxenFramework;
@@ -125,4 +126,20 @@ TEST_F(HudActions, ControlIsOfferedOnlyForTheLimbOfAHuman) {
   ui().OnClickAction(C::Living, A::Controll, nullptr);  // taken only by limbs of a human
   EXPECT_TRUE(ui().node().activeSelf());
   EXPECT_FALSE(gameplay().humanSelected);
+}
+
+TEST_F(HudActions, AutoAttackShowsTheRangeWhileItsPanelIsOpenAndTakesItAwayWithIt) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {2, 1});
+  auto& humanController = human.require<Bramwick::HumanController>();
+  select({&humanController.rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, A::AutoAttack));
+  EXPECT_TRUE(shows("panelChangeRangeAttack"));
+  auto& slider =
+      findDescendant(widget("panelChangeRangeAttack"), "SliderRangeAttack").require<engine::Slider>();
+  slider.setValue(5);
+  ASSERT_TRUE(humanController.goRangeAttack);
+  EXPECT_TRUE(humanController.goRangeAttack->activeInHierarchy());
+  click(actionButton(C::Living, A::AutoAttack));
+  EXPECT_FALSE(shows("panelChangeRangeAttack"));
+  EXPECT_FALSE(humanController.goRangeAttack->activeInHierarchy()) << "no circle left behind on the map";
 }

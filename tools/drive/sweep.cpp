@@ -68,6 +68,10 @@ Bramwick::GameplayMgr& playing() {
 
 size_t registered() { return playing().allObjects.existing().size(); }
 
+bool isLiquidLevel(ObjectID id) {
+  return id == ObjectID::LevelWater || id == ObjectID::LevelAcid || id == ObjectID::LevelLava;
+}
+
 /// Buttons that open a panel of their own (teams, the pad, quick hold) are played by other scripts.
 bool isPlainButton(ActionObjectType a) {
   return a != ActionObjectType::SetTeam && a != ActionObjectType::QuickHoldWeapon &&
@@ -116,6 +120,15 @@ void checkNothingLeft(Driver& d, std::string_view item, size_t bodies) {
 /// Puts the item in the map as a player does; false for what is not placed (a power acts and goes).
 bool place(Driver& d, const DataItem& row) {
   const std::string id(engine::enumName(row.id));
+  if (isLiquidLevel(row.id)) {
+    // A liquid is chosen in the power menu and raised with the level slider; it spawns nothing.
+    run(d, "click bt_power");
+    run(d, fmt::format("click {}", id));
+    run(d, "click SliderLevelWater");
+    d.waitSeconds(kSettleSeconds);
+    run(d, "click bt_power");
+    return false;
+  }
   switch (row.groupType) {
     case CategoryItemType::Power:
       run(d, fmt::format("spawn {} {} {}", id, kDropPoint.x, kDropPoint.y));

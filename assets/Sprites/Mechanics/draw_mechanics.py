@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the machines and hazards as pixel art (100 px a unit) in the shared palette: the conveyor belt, the
-teleport gates, the scissor lift, the jet engine, the spring table, the tesla coil with its bolt and the
-spiked trap, each in the parts that move on their own, and an icon of each whole machine. Deterministic:
+teleport gates, the scissor lift, the jet engine, the spring table, the tesla coil with its bolt, the
+spiked trap and the laser's beam, each in the parts that move on their own, and an icon of each whole machine. Deterministic:
 run it again after a change and commit what it writes.   python3 draw_mechanics.py   (from this folder)"""
 import math
 import os
@@ -268,6 +268,30 @@ def trap_jaw():
     return p
 
 
+# ---- laser: a beam 100 px long that the emitter stretches, and the glow at either end
+
+def laser_beam():
+    p = Pic(100, 6)
+    for x in range(100):
+        for y, c in ((0, "blood"), (1, "tomato"), (2, "tomato-light"), (3, "tomato-light"), (4, "tomato"),
+                     (5, "blood")):
+            p.set(x, y, c)
+        if x % 7 == 0:
+            p.set(x, 2, "white")
+    return p
+
+
+def laser_glow():
+    p = Pic(12, 12)
+    for (x, y) in disc(6, 6, 6):
+        p.set(x, y, "tomato")
+    for (x, y) in disc(6, 6, 4):
+        p.set(x, y, "tomato-light")
+    for (x, y) in disc(6, 6, 2):
+        p.set(x, y, "white")
+    return p
+
+
 def compose(w, h, parts):
     p = Pic(w, h)
     for (pic, x, y) in parts:
@@ -337,6 +361,10 @@ def main():
     jaws.save(os.path.join(HERE, "TrapJaw"))
     save(trap_plate(), "TrapPlate")
     save(trap_pan(), "TrapPan")
+    beam = Sheet()
+    beam.add("beam", laser_beam(), pivot=(0, 3))
+    beam.save(os.path.join(HERE, "LaserBeam"))
+    save(laser_glow(), "LaserGlow")
     save(compose(64, 14, [(jaw, 4, 0), (jaw.mirrored(), 32, 0), (trap_pan(), 22, 4), (trap_plate(), 4, 8)]),
          "Trap_icon")
 

@@ -84,12 +84,15 @@ void SpriteRenderer::drawTiled(Renderer& r, Rect area) {
   int cols = static_cast<int>(std::ceil(area.width / tile.x - 1e-4f));
   int rows = static_cast<int>(std::ceil(area.height / tile.y - 1e-4f));
   if (int64_t{cols} * rows > kMaxTiles) return;
+  // Neighbouring tiles share their edge values exactly, so that no rounding can part them by a pixel.
+  auto edgeX = [&](int i) { return i >= cols ? area.x + area.width : area.x + i * tile.x; };
+  auto edgeY = [&](int j) { return j >= rows ? area.y + area.height : area.y + j * tile.y; };
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < cols; ++i) {
       // The last tile of a row or column is cut, with its texture coordinates cut alike.
-      float w = std::min(tile.x, area.width - i * tile.x), h = std::min(tile.y, area.height - j * tile.y);
-      Rect part{uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y};
-      drawPiece(r, {area.x + i * tile.x, area.y + j * tile.y, w, h}, part);
+      const float x0 = edgeX(i), x1 = edgeX(i + 1), y0 = edgeY(j), y1 = edgeY(j + 1);
+      Rect part{uv.x, uv.y, uv.width * (x1 - x0) / tile.x, uv.height * (y1 - y0) / tile.y};
+      drawPiece(r, {x0, y0, x1 - x0, y1 - y0}, part);
     }
 }
 

@@ -41,6 +41,9 @@ class Collider : public Component {
   Rect bounds() const;
   /// Whether the world point lies inside the shape.
   bool overlapPoint(Vec2 world) const;
+  /// The point of the shape nearest to a world point: the point itself when it lies inside, the node's
+  /// position when the collider has no shape in the world.
+  Vec2 closestPoint(Vec2 world) const;
 
   void OnEnable() override;
   void OnDisable() override;

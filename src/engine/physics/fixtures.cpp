@@ -1,6 +1,8 @@
 // Colliders: which body they belong to, and their Box2D fixtures.
 #include <algorithm>
 
+#include <box2d/b2_distance.h>
+
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shapes.h"
 #include "engine/scene/scene.h"
@@ -191,6 +193,38 @@ bool Collider::overlapPoint(Vec2 p) const {
   if (!finite(p)) return false;
   scene().physics().world().syncForQuery();
   return std::any_of(fixtures_.begin(), fixtures_.end(), [&](b2Fixture* f) { return f->TestPoint(toB2(p)); });
+}
+
+Vec2 Collider::closestPoint(Vec2 p) const {
+  if (!finite(p) || overlapPoint(p)) return p;
+  b2DistanceProxy point;
+  const b2Vec2 at = toB2(p);
+  point.Set(&at, 1, 0);
+  b2Transform identity;
+  identity.SetIdentity();
+  bool any = false;
+  float best = 0;
+  Vec2 nearest = node().position();
+  for (b2Fixture* f : fixtures_) {
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      b2DistanceInput input;
+      input.proxyA.Set(f->GetShape(), i);
+      input.proxyB = point;
+      input.transformA = f->GetBody()->GetTransform();
+      input.transformB = identity;
+      input.useRadii = true;
+      b2SimplexCache cache;
+      cache.count = 0;
+      b2DistanceOutput out;
+      b2Distance(&out, &cache, &input);
+      if (!any || out.distance < best) {
+        any = true;
+        best = out.distance;
+        nearest = fromB2(out.pointA);
+      }
+    }
+  }
+  return nearest;
 }
 
 }  // namespace engine

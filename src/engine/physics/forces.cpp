@@ -34,7 +34,11 @@ void PhysicsWorld::applyForces(float dt) {
     if (!b) continue;
     Vec2 total = f->force + fromB2(b->GetWorldVector(toB2(f->relativeForce)));
     if (finite(total) && total != Vec2{}) b->ApplyForceToCenter(toB2(total), true);
-    if (finite(f->torque) && f->torque != 0) b->ApplyTorque(f->torque, true);
+    if (!finite(f->torque) || f->torque == 0) continue;
+    b->ApplyTorque(f->torque, true);
+    if (f->torqueAgainst)
+      if (b2Body* other = dynamicBodyOn(f->torqueAgainst->node()); other && other != b)
+        other->ApplyTorque(-f->torque, true);
   }
   for (SurfaceEffector* e : effectors) {
     if (!finite(e->speed) || !finite(e->forceScale)) continue;

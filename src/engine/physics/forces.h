@@ -1,6 +1,7 @@
 #pragma once
 // Forces on bodies at every step: constant forces and surface effectors.
 #include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ class ConstantForce final : public Component {
   Vec2 force;
   Vec2 relativeForce;
   float torque = 0;
-  TB_FIELDS(force, relativeForce, torque)
+  /// When set, the torque turns this body against that one, as a muscle turns a limb against the body
+  /// it hangs from: that body takes the opposite torque, and the pair together are not spun.
+  Ref<Rigidbody> torqueAgainst;
+  TB_FIELDS(force, relativeForce, torque, torqueAgainst)
 
   void OnEnable() override;
   void OnDisable() override;

@@ -71,6 +71,7 @@ class Rigidbody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  bool leavesAtOnce() const override { return true; }
 
  private:
   friend class PhysicsWorld;

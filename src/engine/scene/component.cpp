@@ -23,6 +23,7 @@ bool Component::isActiveAndEnabled() const { return running_; }
 void Component::destroy() {
   if (destroying_) return;
   scene().queueDestroy(*this);
+  if (leavesAtOnce() && created_ && node_->activeInHierarchy()) scene().disableComponent(*this);
 }
 
 std::string Component::path() const { return node_->path() + ":" + std::string(typeName()); }

@@ -41,7 +41,8 @@ class Component : public Object {
   void setEnabled(bool on);
   /// Enabled, created, and on a node that is active in the hierarchy.
   bool isActiveAndEnabled() const;
-  /// Destroys this component at the end of the frame. Until then it still answers.
+  /// Destroys this component at the end of the frame. Until then it still answers, though a component
+  /// that `leavesAtOnce` is switched off at once (OnDisable runs now).
   void destroy();
   bool destroying() const { return destroying_; }
 
@@ -71,6 +72,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   /// Once, at the end of the frame in which it or its node was destroyed.
   virtual void OnDestroy() {}
+  /// True for a component that must not act for the rest of the frame once it is destroyed: a rigid
+  /// body would otherwise take part in one more physics step, pushing and pushed by what it was on.
+  virtual bool leavesAtOnce() const { return false; }
 
   /// Contacts, after the physics step: on the collider's node and on the body's node.
   virtual void OnCollisionEnter(const Collision&) {}

@@ -212,7 +212,8 @@ std::vector<std::string> UiQuery::layoutProblems(const Node& root) const {
       const Node& a = *controls[i];
       const Node& b = *controls[j];
       if (related(a, b)) continue;
-      Rect c = intersect(a.require<RectTransform>().screenRect(), b.require<RectTransform>().screenRect());
+      // Only what shows can overlap: a row of a scroll view that runs under its edge is cut there.
+      Rect c = intersect(visibleRect(a), visibleRect(b));
       if (c.width * c.height > kOverlapPixels)
         out.push_back(fmt::format("{} overlaps {}", a.path(), b.path()));
     }

@@ -90,7 +90,12 @@ void UIGameplay::ShowPanelChangeRangeAttack() {
   IGeneralObject* selected = g.GetTotalHumanSelected() == 1 ? generalOf(g.objectSelected) : nullptr;
   sliderRangeAttack->setValue(selected ? selected->GetCurrentRadiusAttack() : kDefaultRange);
 }
-void UIGameplay::HidePanelChangeRangeAttack() { panelChangeRangeAttack->setActive(false); }
+void UIGameplay::HidePanelChangeRangeAttack() {
+  panelChangeRangeAttack->setActive(false);
+  // The range circles show the range the panel sets: they go with it.
+  GameEvents& events = *GameMgr::Instance().gameEvents;
+  if (events.onHideRangeAttack.count() > 0) events.onHideRangeAttack.raise();
+}
 
 void UIGameplay::ShowPanelChangeGravity() {
   panelChangeGravity->setActive(true);

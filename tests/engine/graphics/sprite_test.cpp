@@ -155,3 +155,29 @@ TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeats) {
   EXPECT_EQ(mirrored.pixel(30, 15), kBlue);
   EXPECT_EQ(mirrored.pixel(70, 15), (Color32{0, 0, 0, 255}));
 }
+
+TEST(SpriteRenderer, TiledTilesMeetWithoutAGapAtAnyScale) {
+  // A backdrop of narrow tiles seen at a scale that is no whole number of pixels a texel: neighbouring
+  // tiles must share their edge, or the picture shows hairlines of whatever lies behind.
+  constexpr Color32 kWhite{255, 255, 255, 255};
+  SpritePtr strip =
+      Sprite::create(Texture::create(Image(4, 10, kWhite)), PixelRect{0, 0, 4, 10}, {0.5f, 0.5f}, 100);
+  auto r = Renderer::createHeadless(800, 20);
+  Scene scene;
+  SpriteRenderer& s = scene.createNode("s").add<SpriteRenderer>();
+  s.sprite = strip;
+  s.drawMode = SpriteDrawMode::Tiled;
+  // As wide as a map, seen from its middle, where a tile's position is the sum of hundreds of widths.
+  s.size = {63, 0.1f};
+  int gaps = 0;
+  for (float pixelsPerUnit : {117.0f, 125.0f, 133.3f, 144.0f}) {
+    for (float centre : {0.0f, 3.7f, 11.3f}) {
+      r->clear(Color::black());
+      const Affine camera = Affine::trs({400, 2}, 0, {pixelsPerUnit, pixelsPerUnit});
+      s.draw(*r, camera, Affine::trs({-centre, 0.05f}, 0, {1, 1}));
+      const Image picture = r->readPixels();
+      for (int x = 0; x < 800; ++x) gaps += picture.pixel(x, 5) != kWhite;
+    }
+  }
+  EXPECT_EQ(gaps, 0);
+}

@@ -242,6 +242,23 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsGameCodeLeftItWhilePaused) {
   EXPECT_TRUE(physics().overlapPoint({20.2f, 0.1f}));
 }
 
+TEST_F(PhysicsTest, TheClosestPointOfAShapeIsOnItsEdgeOrThePointItselfInside) {
+  Node& a = box("a", {2, 1}, {2, 1});
+  a.setRotation(90);  // 1 wide, 2 high once turned
+  auto& collider = *a.get<BoxCollider>();
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{2.2f, 1.5f}, {2.2f, 1.5f}},  // inside: itself
+      {{5, 1}, {2.5f, 1}},           // right of it
+      {{2, -4}, {2, 0}},             // below it
+      {{4, 4}, {2.5f, 2}},           // past a corner
+  };
+  for (const auto& [from, expected] : cases) {
+    const Vec2 got = collider.closestPoint(from);
+    EXPECT_NEAR(got.x, expected.x, 0.02f) << from.x << "," << from.y;
+    EXPECT_NEAR(got.y, expected.y, 0.02f) << from.x << "," << from.y;
+  }
+}
+
 TEST_F(PhysicsTest, RaysListEachColliderOnceNearestFirstWithTriggersAndTheStart) {
   physics().setGravity({0, 0});
   Node& holder = box("holder", {0, 0}, {1, 1});  // the ray starts inside it
@@ -318,6 +335,74 @@ TEST_F(PhysicsTest, ConstantForceAndSurfaceEffectorMoveBodies) {
   floater.add<ConstantForce>().force = {0, 9.81f};
   steps(20);
   EXPECT_NEAR(floater.position().y, 5, 1e-3);
+}
+
+TEST_F(PhysicsTest, ATorqueAgainstAnotherBodyTurnsThePairApartWithoutSpinningIt) {
+  physics().setGravity({0, 0});
+  // A torso with an arm hinged to its side; the arm's torque is a muscle's only when it has a partner.
+  auto angularMomentum = [](std::initializer_list<Node*> bodies) {
+    Vec2 centre;
+    float mass = 0;
+    for (Node* n : bodies) {
+      const Rigidbody& rb = *n->get<Rigidbody>();
+      centre = centre + rb.worldCenterOfMass() * rb.mass;
+      mass += rb.mass;
+    }
+    centre = centre / mass;
+    float l = 0;
+    for (Node* n : bodies) {
+      const Rigidbody& rb = *n->get<Rigidbody>();
+      const Vec2 r = rb.worldCenterOfMass() - centre, v = rb.velocity();
+      l += rb.inertia() * rb.angularVelocity() * kDegToRad + rb.mass * (r.x * v.y - r.y * v.x);
+    }
+    return l;
+  };
+  for (bool muscle : {false, true}) {
+    SCOPED_TRACE(muscle ? "against the torso" : "alone");
+    const float x = muscle ? 10 : 0;
+    Node& torso = box(muscle ? "torso2" : "torso", {x, 0}, {0.4f, 1});
+    Node& arm = box(muscle ? "arm2" : "arm", {x + 0.3f, 0}, {0.2f, 0.8f});
+    auto& hinge = arm.add<HingeJoint>();
+    hinge.connectedBody = torso.get<Rigidbody>();
+    hinge.anchor = {-0.1f, 0.35f};
+    auto& push = arm.add<ConstantForce>();
+    push.torque = 2;
+    if (muscle) push.torqueAgainst = torso.get<Rigidbody>();
+    steps(25);
+    const float held = angularMomentum({&torso, &arm});
+    if (muscle) {
+      EXPECT_NEAR(held, 0, 0.05f) << "against the lone torque's 1";
+      EXPECT_LT(torso.get<Rigidbody>()->angularVelocity(), 0) << "the torso turns the other way";
+    } else {
+      EXPECT_NEAR(held, 2 * 25 * kStep, 0.05f) << "a lone torque spins the pair";
+    }
+    EXPECT_GT(arm.get<Rigidbody>()->angularVelocity(), 0);
+  }
+}
+
+TEST_F(PhysicsTest, ACollidersOwnBodyDestroyedHandsItToTheBodyAboveIt) {
+  physics().setGravity({0, 0});
+  // A piece put on a limb as clothes are: moved under it, then its own body destroyed, with or without
+  // switching the body off first.
+  for (bool disabledFirst : {false, true}) {
+    SCOPED_TRACE(disabledFirst ? "switched off first" : "destroyed only");
+    const float x = disabledFirst ? 10 : 0;
+    Node& limb = box(disabledFirst ? "limb2" : "limb", {x, 0});
+    Node& piece = box(disabledFirst ? "piece2" : "piece", {x + 3, 0}, {0.5f, 0.5f});
+    steps(1);
+    piece.setParent(&limb, false);
+    piece.setLocalPosition({0.2f, 0});
+    Rigidbody& own = *piece.get<Rigidbody>();
+    if (disabledFirst) own.setEnabled(false);
+    own.destroy();
+    steps(1);
+    auto& box = *piece.get<BoxCollider>();
+    EXPECT_EQ(box.attachedRigidbody(), limb.get<Rigidbody>());
+    limb.get<Rigidbody>()->setVelocity({2, 0});
+    steps(10);
+    EXPECT_NEAR(piece.position().x, limb.position().x + 0.2f, 1e-4f) << "it rides on the limb";
+    EXPECT_TRUE(box.overlapPoint(limb.position() + Vec2{0.2f, 0})) << "and its shape is where it is drawn";
+  }
 }
 
 TEST_F(PhysicsTest, InterpolationDrawsBetweenTheLastTwoSteps) {

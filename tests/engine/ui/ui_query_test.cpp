@@ -71,6 +71,19 @@ TEST(UiQuery, ScrollsARowIntoView) {
   Node& row0 = *q.find("row0");
   EXPECT_TRUE(q.scrollIntoView(row0));
   EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 0.01);
+
+  // A button just under the view overlaps the hidden part of the row cut by the view's edge, which is
+  // no overlap; one over the row's showing part is.
+  for (int i = 0; i < 12; ++i) q.find("row" + std::to_string(i))->add<Button>();
+  content.require<RectTransform>().setAnchoredPosition({0, 50});  // row3 half under the view's edge
+  Node& below = f.target("below", {0, -200}, {400, 100});
+  below.add<Button>();
+  f.ui.layout();
+  ASSERT_NEAR(q.visibleRect(*q.find("row3")).height, 50, 0.5f);
+  EXPECT_EQ(q.layoutProblems(*view.parent()), std::vector<std::string>{});
+  below.require<RectTransform>().setAnchoredPosition({0, -120});
+  f.ui.layout();
+  EXPECT_FALSE(q.layoutProblems(*view.parent()).empty());
 }
 
 TEST(UiQuery, LayoutProblemsShowFromFourThirdsToTwentyNinths) {

@@ -1,0 +1,115 @@
+#include "world/breakables/breakable_object.h"
+
+#include <vector>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "framework/catalogue/csv_serializer.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
+#include "framework/config/resource_config.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/utils/extensions.h"
+#include "framework/utils/ultils_funtion.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Node;
+using PyxenFramework::SimplePool;
+
+namespace {
+GameplayMgr* sandboxOf(engine::Scene& scene) {
+  auto* around = scene.service<ObjectServices>();
+  return around ? dynamic_cast<GameplayMgr*>(around->gameplay.get()) : nullptr;
+}
+}  // namespace
+
+void BreakableObject::OnEnable() {
+  BaseObjectController::OnEnable();
+  broken_ = false;
+}
+
+void BreakableObject::Break() {
+  if (broken_) return;
+  broken_ = true;
+  tweenTakeDamage.kill();
+  BreakObject();
+}
+
+void BreakableObject::SetHealth(float value) {
+  currentHealth = value;
+  if (currentHealth <= 0) Break();
+}
+
+void BreakableObject::TakeDamage(float _damage, engine::Vec2, SourceTakeDamage) {
+  SetHealth(currentHealth - _damage);
+}
+
+void BreakableObject::SawExit(Node& source) {
+  BaseObjectController::SawExit(source);
+  tweenTakeDamage.kill();
+}
+
+float BreakableObject::ImpactOf(const engine::Collision& collision) {
+  return PyxenFramework::UltilsFuntion::ComputeTotalImpulse(collision).length();
+}
+
+float BreakableObject::para(int index) const {
+  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const std::string* cells[] = {&row.para1, &row.para2, &row.para3, &row.para4, &row.para5};
+  const std::string& cell = *cells[index - 1];
+  return cell.empty() ? 0 : PyxenFramework::csv::toFloat(cell);
+}
+
+void BreakableObject::startBites(engine::Tween& loop, float perBite) {
+  loop.kill();
+  loop = scene().tweens().every(this, kLoopPeriod, [this, perBite] {
+    if (!broken_) SetHealth(currentHealth - perBite);
+  });
+}
+
+void BreakableObject::spawnEffect(PyxenFramework::PrefabName effect, const engine::Vec2* scale) {
+  auto* templates = scene().service<engine::Templates>();
+  if (!templates) return;
+  const engine::Template& prefab = templates->load(PyxenFramework::PrefabConfig::PrefabPath(effect));
+  Node& made = SimplePool::Spawn(prefab, node().position(), node().rotation());
+  if (scale) made.setLocalScale(*scale);
+}
+
+void BreakableObject::scatterPieces(Node& container, const std::function<float()>& strength) {
+  GameplayMgr* sandbox = sandboxOf(scene());
+  container.setActive(true);
+  std::vector<Node*> pieces;
+  for (const auto& child : container.children()) pieces.push_back(child.get());
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    Node& piece = **it;
+    if (sandbox) sandbox->AddObjectToList(piece, {});
+    piece.setActive(true);
+    if (auto* body = piece.get<engine::Rigidbody>())
+      body->addForce(scene().random().insideUnitCircle() * strength(), engine::ForceMode::Impulse);
+    piece.setParent(nullptr, true);
+  }
+}
+
+void BreakableObject::piecesOnTriggerGround(Node* container) {
+  const std::optional<int> layer =
+      scene().layers().find(PyxenFramework::LayermaskConfig::Layer_TriggerGround);
+  if (!container || !layer) return;
+  for (const auto& child : container->children())
+    PyxenFramework::TransformExtension::ChangeLayerChilds(*child, *layer);
+}
+
+void BreakableObject::despawnSelf() { SimplePool::Despawn(&node()); }
+
+void BreakableObject::destroySelf() {
+  if (GameplayMgr* sandbox = sandboxOf(scene()))
+    if (sandbox->objectSelected.get() == &node() && sandbox->hud) sandbox->hud->HideAllMenuControll();
+  node().destroy();
+}
+
+}  // namespace Bramwick
