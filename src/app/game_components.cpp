@@ -48,6 +48,8 @@
 #include "weapons/explosives/base_explosive_object.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/melee/blunt_weapons.h"
+#include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
@@ -112,6 +114,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LightSaberController>();
   registry.add<Bramwick::ArrowController>();
   registry.add<Bramwick::BulletCandy>();
+  // weapons: blunt and thrown melee, saws
+  registry.add<Bramwick::AxeController>();
+  registry.add<Bramwick::AquilaController>();
+  registry.add<Bramwick::BaseballBatController>();
+  registry.add<Bramwick::ThorHammerController>();
+  registry.add<Bramwick::WukongStaffController>();
+  registry.add<Bramwick::ChainSawController>();
+  registry.add<Bramwick::SpikeSawController>();
+  registry.add<Bramwick::BaseSawSeparate>();
   // sandbox: the connection tools' visuals
   registry.add<Bramwick::BaseRopeController>();
   registry.add<Bramwick::ElasticController>();

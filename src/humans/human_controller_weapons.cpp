@@ -278,6 +278,7 @@ void HumanController::AutoAttack(bool isActive) {
     auto* weapon = holdingWeapon->get<IGeneralObject>();
     if (weapon && weapon->GetObjectId() == ObjectID::Aquila) {
       // The axe is thrown whichever way the switch goes: the hand swings it off.
+      if (auto* thrown = holdingWeapon->get<IThrowWeapon>()) thrown->Throw(node().localScale().x);
       if (trHandBackHoldWeapon && trHandBackHoldWeapon->mRigidbody2D)
         trHandBackHoldWeapon->mRigidbody2D->setVelocity({facingScale() * kAxeHandSpeed, 0});
       DropWeapon();

@@ -308,6 +308,14 @@ class ITwoHandHoldWeapon {
   virtual engine::Vec2 GetOffsetPoint2Connected() = 0;
 };
 
+/// A weapon its holder throws instead of swinging: off toward the way the holder faces (the sign of its
+/// x scale).
+class IThrowWeapon {
+ public:
+  virtual ~IThrowWeapon() = default;
+  virtual void Throw(float parentControllScale) = 0;
+};
+
 /// Marker of a held item that the holder's auto attack switches with the item's own AutoAttack instead
 /// of Active; it is not fixed to the hand and is let go when the holder dies or is disabled.
 class IActiveWhileAutoAttack {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/utils/extensions.h"
 #include "humans/sandbox_fixture.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
@@ -26,7 +27,8 @@ class WeaponTest : public humans_test::BodySandboxTest {
   }
   /// The world direction from the item's centre to its cutting edge "edge".
   static Vec2 tipDirection(engine::Node& n) {
-    const Vec2 d = n.require("edge").position() - n.position();
+    const Vec2 d =
+        PyxenFramework::TransformExtension::FindTransformRecursive(n, "edge")->position() - n.position();
     return d / d.length();
   }
   /// A finger dragging the item toward a world point, as hard as the sandbox's finger pulls.

@@ -1,10 +1,11 @@
-// Every piercing blade as it ships, on the real physics: thrown at a standing human it sticks in the
-// flesh, holds the body on the blade and lets go when a finger pulls it back off; flipped it does the
-// same with its limits mirrored; metal is never pierced.
+// Every piercing blade as it ships, on the real physics: pushed into a standing human it sticks in the
+// flesh, holds the body on the blade and lets go when a finger pulls it back off, upright or upside
+// down; thrown at a robot it pierces nothing, and only the ice and energy blades cut metal.
 #include <gtest/gtest.h>
 
 #include "weapons/blade_fixture.h"
 #include "weapons/blades/piercing_blade.h"
+#include "weapons/blades/sword_controller.h"
 
 using namespace weapons_test;
 using Bramwick::PiercingBlade;
@@ -16,21 +17,47 @@ struct BladeCase {
   float tip;  // units from the item's centre to its tip
 };
 const BladeCase kBlades[] = {
-    {ObjectID::Knife, 0.125f},
-    {ObjectID::Katana, 0.325f},
-    {ObjectID::Pike, 0.55f},
+    {ObjectID::Knife, 0.125f},         {ObjectID::Katana, 0.325f},       {ObjectID::Pike, 0.55f},
+    {ObjectID::Needle, 0.25f},         {ObjectID::IceSword, 0.325f},     {ObjectID::Excalibur, 0.35f},
+    {ObjectID::LightSaberBlue, 0.64f}, {ObjectID::LightSaberRed, 0.64f}, {ObjectID::Trident, 0.55f},
+    {ObjectID::CrossbowArrow, 0.18f},
 };
 
 class Blades : public WeaponTest {
  protected:
-  /// The blade flying tip first at the chest of a human standing at x = 0.
+  /// The blade, tip toward +x at chest height, beside a human standing at x = 0 whom a finger holds.
+  PiercingBlade& bladeBeside(const BladeCase& c, bool flipped, HumanController& h) {
+    h.node().add<engine::FixedJoint>();
+    const float gap = 0.25f;
+    engine::Node& n = weapon(c.id, {-gap - c.tip, 0.68f});
+    auto& blade = n.require<PiercingBlade>();
+    blade.Active();  // the energy blades' light comes out; the others have no switch
+    if (flipped) blade.FlipVerticle();
+    n.setRotation(-90);
+    if (tipDirection(n).x < 0) n.setRotation(90);  // the tip toward +x
+    return blade;
+  }
+  /// A finger pushes the blade along its length by `distance` units (negative: pulls it back) in
+  /// `seconds`, steadily, and keeps holding it there.
+  void slide(PiercingBlade& blade, float distance, float seconds) {
+    engine::Node& n = blade.node();
+    auto* finger = n.get<engine::TargetJoint>();
+    if (!finger) finger = &drag(n, n.position());
+    const Vec2 start = n.position(), axis = tipDirection(n);
+    const int steps = static_cast<int>(seconds / kStep);
+    for (int i = 1; i <= steps; ++i) {
+      finger->target = start + axis * (distance * float(i) / float(steps));
+      run(kStep);
+    }
+  }
   PiercingBlade& throwAt(const BladeCase& c, bool flipped) {
     const float gap = 0.25f;
     engine::Node& n = weapon(c.id, {-gap - c.tip, 0.68f});
     auto& blade = n.require<PiercingBlade>();
+    blade.Active();
     if (flipped) blade.FlipVerticle();
     n.setRotation(-90);
-    if (tipDirection(n).x < 0) n.setRotation(90);  // the tip toward +x
+    if (tipDirection(n).x < 0) n.setRotation(90);
     run(0.02f);
     n.require<engine::Rigidbody>().setVelocity({8, 0});
     return blade;
@@ -51,41 +78,38 @@ TEST_F(Blades, EachSticksInFleshHoldsItAndIsPulledOffItsTip) {
       SCOPED_TRACE(std::string(engine::enumName(c.id)) + (flipped ? " flipped" : " upright"));
       HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
       run(0.3f);
-      PiercingBlade& blade = throwAt(c, flipped);
-      run(0.3f);
+      PiercingBlade& blade = bladeBeside(c, flipped, h);
+      slide(blade, 0.4f, 0.15f);  // stabbed into the chest
       engine::Node* limb = heldLimb(blade, h);
       ASSERT_TRUE(limb) << "stuck in the body";
       EXPECT_GT(healthLost(h), 0);
-      EXPECT_TRUE(blade.frictionJoint2D);
-      EXPECT_FALSE(blade.IsHumanCanHold()) << "a blade holding something stays where it is";
+      EXPECT_EQ(static_cast<bool>(blade.frictionJoint2D), blade.maxForce > 0)
+          << "the energy blade does not drag";
+      const bool sword = dynamic_cast<Bramwick::SwordController*>(&blade) != nullptr;
+      if (sword) {
+        EXPECT_FALSE(blade.IsHumanCanHold()) << "a sword holding something stays where it is";
+      }
       auto& joint = *blade.dictSliderJoints.begin()->second;
       EXPECT_LT(joint.lowerTranslation, joint.upperTranslation);
-      EXPECT_NEAR(joint.upperTranslation, flipped ? -blade.minLimitSlider : blade.maxLimitSlider, 1e-4f)
-          << "a flipped blade slides the other way";
+      EXPECT_NEAR(joint.upperTranslation, blade.maxLimitSlider, 1e-4f) << "the tip is ahead either way up";
 
       run(0.4f);
       EXPECT_TRUE(blade.holds(*limb)) << "still held a moment later";
 
-      // One finger holds the body where it lies, another pulls the blade back along its length: the
-      // body slides off the tip.
-      h.node().add<engine::FixedJoint>();
-      const Vec2 start = blade.node().position(), axis = tipDirection(blade.node());
-      auto& finger = drag(blade.node(), start);
-      for (int i = 1; i <= 75; ++i) {
-        finger.target = start - axis * (0.03f * float(i)) + Vec2{0, 0.01f * float(i)};
-        run(kStep);
-      }
+      // The finger pulls the blade back along its length: the body slides off the tip.
+      slide(blade, -1.2f, 0.6f);
+      run(0.2f);
       EXPECT_TRUE(blade.dictSliderJoints.empty());
       EXPECT_FALSE(blade.frictionJoint2D);
       EXPECT_EQ(blade.watchers(), 0);
-      EXPECT_TRUE(blade.IsHumanCanHold());
+      EXPECT_EQ(blade.IsHumanCanHold(), c.id != ObjectID::CrossbowArrow) << "no hand takes an arrow";
       h.node().destroy();
       blade.node().destroy();
       run(0.1f);
     }
 }
 
-TEST_F(Blades, MetalIsNeverPiercedNorHurt) {
+TEST_F(Blades, MetalIsNeverPiercedAndOnlyTheIceAndEnergyBladesHurtIt) {
   for (const BladeCase& c : kBlades) {
     SCOPED_TRACE(engine::enumName(c.id));
     HumanController& robot = standingHuman(ObjectID::MetalMan, 0, 1);
@@ -95,11 +119,36 @@ TEST_F(Blades, MetalIsNeverPiercedNorHurt) {
     run(0.3f);
     EXPECT_TRUE(blade.dictSliderJoints.empty());
     EXPECT_FALSE(blade.frictionJoint2D);
-    EXPECT_NEAR(robot.currentHealth, before, 30) << "no more than the knock of the throw";
+    const bool cutsAnything = dynamic_cast<Bramwick::SwordController*>(&blade) == nullptr;
+    if (cutsAnything) {
+      EXPECT_GE(before - robot.currentHealth, blade.damage) << "its edge cuts metal too";
+    } else {
+      EXPECT_LT(before - robot.currentHealth, blade.damage) << "no more than the knock of the throw";
+    }
     robot.node().destroy();
     blade.node().destroy();
     run(0.1f);
   }
+}
+
+TEST_F(Blades, TheNeedleTiesWhatItPiercesToItsEyeWithTheCatalogueRope) {
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  run(0.3f);
+  PiercingBlade& blade = bladeBeside({ObjectID::Needle, 0.25f}, false, h);
+  auto& needle = dynamic_cast<Bramwick::NeedleController&>(blade);
+  EXPECT_FLOAT_EQ(needle.defDistanceConnect, 1.5f) << "the catalogue's length, read with a point";
+  slide(blade, 0.4f, 0.15f);
+  ASSERT_FALSE(needle.objConnecteds.empty());
+  auto* rope = needle.node().get<engine::DistanceJoint>();
+  ASSERT_TRUE(rope);
+  EXPECT_TRUE(rope->maxDistanceOnly);
+  EXPECT_FLOAT_EQ(rope->distance, 1.5f);
+  EXPECT_FLOAT_EQ(rope->breakForce, 360) << "as strong as the rope tool";
+  EXPECT_EQ(rope->anchor, needle.trTail->localPosition());
+  // Pulled off the body, the needle stays tied to it.
+  slide(blade, -1.2f, 0.6f);
+  EXPECT_TRUE(blade.dictSliderJoints.empty());
+  EXPECT_TRUE(needle.node().get<engine::DistanceJoint>());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ struct Held {
   float attackSeconds;  // how long the fight runs before it is judged
 };
 const Held kWeapons[] = {
-    {ObjectID::Knife, 6},
+    {ObjectID::Knife, 6},    {ObjectID::Katana, 6},   {ObjectID::Needle, 6},
+    {ObjectID::IceSword, 6}, {ObjectID::SpikeSaw, 6},
 };
 
 class MeleeInHand : public WeaponTest {

@@ -183,16 +183,17 @@ TEST_F(Gates, AReleaseDueForADeletedBodyFreesTheStoredListAndADisabledGateForget
 }
 
 TEST_F(Gates, AGateWhosePartnerIsGoneLetsAllPassAndTheLastOneTakesThePairAway) {
+  // Held by handle: the pair may be gone by the end.
+  const engine::Ref<engine::Node> pairRef(pair);
   red->node().destroy();
   frames(2);
-  EXPECT_TRUE(gameplay().allObjects.contains(engine::Ref<engine::Node>(pair)))
-      << "one gate left: the pair stays";
+  EXPECT_TRUE(gameplay().allObjects.contains(pairRef)) << "one gate left: the pair stays";
   engine::Node& crate = drop(ObjectID::BrickCube, blue->node().position() + Vec2{0, 1.0f}, 1.2f);
   EXPECT_NEAR(crate.position().x, blue->node().position().x, 0.3f) << "an inert gate sends nothing";
   blue->node().destroy();
   frames(2);
-  EXPECT_FALSE(gameplay().allObjects.contains(engine::Ref<engine::Node>(pair)));
-  EXPECT_TRUE(!engine::Ref<engine::Node>(pair) || pair->destroying());
+  EXPECT_FALSE(gameplay().allObjects.contains(pairRef));
+  EXPECT_TRUE(!pairRef || pairRef->destroying());
 }
 
 // ---- scissor lift, spring table, jet engine

@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, line, write_png  # noqa: E402
+from pixelart import Pic, box, disc, rounded, write_png  # noqa: E402
 
 DRAWN = {}
 
@@ -99,10 +99,120 @@ def pike():
     save("Pike", p)
 
 
+def needle():
+    """A giant sewing needle: a long polished shank to a sharp point, its eye at the tail for the thread."""
+    p = Pic(7, 50)
+    shank = set()
+    for y in range(0, 50):
+        half = 0 if y < 4 else (1 if y < 40 else 2)
+        shank |= {(x, y) for x in range(3 - half, 4 + half)}
+    p.shape(shank, "steel")
+    for y in range(6, 38):
+        p.paint(3, y, "steel-light")
+    for y in range(43, 47):
+        p.set(3, y, None)                    # the eye
+    p.set(3, 42, "outline")
+    p.set(3, 47, "outline")
+    save("Needle", p)
+
+
+def ice_sword():
+    """A sword of ice: a broad faceted crystal blade on a frosted guard and a pale wrapped grip."""
+    p = Pic(13, 65)
+    blade = set()
+    for y in range(0, 46):
+        half = min(4, 1 + y // 2) if y < 8 else 4
+        blade |= {(x, y) for x in range(6 - half, 7 + half)}
+    p.shape(blade, "glass")
+    for y in range(4, 44):
+        p.paint(6, y, "white")               # the ridge catches the light
+        if y % 7 == 0:
+            p.paint(4, y, "white")
+            p.paint(8, y + 2, "glass")
+    p.shape(box(0, 45, 13, 3) - {(0, 45), (12, 45)}, "blue")   # the guard, a frozen bar
+    wrap(p, 4, 8, 48, 61, "white", "water")
+    p.shape(disc(6.5, 62.5, 2.5), "blue")    # the pommel
+    save("IceSword", p)
+
+
+def excalibur():
+    """A royal longsword: a bright straight double edge with a fuller, a gold cross-guard and pommel."""
+    p = Pic(17, 70)
+    blade = blade_cells(6, 0, 50, 5, point=4)
+    p.shape(blade, "steel")
+    for y in range(6, 48):
+        p.paint(8, y, "steel-light")         # the fuller
+    p.shape(box(0, 50, 17, 3), "gold")       # the cross-guard
+    p.shape(box(7, 53, 3, 12), "red")        # the grip
+    for y in range(55, 64, 2):
+        p.paint(8, y, "gold")
+    p.shape(disc(8.5, 66.5, 3), "gold")      # the pommel
+    p.paint(8, 66, "blood")                  # its jewel
+    save("Excalibur", p)
+
+
+def saber_hilt(name, glow):
+    """An energy blade's hilt: a ribbed metal grip with an emitter and a button in the blade's colour."""
+    p = Pic(7, 24)
+    p.shape(box(0, 0, 7, 4), "iron")         # the emitter
+    p.shape(box(1, 4, 5, 20), "steel")       # the grip
+    for y in range(7, 22, 3):
+        p.set(1, y, "ink")
+        p.set(5, y, "ink")
+    p.paint(3, 6, glow)                      # the button
+    save(name, p)
+
+
+def saber_blade(name, core, glow):
+    """The blade of light: a white-hot core in a band of its colour, rounded at the tip."""
+    p = Pic(7, 52)
+    p.shape(rounded(0, 0, 7, 52, 3), glow, outline=False)
+    for y in range(2, 52):
+        for x in (2, 3, 4):
+            p.paint(x, y, core if x != 3 else "white")
+    save(name, p)
+
+
+def trident():
+    """An ice trident: a long shaft, a crossbar and three frozen barbed prongs, the middle one longest."""
+    p = Pic(17, 110)
+    for (x0, top) in ((1, 6), (7, 0), (13, 6)):
+        prong = blade_cells(x0, top, 26, 3, point=3)
+        p.shape(prong, "glass")
+        p.set(x0 - 1 if x0 > 1 else x0 + 3, top + 6, "outline")
+    p.shape(box(1, 24, 15, 4), "blue")       # the crossbar
+    p.shape(box(7, 28, 3, 82), "wood")       # the shaft
+    for y in range(40, 108, 12):
+        p.paint(8, y, "wood-shade")
+    save("Trident", p)
+
+
+def crossbow_arrow():
+    """A crossbow bolt: a steel head, a short wooden shaft and three red vanes at its tail."""
+    p = Pic(7, 36)
+    head = blade_cells(2, 0, 6, 3, point=4)
+    p.shape(head, "steel")
+    p.shape(box(2, 6, 3, 30), "wood")
+    for y in range(26, 35):
+        p.set(0 + (y - 26) // 5, y, "blood")
+        p.set(6 - (y - 26) // 5, y, "blood")
+        p.paint(3, y, "tomato")
+    save("CrossbowArrow", p)
+
+
 if __name__ == "__main__":
     knife()
     katana()
     pike()
+    needle()
+    ice_sword()
+    excalibur()
+    saber_hilt("LightSaberBlue", "water")
+    saber_hilt("LightSaberRed", "blood")
+    saber_blade("LightBladeBlue", "glass-light", "blue")
+    saber_blade("LightBladeRed", "tomato", "red")
+    trident()
+    crossbow_arrow()
     if "--png" in sys.argv:
         for name, pic in DRAWN.items():
             write_png(pic, f"/tmp/blade_{name}.png", scale=6)

@@ -372,7 +372,16 @@ void GameplayMgr::barDragTest() {
   engine::Node& item = scene().require<engine::Templates>().instantiate(*prefab, {nullptr, at, 0.0f, {}});
   touch_.objectDrag = &item;
   if (auto* live = item.get<ILiveObject>(); live && living) live->SetInitLayer(layerHumanAvailables.front());
-  if (auto* general = item.get<IGeneralObject>()) general->BeginDrag();
+  for (IGeneralObject* part : dragParts(item)) part->BeginDrag();
+}
+
+std::vector<IGeneralObject*> GameplayMgr::dragParts(engine::Node& item) {
+  // An item is dragged as one object; a holder of several (the pair of gates) through each of them.
+  if (auto* general = item.get<IGeneralObject>()) return {general};
+  std::vector<IGeneralObject*> parts;
+  for (const auto& child : item.children())
+    if (auto* general = child->get<IGeneralObject>()) parts.push_back(general);
+  return parts;
 }
 
 void GameplayMgr::dropBarItem(engine::Vec2 finger) {
@@ -390,14 +399,14 @@ void GameplayMgr::dropBarItem(engine::Vec2 finger) {
     AddObjectToList(item, objectID);
     return;
   }
-  if (auto* general = item.get<IGeneralObject>()) {
-    if (isOnGround(touch_.worldTouchPos, 0)) {
-      item.destroy();
-      return;
-    }
-    general->EndDrag();
-    AddObjectToList(item, objectID);
+  const std::vector<IGeneralObject*> parts = dragParts(item);
+  if (parts.empty()) return;
+  if (isOnGround(touch_.worldTouchPos, 0)) {
+    item.destroy();
+    return;
   }
+  for (IGeneralObject* part : parts) part->EndDrag();
+  AddObjectToList(item, objectID);
 }
 
 // ---- finger moved

@@ -257,6 +257,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void toggleInSelection(engine::Node& object);
   void barDragTest();
   void dropBarItem(engine::Vec2 finger);
+  /// What a drag from the item bar moves: the item, or each item a plain holder carries.
+  static std::vector<IGeneralObject*> dragParts(engine::Node& item);
   void fingerMoved(const engine::Touch& touch);
   void steerPowerItem(engine::Vec2 finger);
   void dragHeldObject(engine::Vec2 finger);

@@ -56,7 +56,9 @@ bool PiercingBlade::pierceable(const engine::Collision& collision) {
 }
 
 void PiercingBlade::pierceContact(const engine::Collision& collision, PierceAnchor anchor, bool drag) {
-  if (collision.contacts.empty() || !collision.rigidbody) return;
+  // A blade in a hand stabs and comes back out: were its victim held on it, the two bodies would drag
+  // each other down.
+  if (isHumanHolding || collision.contacts.empty() || !collision.rigidbody) return;
   engine::Node& other = collision.node();
   const Vec2 point = collision.contacts[0].point;
   if (!full() && !holds(other)) {
@@ -91,14 +93,11 @@ void PiercingBlade::PieceTarget(engine::Node& goTarget, Vec2 connectedAnchor) {
   joint.autoConfigureConnectedAnchor = false;
   joint.connectedAnchor = connectedAnchor;
   joint.useLimits = true;
-  const float s = std::abs(node().lossyScale().y);
-  if (node().localScale().y > 0) {
-    joint.lowerTranslation = minLimitSlider * s;
-    joint.upperTranslation = maxLimitSlider * s;
-  } else {
-    joint.lowerTranslation = -maxLimitSlider * s;
-    joint.upperTranslation = -minLimitSlider * s;
-  }
+  // The slide axis follows the drawing, mirror included: along it the tip is always ahead, so a blade
+  // upside down keeps the same limits.
+  const float s = std::abs(lengthScale());
+  joint.lowerTranslation = minLimitSlider * s;
+  joint.upperTranslation = maxLimitSlider * s;
   sliderJoint2D = &joint;
   isPierce = true;
   dictSliderJoints[engine::Ref<engine::Node>(goTarget)] = &joint;
@@ -112,9 +111,7 @@ engine::Routine PiercingBlade::ieCheckOutObject(engine::Ref<engine::SliderJoint>
   for (;;) {
     bool free = !target || !target->activeInHierarchy() || !joint;
     if (!free) {
-      const float w = lengthScale();
-      const float t = joint->jointTranslation();
-      free = w > 0 ? t > jointTranslationBreak * w : t < jointTranslationBreak * w;
+      free = joint->jointTranslation() > jointTranslationBreak * std::abs(lengthScale());
     }
     if (free) {
       release(target, joint);

@@ -75,7 +75,8 @@ class PiercingBlade : public BaseObjectController {
   /// The other side answers true to IsCanPierce.
   static bool pierceable(const engine::Collision& collision);
   /// The pierce steps of a contact with a pierceable object: a slider joint unless the blade is full or
-  /// holds it, anchored as asked, and with `drag` the friction joint when there is none yet.
+  /// holds it, anchored as asked, and with `drag` the friction joint when there is none yet. Nothing
+  /// while a human holds the blade.
   void pierceContact(const engine::Collision& collision, PierceAnchor anchor, bool drag);
   void resetWatchers() { watchers_ = 0; }
 

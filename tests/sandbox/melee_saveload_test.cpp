@@ -1,0 +1,98 @@
+// Every melee weapon in a map file: saved, cleared and loaded back it is the same item where it was,
+// a knife that held a limb holds the loaded human's limb again without hurting it, and deleting them
+// all leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include "framework/catalogue/game_data_mgr.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
+#include "sandbox/sandbox_fixture.h"
+#include "weapons/blades/sword_controller.h"
+
+using namespace sandbox_testing;
+using engine::Vec2;
+
+namespace {
+
+const ObjectID kMelee[] = {
+    ObjectID::Knife,         ObjectID::Katana,        ObjectID::Pike,        ObjectID::Trident,
+    ObjectID::Needle,        ObjectID::IceSword,      ObjectID::Excalibur,   ObjectID::LightSaberBlue,
+    ObjectID::LightSaberRed, ObjectID::CrossbowArrow, ObjectID::Axe,         ObjectID::BaseballBat,
+    ObjectID::Aquila,        ObjectID::PowerHammer,   ObjectID::WukongStaff, ObjectID::Chainsaw,
+    ObjectID::SpikeSaw,
+};
+
+class MeleeMaps : public SandboxTest {
+ protected:
+  void SetUp() override { enter(1); }
+  std::vector<engine::Node*> registered() {
+    std::vector<engine::Node*> out;
+    for (auto& e : gameplay().allObjects.existing()) out.push_back(e.object.get());
+    return out;
+  }
+};
+
+TEST_F(MeleeMaps, EachComesBackFromAMapAndGoesWhenDeleted) {
+  std::vector<Vec2> placed;
+  float x = -6;
+  for (ObjectID id : kMelee) {
+    SCOPED_TRACE(engine::enumName(id));
+    engine::Node* n = tap(id, {x, 2});
+    ASSERT_TRUE(n);
+    x += 0.75f;
+  }
+  frames(60);
+  for (engine::Node* n : registered()) placed.push_back(n->position());
+  ASSERT_TRUE(gameplay().SavecurrentMap(3));
+  gameplay().ClearEverything();
+  frames(2);
+  ASSERT_TRUE(registered().empty());
+  ASSERT_TRUE(gameplay().LoadMap(3));
+  frames(2);
+  const auto loaded = registered();
+  ASSERT_EQ(loaded.size(), std::size(kMelee));
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    SCOPED_TRACE(engine::enumName(kMelee[i]));
+    auto* item = loaded[i]->get<Bramwick::IGeneralObject>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetObjectId(), kMelee[i]);
+    EXPECT_NEAR(distance(loaded[i]->position(), placed[i]), 0, 0.05f);
+  }
+  frames(30);
+  gameplay().ClearEverything();
+  frames(30);
+  EXPECT_TRUE(registered().empty());
+}
+
+TEST_F(MeleeMaps, AKnifeHoldingALimbHoldsItAgainAfterALoad) {
+  engine::Node* human = tap(ObjectID::TomatoMan2, {0, 1.5f});
+  engine::Node* knifeNode = tap(ObjectID::Knife, {2, 1});
+  ASSERT_TRUE(human && knifeNode);
+  frames(20);
+  auto& knife = knifeNode->require<Bramwick::SwordController>();
+  engine::Node& arm = human->require("ArmFront");
+  knife.PieceTarget(arm, {0.01f, -0.02f});
+  ASSERT_TRUE(knife.holds(arm));
+  ASSERT_TRUE(gameplay().SavecurrentMap(4));
+  gameplay().ClearEverything();
+  frames(2);
+  ASSERT_TRUE(gameplay().LoadMap(4));
+  frames(2);
+  Bramwick::SwordController* loadedKnife = nullptr;
+  engine::Node* loadedHuman = nullptr;
+  for (engine::Node* n : registered()) {
+    if (auto* k = n->get<Bramwick::SwordController>()) loadedKnife = k;
+    if (n->get<Bramwick::HumanController>()) loadedHuman = n;
+  }
+  ASSERT_TRUE(loadedKnife && loadedHuman);
+  engine::Node& loadedArm = loadedHuman->require("ArmFront");
+  EXPECT_TRUE(loadedKnife->holds(loadedArm));
+  ASSERT_EQ(loadedKnife->dictSliderJoints.size(), 1u);
+  const auto& joint = loadedKnife->dictSliderJoints.begin()->second;
+  EXPECT_NEAR(joint->connectedAnchor.x, 0.01f, 1e-4f);
+  EXPECT_NEAR(joint->connectedAnchor.y, -0.02f, 1e-4f);
+  auto& human2 = loadedHuman->require<Bramwick::HumanController>();
+  EXPECT_FLOAT_EQ(human2.currentHealth, human2.maxHealth) << "a restored pierce does not hurt";
+}
+
+}  // namespace
