@@ -132,6 +132,7 @@ sox -R -n $FORMAT frostCrackle.wav synth 0.35 whitenoise $QUIET \
   highpass 3500 tremolo 31 80 fade q 0.01 0.35 0.2
 level frostCrackle.wav
 
+<<<<<<< HEAD
 # ---- bombs and powers: the falling whistle, the fuses and the timer, smoke, sparks of electricity, the
 # powers' own bangs, thunder, the pull's hum and the big rumbles. Loops (fuse, smoke, hum, fire) are even
 # noise or steady tones, so that they repeat without a seam.
@@ -183,6 +184,54 @@ level pullHum.wav
 # fireRoar: the fire power's jet, a steady rough roar
 sox -R -n $FORMAT fireRoar.wav synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
 level fireRoar.wav
+=======
+# ---- guns. Every family has its own make-up: powder guns are a crack of bright noise over a short
+# thump, longer and lower as the round gets heavier (the sniper's rolls away); the energy guns are tones
+# (plasma zaps down, the shrink ray falls, the growth ray rises, the sine blaster wobbles); the rocket is
+# a rushing whoosh; the rubber gun boings; the acid sprayer hisses; the candy launcher pops.
+# crack: name, length s, noise highpass Hz, thump sweep Hz, start of the fade-out s
+crack() {
+  sox -R -n $FORMAT "$1.wav" synth "$2" whitenoise synth "$2" sine mix "$4" $QUIET \
+    highpass "$3" fade q 0.001 "$2" "$5" overdrive 8
+  level "$1.wav"
+}
+crack gunPistol 0.16 900 320:90 0.1
+crack gunRifle 0.2 600 240:70 0.13
+crack gunCarbine 0.17 1100 300:90 0.1
+crack gunMinigun 0.07 700 260:120 0.04
+crack gunMachine 0.19 500 200:60 0.12
+crack gunShotgun 0.32 300 160:45 0.22
+# the sniper: a hard crack that rolls away low
+sox -R -n $FORMAT gunSniper.wav synth 0.7 whitenoise synth 0.7 brownnoise mix synth 0.7 sine mix 180:40 $QUIET \
+  lowpass 3000 fade q 0.001 0.7 0.62 overdrive 10
+level gunSniper.wav
+# plasma: a buzzing zap that drops fast
+sox -R -n $FORMAT gunPlasma.wav synth 0.2 square 1400:300 synth 0.2 sine mix 900:200 $QUIET \
+  lowpass 4000 fade q 0.002 0.2 0.12
+level gunPlasma.wav
+# rays: a tone that falls (shrink) or rises (grow) under a shimmer
+sox -R -n $FORMAT gunShrink.wav synth 0.3 sine 1600:500 tremolo 40 50 $QUIET fade q 0.005 0.3 0.15
+level gunShrink.wav
+sox -R -n $FORMAT gunGrow.wav synth 0.3 sine 400:1300 tremolo 40 50 $QUIET fade q 0.005 0.3 0.15
+level gunGrow.wav
+# sine: a wobbling whistle
+sox -R -n $FORMAT gunSine.wav synth 0.25 sine 700 synth 0.25 sine fmod 12 $QUIET fade q 0.005 0.25 0.12
+level gunSine.wav
+# rocket: the rush of a motor lighting and leaving
+sox -R -n $FORMAT gunRocket.wav synth 0.8 pinknoise synth 0.8 sine mix 90:40 $QUIET \
+  bandpass 900 1500 fade q 0.02 0.8 0.5 overdrive 4
+level gunRocket.wav
+# rubber: a springy boing
+sox -R -n $FORMAT gunRubber.wav synth 0.22 sine 300:520 tremolo 25 70 $QUIET fade q 0.002 0.22 0.12
+level gunRubber.wav
+# acid: a short wet hiss
+sox -R -n $FORMAT gunAcid.wav synth 0.14 whitenoise $QUIET bandpass 2500 1800 tremolo 35 60 fade q 0.01 0.14 0.08
+level gunAcid.wav
+# candy: a hollow toy pop
+sox -R -n $FORMAT gunCandy.wav synth 0.12 sine 600:180 synth 0.12 pinknoise mix $QUIET lowpass 2200 fade q 0.001 0.12 0.07
+level gunCandy.wav
+
+>>>>>>> main
 
 # ---- machines and hazards. The belt hums low and even (it loops while the belt runs); the gate sends with
 # a rising shimmer; the lift whirrs up through a hydraulic hiss; the jet roars in filtered noise (it loops);

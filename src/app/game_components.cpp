@@ -45,9 +45,14 @@
 #include "weapons/blades/arrow_controller.h"
 #include "weapons/blades/magic_blades.h"
 #include "weapons/blades/sword_controller.h"
+#include "weapons/bullets/base_bullet_controller.h"
+#include "weapons/bullets/rubber_bullet_controller.h"
+#include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/guns/gun_family.h"
+#include "weapons/guns/shotgun_controller.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
@@ -94,6 +99,30 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseMaterialObject>();
   registry.add<Bramwick::SteelObjectController>();
   registry.add<Bramwick::PartObjectController>();
+  // weapons: guns and what they fire
+  registry.add<Bramwick::BaseGunController>();
+  registry.add<Bramwick::PistolGunController>();
+  registry.add<Bramwick::TwoHandGunController>();
+  registry.add<Bramwick::Ak47Controller>();
+  registry.add<Bramwick::Ar15Controller>();
+  registry.add<Bramwick::MinigunController>();
+  registry.add<Bramwick::PKMController>();
+  registry.add<Bramwick::SniperController>();
+  registry.add<Bramwick::PlasmaGunController>();
+  registry.add<Bramwick::RocketLauncherController>();
+  registry.add<Bramwick::SmallGunController>();
+  registry.add<Bramwick::GiantGunController>();
+  registry.add<Bramwick::SineBlasterGunController>();
+  registry.add<Bramwick::CyberpunkGunController>();
+  registry.add<Bramwick::AcidGunController>();
+  registry.add<Bramwick::CandyGunController>();
+  registry.add<Bramwick::ShotgunController>();
+  registry.add<Bramwick::BaseBulletController>();
+  registry.add<Bramwick::BulletSniperController>();
+  registry.add<Bramwick::BulletAcidController>();
+  registry.add<Bramwick::BulletResizeObject>();
+  registry.add<Bramwick::RubberBulletController>();
+  registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
   registry.add<Bramwick::ParachuteController>();

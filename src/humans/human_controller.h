@@ -66,6 +66,8 @@ class HumanController : public engine::Component,
   static constexpr float kDefaultRadiusAttack = 3;
   static constexpr float kAutoAttackPeriod = 0.5f;
   static constexpr float kAimAnchorOffset = 0.2f;
+  /// Newtons with which auto attack turns a held gun toward its target.
+  static constexpr float kAutoAimForce = 120;
   static constexpr float kStaffMaxTorque = 1, kStaffMaxForce = 1000000;
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;
@@ -198,6 +200,10 @@ class HumanController : public engine::Component,
   void StartAimTarget();
   void AimTarget(engine::Vec2 posTarget);
   void StopAimTarget();
+  /// Auto attack with a gun: the barrel is drawn toward a point on the target, gently enough that the
+  /// holder keeps its feet; released when the target is lost or the attack stops.
+  void AimHeldGunAt(engine::Vec2 point);
+  void ReleaseGunAim();
   void ApplyToChair(engine::Rigidbody& rigiChair, engine::Node& trPointSit, float scaleHuman);
   bool IsHoldingWeapon() const { return static_cast<bool>(holdingWeapon); }
 

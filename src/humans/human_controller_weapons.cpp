@@ -64,15 +64,17 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
   Node& weaponNode = rigiWeapon.node();
   auto* weapon = weaponNode.get<IGeneralObject>();
   if (!weapon) return;
-  const bool facingRight = node().localScale().x > 0;
   const bool autoItem = weaponNode.get<IActiveWhileAutoAttack>() != nullptr;
   const bool staff = weapon->GetObjectId() == ObjectID::WukongStaff;
   if ((!autoItem || staff) && trHandBackHoldWeapon && trPointBackHoldWeapon) {
     const Vec2 offset = weapon->GetOffsetHumanHold();
-    const float mirror = facingRight ? 1.0f : -1.0f;
+    // The grip in the weapon's own coordinates: anchors follow the weapon's scale, mirror included, so
+    // the signs that the grip offset takes from the scale come off again.
+    const Vec2 scale = weaponNode.localScale();
+    const Vec2 gripLocal{scale.x < 0 ? -offset.x : offset.x, scale.y < 0 ? -offset.y : offset.y};
     // Turned to the hand, then placed so that its grip sits in the hand: the joints start at rest.
     rigiWeapon.setRotation(trHandBackHoldWeapon->node().rotation() + weapon->GetAngleOffsetHumanHold());
-    const Vec2 gripOffset = weaponNode.transformPoint(offset * mirror) - weaponNode.position();
+    const Vec2 gripOffset = weaponNode.transformPoint(gripLocal) - weaponNode.position();
     rigiWeapon.setPosition(trPointBackHoldWeapon->position() - gripOffset);
     auto* handBody = trHandBackHoldWeapon->mRigidbody2D.get();
     const Vec2 grip = trHandBackHoldWeapon->node().inverseTransformPoint(trPointBackHoldWeapon->position());
@@ -82,7 +84,7 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
       fixed.enableCollision = true;
       fixed.autoConfigureConnectedAnchor = false;
       fixed.connectedAnchor = grip;
-      fixed.anchor = offset * mirror;
+      fixed.anchor = gripLocal;
       jointConnectWeapons.emplace_back(&fixed);
       if (auto* twoHand = weaponNode.get<ITwoHandHoldWeapon>(); twoHand && trHandFrontHoldWeapon) {
         auto& hinge = weaponNode.add<engine::HingeJoint>();
@@ -93,7 +95,8 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
             trPointFrontHoldWeapon
                 ? trHandFrontHoldWeapon->node().inverseTransformPoint(trPointFrontHoldWeapon->position())
                 : grip;
-        hinge.anchor = twoHand->GetOffsetPoint2Connected() * mirror;
+        const Vec2 second = twoHand->GetOffsetPoint2Connected();
+        hinge.anchor = {scale.x < 0 ? -second.x : second.x, scale.y < 0 ? -second.y : second.y};
         jointConnectWeapons.emplace_back(&hinge);
       }
     } else {
@@ -336,8 +339,13 @@ engine::Routine HumanController::ieAutoAttack() {
       const bool facingRight = node().localScale().x > 0;
       if ((!facingRight && tx > x) || (facingRight && !(tx > x))) FlipAllPart(tx > x);
       if (weapon) weapon->HoldActive();
+      if (weapon && weapon->GetCategoryItem() == CategoryItemType::FireArm) {
+        auto* living = target->get<ILiveObject>();
+        AimHeldGunAt(living ? living->GetRandomPosBody() : target->position());
+      }
     } else if (weapon) {
       weapon->StopHoldActive();
+      ReleaseGunAim();
     }
     if (!weapon) {
       HandAttackAnim();
@@ -360,6 +368,7 @@ void HumanController::StopAutoAttack() {
   }
   if (corouAutoAttack) scene().routines().stop(corouAutoAttack);
   corouAutoAttack = 0;
+  ReleaseGunAim();
   ResetHandAnim();
   for (auto& [limb, accessory] : dictAccessoriesBody)
     if (auto* actions = accessory ? accessory->get<IBaseActionObject>() : nullptr) {
@@ -412,6 +421,25 @@ void HumanController::StopAimTarget() {
   const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
   if (id != ObjectID::LightSaberBlue && id != ObjectID::LightSaberRed) actions->Deactive();
   actions->StopHoldActive();
+}
+
+void HumanController::AimHeldGunAt(Vec2 point) {
+  if (isDied || !holdingWeapon) return;
+  if (!targetJointAim) {
+    auto& joint = holdingWeapon->add<engine::TargetJoint>();
+    joint.autoConfigureTarget = false;
+    joint.target = holdingWeapon->position();
+    joint.maxForce = kAutoAimForce;
+    targetJointAim = &joint;
+  }
+  AimTarget(point);
+}
+
+void HumanController::ReleaseGunAim() {
+  if (!targetJointAim || targetJointAim->maxForce != kAutoAimForce) return;  // the player's aim stays
+  targetJointAim->setEnabled(false);
+  targetJointAim->destroy();
+  targetJointAim = nullptr;
 }
 
 // ---- chairs

@@ -136,7 +136,7 @@ TEST_F(HudControls, ALockedStripItemUnlocksThroughItsVideoAndSaysSoWhenThereIsNo
 TEST_F(HudControls, StripEntriesWithoutACellAndModsWhoseCellIsTakenAreLeftOut) {
   launchToHome();
   GameDataMgr& data = *hub().gameDataMgr;
-  data.newItems = {ObjectID::Pistol, ObjectID::Steel};  // no cell for a pistol
+  data.newItems = {ObjectID::TeslaGun, ObjectID::Steel};  // no cell for the lightning gun
   auto mod = [](const char* name) {
     auto r = std::make_shared<Bramwick::DataMobFile>();
     r->idItem = ObjectID::Steel;
@@ -146,7 +146,7 @@ TEST_F(HudControls, StripEntriesWithoutACellAndModsWhoseCellIsTakenAreLeftOut) {
   };
   data.dataMob = {mod("Shiny"), mod("Shiny"), mod("Dull")};
   openHud();
-  EXPECT_EQ(ui().dictNewItems.count(ObjectID::Pistol), 0u);
+  EXPECT_EQ(ui().dictNewItems.count(ObjectID::TeslaGun), 0u);
   EXPECT_EQ(ui().dictNewItems.count(ObjectID::Steel), 1u);
   EXPECT_EQ(ui().dictMobItems.size(), 2u);
   EXPECT_EQ(ui().dictButtonWeapons.count({ObjectID::Steel, "Shiny"}), 1u);

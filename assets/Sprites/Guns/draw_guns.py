@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Draws the guns lying muzzle-right (the barrel's end is the drawing's right edge, the grip hangs below),
+their rounds, casings and the sparks of a hit, 100 px a unit, in the shared palette. Each gun's drawing
+is its own icon. Deterministic: run it again after a change and commit what it writes.
+    python3 draw_guns.py   (from this folder; --png writes enlarged previews to /tmp)"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+from pixelart import Pic, box, disc, ellipse, line, rounded, write_png  # noqa: E402
+
+DRAWN = {}
+
+
+def save(name, pic, folder=HERE):
+    DRAWN[name] = pic
+    pic.save(os.path.join(folder, name))
+
+
+def fill(p, cells, colour):
+    """Cells of one flat palette colour: lights, glows and paint."""
+    for (x, y) in cells:
+        p.set(x, y, colour)
+
+
+def slanted(x0, top, w, h, lean):
+    """A grip `w` wide and `h` tall from (x0, top) that leans back by one column every `lean` rows."""
+    cells = set()
+    for j in range(h):
+        dx = -(j // lean) if lean else 0
+        cells |= {(x0 + dx + i, top + j) for i in range(w)}
+    return cells
+
+
+def guard(p, x0, x1, y0, depth):
+    """A trigger guard: a loop under the frame from x0 to x1, the trigger inside it."""
+    p.shape(box(x0, y0 + depth - 1, x1 - x0 + 1, 1) | box(x1, y0, 1, depth), "iron", outline=False)
+    for j in range(depth):
+        p.set(x0, y0 + j, "outline") if j == depth - 1 else None
+    p.set(x0 + (x1 - x0) // 2, y0, "outline")
+    p.set(x0 + (x1 - x0) // 2, y0 + 1, "outline")
+
+
+def sight(p, x, y, h=2):
+    p.shape(box(x, y, 1, h), "black", outline=False)
+
+
+def rifle(w, h, body, stock, furniture="wood", metal="iron"):
+    """The parts every long gun shares: a stock behind, a receiver, a barrel to the muzzle, a pistol grip
+    and a magazine below. `body` holds the column and row numbers of each part."""
+    p = Pic(w, h)
+    b = body
+    # stock: from the butt forward to the receiver, tapering down toward the grip
+    p.shape(stock, furniture)
+    p.shape(box(b["rx0"], b["ry0"], b["rx1"] - b["rx0"] + 1, b["ry1"] - b["ry0"] + 1), metal)
+    p.shape(box(b["rx1"], b["by0"], w - b["rx1"], b["by1"] - b["by0"] + 1), "iron")
+    return p
+
+
+def pistol():
+    """A service pistol, 22 px: a slide with sights over a barrel, a frame with a trigger guard and a
+    chequered grip."""
+    p = Pic(22, 15)
+    p.shape(box(3, 1, 19, 5), "steel")                  # the slide
+    for x in range(5, 10, 2):
+        p.paint(x, 3, "steel-shade")                    # slide serrations
+    p.paint(20, 3, "ink")                               # the muzzle
+    sight(p, 20, 0, 1)
+    sight(p, 4, 0, 1)
+    p.shape(box(6, 6, 14, 2), "iron")                   # the frame
+    p.shape(slanted(3, 6, 6, 9, 4), "black")            # the grip
+    for y in range(8, 14, 2):
+        p.paint(4 - (y - 6) // 4 + 1, y, "shadow")      # chequering
+    guard(p, 9, 14, 8, 3)
+    save("Pistol", p)
+
+
+def ak47():
+    """A rifle with a wooden stock and fore-end, a curved magazine, a gas tube and a front sight, 55 px."""
+    p = Pic(55, 20)
+    stock = set()
+    for x in range(0, 14):
+        top, bottom = 5 + (13 - x) // 7, 10 + (13 - x) // 3
+        stock |= {(x, y) for y in range(top, bottom)}
+    p.shape(stock, "wood")
+    p.shape(box(13, 4, 14, 6), "iron")                  # the receiver
+    p.shape(box(27, 5, 11, 4), "wood")                  # the fore-end
+    p.shape(box(27, 3, 13, 2), "iron")                  # the gas tube
+    p.shape(box(38, 5, 17, 3), "steel")                 # the barrel
+    sight(p, 51, 2, 3)                                  # the front sight post
+    sight(p, 22, 2, 2)                                  # the rear sight
+    p.shape(slanted(15, 10, 4, 7, 3), "wood")           # the pistol grip
+    mag = set()
+    for j in range(10):                                 # the curved magazine
+        dx = j // 3
+        mag |= {(21 + dx + i, 10 + j) for i in range(6)}
+    p.shape(mag, "iron")
+    guard(p, 18, 21, 10, 2)
+    save("Ak47", p)
+
+
+def ar15():
+    """A black rifle with a carry handle and an optic rail, a straight magazine and a tube stock, 55 px."""
+    p = Pic(55, 20)
+    stock = box(0, 6, 4, 7) | box(4, 7, 9, 3)
+    p.shape(stock, "black")
+    p.shape(box(13, 5, 15, 5), "black")                 # the receiver
+    p.shape(box(15, 2, 10, 3), "iron")                  # the optic
+    p.paint(23, 3, "glass")
+    p.shape(box(28, 5, 12, 4), "iron")                  # the hand guard
+    for x in range(29, 39, 2):
+        p.paint(x, 6, "shadow")                         # its vents
+    p.shape(box(40, 6, 15, 3), "steel")                 # the barrel
+    sight(p, 50, 3, 3)
+    p.shape(slanted(16, 10, 4, 7, 3), "black")          # the grip
+    p.shape(box(22, 10, 5, 9), "iron")                  # the magazine
+    guard(p, 19, 22, 10, 2)
+    save("Ar15", p)
+
+
+def minigun():
+    """A six-barrel rotary gun: a drum motor behind, a carry handle, a cluster of long barrels, 62 px."""
+    p = Pic(62, 22)
+    p.shape(rounded(0, 4, 18, 13, 3), "iron")           # the motor housing
+    p.shape(box(4, 0, 10, 4) - box(6, 2, 6, 2), "black")  # the carry handle
+    p.shape(box(18, 6, 4, 9), "steel")                  # the barrel clamp
+    for y in (6, 9, 12):
+        p.shape(box(22, y, 36, 3), "steel")             # the barrels
+    p.shape(box(56, 5, 6, 11), "iron")                  # the muzzle clamp
+    p.shape(slanted(8, 17, 4, 5, 9), "black")           # the grip
+    p.shape(box(13, 16, 6, 5), "olive")                 # the ammunition box
+    save("MiniGun", p)
+
+
+def pkm():
+    """A belt-fed machine gun with a skeleton stock, a box of belt, a bipod folded under the barrel, 58 px."""
+    p = Pic(58, 21)
+    stock = box(0, 5, 3, 8) | box(3, 5, 10, 2) | box(3, 11, 10, 2)
+    p.shape(stock, "wood")
+    p.shape(box(13, 4, 16, 6), "iron")                  # the receiver
+    p.shape(box(15, 2, 10, 2), "black")                 # the feed cover
+    p.shape(box(29, 4, 29, 3), "steel")                 # the barrel
+    p.shape(box(29, 7, 12, 2), "iron")                  # the gas tube
+    p.shape(box(40, 9, 14, 1), "black")                 # the folded bipod
+    sight(p, 54, 2, 3)
+    p.shape(slanted(15, 10, 4, 7, 3), "wood")           # the grip
+    p.shape(box(21, 10, 8, 8), "olive")                 # the belt box
+    p.paint(24, 13, "gold")
+    guard(p, 18, 21, 10, 2)
+    save("PKM", p)
+
+
+def sniper():
+    """A long bolt-action rifle: a thumbhole stock, a big scope, a bolt handle and a long thin barrel, 72 px."""
+    p = Pic(72, 20)
+    stock = set()
+    for x in range(0, 20):
+        top, bottom = 7 - min(x, 6) // 3, 13 - (x // 4)
+        stock |= {(x, y) for y in range(top, max(bottom, 11))}
+    p.shape(stock, "olive")
+    p.shape(box(20, 7, 14, 5), "iron")                  # the action
+    p.shape(box(17, 1, 20, 4), "black")                 # the scope
+    p.shape(box(15, 0, 3, 6) | box(36, 0, 3, 6), "black")  # its bells
+    p.paint(37, 2, "glass")
+    p.shape(box(24, 5, 2, 2) | box(33, 5, 2, 2), "iron")   # the rings
+    p.shape(box(25, 12, 2, 2), "steel")                 # the bolt handle
+    p.shape(box(34, 8, 38, 3), "steel")                 # the barrel
+    p.shape(box(68, 7, 4, 4), "iron")                   # the muzzle brake
+    p.shape(slanted(18, 11, 4, 7, 3), "olive")          # the grip
+    p.shape(box(27, 12, 5, 4), "iron")                  # the magazine
+    save("Sniper", p)
+
+
+def plasma():
+    """A plasma rifle: a rounded violet shell, a glowing coil chamber and a forked emitter, 44 px."""
+    p = Pic(44, 18)
+    p.shape(rounded(0, 4, 10, 8, 3), "violet")          # the stock pad
+    p.shape(rounded(8, 3, 20, 8, 3), "steel")           # the body
+    for x in range(12, 25, 3):
+        p.shape(box(x, 5, 2, 4), "acid", outline=False)  # the coils glowing through
+    p.shape(box(28, 4, 12, 2) | box(28, 8, 12, 2), "steel")  # the emitter prongs
+    p.shape(disc(41, 7, 2.6), "acid")                   # the charge at the tip
+    p.shape(slanted(12, 11, 4, 6, 3), "black")          # the grip
+    p.shape(box(18, 11, 6, 4), "violet")                # the cell
+    save("PlasmaGun", p)
+
+
+def rocket_launcher():
+    """A shoulder launcher: a long olive tube with a flared back blast cone, a sight and a grip, 60 px."""
+    p = Pic(60, 18)
+    p.shape(box(0, 3, 5, 10), "iron")                   # the back blast cone
+    p.shape(box(5, 4, 52, 8), "olive")                  # the tube
+    p.shape(box(56, 3, 4, 10), "iron")                  # the muzzle ring
+    for x in (14, 40):
+        p.shape(box(x, 4, 2, 8), "black", outline=False)  # the straps
+    p.shape(box(30, 0, 6, 4), "black")                  # the sight
+    p.paint(31, 1, "glass")
+    p.shape(slanted(24, 12, 4, 6, 3), "black")          # the grip
+    p.shape(box(32, 12, 3, 4), "black")                 # the fore grip
+    p.paint(58, 7, "tomato")                            # the warhead's tip peeping out
+    save("RocketLaucher", p)
+
+
+def ray_gun(name, shell, glow, w=34):
+    """A stubby ray gun with a ringed barrel and a dish at the muzzle: the shrink and grow guns."""
+    p = Pic(w, 18)
+    p.shape(rounded(0, 3, 14, 9, 3), shell)             # the body
+    p.shape(disc(6, 7, 2.5), glow)                      # the power window
+    for x in range(14, w - 5, 3):
+        p.shape(box(x, 4, 2, 6), "steel")               # the barrel's rings
+    p.shape(box(14, 5, w - 19, 4), "steel")
+    p.shape(box(w - 5, 1, 4, 12), glow)                 # the dish
+    p.shape(box(w - 1, 5, 1, 4), "white", outline=False)
+    p.shape(slanted(4, 12, 4, 6, 3), "black")           # the grip
+    save(name, p)
+
+
+def sine_blaster():
+    """A round-bellied blaster with a wave painted on its side and a bell muzzle, 38 px."""
+    p = Pic(38, 18)
+    p.shape(ellipse(12, 7, 11, 6), "blue")              # the belly
+    wave = {(x, 7 + round(2 * __import__("math").sin((x - 4) / 2.0))) for x in range(4, 21)}
+    for (x, y) in wave:
+        p.paint(x, y, "white")
+    p.shape(box(22, 5, 10, 4), "steel")                 # the barrel
+    p.shape(box(31, 2, 7, 10), "gold")                  # the bell
+    fill(p, box(36, 4, 1, 6), "fire-light")
+    p.shape(slanted(9, 12, 4, 6, 3), "black")           # the grip
+    save("SineBlaster", p)
+
+
+def cyberpunk_gun():
+    """A chunky neon pistol: a boxy slide with a pink light strip, a rubber-ball drum, a big grip, 30 px."""
+    p = Pic(30, 17)
+    p.shape(box(2, 1, 28, 7), "black")                  # the slide
+    for x in range(4, 27):
+        p.paint(x, 3, "candy")                          # the light strip
+    p.shape(box(26, 3, 4, 3), "iron")                   # the muzzle
+    p.paint(29, 4, "ink")
+    p.shape(disc(17, 10, 3.5), "violet")                # the ball drum
+    p.shape(slanted(4, 8, 6, 9, 4), "iron")             # the grip
+    p.paint(6, 11, "accent")
+    save("CyberpunkGun", p)
+
+
+def acid_gun():
+    """A sprayer: a green tank of acid on top, hoses to a nozzle, a pump grip, 42 px."""
+    p = Pic(42, 19)
+    p.shape(rounded(6, 0, 18, 7, 3), "acid")            # the tank
+    p.shape(box(9, 2, 12, 1), "white", outline=False)   # its shine
+    p.shape(box(2, 7, 28, 5), "iron")                   # the body
+    p.shape(box(30, 8, 10, 3), "steel")                 # the nozzle
+    p.shape(box(39, 7, 3, 5), "grass")                  # its tip
+    p.shape(slanted(6, 12, 4, 7, 3), "black")           # the grip
+    p.shape(box(20, 12, 6, 3), "black")                 # the pump
+    save("AcidGun", p)
+
+
+def candy_gun():
+    """A toy launcher in candy stripes with a sweet loaded in its wide barrel and a lollipop sight, 42 px."""
+    p = Pic(42, 19)
+    body = box(0, 5, 30, 7)
+    p.shape(body, "white")
+    for x in range(0, 30):
+        for y in range(5, 12):
+            if (x + y) % 6 < 3:
+                p.paint(x, y, "candy")                  # the stripes
+    p.shape(box(30, 3, 12, 11), "red")                  # the wide barrel
+    p.shape(disc(38, 8, 2.6), "violet")                 # the sweet in it
+    p.shape(box(12, 1, 1, 4), "white")                  # the lollipop stick
+    fill(p, disc(12, 1.5, 1.6), "candy")
+    p.shape(slanted(6, 12, 5, 7, 3), "red")             # the grip
+    save("CandyGun", p)
+
+
+def shotgun():
+    """A pump shotgun: a wooden stock and pump, a long receiver, a magazine tube under the barrel, 52 px."""
+    p = Pic(52, 17)
+    stock = set()
+    for x in range(0, 13):
+        top, bottom = 4 + (12 - x) // 6, 9 + (12 - x) // 3
+        stock |= {(x, y) for y in range(top, bottom)}
+    p.shape(stock, "wood")
+    p.shape(box(13, 3, 12, 6), "iron")                  # the receiver
+    p.shape(box(25, 2, 27, 3), "steel")                 # the barrel
+    p.shape(box(25, 5, 22, 2), "iron")                  # the magazine tube
+    p.shape(box(29, 5, 11, 4), "wood")                  # the pump
+    for x in range(30, 40, 2):
+        p.paint(x, 7, "wood-shade")                     # its grooves
+    sight(p, 50, 1, 2)
+    p.shape(slanted(14, 9, 4, 6, 3), "wood")            # the grip
+    guard(p, 17, 21, 9, 2)
+    save("Shotgun", p)
+
+
+# ---- rounds, casings and sparks
+
+ROUNDS = os.path.join(HERE, "Rounds")
+
+
+def rounds():
+    def round_(name, w, h, cells_and_mats):
+        p = Pic(w, h)
+        for cells, mat, solid in cells_and_mats:
+            if solid:
+                p.shape(cells, mat)
+            else:
+                fill(p, cells, mat)
+        save(name, p, ROUNDS)
+
+    round_("bullet", 7, 3, [(box(0, 0, 5, 3), "gold", True), (box(5, 1, 2, 1), "fire-light", False)])
+    round_("tracer", 12, 3, [(box(0, 1, 8, 1), "fire", False), (box(8, 0, 4, 3), "fire-light", False)])
+    round_("sniperRound", 16, 3, [(box(0, 1, 10, 1), "fire-light", False), (box(10, 0, 6, 3), "white", False)])
+    round_("pellet", 3, 3, [(box(0, 0, 3, 3), "iron", False)])
+    round_("plasmaBolt", 11, 6, [(ellipse(5.5, 3, 5.5, 3), "acid", True), (box(6, 2, 3, 2), "white", False)])
+    round_("shrinkBolt", 9, 7, [(disc(4.5, 3.5, 3.5), "blue", True), (box(4, 3, 2, 1), "white", False)])
+    round_("growBolt", 11, 9, [(disc(5.5, 4.5, 4.5), "fire", True), (box(5, 3, 2, 2), "white", False)])
+    round_("sineOrb", 7, 7, [(disc(3.5, 3.5, 3.5), "blue", True), (box(3, 2, 2, 2), "white", False)])
+    round_("rubberBall", 6, 6, [(disc(3, 3, 3), "violet", True), (box(2, 1, 1, 1), "candy", False)])
+    round_("acidDrop", 8, 5, [(ellipse(4, 2.5, 4, 2.5), "acid", True), (box(4, 1, 2, 1), "white", False)])
+    rocket = Pic(18, 6)
+    rocket.shape(box(0, 1, 4, 4), "iron")               # the fins
+    rocket.shape(box(3, 1, 11, 4), "olive")
+    rocket.shape(box(14, 1, 4, 4) - {(17, 1), (17, 4)}, "red")
+    save("rocket", rocket, ROUNDS)
+    for name, mat, w in (("casingPistol", "gold", 3), ("casingRifle", "gold", 5), ("casingBelt", "banana", 5)):
+        p = Pic(w, 3)
+        p.shape(box(0, 0, w, 3), mat)
+        save(name, p, ROUNDS)
+    shell = Pic(7, 4)
+    shell.shape(box(0, 0, 2, 4), "gold")
+    shell.shape(box(2, 0, 5, 4), "red")
+    save("casingShell", shell, ROUNDS)
+    # sparks: a bright chip and a dust mote
+    chip = Pic(3, 3)
+    fill(chip, box(0, 1, 3, 1) | box(1, 0, 1, 3), "fire-light")
+    chip.set(1, 1, "white")
+    save("sparkChip", chip, ROUNDS)
+    mote = Pic(4, 4)
+    fill(mote, disc(2, 2, 2), "stone")
+    save("dustMote", mote, ROUNDS)
+    splinter = Pic(4, 2)
+    fill(splinter, box(0, 0, 4, 2), "wood")
+    save("splinter", splinter, ROUNDS)
+    flake = Pic(3, 3)
+    fill(flake, box(0, 1, 3, 1) | box(1, 0, 1, 3), "snow")
+    save("snowFlake", flake, ROUNDS)
+    drop = Pic(3, 3)
+    fill(drop, disc(1.5, 1.5, 1.5), "water")
+    save("waterDrop", drop, ROUNDS)
+    flash = Pic(12, 9)
+    fill(flash, ellipse(6, 4.5, 6, 3), "fire")
+    fill(flash, ellipse(5, 4.5, 3.5, 2), "fire-light")
+    flash.set(4, 4, "white")
+    flash.set(5, 4, "white")
+    save("muzzleFlash", flash, ROUNDS)
+
+
+if __name__ == "__main__":
+    pistol()
+    ak47()
+    ar15()
+    minigun()
+    pkm()
+    sniper()
+    plasma()
+    rocket_launcher()
+    ray_gun("SmallGun", "blue", "glass", 30)
+    ray_gun("GiantGun", "red", "fire", 40)
+    sine_blaster()
+    cyberpunk_gun()
+    acid_gun()
+    candy_gun()
+    shotgun()
+    rounds()
+    if "--png" in sys.argv:
+        for name, pic in DRAWN.items():
+            write_png(pic, f"/tmp/gun_{name}.png", scale=8)

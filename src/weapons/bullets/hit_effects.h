@@ -1,0 +1,35 @@
+#pragma once
+// What a hit leaves where it lands: a spark that shows what was struck (blood on flesh, splinters on
+// wood, sparks on steel, dust on brick, flakes on snow) with its knock, and a splash where a bullet
+// crosses a liquid. Bullets, the lightning gun and the blades share the one table.
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "framework/config/enums.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace Bramwick::HitEffects {
+
+/// The struck object's material, or nothing when it is no sandbox object at all.
+std::optional<PyxenFramework::MaterialType> MaterialOf(engine::Node* object);
+
+/// The spark (from the pool, unrotated) and sound of a hit on that material: brick dust and no sound
+/// for something that is no sandbox object, nothing for the material None.
+void SpawnSpark(engine::Scene& scene, std::optional<PyxenFramework::MaterialType> material, engine::Vec2 at);
+
+/// The splash of the liquid whose surface carries `tag` ("Water", "Acid", "Lava"); other tags none.
+void SpawnSplash(engine::Scene& scene, const std::string& tag, engine::Vec2 at);
+
+/// A sound of the game's table, as one more voice; silent without the hub.
+void PlaySound(PyxenFramework::SoundID sound);
+
+/// A non-catalogue template from the pool at a world point, or null when the scene has no templates.
+engine::Node* SpawnEffect(engine::Scene& scene, PyxenFramework::PrefabName name, engine::Vec2 at,
+                          float rotation = 0);
+
+}  // namespace Bramwick::HitEffects

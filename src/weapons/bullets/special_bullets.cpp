@@ -1,0 +1,132 @@
+#include "weapons/bullets/special_bullets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "humans/base_body_part_controller.h"
+#include "weapons/bullets/hit_effects.h"
+
+namespace Bramwick {
+
+using engine::Node;
+using PyxenFramework::MaterialType;
+using PyxenFramework::PrefabName;
+
+// ---- sniper
+
+void BulletSniperController::OnEnable() {
+  BaseBulletController::OnEnable();
+  remainThrough = minThrough + scene().random().rangeInt(0, 2);
+}
+
+void BulletSniperController::OnDisable() {
+  BaseBulletController::OnDisable();
+  objectsTrigged.clear();
+}
+
+void BulletSniperController::CheckHit() {
+  // Everything on the way since the last look is gone through in order until the round is spent. Each
+  // object is struck once, however many frames the round spends inside it.
+  for (const engine::RaycastHit& hit : LookAhead(true)) {
+    Node* object = HitObject(hit);
+    if (!object || std::any_of(objectsTrigged.begin(), objectsTrigged.end(),
+                               [&](const engine::Ref<Node>& o) { return o.get() == object; }))
+      continue;
+    const engine::Ref<Node> target(*object);
+    const std::optional<MaterialType> material = HitEffects::MaterialOf(object);
+    // Damage and bleeding as any bullet; the spark, smoke and push follow the round's own rule.
+    const bool effects = !iGorneSpawnEffect, push = !iGorneTakeForce;
+    iGorneSpawnEffect = iGorneTakeForce = true;
+    ApplyHit(hit);
+    iGorneSpawnEffect = !effects;
+    iGorneTakeForce = !push;
+    if (effects) {
+      HitEffects::SpawnSpark(scene(), material, hit.point);
+      if (material) switch (*material) {
+          case MaterialType::Meat:
+          case MaterialType::Plastic:
+          case MaterialType::Wood:
+          case MaterialType::Fabric:
+            --remainThrough;
+            break;
+          case MaterialType::Metal:
+          case MaterialType::Concrete:
+          case MaterialType::Snow:
+            remainThrough = 0;
+            break;
+          case MaterialType::None:
+            break;
+        }
+      SpawnSmoke(hit.point);
+    }
+    if (push && hit.rigidbody && target && target->activeInHierarchy())
+      hit.rigidbody->addForceAtPosition(node().right() * speedMove * kForcePerSpeed, hit.point);
+    if (callBackBulletTrigger) callBackBulletTrigger(hit);
+    if (remainThrough <= 0) {
+      Despawn();
+      return;
+    }
+    if (target) objectsTrigged.push_back(target);
+  }
+}
+
+// ---- acid
+
+void BulletAcidController::OnCreate() {
+  BaseBulletController::OnCreate();
+  iGorneBleedingEffect = iGorneTakeDamage = iGorneSpawnEffect = iGorneTakeForce = true;
+  callBackBulletTrigger = [this](const engine::RaycastHit& hit) { dissolve(hit); };
+}
+
+void BulletAcidController::OnEnable() {
+  BaseBulletController::OnEnable();
+  tweenDelayDespawn.kill();
+  tweenDelayDespawn = scene().tweens().after(this, kLifeTime, [this] { Despawn(); });
+}
+
+void BulletAcidController::OnDisable() {
+  BaseBulletController::OnDisable();
+  tweenDelayDespawn.kill();
+}
+
+void BulletAcidController::StartMove(float damageBullet, float scale, int excludeLayer,
+                                     std::vector<engine::Ref<Node>> excludeGameobjects) {
+  node().setRotation(node().rotation() + scene().random().range(-kSpread, kSpread));
+  BaseBulletController::StartMove(damageBullet, scale, excludeLayer, std::move(excludeGameobjects));
+}
+
+void BulletAcidController::dissolve(const engine::RaycastHit& hit) {
+  Node* object = HitObject(hit);
+  if (!object || IsExcluded(hit)) return;
+  const engine::Ref<Node> target(*object);
+  if (auto* living = object->get<ILiveObject>()) living->Dead();
+  if (target)
+    if (auto* limb = target->get<BaseBodyPartController>()) {
+      limb->ApplyEffectToTexture(node().position(), {0, 1, 0, 1}, kMarkRadius, kMarkHardness);
+      limb->InjectAcid(limb->node().position());
+    }
+  HitEffects::SpawnEffect(scene(), PrefabName::AcidSplash, hit.point);
+}
+
+// ---- resize
+
+void BulletResizeObject::OnCreate() {
+  BaseBulletController::OnCreate();
+  iGorneBleedingEffect = iGorneTakeDamage = iGorneSpawnEffect = iGorneTakeForce = true;
+  callBackBulletTrigger = [this](const engine::RaycastHit& hit) { resize(hit); };
+}
+
+void BulletResizeObject::resize(const engine::RaycastHit& hit) {
+  Node* object = HitObject(hit);
+  if (!object) return;
+  auto* actions = object->get<IBaseActionObject>();
+  if (!actions) return;
+  const float step = isScaleDown ? -kStep : kStep;
+  // A limb swells or shrinks on its own: its own scale is the one that changes.
+  const float v = std::clamp(std::abs(object->localScale().x) + step, kMinScale, kMaxScale);
+  actions->Resize(v);
+}
+
+}  // namespace Bramwick

@@ -1,0 +1,65 @@
+#pragma once
+// Straight bullets that do something else where they land: the sniper round that goes through flesh and
+// wood and stops at steel, the acid drop that dissolves what it touches, and the bolt that shrinks or
+// grows what it hits.
+#include <vector>
+
+#include "weapons/bullets/base_bullet_controller.h"
+
+namespace Bramwick {
+
+/// Goes through `minThrough` (or one more) soft things before it stops; steel, stone and snow stop it.
+class BulletSniperController : public BaseBulletController {
+  TB_COMPONENT(BulletSniperController, BaseBulletController)
+ public:
+  int minThrough = 2;
+  int remainThrough = 0;
+  std::vector<engine::Ref<engine::Node>> objectsTrigged;
+  TB_FIELDS(minThrough)
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void CheckHit() override;
+};
+
+/// A short-lived drop of acid: a living thing it touches dies at once, a limb is eaten from that point.
+class BulletAcidController : public BaseBulletController {
+  TB_COMPONENT(BulletAcidController, BaseBulletController)
+ public:
+  /// Seconds of game time it flies before it falls apart; degrees of spread either way.
+  static constexpr float kLifeTime = 0.5f;
+  static constexpr float kSpread = 3;
+  static constexpr int kMarkRadius = 6;
+  static constexpr float kMarkHardness = 0.8f;
+
+  engine::Tween tweenDelayDespawn;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void StartMove(float damageBullet, float scale, int excludeLayer,
+                 std::vector<engine::Ref<engine::Node>> excludeGameobjects) override;
+
+ private:
+  void dissolve(const engine::RaycastHit& hit);
+};
+
+/// Shrinks (`isScaleDown`) or grows what it hits by a step, within the sizes the sandbox allows.
+class BulletResizeObject : public BaseBulletController {
+  TB_COMPONENT(BulletResizeObject, BaseBulletController)
+ public:
+  static constexpr float kStep = 0.3f;
+  static constexpr float kMinScale = 0.3f, kMaxScale = 5;
+
+  bool isScaleDown = false;
+  TB_FIELDS(isScaleDown)
+
+  void OnCreate() override;
+
+ private:
+  void resize(const engine::RaycastHit& hit);
+};
+
+}  // namespace Bramwick

@@ -1,0 +1,107 @@
+#pragma once
+// The firearm frame every hand gun and turret is built on: the muzzle, ejection port and flash found in
+// the template, the cool-down and recoil from the catalogue row, a tap remembered through a pause and
+// fired on resume, and a hold that repeats fire on real time. The pistol is the plain gun; its family
+// differs only in what it fires and ejects; the shotgun fans pellets and takes custom guns from mod files.
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/effects/particle_system.h"
+#include "sandbox/base_object_controller.h"
+
+namespace Bramwick {
+
+class BaseGunController : public BaseObjectController {
+  TB_COMPONENT(BaseGunController, BaseObjectController)
+ public:
+  static constexpr double kNeverFired = -2147483648.0;
+
+  engine::Ref<engine::Node> trPointSpawnBullet;
+  engine::Ref<engine::Node> trPointSpawnShells;
+  engine::Ref<engine::ParticleSystem> particleMuzzle;
+  /// Seconds between shots, and the recoil's push.
+  float delaySpawnBullet = 0.2f;
+  double lastTimeAttack = kNeverFired;
+  PyxenFramework::PrefabName bulletPrefab = PyxenFramework::PrefabName::BulletPistol;
+  std::optional<PyxenFramework::PrefabName> shellsCasePrefab;
+  float forceBack = 0;
+  float defEulerZPointSpawnbullet = 0;
+  bool isSpawnShellBullet = false;
+  bool isMuzzleFlash = true;
+  /// Degrees from the barrel to the fired round's own x axis: a round that flies along its y axis (the
+  /// candy) is turned a quarter back so that it still leaves along the barrel.
+  float bulletTurn = 0;
+  TB_FIELDS(isSpawnShellBullet)
+
+  void OnCreate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  /// While paused a press is only remembered (the resume fires it); a release during the pause forgets it.
+  void Active() override;
+  void Deactive() override;
+  MaterialType GetMaterialObject() override { return MaterialType::Metal; }
+  void Flip() override;
+  void AutoAttack(bool) override {}
+  bool IsHumanCanHold() override { return !isHumanHolding; }
+  void ForceSetScale(bool pivotXGreaterZero, bool pivotYGreaterZero) override;
+  virtual void OnResumeGame();
+
+  /// Degrees of the way a shot leaves the muzzle. It follows the sign of the gun's scale however the
+  /// gun came to be mirrored: flipped, turned by a holder, loaded from a map or cleaned.
+  float FireAngle() const;
+  /// Where shots leave.
+  engine::Vec2 MuzzlePosition() const;
+  /// The shot's sound source on the gun, if it has one.
+  engine::AudioSource* ShotSound() const { return soundGunShot_.get(); }
+
+ protected:
+  bool IsPaused() const;
+  /// Game time in seconds.
+  double Now() const;
+  /// The cool-down has run out.
+  bool IsReady() const { return Now() - lastTimeAttack > delaySpawnBullet; }
+  /// The muzzle flash: the effect alone, or with the effects of its direct children.
+  void PlayMuzzle(bool withChildren);
+  /// A bullet from the pool at the muzzle, turned by `turn` degrees off the barrel, started through
+  /// its IBullet; null when the scene has no templates.
+  engine::Node* Fire(float turn, int excludeLayer);
+  /// The push back along the barrel.
+  void Recoil();
+  void EjectCasing();
+  /// The layer a bullet must not hit: the holder's while held, none while lying free.
+  int HolderLayer() const;
+  void PlayShotSound();
+
+  engine::Ref<engine::AudioSource> soundGunShot_;
+
+ private:
+  void fixMuzzle();
+};
+
+/// The plain gun: one bullet a shot, fired at once when its cool-down has run out, and a fire loop on real
+/// time while the trigger is held.
+class PistolGunController : public BaseGunController {
+  TB_COMPONENT(PistolGunController, BaseGunController)
+ public:
+  engine::Tween tweenHoldActive;
+  engine::Ref<engine::Node> bulletSpawnTemp;
+
+  void OnCreate() override;
+  void OnDisable() override;
+  void Active() override;
+  void Deactive() override { BaseGunController::Deactive(); }
+  void HoldActive() override;
+  void StopHoldActive() override;
+  /// One shot now: flash, bullet, recoil, casing, sound. Nothing while paused.
+  virtual void SpawnBullet();
+};
+
+/// A pistol that a holder grips with both hands: every gun of the family but the pistol.
+class TwoHandGunController : public PistolGunController, public ITwoHandHoldWeapon {
+  TB_COMPONENT(TwoHandGunController, PistolGunController)
+ public:
+  engine::Vec2 GetOffsetPoint2Connected() override;
+};
+
+}  // namespace Bramwick

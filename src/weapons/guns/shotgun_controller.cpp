@@ -1,0 +1,115 @@
+#include "weapons/guns/shotgun_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/colliders.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/catalogue/csv_serializer.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
+#include "framework/utils/extensions.h"
+#include "framework/utils/ultils_funtion.h"
+#include "modeditor/mod_records.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Node;
+using engine::Vec2;
+using PyxenFramework::PrefabName;
+
+namespace {
+constexpr float kModPixelsPerUnit = 100;
+constexpr const char* kHighlight = "highlight";
+constexpr const char* kMuzzleParticle = "MuzzleParticle";
+}  // namespace
+
+void ShotgunController::OnCreate() {
+  TwoHandGunController::OnCreate();
+  bulletPrefab = PrefabName::BulletPistol;
+  shellsCasePrefab = PrefabName::ShellsCasingShotgun;
+  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  maxBulletPerShot = PyxenFramework::csv::toInt(row.para3);
+  startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
+}
+
+void ShotgunController::SpawnBullet() {
+  if (IsPaused()) return;
+  PlayMuzzle(false);
+  // The team's layer, held or not; and while held, the holder's own layer too, so that no pellet of the
+  // fan ever strikes the one who fires it.
+  const auto& teams = PyxenFramework::LayermaskConfig::layerTeamHuman;
+  const bool teamLayer = std::find(teams.begin(), teams.end(), node().layer()) != teams.end();
+  const int exclude = teamLayer || isHumanHolding ? node().layer() : -1;
+  for (int i = 0; i < maxBulletPerShot; ++i)
+    bulletSpawnTemp = Fire(startMarkAngleBullet + angleBetween2Bullet * static_cast<float>(i), exclude);
+  Recoil();
+  EjectCasing();
+  lastTimeAttack = Now();
+  PlayShotSound();
+}
+
+// ---- custom guns
+
+void ShotgunController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {
+  const auto* gun = dynamic_cast<const DataMobShotGun*>(dataMob.get());
+  if (!gun) return;
+  auto* renderer = node().get<engine::SpriteRenderer>();
+  const engine::SpritePtr decoded =
+      PyxenFramework::UltilsFuntion::CreateSpriteFromByteArray(gun->textureData);
+  if (renderer && decoded && gun->scaleTexture > 0) {
+    renderer->sprite = PyxenFramework::UltilsFuntion::CreateSpriteFromTexture(
+        decoded->texture(), kModPixelsPerUnit / gun->scaleTexture);
+    if (Node* old = node().find(kHighlight)) old->destroy();
+    goHighlight = &CreateHighLightSprite(*renderer);
+    HideHighLight();
+  }
+  maxBulletPerShot = gun->maxBulletPerShot;
+  startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
+  damage = gun->damageBullet;
+  delaySpawnBullet = gun->fireRate;
+  isSpawnShellBullet = gun->isShellBullet;
+  isMuzzleFlash = gun->isMuzzleFlash;
+  if (!gun->colliders.empty()) {
+    for (engine::Collider* c : node().getAll<engine::Collider>()) {
+      c->setEnabled(false);
+      c->destroy();
+    }
+    for (const DataColliderSave& shape : gun->colliders) addCollider(shape);
+  }
+  if (Node* muzzle = PyxenFramework::TransformExtension::FindTransformRecursive(node(), kMuzzleParticle))
+    muzzle->setLocalPosition(gun->muzzlePos);
+  if (trPointSpawnBullet) trPointSpawnBullet->setLocalPosition(gun->bulletPos);
+  if (trPointSpawnShells) trPointSpawnShells->setLocalPosition(gun->shellPos);
+}
+
+void ShotgunController::addCollider(const DataColliderSave& shape) {
+  engine::Collider* added = nullptr;
+  switch (shape.type) {
+    case PyxenFramework::ColliderType::Box: {
+      auto& box = node().add<engine::BoxCollider>();
+      box.size = {shape.para3, shape.para4};
+      added = &box;
+      break;
+    }
+    case PyxenFramework::ColliderType::Circle: {
+      auto& circle = node().add<engine::CircleCollider>();
+      circle.radius = shape.para3;
+      added = &circle;
+      break;
+    }
+    case PyxenFramework::ColliderType::Capsule: {
+      auto& capsule = node().add<engine::CapsuleCollider>();
+      capsule.size = {shape.para3, shape.para4};
+      capsule.direction = shape.para3 > shape.para4 ? engine::CapsuleDirection::Horizontal
+                                                    : engine::CapsuleDirection::Vertical;
+      added = &capsule;
+      break;
+    }
+  }
+  if (added) added->offset = {shape.para1, shape.para2};
+}
+
+}  // namespace Bramwick

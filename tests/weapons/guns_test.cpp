@@ -1,0 +1,295 @@
+// Every gun of the item bar on the real physics with its shipped template and catalogue row: what its
+// round does to a human, whichever way it faces and however the frames fall; its muzzle, casing and
+// recoil; and the frame's cool-down, fire loop and pause.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/physics/colliders.h"
+#include "weapons/bullets/special_bullets.h"
+#include "weapons/gun_fixture.h"
+#include "weapons/guns/shotgun_controller.h"
+
+using namespace gun_testing;
+
+namespace {
+
+TEST_F(GunTest, EveryGunFacingEitherWayHitsAHumanThreeUnitsOffAndDoesWhatItsRoundShould) {
+  for (const GunCase& c : AllGuns()) {
+    for (bool facingRight : {true, false}) {
+      SCOPED_TRACE(engine::enumName(c.id) + (facingRight ? " facing right" : " facing left"));
+      gameplay().ClearEverything();
+      frames(2);
+      HumanController& target = human(0);
+      const float health = target.Health();
+      const Vec2 aim = chest(target);
+      BaseGunController& g = gun(c.id, {aim.x + (facingRight ? -3.0f : 3.0f), aim.y}, facingRight);
+      frames(1);
+      pull(g);
+      run(1);
+      switch (c.does) {
+        case Does::Hurt:
+          EXPECT_LT(target.Health(), health);
+          break;
+        case Does::Shrink:
+          // The limb it hit shrinks on its own.
+          EXPECT_NEAR(smallestLimb(target), 1 - Bramwick::BulletResizeObject::kStep, 0.01f);
+          EXPECT_EQ(target.Health(), health);
+          break;
+        case Does::Grow:
+          EXPECT_NEAR(largestLimb(target), 1 + Bramwick::BulletResizeObject::kStep, 0.01f);
+          EXPECT_EQ(target.Health(), health);
+          break;
+        case Does::Dissolve:
+          EXPECT_TRUE(target.isDied);
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GunTest, AMirroredGunFiresTheWayItFacesHoweverItWasMirrored) {
+  // Flipped by the action, turned by a holder, mirrored by a map file's scale, or flipped and cleaned.
+  struct Case {
+    const char* how;
+    std::function<void(BaseGunController&)> mirror;
+    float heading;  // the round's x direction
+  };
+  const Case cases[] = {
+      {"flipped", [](BaseGunController& g) { g.Flip(); }, -1},
+      {"flipped twice", [](BaseGunController& g) { g.Flip(), g.Flip(); }, 1},
+      {"turned by a holder", [](BaseGunController& g) { g.ForceSetScale(false, true); }, -1},
+      {"loaded mirrored",
+       [](BaseGunController& g) {
+         g.node().setLocalScale({-1, 1});
+       },
+       -1},
+      {"flipped, then cleaned", [](BaseGunController& g) { g.Flip(), g.Clear(); }, 1},
+  };
+  float y = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    y += 0.6f;
+    BaseGunController& g = gun(ObjectID::Ar15, {0, y});
+    c.mirror(g);
+    frames(1);
+    pull(g);
+    auto& pistol = dynamic_cast<Bramwick::PistolGunController&>(g);
+    ASSERT_TRUE(pistol.bulletSpawnTemp);
+    EXPECT_NEAR(pistol.bulletSpawnTemp->right().x, c.heading, 1e-3f);
+    // The round starts beyond the barrel's end, and the kick is back along the barrel.
+    EXPECT_GT((pistol.bulletSpawnTemp->position().x - g.node().position().x) * c.heading, 0.25f);
+    frames(3);
+    EXPECT_LT(g.mRigidbody2D->velocity().x * c.heading, 0);
+    // The casing goes mirrored with its gun.
+    auto casings = rounds(PrefabName::ShellsCasingAR15);
+    std::erase_if(casings,
+                  [&](Node* c) { return engine::distance(c->position(), g.node().position()) > 0.3f; });
+    ASSERT_EQ(casings.size(), 1u);
+    EXPECT_EQ(casings.front()->localScale().x > 0, g.node().localScale().x > 0);
+    gameplay().ClearEverything();
+    frames(1);
+  }
+}
+
+TEST_F(GunTest, EveryMuzzleLiesOutsideItsGunAndEveryGunHasItsDrawingAndSound) {
+  for (const GunCase& c : AllGuns()) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    const auto& row = hub().gameDataMgr->GetDataItem(c.id);
+    EXPECT_EQ(row.groupType, PyxenFramework::CategoryItemType::FireArm);
+    EXPECT_TRUE(engine::Resources::exists(row.spriteUIPath, ".svg"));
+    BaseGunController& g = gun(c.id, {0, 2});
+    frames(1);
+    ASSERT_TRUE(g.trPointSpawnBullet);
+    ASSERT_TRUE(g.particleMuzzle);
+    ASSERT_TRUE(g.ShotSound());
+    EXPECT_TRUE(engine::Resources::exists(g.ShotSound()->clip, ".wav"));
+    for (const auto& hit : scene.physics().raycastAll(g.MuzzlePosition(), g.node().right(), 1))
+      EXPECT_FALSE(hit.collider &&
+                   (&hit.collider->node() == &g.node() || hit.collider->node().isChildOf(g.node())));
+    // A human grips it: the grip lies on the drawing, behind the muzzle.
+    EXPECT_LT(g.GetOffsetHumanHold().x, g.trPointSpawnBullet->localPosition().x);
+    gameplay().ClearEverything();
+    frames(1);
+  }
+}
+
+TEST_F(GunTest, NoRoundSkipsAThinPlankOrALimbAtAnyFrameRateOrInSlowMotion) {
+  engine::Node& plank = scene.createNode("plank");
+  plank.setPosition({3, 2});
+  plank.add<engine::BoxCollider>().size = {0.01f, 1};
+  struct Rate {
+    float dt, timeScale;
+  };
+  for (const Rate r :
+       {Rate{1 / 30.0f, 1}, Rate{1 / 90.0f, 1}, Rate{1 / 30.0f, 0.2f}, Rate{1 / 90.0f, 0.2f}}) {
+    PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, r.timeScale);
+    for (ObjectID id : {ObjectID::Pistol, ObjectID::Ak47, ObjectID::MiniGun, ObjectID::Sniper}) {
+      SCOPED_TRACE(engine::enumName(id) + " at " + std::to_string(static_cast<int>(1 / r.dt + 0.5f)) +
+                   " frames a second, time scale " + std::to_string(r.timeScale));
+      // A plank: the round stops on it.
+      BaseGunController& g = gun(id, {0, 2});
+      runAt(r.dt, 0.1f);
+      g.lastTimeAttack = BaseGunController::kNeverFired;
+      pull(g);
+      engine::Ref<Node> round = dynamic_cast<Bramwick::PistolGunController&>(g).bulletSpawnTemp;
+      ASSERT_TRUE(round);
+      runAt(r.dt, 0.5f / r.timeScale);
+      if (id != ObjectID::Sniper) {  // a sniper round goes through what is no sandbox object
+        EXPECT_FALSE(round->activeSelf());
+        const auto dust = rounds(PrefabName::BrickSpark);
+        EXPECT_TRUE(std::any_of(dust.begin(), dust.end(),
+                                [](Node* d) { return std::abs(d->position().x - 3) < 0.02f; }));
+      }
+      // A human: his limbs are hit.
+      gameplay().ClearEverything();
+      PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, 1);
+      HumanController& target = human(6);
+      PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, r.timeScale);
+      const float health = target.Health();
+      BaseGunController& shooter = gun(id, chest(target) - Vec2{3, 0});
+      runAt(r.dt, 0.1f);
+      pull(shooter);
+      runAt(r.dt, 0.5f / r.timeScale);
+      EXPECT_LT(target.Health(), health);
+      gameplay().ClearEverything();
+      runAt(r.dt, 0.05f);
+    }
+  }
+  PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, 1);
+}
+
+TEST_F(GunTest, ATapFiresOnlyOnceTheCoolDownHasRunOutStrictly) {
+  BaseGunController& g = gun(ObjectID::Pistol, {0, 2});
+  frames(1);
+  EXPECT_EQ(g.lastTimeAttack, BaseGunController::kNeverFired);
+  pull(g);  // the first shot after spawning goes at once
+  const double first = g.lastTimeAttack;
+  EXPECT_GT(first, 0);
+  frames(3);
+  pull(g);  // within the cool-down: dropped, not queued
+  EXPECT_EQ(g.lastTimeAttack, first);
+  run(g.delaySpawnBullet);
+  EXPECT_EQ(shotsOver(g, 0.1f), 0);
+  g.lastTimeAttack = scene.time().time - g.delaySpawnBullet;  // exactly the delay ago: still held back
+  pull(g);
+  EXPECT_EQ(g.lastTimeAttack, scene.time().time - g.delaySpawnBullet);
+  g.lastTimeAttack -= 0.001;
+  pull(g);
+  EXPECT_EQ(g.lastTimeAttack, scene.time().time);
+}
+
+TEST_F(GunTest, ATapDuringAPauseFiresOnResumeUnlessItWasTakenBack) {
+  BaseGunController& g = gun(ObjectID::Pistol, {0, 2});
+  frames(1);
+  setPaused(true);
+  pull(g);
+  frames(5);
+  EXPECT_EQ(g.lastTimeAttack, BaseGunController::kNeverFired);
+  setPaused(false);
+  EXPECT_GT(g.lastTimeAttack, 0);
+  EXPECT_FALSE(g.GetStateAction(PyxenFramework::ActionObjectType::Active));
+  run(1);
+  const double shot = g.lastTimeAttack;
+  setPaused(true);
+  pull(g);
+  g.Deactive();
+  setPaused(false);
+  EXPECT_EQ(g.lastTimeAttack, shot);
+}
+
+TEST_F(GunTest, HoldingTheTriggerFiresAtTheGunsRateOnRealTimeAndSlowMotionOnlyThinsIt) {
+  BaseGunController& g = gun(ObjectID::Ak47, {0, 2});
+  frames(1);
+  g.HoldActive();
+  const int full = shotsOver(g, 1);
+  EXPECT_NEAR(full, 1 / g.delaySpawnBullet, 2);
+  PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, 0.25f);
+  const int slow = shotsOver(g, 1);
+  EXPECT_LT(slow, full * 0.5f);
+  EXPECT_GT(slow, 0);
+  PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, 1);
+  g.StopHoldActive();
+  EXPECT_EQ(shotsOver(g, 0.5f), 0);
+  // Sent to the background, the app lets go of the trigger for good.
+  g.HoldActive();
+  EXPECT_GT(shotsOver(g, 0.3f), 0);
+  application.setPaused(true);
+  application.setPaused(false);
+  EXPECT_EQ(shotsOver(g, 0.5f), 0);
+}
+
+TEST_F(GunTest, AGunDeletedWhileItsTriggerIsHeldFiresNoMore) {
+  struct Case {
+    ObjectID id;
+    PrefabName round;
+  };
+  for (const Case& c : {Case{ObjectID::MiniGun, PrefabName::BulletMinigun},
+                        Case{ObjectID::Shotgun, PrefabName::BulletPistol}}) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    BaseGunController& g = gun(c.id, {0, 2});
+    frames(1);
+    g.HoldActive();
+    run(0.3f);
+    engine::Ref<Node> gone(g.node());
+    gameplay().multilObjectSelected = {gone};
+    gameplay().DestroyObjectSelected();
+    frames(2);
+    EXPECT_FALSE(gone);
+    const auto flying = rounds(c.round);
+    run(0.5f);  // the loop would call into the gone gun here; a fault fails the test
+    for (Node* round : rounds(c.round))
+      EXPECT_NE(std::find(flying.begin(), flying.end(), round), flying.end());
+  }
+}
+
+TEST_F(GunTest, AShotgunFansItsPelletsHalfASpacingOffTheBarrel) {
+  auto& shotgun = dynamic_cast<Bramwick::ShotgunController&>(gun(ObjectID::Shotgun, {0, 2}));
+  frames(1);
+  struct Case {
+    int pellets;
+    std::vector<float> angles;
+  };
+  for (const Case& c : {Case{5, {-15, -9, -3, 3, 9}}, Case{1, {-3}}}) {
+    SCOPED_TRACE(c.pellets);
+    shotgun.maxBulletPerShot = c.pellets;
+    shotgun.startMarkAngleBullet = static_cast<float>(c.pellets) * shotgun.angleBetween2Bullet * -0.5f;
+    shotgun.lastTimeAttack = BaseGunController::kNeverFired;
+    const auto before = rounds(PrefabName::BulletPistol);
+    pull(shotgun);
+    std::vector<float> angles;
+    for (Node* pellet : rounds(PrefabName::BulletPistol))
+      if (std::find(before.begin(), before.end(), pellet) == before.end())
+        angles.push_back(std::round(engine::angleOf(pellet->right()) - shotgun.FireAngle()));
+    std::sort(angles.begin(), angles.end());
+    EXPECT_EQ(angles, c.angles);
+  }
+}
+
+TEST_F(GunTest, AHeldGunsRoundsPassItsHoldersLayerAndALooseGunsDoNot) {
+  HumanController& friendly = human(0);
+  const float health = friendly.Health();
+  for (bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "loose");
+    BaseGunController& g = gun(ObjectID::Pistol, chest(friendly) - Vec2{1.5f, 0});
+    if (held) {
+      g.HumanPickup(friendly.node().layer(), &friendly);
+      g.node().require<engine::Rigidbody>().gravityScale = 0;
+    }
+    frames(1);
+    pull(g);
+    run(0.3f);
+    if (held) {
+      EXPECT_EQ(friendly.Health(), health);
+    } else {
+      EXPECT_LT(friendly.Health(), health);
+    }
+  }
+}
+
+}  // namespace
