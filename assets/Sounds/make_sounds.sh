@@ -132,7 +132,6 @@ sox -R -n $FORMAT frostCrackle.wav synth 0.35 whitenoise $QUIET \
   highpass 3500 tremolo 31 80 fade q 0.01 0.35 0.2
 level frostCrackle.wav
 
-<<<<<<< HEAD
 # ---- bombs and powers: the falling whistle, the fuses and the timer, smoke, sparks of electricity, the
 # powers' own bangs, thunder, the pull's hum and the big rumbles. Loops (fuse, smoke, hum, fire) are even
 # noise or steady tones, so that they repeat without a seam.
@@ -184,7 +183,7 @@ level pullHum.wav
 # fireRoar: the fire power's jet, a steady rough roar
 sox -R -n $FORMAT fireRoar.wav synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
 level fireRoar.wav
-=======
+
 # ---- guns. Every family has its own make-up: powder guns are a crack of bright noise over a short
 # thump, longer and lower as the round gets heavier (the sniper's rolls away); the energy guns are tones
 # (plasma zaps down, the shrink ray falls, the growth ray rises, the sine blaster wobbles); the rocket is
@@ -231,7 +230,7 @@ level gunAcid.wav
 sox -R -n $FORMAT gunCandy.wav synth 0.12 sine 600:180 synth 0.12 pinknoise mix $QUIET lowpass 2200 fade q 0.001 0.12 0.07
 level gunCandy.wav
 
->>>>>>> main
+
 
 # ---- machines and hazards. The belt hums low and even (it loops while the belt runs); the gate sends with
 # a rising shimmer; the lift whirrs up through a hydraulic hiss; the jet roars in filtered noise (it loops);
