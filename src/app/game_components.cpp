@@ -46,6 +46,7 @@
 #include "weapons/blades/magic_blades.h"
 #include "weapons/blades/sword_controller.h"
 #include "weapons/bullets/base_bullet_controller.h"
+#include "weapons/bullets/bullet_explosion_controller.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
@@ -121,6 +122,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BulletSniperController>();
   registry.add<Bramwick::BulletAcidController>();
   registry.add<Bramwick::BulletResizeObject>();
+  registry.add<Bramwick::BaseBulletExplosionController>();
+  registry.add<Bramwick::BulletRocketLauncher>();
   registry.add<Bramwick::RubberBulletController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools

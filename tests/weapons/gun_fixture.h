@@ -62,6 +62,7 @@ class GunTest : public sandbox_testing::SandboxTest {
   void SetUp() override {
     enter(1);
     objectServices.events = hub().gameEvents.get();
+    hub().gameDataMgr->lockItems.clear();  // every gun unlocked, as after its video
     frames(2);
   }
   // The hub's events go with the hub, before the scene's objects: nothing may reach them on the way out.

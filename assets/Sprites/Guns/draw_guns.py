@@ -332,6 +332,14 @@ def rounds():
     shell.shape(box(0, 0, 2, 4), "gold")
     shell.shape(box(2, 0, 5, 4), "red")
     save("casingShell", shell, ROUNDS)
+    # the candy: a pointed striped sweet, point up (it flies along its long axis)
+    candy = Pic(5, 12)
+    sweet = {(x, y) for y in range(12) for x in range(5) if abs(x - 2) <= min(2, y // 2)}
+    candy.shape(sweet, "white")
+    for (x, y) in sweet:
+        if (x + y) % 4 < 2:
+            candy.paint(x, y, "candy")
+    save("candy", candy, ROUNDS)
     # sparks: a bright chip and a dust mote
     chip = Pic(3, 3)
     fill(chip, box(0, 1, 3, 1) | box(1, 0, 1, 3), "fire-light")

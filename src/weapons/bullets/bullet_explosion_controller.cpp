@@ -1,0 +1,69 @@
+#include "weapons/bullets/bullet_explosion_controller.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "humans/body_effects.h"
+#include "weapons/bullets/hit_effects.h"
+#include "weapons/explosives/blast.h"
+
+namespace Bramwick {
+
+using engine::Node;
+using engine::Vec2;
+
+void BaseBulletExplosionController::StartMove(float damageBullet, float scale, int excludeLayer,
+                                              std::vector<engine::Ref<Node>> excludeGameobjects) {
+  damageBullet_ = damageBullet;
+  scale_ = scale;
+  excludeLayer_ = excludeLayer;
+  excludeGameobjects_ = std::move(excludeGameobjects);
+  node().setLocalScale({scale, scale});
+  Fly(
+      speedMove * scale, kFlightLength, [this] { CheckHit(); }, [this] { Despawn(); });
+}
+
+void BaseBulletExplosionController::CheckHit() {
+  const std::optional<engine::RaycastHit> hit = FindHit(true);
+  if (!hit) return;
+  if (soundExplosionID) HitEffects::PlaySound(*soundExplosionID);
+  // The direct hit is the round's own damage, whatever its size; the blast is the round's row's.
+  if (Node* object = HitObject(*hit)) {
+    const engine::Ref<Node> target(*object);
+    if (auto* damageable = object->get<IDamage>())
+      damageable->TakeDamage(damageBullet_, hit->point, SourceTakeDamage::Bullet);
+    if (target)
+      if (auto* flesh = target->get<IEffectHuman>())
+        flesh->BleedingEffect(hit->point, kWoundRadius, kWoundHardness);
+  }
+  Explosion(hit->point, excludeLayer_, excludeGameobjects_);
+}
+
+void BaseBulletExplosionController::Explosion(Vec2 posHit, int excludeLayer,
+                                              const std::vector<engine::Ref<Node>>& excludeGameobjects) {
+  Blast blast;
+  blast.centre = node().position();
+  blast.radius = radiusEffect;
+  blast.damage = damage;
+  blast.maxForce = maxForceExplosion;
+  blast.lift = upwardForce;
+  blast.scale = std::abs(node().localScale().y);
+  blast.reach = Blast::Reach::AttachedBody;
+  blast.source = &node();
+  blast.excludeLayer = excludeLayer;
+  blast.excluded = excludeGameobjects;
+  if (explosionPrefab) blast.effect = BodyEffects::prefab(scene(), *explosionPrefab);
+  blast.effectAt = posHit;
+  blast.effectAfterDamage = true;
+  Detonate(scene(), blast);
+  Despawn();
+}
+
+void BulletRocketLauncher::OnCreate() {
+  BaseBulletExplosionController::OnCreate();
+  soundExplosionID = PyxenFramework::SoundID::TomahawkExplosion;
+  explosionPrefab = PyxenFramework::PrefabName::RocketExplosion;
+}
+
+}  // namespace Bramwick

@@ -1,0 +1,37 @@
+#pragma once
+// The round that blows up where it lands: a direct hit hurts what it struck, then the game's one blast
+// goes off around the round, with the shooter and its side left out. The rocket is the launcher's.
+#include <optional>
+
+#include "weapons/bullets/base_bullet_controller.h"
+
+namespace Bramwick {
+
+class BaseBulletExplosionController : public BaseBulletController {
+  TB_COMPONENT(BaseBulletExplosionController, BaseBulletController)
+ public:
+  /// Units at scale 1, the push at the centre and the lift that every body in reach gets.
+  float radiusEffect = 1.5f;
+  float maxForceExplosion = 4000;
+  float upwardForce = 600;
+  std::optional<PyxenFramework::SoundID> soundExplosionID;
+  std::optional<PyxenFramework::PrefabName> explosionPrefab;
+  TB_FIELDS(radiusEffect, maxForceExplosion, upwardForce)
+
+  void StartMove(float damageBullet, float scale, int excludeLayer,
+                 std::vector<engine::Ref<engine::Node>> excludeGameobjects) override;
+  /// The blast around the round, its effect where it struck; the round goes back to its pool.
+  virtual void Explosion(engine::Vec2 posHit, int excludeLayer,
+                         const std::vector<engine::Ref<engine::Node>>& excludeGameobjects);
+
+ protected:
+  void CheckHit() override;
+};
+
+class BulletRocketLauncher : public BaseBulletExplosionController {
+  TB_COMPONENT(BulletRocketLauncher, BaseBulletExplosionController)
+ public:
+  void OnCreate() override;
+};
+
+}  // namespace Bramwick
