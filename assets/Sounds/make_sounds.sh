@@ -132,6 +132,58 @@ sox -R -n $FORMAT frostCrackle.wav synth 0.35 whitenoise $QUIET \
   highpass 3500 tremolo 31 80 fade q 0.01 0.35 0.2
 level frostCrackle.wav
 
+# ---- bombs and powers: the falling whistle, the fuses and the timer, smoke, sparks of electricity, the
+# powers' own bangs, thunder, the pull's hum and the big rumbles. Loops (fuse, smoke, hum, fire) are even
+# noise or steady tones, so that they repeat without a seam.
+# bombFalling: a bomb's whistle as it drops, a pure tone sliding down
+sox -R -n $FORMAT bombFalling.wav synth 2.2 sine 2100:650 synth 2.2 sine amod 6 $QUIET \
+  fade q 0.2 2.2 0.3
+level bombFalling.wav
+
+# timeBombTick: one tick of the clock, a hard dry click
+sox -R -n $FORMAT timeBombTick.wav synth 0.04 square 3200 synth 0.04 whitenoise mix $QUIET \
+  highpass 1500 fade q 0.001 0.04 0.03
+level timeBombTick.wav
+
+# fuseHiss: a rag or fuse burning, a thin fizzing hiss
+sox -R -n $FORMAT fuseHiss.wav synth 1 whitenoise $QUIET highpass 3000 tremolo 37 35
+level fuseHiss.wav
+
+# smokeHiss: a smoke grenade pouring out, a broad soft rush
+sox -R -n $FORMAT smokeHiss.wav synth 1 pinknoise $QUIET bandpass 1800 2500
+level smokeHiss.wav
+
+# electricZap: a shock, a buzzing crackle of a low square and noise
+sox -R -n $FORMAT electricZap.wav synth 0.5 square 70 synth 0.5 whitenoise mix $QUIET \
+  highpass 400 tremolo 45 95 overdrive 8 fade q 0.002 0.5 0.3
+level electricZap.wav
+
+# thunder: the lightning's crack, then a rumble that rolls away
+sox -R -n $FORMAT thunder.wav synth 1.6 brownnoise synth 1.6 whitenoise mix $QUIET \
+  lowpass 1200 tremolo 7 60 fade q 0.003 1.6 1.3 overdrive 5
+level thunder.wav
+
+# powerBlast: the blast power, a quick bright bang with little tail
+blast powerBlast 0.7 1800 140:50 0.5
+
+# nuclearRumble: under the nuclear bang, a deep roar that takes seconds to die away
+sox -R -n $FORMAT nuclearRumble.wav synth 3.5 brownnoise synth 3.5 sine mix 45:22 $QUIET \
+  lowpass 260 fade q 0.05 3.5 2.8 overdrive 4
+level nuclearRumble.wav
+
+# petrolWhoosh: a can of petrol going up, a rush of fire that swells and falls
+sox -R -n $FORMAT petrolWhoosh.wav synth 1 brownnoise synth 1 pinknoise mix $QUIET \
+  lowpass 1400 tremolo 16 30 fade q 0.05 1 0.7
+level petrolWhoosh.wav
+
+# pullHum: the pull power, a low hum that wavers
+sox -R -n $FORMAT pullHum.wav synth 1 sine 110 synth 1 sine mix 165 $QUIET tremolo 4 40
+level pullHum.wav
+
+# fireRoar: the fire power's jet, a steady rough roar
+sox -R -n $FORMAT fireRoar.wav synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
+level fireRoar.wav
+
 # ---- guns. Every family has its own make-up: powder guns are a crack of bright noise over a short
 # thump, longer and lower as the round gets heavier (the sniper's rolls away); the energy guns are tones
 # (plasma zaps down, the shrink ray falls, the growth ray rises, the sine blaster wobbles); the rocket is
@@ -179,6 +231,7 @@ sox -R -n $FORMAT gunCandy.wav synth 0.12 sine 600:180 synth 0.12 pinknoise mix 
 level gunCandy.wav
 
 
+
 # ---- machines and hazards. The belt hums low and even (it loops while the belt runs); the gate sends with
 # a rising shimmer; the lift whirrs up through a hydraulic hiss; the jet roars in filtered noise (it loops);
 # the spring table boings in a wobbling tone; the tesla coil zaps in a crackle of bright noise; the trap
@@ -204,6 +257,7 @@ level jetRoar.wav
 level springBoing.wav
 level teslaZap.wav
 level trapSnap.wav
+
 # ---- melee weapons. Blades: a thin metal scrape over a soft wet thud; blunt weapons knock low and dry;
 # the motors of the saws and the hum of the energy blade are loops that repeat without a seam.
 # bladeStab: a blade going in: a quick high scrape that falls, over a short fleshy knock

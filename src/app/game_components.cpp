@@ -49,10 +49,14 @@
 #include "weapons/bullets/bullet_explosion_controller.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
+#include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/fused_bombs.h"
+#include "weapons/explosives/special_bombs.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
+#include "weapons/powers/power_items.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
@@ -191,6 +195,23 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::UIGameplay>();
   registry.add<Bramwick::ItemUIEventController>();
   registry.add<Bramwick::PivotScaleEventController>();
+  // weapons: bombs and powers
+  registry.add<Bramwick::BaseExplosiveObject>();
+  registry.add<Bramwick::BombController>();
+  registry.add<Bramwick::NuclearBombController>();
+  registry.add<Bramwick::GrenadeController>();
+  registry.add<Bramwick::LandMineController>();
+  registry.add<Bramwick::PetrolBombController>();
+  registry.add<Bramwick::PetrolGasController>();
+  registry.add<Bramwick::TimeBombController>();
+  registry.add<Bramwick::ChristmasBallController>();
+  registry.add<Bramwick::EBombController>();
+  registry.add<Bramwick::SmokeGrenadeController>();
+  registry.add<Bramwick::BasePowerItemController>();
+  registry.add<Bramwick::BlastItemController>();
+  registry.add<Bramwick::LightningItemController>();
+  registry.add<Bramwick::PullItemController>();
+  registry.add<Bramwick::FireItemController>();
   // world: machines
   registry.add<Bramwick::BaseMechanicObject>();
   registry.add<Bramwick::ConveyorBeltController>();

@@ -101,6 +101,15 @@ void spawnItem(Driver& d, ObjectID id, engine::Vec2 at) {
   const auto& row = hub().gameDataMgr->GetDataItem(id);
   closeMenus(mgr);
   mgr.ClickItem(row.groupType, id);
+  if (row.groupType == PyxenFramework::CategoryItemType::Power) {
+    // A power is no object of the map: a tap makes it act where it lands and lets go of it.
+    mgr.SpawnPowerItemAtPos(at);
+    const bool used = mgr.itemPowerTemp && mgr.itemPowerTemp->activeSelf();
+    d.step();
+    mgr.DespawnPowerItem();
+    if (!used) throw ScriptError(fmt::format("no {} was used at {} {}", engine::enumName(id), at.x, at.y));
+    return;
+  }
   const auto before = mgr.allObjects.last();
   const size_t count = mgr.allObjects.size();
   mgr.SpawnItemAtPos(at);

@@ -1,0 +1,122 @@
+#include "weapons/explosives/base_explosive_object.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/catalogue/csv_serializer.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/events/game_events.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/hub/general_variables.h"
+#include "framework/managers/prefabs_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_services.h"
+
+namespace Bramwick {
+
+using engine::Vec2;
+using PyxenFramework::GameMgr;
+
+void BaseExplosiveObject::OnCreate() {
+  BaseObjectController::OnCreate();
+  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  radiusEffect = PyxenFramework::csv::toFloat(row.para1);
+  maxForceExplosion = PyxenFramework::csv::toFloat(row.para2);
+  upwardForce = PyxenFramework::csv::toFloat(row.para3);
+  if (PyxenFramework::GameEvents* events = services().events)
+    resumeSubscription_ =
+        events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
+}
+
+void BaseExplosiveObject::OnEnable() {
+  BaseObjectController::OnEnable();
+  isActived = false;
+  isSpent = false;
+}
+
+void BaseExplosiveObject::OnDisable() {
+  BaseObjectController::OnDisable();
+  isActived = false;
+}
+
+void BaseExplosiveObject::OnDestroy() {
+  BaseObjectController::OnDestroy();
+  // Also at the end of the program, when the services may be gone before the scene.
+  ObjectServices* around = scene().service<ObjectServices>();
+  if (around && around->events) around->events->onResumeGame.unsubscribe(resumeSubscription_);
+  resumeSubscription_ = 0;
+}
+
+// ---- activation, also while paused
+
+bool BaseExplosiveObject::IsPaused() {
+  return GameMgr::instance && GameMgr::instance->generalVariables &&
+         GameMgr::instance->generalVariables->isPauseGame;
+}
+
+void BaseExplosiveObject::Active() {
+  BaseObjectController::Active();
+  if (IsPaused()) dictStatusActions.set(ActionObjectType::Active, true);
+}
+
+void BaseExplosiveObject::Deactive() {
+  BaseObjectController::Deactive();
+  if (IsPaused()) dictStatusActions.set(ActionObjectType::Active, false);
+}
+
+void BaseExplosiveObject::OnResumeGame() {
+  if (!node().activeInHierarchy()) return;
+  if (dictStatusActions.at(ActionObjectType::Active)) Active();
+  dictStatusActions.set(ActionObjectType::Active, false);
+}
+
+// ---- the blast
+
+float BaseExplosiveObject::SizeFactor() const { return std::abs(node().localScale().x); }
+
+const engine::Template* BaseExplosiveObject::Effect(PyxenFramework::PrefabName name) {
+  if (!GameMgr::instance || !GameMgr::instance->prefabMgr) return nullptr;
+  return GameMgr::instance->prefabMgr->GetPrefab(name);
+}
+
+Blast BaseExplosiveObject::BlastAt(Vec2 posExplosion) {
+  Blast b;
+  b.centre = posExplosion;
+  b.radius = radiusEffect;
+  b.damage = damage;
+  b.maxForce = maxForceExplosion;
+  b.lift = upwardForce;
+  b.scale = SizeFactor();
+  b.reach = Blast::Reach::OwnBody;
+  b.source = &node();
+  b.logTargets = true;
+  b.effect = explosionPrefab;
+  b.leaves = &node();
+  b.spent = &isSpent;
+  return b;
+}
+
+bool BaseExplosiveObject::Blow(Vec2 posExplosion, std::optional<PyxenFramework::SoundID> sound) {
+  Blast b = BlastAt(posExplosion);
+  b.sound = sound;
+  return Detonate(scene(), b);
+}
+
+void BaseExplosiveObject::Explosion(Vec2 posExplosion) { Blow(posExplosion, std::nullopt); }
+
+void BaseExplosiveObject::TakeDamage(float _damage, Vec2, SourceTakeDamage sourceTakeDamage) {
+  if (sourceTakeDamage != SourceTakeDamage::Explosion || !(_damage > kSwallowDamage) || isSpent) return;
+  // Swallowed: gone with a puff, without a blast or a sound.
+  isSpent = true;
+  if (explosionPrefab) {
+    engine::Node& fx = PyxenFramework::SimplePool::Spawn(*explosionPrefab, node().position(), 0);
+    fx.setLocalScale({SizeFactor(), SizeFactor()});
+  }
+  if (GameMgr::instance && GameMgr::instance->gameplayMgr)
+    GameMgr::instance->gameplayMgr->RemoveObjectToList(node());
+  PyxenFramework::SimplePool::Despawn(&node());
+}
+
+}  // namespace Bramwick

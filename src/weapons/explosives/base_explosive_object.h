@@ -1,0 +1,66 @@
+#pragma once
+// The base of every bomb: reads its blast from the catalogue (para1 radius, para2 push, para3 lift),
+// blasts once through the shared blast routine and leaves the map, replays an activation made while the
+// game was paused once it resumes, and lets the black hole swallow it without a blast.
+#include <optional>
+
+#include "engine/core/event.h"
+#include "sandbox/base_object_controller.h"
+#include "weapons/explosives/blast.h"
+
+namespace engine {
+class Template;
+}
+
+namespace Bramwick {
+
+class BaseExplosiveObject : public BaseObjectController, public IDamage {
+  TB_COMPONENT(BaseExplosiveObject, BaseObjectController)
+ public:
+  /// Explosion damage above this is the black hole swallowing the bomb, which then leaves without a blast.
+  static constexpr float kSwallowDamage = 100000;
+
+  /// Units and force units at scale 1, from the catalogue.
+  float radiusEffect = 0;
+  float maxForceExplosion = 0;
+  float upwardForce = 0;
+  /// The effect at the blast point, set by each kind in its creation step; may be null.
+  const engine::Template* explosionPrefab = nullptr;
+  /// The one-shot activation has run (fuse lit, countdown started); cleared on every enable and disable.
+  bool isActived = false;
+  /// Set from the moment the bomb blasts or is swallowed: it never blasts again, whatever sets it off.
+  bool isSpent = false;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Active() override;
+  void Deactive() override;
+
+  void TakeDamage(float _damage, engine::Vec2 _posTrigger, SourceTakeDamage sourceTakeDamage) override;
+  /// The blast at a world point; kinds add their step before it or their sound after it.
+  virtual void Explosion(engine::Vec2 posExplosion);
+  virtual void OnResumeGame();
+  /// Sets the blast off from outside (a launcher that fires a bomb item).
+  void ForceExplosion(engine::Vec2 posExplosion) { Explosion(posExplosion); }
+
+  /// This bomb's blast at a point, as Explosion sets it off: the kinds that act on the same circle
+  /// before they blast (freeze, shock) go over its targets.
+  Blast BlastAt(engine::Vec2 posExplosion);
+
+ protected:
+  /// The blast and, when it went off, the sound after it. False when the bomb was spent already.
+  bool Blow(engine::Vec2 posExplosion, std::optional<PyxenFramework::SoundID> sound);
+  /// Whether the game is paused (an activation is then also recorded for the resume).
+  static bool IsPaused();
+  /// The template of an effect; null without the hub (a bare test scene).
+  static const engine::Template* Effect(PyxenFramework::PrefabName name);
+  /// |local x scale|: a mirrored bomb blasts like an unmirrored one.
+  float SizeFactor() const;
+
+ private:
+  engine::SubscriptionId resumeSubscription_ = 0;
+};
+
+}  // namespace Bramwick

@@ -1,0 +1,195 @@
+#include "weapons/explosives/fused_bombs.h"
+
+#include "engine/physics/collision.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/utils/extensions.h"
+#include "framework/utils/ultils_funtion.h"
+
+namespace Bramwick {
+
+using engine::Vec2;
+using PyxenFramework::PrefabName;
+using PyxenFramework::SoundID;
+using PyxenFramework::TransformExtension;
+using PyxenFramework::UltilsFuntion;
+
+namespace {
+
+float impactOf(const engine::Collision& collision) {
+  return UltilsFuntion::ComputeTotalImpulse(collision).length();
+}
+
+}  // namespace
+
+// ---- the falling bombs
+
+void BombController::OnCreate() {
+  BaseExplosiveObject::OnCreate();
+  explosionPrefab = Effect(EffectName());
+  if (engine::Node* head = TransformExtension::FindTransformRecursive(node(), kHeadCollider))
+    headCollider = head->get<engine::Collider>();
+  if (engine::Node* sound = TransformExtension::FindTransformRecursive(node(), kSoundFalling))
+    soundFalling = sound->get<engine::AudioSource>();
+}
+
+void BombController::OnEnable() {
+  BaseExplosiveObject::OnEnable();
+  if (soundFalling) soundFalling->play();
+}
+
+void BombController::Active() {
+  BaseExplosiveObject::Active();
+  if (isActived) return;
+  isActived = true;
+  Explosion(node().position());
+}
+
+void BombController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::BombExplosion); }
+
+void BombController::OnCollisionEnter(const engine::Collision& collision) {
+  if (soundFalling) soundFalling->stop();
+  if (!headCollider || collision.ownCollider != headCollider.get()) return;
+  if (impactOf(collision) > impactThreshold) Explosion(node().position());
+}
+
+// ---- grenade
+
+void GrenadeController::OnCreate() {
+  BaseExplosiveObject::OnCreate();
+  explosionPrefab = Effect(PrefabName::GrenadeExplosion);
+}
+
+void GrenadeController::Active() {
+  BaseExplosiveObject::Active();
+  if (isActived) return;
+  isActived = true;
+  tweenDelayExplosion.kill();
+  tweenDelayExplosion = scene().tweens().after(this, kFuseSeconds, [this] { Explosion(node().position()); });
+}
+
+void GrenadeController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::GrenadeExplosion); }
+
+// ---- land mine
+
+void LandMineController::OnCreate() {
+  BaseExplosiveObject::OnCreate();
+  explosionPrefab = Effect(PrefabName::LandmineExplosion);
+  buttonActive = TransformExtension::FindTransformRecursive(node(), kButton);
+  if (buttonActive) {
+    defLocalPosYButton = buttonActive->localPosition().y;
+    colliderButton = buttonActive->get<engine::Collider>();
+  }
+}
+
+void LandMineController::OnEnable() {
+  BaseExplosiveObject::OnEnable();
+  if (buttonActive) buttonActive->setLocalPosition({0, defLocalPosYButton});
+}
+
+void LandMineController::Active() {
+  BaseExplosiveObject::Active();
+  if (isActived) return;
+  isActived = true;
+  if (buttonActive) buttonActive->setLocalPosition({0, targetLocalPosYButtonActive});
+  tweenDelayExplosion.kill();
+  tweenDelayExplosion = scene().tweens().after(this, kFuseSeconds, [this] { Explosion(node().position()); });
+}
+
+void LandMineController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::LandmineExplosion); }
+
+void LandMineController::OnCollisionEnter(const engine::Collision& collision) {
+  if (!colliderButton || collision.ownCollider != colliderButton.get()) return;
+  if (impactOf(collision) > kPressImpulse) Active();
+}
+
+// ---- petrol bomb
+
+void PetrolBombController::OnCreate() {
+  BaseExplosiveObject::OnCreate();
+  explosionPrefab = Effect(PrefabName::PetrolBombExplosion);
+  fireParticle = TransformExtension::FindTransformRecursive(node(), kFire);
+}
+
+void PetrolBombController::OnEnable() {
+  BaseExplosiveObject::OnEnable();
+  if (fireParticle) fireParticle->setActive(false);
+}
+
+void PetrolBombController::Active() {
+  BaseExplosiveObject::Active();
+  if (isActived) return;
+  isActived = true;
+  if (fireParticle) fireParticle->setActive(true);
+  tweenDelayExplosion.kill();
+  tweenDelayExplosion = scene().tweens().after(this, kFuseSeconds, [this] { Explosion(node().position()); });
+}
+
+void PetrolBombController::Explosion(Vec2 posExplosion) {
+  if (Blow(posExplosion, SoundID::GrenadeExplosion) && fireParticle) fireParticle->setActive(false);
+}
+
+void PetrolBombController::OnCollisionEnter(const engine::Collision& collision) {
+  if (impactOf(collision) > kBreakImpulse) Explosion(node().position());
+}
+
+// ---- time bomb
+
+void TimeBombController::OnCreate() {
+  BaseExplosiveObject::OnCreate();
+  explosionPrefab = Effect(PrefabName::TimeBombExplosion);
+  if (engine::Node* led = TransformExtension::FindTransformRecursive(node(), kLed))
+    spriteLedWarning = led->get<engine::SpriteRenderer>();
+  if (engine::Node* tick = TransformExtension::FindTransformRecursive(node(), kSoundTick))
+    soundTick = tick->get<engine::AudioSource>();
+}
+
+void TimeBombController::OnEnable() {
+  BaseExplosiveObject::OnEnable();
+  if (spriteLedWarning) spriteLedWarning->node().setActive(false);
+}
+
+void TimeBombController::Active() {
+  BaseExplosiveObject::Active();
+  if (isActived) return;
+  isActived = true;
+  if (corouCountDown) scene().routines().stop(corouCountDown);
+  if (spriteLedWarning) spriteLedWarning->node().setActive(true);
+  corouCountDown = scene().routines().start(this, ieCountDownActive(kTicks, kCountdownSeconds));
+}
+
+engine::Routine TimeBombController::ieCountDownActive(int maxCycle, float time) {
+  co_await engine::NextFrame();
+  const float step = time / static_cast<float>(maxCycle);
+  for (int i = 0; i < maxCycle; ++i) {
+    if (spriteLedWarning)
+      spriteLedWarning->color = i % 2 == 0 ? engine::Color::white() : engine::Color{1, 0, 0, 1};
+    if (soundTick) soundTick->play();
+    co_await engine::Seconds(step);
+  }
+  corouCountDown = 0;
+  Explosion(node().position());
+}
+
+void TimeBombController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::TimeBombExplosion); }
+
+// ---- Christmas ball
+
+void ChristmasBallController::OnCreate() {
+  BaseExplosiveObject::OnCreate();
+  explosionPrefab = Effect(PrefabName::ChristmasBallExplosion);
+}
+
+void ChristmasBallController::Active() {
+  BaseExplosiveObject::Active();
+  if (isSpent) return;
+  Blast frost = BlastAt(node().position());
+  frost.reach = Blast::Reach::Any;
+  for (engine::Collider* c : BlastTargets(scene(), frost))
+    if (auto* limb = c->node().get<IEffectHuman>()) limb->Freeze(nullptr);
+  Explosion(node().position());
+}
+
+void ChristmasBallController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::GrenadeExplosion); }
+
+}  // namespace Bramwick
