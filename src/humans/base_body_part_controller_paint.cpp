@@ -126,32 +126,8 @@ void BaseBodyPartController::ApplyModData(const DataModPart& dataPart) {
 }
 
 void BaseBodyPartController::addCollider(const DataColliderSave& shape) {
-  engine::Collider* added = nullptr;
-  switch (shape.type) {
-    case PyxenFramework::ColliderType::Box: {
-      auto& box = node().add<engine::BoxCollider>();
-      box.size = {shape.para3, shape.para4};
-      added = &box;
-      break;
-    }
-    case PyxenFramework::ColliderType::Circle: {
-      auto& circle = node().add<engine::CircleCollider>();
-      circle.radius = shape.para3;
-      added = &circle;
-      break;
-    }
-    case PyxenFramework::ColliderType::Capsule: {
-      auto& capsule = node().add<engine::CapsuleCollider>();
-      capsule.size = {shape.para3, shape.para4};
-      capsule.direction = shape.para3 > shape.para4 ? engine::CapsuleDirection::Horizontal
-                                                    : engine::CapsuleDirection::Vertical;
-      added = &capsule;
-      break;
-    }
-  }
-  if (!added) return;
-  added->offset = {shape.para1, shape.para2};
-  if (!defCollider2D) defCollider2D = added;
+  engine::Collider* added = AddColliderFromRecord(node(), shape);
+  if (added && !defCollider2D) defCollider2D = added;
 }
 
 }  // namespace Bramwick

@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/image.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/node.h"
 
 namespace Bramwick {
 
@@ -308,6 +310,34 @@ std::vector<std::unique_ptr<DataMobFile>> ModFiles::loadFolder(const std::filesy
     out.push_back(std::move(record));
   }
   return out;
+}
+
+engine::Collider* AddColliderFromRecord(engine::Node& node, const DataColliderSave& shape) {
+  engine::Collider* added = nullptr;
+  switch (shape.type) {
+    case ColliderType::Box: {
+      auto& box = node.add<engine::BoxCollider>();
+      box.size = {shape.para3, shape.para4};
+      added = &box;
+      break;
+    }
+    case ColliderType::Circle: {
+      auto& circle = node.add<engine::CircleCollider>();
+      circle.radius = shape.para3;
+      added = &circle;
+      break;
+    }
+    case ColliderType::Capsule: {
+      auto& capsule = node.add<engine::CapsuleCollider>();
+      capsule.size = {shape.para3, shape.para4};
+      capsule.direction = shape.para3 > shape.para4 ? engine::CapsuleDirection::Horizontal
+                                                    : engine::CapsuleDirection::Vertical;
+      added = &capsule;
+      break;
+    }
+  }
+  if (added) added->offset = {shape.para1, shape.para2};
+  return added;
 }
 
 }  // namespace Bramwick

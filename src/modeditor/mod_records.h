@@ -14,6 +14,11 @@
 #include "engine/core/math.h"
 #include "framework/config/enums.h"
 
+namespace engine {
+class Collider;
+class Node;
+}  // namespace engine
+
 namespace Bramwick {
 
 using PyxenFramework::BodyType;
@@ -30,6 +35,10 @@ struct DataColliderSave {
   float para4 = 0;                // box and capsule: height
   float para5 = 0;
 };
+
+/// Adds the collider a record describes to the node (offset, size, radius, capsule direction); null for a
+/// record of no shape we make.
+engine::Collider* AddColliderFromRecord(engine::Node& node, const DataColliderSave& shape);
 
 /// One limb of a custom human.
 struct DataModPart {

@@ -85,31 +85,6 @@ void ShotgunController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob
   if (trPointSpawnShells) trPointSpawnShells->setLocalPosition(gun->shellPos);
 }
 
-void ShotgunController::addCollider(const DataColliderSave& shape) {
-  engine::Collider* added = nullptr;
-  switch (shape.type) {
-    case PyxenFramework::ColliderType::Box: {
-      auto& box = node().add<engine::BoxCollider>();
-      box.size = {shape.para3, shape.para4};
-      added = &box;
-      break;
-    }
-    case PyxenFramework::ColliderType::Circle: {
-      auto& circle = node().add<engine::CircleCollider>();
-      circle.radius = shape.para3;
-      added = &circle;
-      break;
-    }
-    case PyxenFramework::ColliderType::Capsule: {
-      auto& capsule = node().add<engine::CapsuleCollider>();
-      capsule.size = {shape.para3, shape.para4};
-      capsule.direction = shape.para3 > shape.para4 ? engine::CapsuleDirection::Horizontal
-                                                    : engine::CapsuleDirection::Vertical;
-      added = &capsule;
-      break;
-    }
-  }
-  if (added) added->offset = {shape.para1, shape.para2};
-}
+void ShotgunController::addCollider(const DataColliderSave& shape) { AddColliderFromRecord(node(), shape); }
 
 }  // namespace Bramwick
