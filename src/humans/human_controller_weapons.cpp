@@ -107,6 +107,10 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
       auto& relative = weaponNode.add<engine::RelativeJoint>();
       relative.connectedBody = handBody;
       relative.enableCollision = true;
+      // The offset runs from the hand's grip, so that the staff turns about the hand's grip, not the
+      // hand's middle.
+      relative.autoConfigureConnectedAnchor = false;
+      relative.connectedAnchor = grip;
       relative.autoConfigureOffset = false;
       relative.linearOffset = {0, 0};
       relative.maxTorque = kStaffMaxTorque;

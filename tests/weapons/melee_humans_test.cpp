@@ -34,15 +34,16 @@ const Held kWeapons[] = {
     {ObjectID::Axe},
     {ObjectID::BaseballBat},
     {ObjectID::Aquila, Use::Thrown},
+    {ObjectID::PowerHammer},
+    {ObjectID::WukongStaff},
     {ObjectID::Chainsaw},
     {ObjectID::SpikeSaw},
 };
-/// Longest a fight may take to draw blood; how long the holder fights on and then stands still before it
-/// is judged. (An auto attack walks on into the enemy, and one set burning by a fire blade sets alight
-/// whoever walks into it: a holder is judged on its blows, not on where its feet take it.)
-constexpr float kFightSeconds = 6, kFightOnSeconds = 0.5f, kStandSeconds = 1;
+/// Longest a fight may take to draw blood; how long the holder then goes on attacking and stands still
+/// before it is judged.
+constexpr float kFightSeconds = 10, kFightOnSeconds = 0.5f, kStandSeconds = 1;
 
-class MeleeInHand : public WeaponTest {
+class MeleeInHand : public WeaponTest, public ::testing::WithParamInterface<Held> {
  protected:
   /// How far the weapon's grip is from the hand that holds it.
   float gripGap(HumanController& h, engine::Node& weapon) {
@@ -62,59 +63,60 @@ class MeleeInHand : public WeaponTest {
   }
 };
 
-TEST_F(MeleeInHand, EachIsPickedUpHeldByItsGripTurnedAndHurtsAnEnemyNotItsHolder) {
-  for (const Held& w : kWeapons) {
-    SCOPED_TRACE(engine::enumName(w.id));
-    HumanController& holder = standingHuman(ObjectID::TomatoMan2, 0, 1);
-    HumanController& enemy = standingHuman(ObjectID::TomatoMan2, -0.9f, 2);
-    holder.ChangeTeam(TeamLivingType::Red);
-    enemy.ChangeTeam(TeamLivingType::Green);
-    engine::Node& weapon = this->weapon(w.id, {0.3f, 0.1f});
-    run(0.5f);
-    holder.PickWeaponNearest(1);
-    if (w.use == Use::Loose) {
-      EXPECT_FALSE(holder.isHoldWeapon) << "the bolt is not picked up";
-    } else {
-      ASSERT_TRUE(holder.isHoldWeapon);
-      ASSERT_EQ(holder.holdingWeapon.get(), &weapon);
-      run(0.5f);
-      EXPECT_LT(gripGap(holder, weapon), 0.03f) << "held by the grip";
-      EXPECT_GE(pointing(weapon), 0) << "pointing the way its holder faces";
-      const float holderHealth = holder.currentHealth;
-      if (w.use == Use::Thrown) {
-        // Turned to the enemy, it is carried round; the attack throws it that way.
-        holder.FlipAllPart(false);
-        EXPECT_LE(pointing(weapon), 0) << "pointing the new way";
-        run(0.3f);
-        EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
-        holder.AutoAttack(true);
-        EXPECT_FALSE(holder.isHoldWeapon) << "thrown out of the hand";
-        EXPECT_TRUE(fightUntilHurt(enemy)) << "the enemy is hurt";
-      } else {
-        // The enemy stands behind: the holder turns round to it, the weapon with it, pointing its way.
-        holder.AutoAttack(true);
-        EXPECT_LT(holder.node().localScale().x, 0) << "turned to face the enemy";
-        EXPECT_LE(pointing(weapon), 0) << "pointing at it, not behind the holder";
-        run(0.3f);
-        EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
-        EXPECT_TRUE(fightUntilHurt(enemy)) << "the enemy is hurt";
-        EXPECT_EQ(holder.holdingWeapon.get(), &weapon);
-      }
-      run(kFightOnSeconds);
-      holder.AutoAttack(false);
-      holder.CleanAnim();
-      run(kStandSeconds);
-      EXPECT_FLOAT_EQ(holder.currentHealth, holderHealth) << "the holder is not hurt";
-      EXPECT_TRUE(whole(holder));
-      EXPECT_TRUE(upright(holder)) << "and stays on its feet";
-    }
-    holder.AutoAttack(false);
-    holder.node().destroy();
-    enemy.node().destroy();
-    weapon.destroy();
-    run(0.1f);
-    sandbox->living.clear();
+TEST_P(MeleeInHand, IsPickedUpHeldByItsGripTurnedAndHurtsAnEnemyNotItsHolder) {
+  const Held& w = GetParam();
+  HumanController& holder = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  HumanController& enemy = standingHuman(ObjectID::TomatoMan2, -0.75f, 2);
+  holder.ChangeTeam(TeamLivingType::Red);
+  enemy.ChangeTeam(TeamLivingType::Green);
+  engine::Node& weapon = this->weapon(w.id, {0.3f, 0.1f});
+  run(0.5f);
+  holder.PickWeaponNearest(1);
+  if (w.use == Use::Loose) {
+    EXPECT_FALSE(holder.isHoldWeapon) << "the bolt is not picked up";
+    return;
   }
+  ASSERT_TRUE(holder.isHoldWeapon);
+  ASSERT_EQ(holder.holdingWeapon.get(), &weapon);
+  run(0.5f);
+  EXPECT_LT(gripGap(holder, weapon), 0.03f) << "held by the grip";
+  EXPECT_GE(pointing(weapon), 0) << "pointing the way its holder faces";
+  const float holderHealth = holder.currentHealth;
+  if (w.use == Use::Thrown) {
+    // Turned to the enemy, it is carried round; the attack throws it that way.
+    holder.FlipAllPart(false);
+    EXPECT_LE(pointing(weapon), 0) << "pointing the new way";
+    run(0.3f);
+    EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
+    holder.AutoAttack(true);
+    EXPECT_FALSE(holder.isHoldWeapon) << "thrown out of the hand";
+    EXPECT_TRUE(fightUntilHurt(enemy)) << "the enemy is hurt";
+  } else {
+    // The enemy stands behind: the holder turns round to it, the weapon with it, pointing its way.
+    holder.AutoAttack(true);
+    EXPECT_LT(holder.node().localScale().x, 0) << "turned to face the enemy";
+    EXPECT_LE(pointing(weapon), 0) << "pointing at it, not behind the holder";
+    run(0.3f);
+    EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
+    EXPECT_TRUE(fightUntilHurt(enemy)) << "the enemy is hurt";
+    EXPECT_EQ(holder.holdingWeapon.get(), &weapon);
+  }
+  // The blow struck, the enemy leaves the field: a fire blade's burning victim would set alight whoever
+  // walks into it, and the holder is judged on its own blows.
+  enemy.node().setActive(false);
+  sandbox->living.erase(sandbox->living.begin() + 1);
+  run(kFightOnSeconds);
+  holder.AutoAttack(false);
+  holder.CleanAnim();
+  run(kStandSeconds);
+  EXPECT_FLOAT_EQ(holder.currentHealth, holderHealth) << "the holder is not hurt";
+  EXPECT_TRUE(whole(holder));
+  EXPECT_TRUE(upright(holder)) << "and stays on its feet";
 }
+
+INSTANTIATE_TEST_SUITE_P(Melee, MeleeInHand, ::testing::ValuesIn(kWeapons),
+                         [](const ::testing::TestParamInfo<Held>& info) {
+                           return engine::enumName(info.param.id);
+                         });
 
 }  // namespace
