@@ -135,7 +135,8 @@ TEST_F(GunTest, NoRoundSkipsAThinPlankOrALimbAtAnyFrameRateOrInSlowMotion) {
   for (const Rate r :
        {Rate{1 / 30.0f, 1}, Rate{1 / 90.0f, 1}, Rate{1 / 30.0f, 0.2f}, Rate{1 / 90.0f, 0.2f}}) {
     PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, r.timeScale);
-    for (ObjectID id : {ObjectID::Pistol, ObjectID::Ak47, ObjectID::MiniGun, ObjectID::Sniper}) {
+    for (ObjectID id :
+         {ObjectID::Pistol, ObjectID::Ak47, ObjectID::MiniGun, ObjectID::Sniper, ObjectID::SineBlaster}) {
       SCOPED_TRACE(engine::enumName(id) + " at " + std::to_string(static_cast<int>(1 / r.dt + 0.5f)) +
                    " frames a second, time scale " + std::to_string(r.timeScale));
       // A plank: the round stops on it.
@@ -251,6 +252,35 @@ TEST_F(GunTest, AGunDeletedWhileItsTriggerIsHeldFiresNoMore) {
     run(0.5f);  // the loop would call into the gone gun here; a fault fails the test
     for (Node* round : rounds(c.round))
       EXPECT_NE(std::find(flying.begin(), flying.end(), round), flying.end());
+  }
+}
+
+TEST_F(GunTest, ASineRoundRidesItsWaveAboutTheBarrelLineEitherWay) {
+  for (bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    gameplay().ClearEverything();
+    frames(2);
+    BaseGunController& g = gun(ObjectID::SineBlaster, {0, 4}, facingRight);
+    frames(1);
+    const Vec2 muzzle = g.MuzzlePosition(), along = engine::rotate({1, 0}, g.FireAngle());
+    const Vec2 across{-along.y, along.x};
+    pull(g);
+    const auto fired = rounds(PrefabName::BulletSine);
+    ASSERT_EQ(fired.size(), 1u);
+    Node& orb = *fired.front();
+    const auto& wave = orb.require<Bramwick::BulletSineController>();
+    // Over two whole waves it swings out to both sides and always goes on along the barrel.
+    float lowest = 0, highest = 0, lastAlong = 0;
+    for (int i = 0; i < static_cast<int>(2 * wave.waveLength / wave.speedMove / kFrame); ++i) {
+      frames(1);
+      const Vec2 d = orb.position() - muzzle;
+      const float off = engine::dot(d, across), on = engine::dot(d, along);
+      EXPECT_GT(on, lastAlong);
+      lastAlong = on;
+      lowest = std::min(lowest, off), highest = std::max(highest, off);
+    }
+    EXPECT_GT(highest, 0.9f * wave.waveAmplitude);
+    EXPECT_LT(lowest, -0.9f * wave.waveAmplitude);
   }
 }
 
