@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -55,6 +56,15 @@ bool isTab(const Node& n) {
 }
 
 /// A cell of the item grid is named after its item.
+/// A button of an object's action menu: its docked bar, its circle or its half circle.
+bool inActionMenu(const Node& n) {
+  for (const Node* up = n.parent(); up; up = up->parent()) {
+    const std::string& name = up->name();
+    if (name.starts_with("bar") || name.starts_with("circle") || name.starts_with("mini")) return true;
+  }
+  return false;
+}
+
 bool isItemCell(const Node& n) {
   for (const auto& m : engine::EnumTraits<PyxenFramework::ObjectID>::table().members())
     if (m.name == n.name()) return true;
@@ -88,7 +98,7 @@ class Monkey {
     int weight;
     void (Monkey::*run)();
   };
-  static const Action kActions[14];
+  static const Action kActions[16];
 
   void playOne() {
     int total = 0;
@@ -108,9 +118,32 @@ class Monkey {
   /// The mouse or a touch; touches go from finger 1.
   int anyFinger() { return random_.chance(0.5f) ? 0 : 1; }
 
+  /// A point on the screen, off the controls that end the program.
   Vec2 anywhere() {
     const Vec2 size = d_.app().screen().size();
-    return {random_.range(0, size.x - 1), random_.range(0, size.y - 1)};
+    for (;;) {
+      const Vec2 at{random_.range(0, size.x - 1), random_.range(0, size.y - 1)};
+      if (offQuit(at)) return at;
+    }
+  }
+
+  bool offQuit(Vec2 at) {
+    const std::vector<engine::Rect> quits = quitAreas();
+    return std::none_of(quits.begin(), quits.end(), [&](const engine::Rect& r) { return r.contains(at); });
+  }
+
+  /// Where the controls that end the program show, with a margin.
+  std::vector<engine::Rect> quitAreas() {
+    constexpr float kMargin = 8;
+    std::vector<engine::Rect> out;
+    engine::UiQuery q = ui();
+    for (std::string_view name : kQuitControls)
+      if (Node* n = q.find(name); n && q.isShowing(*n)) {
+        const engine::Rect r = q.visibleRect(*n);
+        out.push_back(
+            engine::Rect::fromMinMax(r.min() - Vec2{kMargin, kMargin}, r.max() + Vec2{kMargin, kMargin}));
+      }
+    return out;
   }
 
   void tap() {
@@ -121,6 +154,7 @@ class Monkey {
   }
 
   void tapAt(Vec2 at, int finger) {
+    if (!offQuit(at)) return;
     d_.press(finger, at);
     d_.step(random_.rangeInt(1, 4));
     d_.release(finger);
@@ -226,25 +260,72 @@ class Monkey {
     tapAt(drop, anyFinger());
   }
 
-  /// Two quick taps on a registered object: its menu opens.
-  void doubleTapObject() {
+  /// Where a registered object shows on the screen (a human by its body), if one does.
+  std::optional<Vec2> objectOnScreen(std::string* name = nullptr) {
     Bramwick::GameplayMgr* mgr = playingSandbox();
-    if (!mgr) return;
+    if (!mgr) return std::nullopt;
     const auto objects = mgr->allObjects.existing();
-    if (objects.empty()) return;
+    if (objects.empty()) return std::nullopt;
     Node* object =
         objects[static_cast<size_t>(random_.rangeInt(0, static_cast<int>(objects.size())))].object.get();
-    if (!object) return;
+    if (!object) return std::nullopt;
     if (auto* human = object->get<Bramwick::HumanController>(); human && human->rootPart())
       object = &human->rootPart()->node();
     const Vec2 at = d_.worldToScreen(object->position());
     const Vec2 size = d_.app().screen().size();
-    if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return;
+    if (!(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y)) return std::nullopt;
+    if (name) *name = object->path();
+    return at;
+  }
+
+  /// Two quick taps on a registered object: its menu opens.
+  void doubleTapObject() {
+    std::string name;
+    const auto at = objectOnScreen(&name);
+    if (!at) return;
     const int finger = anyFinger();
-    note("double tap {} at {:.0f},{:.0f} finger {}", object->path(), at.x, at.y, finger);
-    tapAt(at, finger);
-    tapAt(at, finger);
+    note("double tap {} at {:.0f},{:.0f} finger {}", name, at->x, at->y, finger);
+    tapAt(*at, finger);
+    tapAt(*at, finger);
     d_.step(random_.rangeInt(1, 20));
+  }
+
+  /// A registered object's menu, and a few of its buttons.
+  void useMenu() {
+    doubleTapObject();
+    for (int presses = random_.rangeInt(1, 4); presses > 0; --presses) {
+      std::vector<Node*> buttons = controls(nullptr);
+      std::erase_if(buttons, [](Node* n) { return !inActionMenu(*n); });
+      if (buttons.empty()) return;
+      Node& button = *buttons[static_cast<size_t>(random_.rangeInt(0, static_cast<int>(buttons.size())))];
+      note("menu {}", button.name());
+      tapAt(*ui().tapPoint(button), 0);
+      d_.step(random_.rangeInt(1, 60));
+    }
+  }
+
+  /// A finger takes hold of an object and carries it, or flings it, somewhere; or, from one object to
+  /// another, ties them with the chosen tool.
+  void grab() {
+    std::string name;
+    const auto from = objectOnScreen(&name);
+    if (!from) return;
+    const auto onto = random_.chance(0.4f) ? objectOnScreen() : std::nullopt;
+    const Vec2 to = onto ? *onto : anywhere();
+    if (!offQuit(*from) || !offQuit(to)) return;
+    const int finger = anyFinger();
+    const int frames = random_.rangeInt(3, 90);
+    note("grab {} at {:.0f},{:.0f} to {:.0f},{:.0f} over {} frames, finger {}", name, from->x, from->y, to.x,
+         to.y, frames, finger);
+    d_.press(finger, *from);
+    d_.step(random_.rangeInt(1, 10));
+    for (int i = 1; i <= frames; ++i) {
+      d_.drag(finger, engine::lerp(*from, to, static_cast<float>(i) / static_cast<float>(frames)));
+      d_.step();
+    }
+    d_.step(random_.rangeInt(0, 30));
+    lift(finger);
+    d_.step();
   }
 
   void undo() { pressNamed("bt_undo"); }
@@ -424,10 +505,11 @@ class Monkey {
   std::deque<std::string> last_;
 };
 
-const Monkey::Action Monkey::kActions[14] = {
-    {"tap", 12, &Monkey::tap},       {"drag", 12, &Monkey::drag},
-    {"pinch", 5, &Monkey::pinch},    {"control", 24, &Monkey::pressControl},
-    {"item", 16, &Monkey::dropItem}, {"select", 8, &Monkey::doubleTapObject},
+const Monkey::Action Monkey::kActions[16] = {
+    {"tap", 10, &Monkey::tap},       {"drag", 8, &Monkey::drag},
+    {"pinch", 5, &Monkey::pinch},    {"control", 20, &Monkey::pressControl},
+    {"item", 26, &Monkey::dropItem}, {"select", 4, &Monkey::doubleTapObject},
+    {"menu", 10, &Monkey::useMenu},  {"grab", 12, &Monkey::grab},
     {"undo", 3, &Monkey::undo},      {"delete", 3, &Monkey::deleteSelected},
     {"pause", 2, &Monkey::pause},    {"slot", 4, &Monkey::saveOrLoad},
     {"wheel", 3, &Monkey::wheel},    {"type", 2, &Monkey::typeText},
