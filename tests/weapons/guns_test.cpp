@@ -284,6 +284,26 @@ TEST_F(GunTest, ASineRoundRidesItsWaveAboutTheBarrelLineEitherWay) {
   }
 }
 
+TEST_F(GunTest, ARocketThrowsItsTargetAwayFromTheShooterAtAnyFrameRate) {
+  // At a low rate a frame's look reaches past the body struck; the burst must still be on the near side.
+  for (const float dt : {1 / 90.0f, 1 / 30.0f})
+    for (bool facingRight : {true, false}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(1 / dt + 0.5f)) + " frames a second, facing " +
+                   (facingRight ? "right" : "left"));
+      gameplay().ClearEverything();
+      frames(2);
+      HumanController& target = human(0);
+      const Vec2 aim = chest(target);
+      BaseGunController& g =
+          gun(ObjectID::RocketLaucher, {aim.x + (facingRight ? -3.0f : 3.0f), aim.y}, facingRight);
+      frames(1);
+      pull(g);
+      runAt(dt, 0.4f);
+      const float away = (chest(target).x - aim.x) * (facingRight ? 1 : -1);
+      EXPECT_GT(away, 1) << "thrown back toward the shooter instead";
+    }
+}
+
 TEST_F(GunTest, ClearingTheMapTakesEveryRoundInFlightWithIt) {
   // A rubber ball bounces for seconds: left behind, it would bruise the next human dropped there.
   struct Case {
