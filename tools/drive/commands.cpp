@@ -168,7 +168,7 @@ const Command kCommands[] = {
     {"state", "state", 0, 0, state},
     {"check",
      "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
-     "hand N ID | team N TEAM | "
+     "hand N ID | team N TEAM | winner TEAM TEAM | "
      "[!]holding | [!]line | [!]rectangle",
      1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
