@@ -178,7 +178,7 @@ void armedFight(Session& s, int crates) {
   }
 }
 
-/// Every so often a grenade, pin pulled, over the middle of the hall, or fire on a pile.
+/// Every so often a grenade, pin pulled, over the middle of the hall, or fire on a pile; one frame.
 void throwSomething(Session& s, int beat) {
   const float x = humanX(beat % kHumans);
   if (beat % 2 == 0) {
@@ -202,10 +202,14 @@ void BM_FightFrames(benchmark::State& state) {
   for (auto _ : state) {
     const int count = static_cast<int>(kFight / kFrame);
     for (int f = 0; f < count; ++f) {
-      if (f % kBeatFrames == 0) throwSomething(*session, f / kBeatFrames);
       const uint32_t stepsBefore = physics.stepCount();
       const auto start = Clock::now();
-      session->app().frame(kFrame, false);
+      // A drop runs its frame itself, with the item made in it, as a tap makes it.
+      if (f % kBeatFrames == 0) {
+        throwSomething(*session, f / kBeatFrames);
+      } else {
+        session->app().frame(kFrame, false);
+      }
       const double t = seconds(Clock::now() - start);
       frames.push_back(t);
       if (physics.stepCount() != stepsBefore) stepped.push_back(t);
