@@ -194,6 +194,9 @@ void BM_FightFrames(benchmark::State& state) {
   constexpr float kFight = 10;  // seconds measured
   constexpr int kBeatFrames = 90;
   auto session = sandboxSession();
+  // A first grenade and a first fire, away in a corner, before the fight: the first drop of a kind in
+  // a run parses its template and reads its sounds, which the warm case measures on its own.
+  session->play("spawn Grenade -20 10\nspawn Fire 20 10\nwait 4\nclear\n");
   armedFight(*session, 100);
   engine::Physics& physics = session->scene().physics();
   std::vector<double> frames, stepped;
