@@ -3,6 +3,7 @@
 // real pistol's bullets, and leaves its effect or its pieces, once; and they live through save, load and
 // deletion.
 #include "engine/graphics/sprite_renderer.h"
+#include "support/temp_folder.h"
 #include "world/breakables/brickwall_controller.h"
 #include "world/breakables/glass_objects.h"
 #include "world/breakables/wooden_objects.h"
@@ -52,6 +53,7 @@ TEST_F(Breakables, EachSurvivesAHalfUnitDropAndBreaksTheWayItsKindDoes) {
       {ObjectID::Tree, Attack::Fire, PrefabName::TreeBreakParticle, 0},
       {ObjectID::Wood, Attack::Fire, PrefabName::BaseCube, 4},
   };
+  testing_support::LogRecorder log;
   float x = -20;
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enumName(c.id));
@@ -92,6 +94,7 @@ TEST_F(Breakables, EachSurvivesAHalfUnitDropAndBreaksTheWayItsKindDoes) {
     EXPECT_EQ(pieces() - piecesBefore, c.pieces);
   }
   run(2);
+  EXPECT_FALSE(log.contains("spawned from a pool")) << "placed items leave without a pool of their own";
 }
 
 TEST_F(Breakables, RealPistolShotsBreakGlassAtOnceAndWearAWall) {
