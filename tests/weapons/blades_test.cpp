@@ -1,6 +1,7 @@
 // Every piercing blade as it ships, on the real physics: pushed into a standing human it sticks in the
 // flesh, holds the body on the blade and lets go when a finger pulls it back off, upright or upside
-// down; thrown at a robot it pierces nothing, and only the ice and energy blades cut metal.
+// down; thrown through a human nobody holds, it comes out of every limb it went through; thrown at a robot it
+// pierces nothing, and only the ice and energy blades cut metal.
 #include <gtest/gtest.h>
 
 #include "weapons/blade_fixture.h"
@@ -107,6 +108,28 @@ TEST_F(Blades, EachSticksInFleshHoldsItAndIsPulledOffItsTip) {
       blade.node().destroy();
       run(0.1f);
     }
+}
+
+TEST_F(Blades, ThrownThroughAFreeHumanItHoldsSeveralLimbsAndAFingerPullsItOutOfAll) {
+  for (const BladeCase& c : kBlades) {
+    if (c.id == ObjectID::CrossbowArrow) continue;  // shot from a bow, never thrown by hand
+    SCOPED_TRACE(engine::enumName(c.id));
+    HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+    run(0.3f);
+    PiercingBlade& blade = throwAt(c, false);
+    run(0.6f);
+    EXPECT_GE(blade.dictSliderJoints.size(), 2u) << "through more than one limb";
+    // Nobody holds the body: a brisk pull of the finger drags it a little and slides it off the blade.
+    slide(blade, -2.5f, 0.8f);
+    run(0.3f);
+    EXPECT_TRUE(blade.dictSliderJoints.empty());
+    EXPECT_FALSE(blade.frictionJoint2D);
+    EXPECT_EQ(blade.watchers(), 0);
+    h.node().destroy();
+    blade.node().destroy();
+    run(0.1f);
+    sandbox->living.clear();
+  }
 }
 
 TEST_F(Blades, MetalIsNeverPiercedAndOnlyTheIceAndEnergyBladesHurtIt) {
