@@ -122,6 +122,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BulletSniperController>();
   registry.add<Bramwick::BulletAcidController>();
   registry.add<Bramwick::BulletResizeObject>();
+  registry.add<Bramwick::BulletSineController>();
   registry.add<Bramwick::BaseBulletExplosionController>();
   registry.add<Bramwick::BulletRocketLauncher>();
   registry.add<Bramwick::RubberBulletController>();

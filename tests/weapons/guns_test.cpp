@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/colliders.h"
+#include "modeditor/mod_records.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/gun_fixture.h"
 #include "weapons/guns/shotgun_controller.h"
@@ -130,7 +135,8 @@ TEST_F(GunTest, NoRoundSkipsAThinPlankOrALimbAtAnyFrameRateOrInSlowMotion) {
   for (const Rate r :
        {Rate{1 / 30.0f, 1}, Rate{1 / 90.0f, 1}, Rate{1 / 30.0f, 0.2f}, Rate{1 / 90.0f, 0.2f}}) {
     PyxenFramework::UltilsFuntion::ChangeTimeScale(scene, r.timeScale);
-    for (ObjectID id : {ObjectID::Pistol, ObjectID::Ak47, ObjectID::MiniGun, ObjectID::Sniper}) {
+    for (ObjectID id :
+         {ObjectID::Pistol, ObjectID::Ak47, ObjectID::MiniGun, ObjectID::Sniper, ObjectID::SineBlaster}) {
       SCOPED_TRACE(engine::enumName(id) + " at " + std::to_string(static_cast<int>(1 / r.dt + 0.5f)) +
                    " frames a second, time scale " + std::to_string(r.timeScale));
       // A plank: the round stops on it.
@@ -249,6 +255,55 @@ TEST_F(GunTest, AGunDeletedWhileItsTriggerIsHeldFiresNoMore) {
   }
 }
 
+TEST_F(GunTest, ASineRoundRidesItsWaveAboutTheBarrelLineEitherWay) {
+  for (bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    gameplay().ClearEverything();
+    frames(2);
+    BaseGunController& g = gun(ObjectID::SineBlaster, {0, 4}, facingRight);
+    frames(1);
+    const Vec2 muzzle = g.MuzzlePosition(), along = engine::rotate({1, 0}, g.FireAngle());
+    const Vec2 across{-along.y, along.x};
+    pull(g);
+    const auto fired = rounds(PrefabName::BulletSine);
+    ASSERT_EQ(fired.size(), 1u);
+    Node& orb = *fired.front();
+    const auto& wave = orb.require<Bramwick::BulletSineController>();
+    // Over two whole waves it swings out to both sides and always goes on along the barrel.
+    float lowest = 0, highest = 0, lastAlong = 0;
+    for (int i = 0; i < static_cast<int>(2 * wave.waveLength / wave.speedMove / kFrame); ++i) {
+      frames(1);
+      const Vec2 d = orb.position() - muzzle;
+      const float off = engine::dot(d, across), on = engine::dot(d, along);
+      EXPECT_GT(on, lastAlong);
+      lastAlong = on;
+      lowest = std::min(lowest, off), highest = std::max(highest, off);
+    }
+    EXPECT_GT(highest, 0.9f * wave.waveAmplitude);
+    EXPECT_LT(lowest, -0.9f * wave.waveAmplitude);
+  }
+}
+
+TEST_F(GunTest, ARocketThrowsItsTargetAwayFromTheShooterAtAnyFrameRate) {
+  // At a low rate a frame's look reaches past the body struck; the burst must still be on the near side.
+  for (const float dt : {1 / 90.0f, 1 / 30.0f})
+    for (bool facingRight : {true, false}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(1 / dt + 0.5f)) + " frames a second, facing " +
+                   (facingRight ? "right" : "left"));
+      gameplay().ClearEverything();
+      frames(2);
+      HumanController& target = human(0);
+      const Vec2 aim = chest(target);
+      BaseGunController& g =
+          gun(ObjectID::RocketLaucher, {aim.x + (facingRight ? -3.0f : 3.0f), aim.y}, facingRight);
+      frames(1);
+      pull(g);
+      runAt(dt, 0.4f);
+      const float away = (chest(target).x - aim.x) * (facingRight ? 1 : -1);
+      EXPECT_GT(away, 1) << "thrown back toward the shooter instead";
+    }
+}
+
 TEST_F(GunTest, ClearingTheMapTakesEveryRoundInFlightWithIt) {
   // A rubber ball bounces for seconds: left behind, it would bruise the next human dropped there.
   struct Case {
@@ -326,6 +381,78 @@ TEST_F(GunTest, AShotgunFansItsPelletsHalfASpacingOffTheBarrel) {
     std::sort(angles.begin(), angles.end());
     EXPECT_EQ(angles, c.angles);
   }
+}
+
+/// The game launched with a custom shotgun in its mod folder, as the mod editor stored it.
+class CustomGunTest : public GunTest {
+ protected:
+  void SetUp() override {
+    record.idItem = ObjectID::Shotgun;
+    record.itemName = "Boomstick";
+    record.category = PyxenFramework::CategoryItemType::FireArm;
+    record.iconData = engine::Image(32, 32, {90, 60, 40, 255}).encodePng();
+    record.textureData = engine::Image(64, 32, {90, 60, 40, 255}).encodePng();
+    record.scaleTexture = 0.5f;  // 200 pixels a unit: the drawing is 0.32 by 0.16
+    record.colliders = {{PyxenFramework::ColliderType::Box, {}, 0.02f, 0, 0.3f, 0.1f, 0},
+                        {PyxenFramework::ColliderType::Circle, {}, -0.1f, -0.02f, 0.05f, 0, 0}};
+    record.damageBullet = 40;
+    record.fireRate = 0.1f;
+    record.maxBulletPerShot = 8;
+    record.isMuzzleFlash = true;
+    record.isShellBullet = true;
+    record.bulletPos = {0.2f, 0.01f};
+    record.muzzlePos = {0.19f, 0.01f};
+    record.shellPos = {0, 0.05f};
+    const std::filesystem::path folder = data.path() / "ModFiles";
+    std::filesystem::create_directories(folder);
+    std::ofstream(*Bramwick::ModFiles::fileFor(folder, record.itemName))
+        << Bramwick::ModFiles::toJson(record);
+    GunTest::SetUp();
+  }
+  Bramwick::DataMobShotGun record;
+};
+
+TEST_F(CustomGunTest, ACustomShotgunFromAModFileTakesItsDrawingShapeAndFire) {
+  // Read back by the catalogue at launch and chosen in the item bar as its cell chooses it.
+  const auto& mods = hub().gameDataMgr->dataMob;
+  ASSERT_EQ(mods.size(), 1u);
+  gameplay().ClickItem(PyxenFramework::CategoryItemType::FireArm, ObjectID::Shotgun, mods.front());
+  const size_t before = gameplay().allObjects.size();
+  gameplay().SpawnItemAtPos({0, 2});
+  ASSERT_EQ(gameplay().allObjects.size(), before + 1);
+  Node& n = *gameplay().allObjects.last()->object;
+  auto& g = n.require<Bramwick::ShotgunController>();
+  hold(n);
+  frames(1);
+
+  const Vec2 drawn = n.require<engine::SpriteRenderer>().sprite->size();
+  EXPECT_NEAR(drawn.x, 0.32f, 0.001f);
+  EXPECT_NEAR(drawn.y, 0.16f, 0.001f);
+  // Its shape is the record's alone: none of the template's pieces is left on the body.
+  std::vector<engine::Collider*> shape;
+  for (engine::Collider* c : n.getAllInChildren<engine::Collider>(true))
+    if (!c->destroying() && c->node().getInParent<engine::Rigidbody>() == n.get<engine::Rigidbody>())
+      shape.push_back(c);
+  ASSERT_EQ(shape.size(), 2u);
+  auto* box = dynamic_cast<engine::BoxCollider*>(shape[0]);
+  auto* circle = dynamic_cast<engine::CircleCollider*>(shape[1]);
+  ASSERT_TRUE(box && circle);
+  EXPECT_EQ(box->size, (Vec2{0.3f, 0.1f}));
+  EXPECT_EQ(circle->radius, 0.05f);
+  EXPECT_EQ(circle->offset, (Vec2{-0.1f, -0.02f}));
+  EXPECT_EQ(g.trPointSpawnBullet->localPosition(), record.bulletPos);
+  EXPECT_EQ(g.damage, 40);
+
+  // Eight pellets a shot, at most ten shots in a second of holding the trigger.
+  const size_t flying = rounds(PrefabName::BulletPistol).size();
+  pull(g);
+  EXPECT_EQ(rounds(PrefabName::BulletPistol).size(), flying + 8);
+  run(0.2f);
+  g.HoldActive();
+  const int shots = shotsOver(g, 1);
+  g.StopHoldActive();
+  EXPECT_GE(shots, 8);
+  EXPECT_LE(shots, 10);
 }
 
 TEST_F(GunTest, AHeldGunsRoundsPassItsHoldersLayerAndALooseGunsDoNot) {

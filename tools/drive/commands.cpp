@@ -12,6 +12,7 @@
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 #include "gallery.h"
+#include "monkey.h"
 #include "sandbox_commands.h"
 #include "sweep.h"
 
@@ -168,7 +169,7 @@ const Command kCommands[] = {
     {"state", "state", 0, 0, state},
     {"check",
      "check objects N | object N ID [X Y [TOLERANCE]] | selected N | camera X Y SIZE [TOLERANCE] | "
-     "hand N ID | team N TEAM | "
+     "hand N ID | team N TEAM | winner TEAM TEAM | "
      "[!]holding | [!]line | [!]rectangle",
      1, 6, check},
     {"wheel", "wheel STEPS [X Y]", 1, 3, wheel},
@@ -180,6 +181,7 @@ const Command kCommands[] = {
     {"shot", "shot FILE.png", 1, 1, shot},
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
+    {"monkey", "monkey SECONDS", 1, 1, monkey},
 };
 
 }  // namespace

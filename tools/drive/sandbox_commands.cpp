@@ -260,6 +260,7 @@ void state(Driver&, const Args&) {
       auto* held = human->holdingWeapon ? human->holdingWeapon->get<Bramwick::IGeneralObject>() : nullptr;
       o["holding"] = held ? engine::enumName(held->GetObjectId()) : std::string();
       o["team"] = engine::enumName(human->GetTeamType());
+      o["range"] = rounded(human->currentRadiusAttack);
     }
     objects.push_back(std::move(o));
   }
@@ -311,6 +312,27 @@ void checkHuman(GameplayMgr& mgr, const Args& a) {
     throw ScriptError(fmt::format("human {} has {} {}", a.integer(1, "N", 0), a.word(0), have));
 }
 
+/// `check winner TEAM TEAM`: of two teams at war, one has lost every human and the other still stands.
+void checkWinner(GameplayMgr& mgr, const Args& a) {
+  const std::string& first = a.word(1);
+  const std::string& second = a.word(2);
+  int standing[2] = {0, 0}, fallen[2] = {0, 0};
+  for (const auto& entry : mgr.allObjects.existing()) {
+    auto* human = entry.object->get<Bramwick::HumanController>();
+    if (!human) continue;
+    const std::string team(engine::enumName(human->GetTeamType()));
+    const int side = team == first ? 0 : team == second ? 1 : -1;
+    if (side < 0) continue;
+    (human->IsDied() ? fallen : standing)[side]++;
+  }
+  for (int side : {0, 1})
+    if (standing[side] + fallen[side] == 0)
+      throw ScriptError(fmt::format("team {} has no humans", side == 0 ? first : second));
+  if ((standing[0] == 0) == (standing[1] == 0))
+    throw ScriptError(
+        fmt::format("no winner: {} {} and {} {} still stand", standing[0], first, standing[1], second));
+}
+
 void checkCamera(GameplayMgr& mgr, const Args& a) {
   if (!mgr.mainCam) throw ScriptError("the sandbox has no camera");
   const engine::Vec2 at = mgr.mainCam->node().position();
@@ -345,6 +367,7 @@ void check(Driver&, const Args& a) {
   if (what == "object") return checkObject(mgr, a);
   if (what == "camera") return checkCamera(mgr, a);
   if (what == "hand" || what == "team") return checkHuman(mgr, a);
+  if (what == "winner") return checkWinner(mgr, a);
   const bool want = !what.starts_with('!');
   const std::string name = want ? what : what.substr(1);
   if (name == "holding") return flag(static_cast<bool>(mgr.relativeJointHoldObject), want, "hold joint");

@@ -110,7 +110,7 @@ void PhysicsWorld::checkBreaks(float dt) {
     bool force = finite(j->breakForce) || j->breakForce < 0;
     bool torque = finite(j->breakTorque) || j->breakTorque < 0;
     if (!force && !torque) continue;
-    bool breaks = (force && j->joint_->GetReactionForce(invDt).Length() > j->breakForce) ||
+    bool breaks = (force && j->breakingLoad(j->joint_, invDt) > j->breakForce) ||
                   (torque && std::abs(j->joint_->GetReactionTorque(invDt)) > j->breakTorque);
     if (!breaks) continue;
     destroyJoint(*j);
@@ -142,6 +142,10 @@ void Joint::OnEnable() { scene().physics().world().add(*this); }
 void Joint::OnDisable() { scene().physics().world().remove(*this); }
 
 Rigidbody* Joint::attachedRigidbody() const { return node().get<Rigidbody>(); }
+
+float Joint::breakingLoad(b2Joint* joint, float invDt) const {
+  return joint->GetReactionForce(invDt).Length();
+}
 
 Vec2 Joint::reactionForce() const {
   float dt = scene().time().fixedDeltaTime;

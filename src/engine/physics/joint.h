@@ -48,6 +48,8 @@ class Joint : public Component {
   virtual b2Joint* create(JointFrame& frame) = 0;
   /// Passes values that Box2D can change in place; true when a rebuild is needed instead.
   virtual bool update(b2Joint* joint, JointFrame& frame) = 0;
+  /// The force that `breakForce` is held against: the whole reaction, unless a kind says otherwise.
+  virtual float breakingLoad(b2Joint* joint, float invDt) const;
   b2Joint* handle() const { return joint_; }
   /// The first build takes the automatic values from the pose.
   bool firstBuild() const { return !configured_; }

@@ -1,4 +1,4 @@
-// The eight joint kinds over Box2D. Bodies: A is the connected body (or the ground) and B this one, but
+// The nine joint kinds over Box2D. Bodies: A is the connected body (or the ground) and B this one, but
 // for the slider, whose axis turns with this body.
 #include "engine/physics/joints.h"
 
@@ -109,6 +109,62 @@ float SliderJoint::jointSpeed() const {
   return handle() ? static_cast<b2PrismaticJoint*>(handle())->GetJointSpeed() : 0.0f;
 }
 
+// ---- wheel
+
+namespace {
+/// The spring's stiffness and damping for the connected body's mass on it alone (the ground: this body's).
+std::pair<float, float> wheelSpring(float frequency, float ratio, const b2Body* carried) {
+  const float hz = nonNegative(frequency);
+  if (hz <= 0) return {0, 0};
+  const float omega = 2 * b2_pi * hz;
+  const float mass = carried->GetMass();
+  return {mass * omega * omega, 2 * mass * nonNegative(ratio) * omega};
+}
+const b2Body* carriedBy(const JointFrame& f) { return f.other->GetMass() > 0 ? f.other : f.own; }
+}  // namespace
+
+b2Joint* WheelJoint::create(JointFrame& f) {
+  builtAngle_ = angle;
+  const Vec2 local = directionOf(orZero(angle));
+  const Vec2 axis = (f.connectedNode ? f.connectedNode->transformDirection(local) : local).normalized();
+  if (axis == Vec2{}) return nullptr;
+  b2WheelJointDef d;
+  f.fill(d, f.other, f.own);
+  d.localAnchorA = f.localOther();
+  d.localAnchorB = f.localOwn();
+  d.localAxisA = f.other->GetLocalVector(toB2(axis));
+  const auto [stiffness, damping] = wheelSpring(frequency, dampingRatio, carriedBy(f));
+  // Without a spring the axle is held rigidly by its limits at the rest point.
+  d.enableLimit = stiffness <= 0;
+  d.stiffness = stiffness;
+  d.damping = damping;
+  return f.world.CreateJoint(&d);
+}
+
+bool WheelJoint::update(b2Joint* joint, JointFrame& f) {
+  if (angle != builtAngle_) return true;
+  auto* j = static_cast<b2WheelJoint*>(joint);
+  const auto [stiffness, damping] = wheelSpring(frequency, dampingRatio, carriedBy(f));
+  j->EnableLimit(stiffness <= 0);
+  j->SetStiffness(stiffness);
+  j->SetDamping(damping);
+  return false;
+}
+
+float WheelJoint::breakingLoad(b2Joint* joint, float invDt) const {
+  auto* j = static_cast<b2WheelJoint*>(joint);
+  const b2Vec2 axis = j->GetBodyA()->GetWorldVector(j->GetLocalAxisA());
+  const b2Vec2 reaction = j->GetReactionForce(invDt);
+  return std::abs(b2Cross(axis, reaction));
+}
+
+float WheelJoint::jointTranslation() const {
+  return handle() ? static_cast<b2WheelJoint*>(handle())->GetJointTranslation() : 0.0f;
+}
+float WheelJoint::jointSpeed() const {
+  return handle() ? static_cast<b2WheelJoint*>(handle())->GetJointLinearSpeed() : 0.0f;
+}
+
 // ---- distance and spring
 
 namespace {
@@ -198,14 +254,23 @@ bool FixedJoint::update(b2Joint* joint, JointFrame& f) {
 
 // ---- relative
 
+namespace {
+// Where a relative joint's offset starts, in the connected body's frame: its origin, or the connected
+// anchor when that was set by hand.
+Vec2 offsetBase(const Joint& joint, const JointFrame& f) {
+  return joint.autoConfigureConnectedAnchor ? Vec2{} : fromB2(f.localOther());
+}
+}  // namespace
+
 b2Joint* RelativeJoint::create(JointFrame& f) {
+  const Vec2 base = offsetBase(*this, f);
   if (firstBuild() && autoConfigureOffset) {
-    linearOffset = fromB2(f.other->GetLocalPoint(f.own->GetPosition()));
+    linearOffset = fromB2(f.other->GetLocalPoint(f.own->GetPosition())) - base;
     angularOffset = relativeAngle(f) * kRadToDeg;
   }
   b2MotorJointDef d;
   f.fill(d, f.other, f.own);
-  d.linearOffset = toB2(finite(linearOffset) ? linearOffset : Vec2{});
+  d.linearOffset = toB2(base + (finite(linearOffset) ? linearOffset : Vec2{}));
   d.angularOffset = orZero(angularOffset) * kDegToRad;
   d.maxForce = nonNegative(maxForce);
   d.maxTorque = nonNegative(maxTorque);
@@ -213,9 +278,9 @@ b2Joint* RelativeJoint::create(JointFrame& f) {
   return f.world.CreateJoint(&d);
 }
 
-bool RelativeJoint::update(b2Joint* joint, JointFrame&) {
+bool RelativeJoint::update(b2Joint* joint, JointFrame& f) {
   auto* j = static_cast<b2MotorJoint*>(joint);
-  j->SetLinearOffset(toB2(finite(linearOffset) ? linearOffset : Vec2{}));
+  j->SetLinearOffset(toB2(offsetBase(*this, f) + (finite(linearOffset) ? linearOffset : Vec2{})));
   j->SetAngularOffset(orZero(angularOffset) * kDegToRad);
   j->SetMaxForce(nonNegative(maxForce));
   j->SetMaxTorque(nonNegative(maxTorque));

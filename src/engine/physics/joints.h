@@ -53,6 +53,31 @@ class SliderJoint final : public Joint {
   float referenceAngle_ = 0;
 };
 
+/// A wheel on a sprung axle: this body turns freely about the anchor and rides along an axis at `angle` in
+/// the connected body's local space (90 is its y axis), held there by a damped spring. The spring yields
+/// rather than breaks: only the load across the axis counts toward `breakForce`, so a hard landing springs
+/// and a blow from the side tears the wheel off.
+class WheelJoint final : public Joint {
+  TB_COMPONENT(WheelJoint, Joint)
+ public:
+  float angle = 90;
+  /// The spring as it would carry the connected body alone: hertz and damping ratio. 0 hertz makes the axle
+  /// rigid.
+  float frequency = 4;
+  float dampingRatio = 0.7f;
+  TB_FIELDS(angle, frequency, dampingRatio)
+
+  /// How far the anchor has moved along the axis from the connected anchor, and how fast.
+  float jointTranslation() const;
+  float jointSpeed() const;
+
+ private:
+  b2Joint* create(JointFrame& frame) override;
+  bool update(b2Joint* joint, JointFrame& frame) override;
+  float breakingLoad(b2Joint* joint, float invDt) const override;
+  float builtAngle_ = 0;
+};
+
 /// Keeps the anchors at `distance`, or at most at it.
 class DistanceJoint final : public Joint {
   TB_COMPONENT(DistanceJoint, Joint)
@@ -107,7 +132,8 @@ class RelativeJoint final : public Joint {
   float correctionScale = 0.3f;
   /// Takes the offsets from the pose at the first build.
   bool autoConfigureOffset = true;
-  /// This body's position in the connected body's frame, and its rotation relative to it.
+  /// This body's position in the connected body's frame, and its rotation relative to it. The position is
+  /// measured from the connected body's origin, or from `connectedAnchor` when that is set by hand.
   Vec2 linearOffset;
   float angularOffset = 0;
   TB_FIELDS(maxForce, maxTorque, correctionScale, autoConfigureOffset, linearOffset, angularOffset)

@@ -47,6 +47,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<PolygonCollider>();
   registry.add<HingeJoint>();
   registry.add<SliderJoint>();
+  registry.add<WheelJoint>();
   registry.add<DistanceJoint>();
   registry.add<SpringJoint>();
   registry.add<FixedJoint>();

@@ -100,6 +100,8 @@ void BaseBulletController::splash(const engine::RaycastHit& hit) {
   HitEffects::SpawnSplash(scene(), hit.collider->node().tag(), hit.point);
 }
 
+Vec2 BaseBulletController::LookDirection(Vec2, Vec2) const { return node().right(); }
+
 std::vector<engine::RaycastHit> BaseBulletController::LookAhead(bool splashInLiquids) {
   // The ray runs from where the last look began to a little ahead of where the bullet is now: a long
   // frame, slow motion or a thin target can never slip between two looks.
@@ -107,10 +109,11 @@ std::vector<engine::RaycastHit> BaseBulletController::LookAhead(bool splashInLiq
   const Vec2 now = node().position();
   lastLook_ = now;
   const float length = engine::distance(from, now) + distanceRaycast * std::abs(scale_);
+  const Vec2 heading = LookDirection(from, now);
   const uint32_t mask = engine::kAllLayers & ~LayermaskConfig::maskUI;
   const int water = scene().layers().find(LayermaskConfig::Layer_Water).value_or(-1);
   std::vector<engine::RaycastHit> out;
-  for (const engine::RaycastHit& hit : scene().physics().raycastAll(from, node().right(), length, mask)) {
+  for (const engine::RaycastHit& hit : scene().physics().raycastAll(from, heading, length, mask)) {
     if (!hit.collider || hit.collider->isTrigger) continue;
     if (hit.collider->node().layer() == water) {
       if (splashInLiquids) {

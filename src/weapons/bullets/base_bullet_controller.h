@@ -55,6 +55,8 @@ class BaseBulletController : public BaseObjectController, public IBullet {
   /// The nearest of them, if any.
   std::optional<engine::RaycastHit> FindHit(bool splashInLiquids);
   bool IsExcluded(const engine::RaycastHit& hit) const;
+  /// The way a look from `from` to the bullet now at `now` runs: its heading, for a straight bullet.
+  virtual engine::Vec2 LookDirection(engine::Vec2 from, engine::Vec2 now) const;
   /// A straight flight of `length` units from here along the bullet's x axis at `speed`, testing with
   /// `test` at its start and every step; `onEnd` when nothing stopped it.
   void Fly(float speed, float length, std::function<void()> test, std::function<void()> onEnd);

@@ -37,6 +37,9 @@ void BaseBulletExplosionController::CheckHit() {
       if (auto* flesh = target->get<IEffectHuman>())
         flesh->BleedingEffect(hit->point, kWoundRadius, kWoundHardness);
   }
+  // A look covers the whole way flown in a frame, so at a low frame rate the round may already stand past
+  // what it struck: it bursts where it struck, or the blast would throw its target back at the shooter.
+  if (engine::dot(node().position() - hit->point, node().right()) > 0) node().setPosition(hit->point);
   Explosion(hit->point, excludeLayer_, excludeGameobjects_);
 }
 

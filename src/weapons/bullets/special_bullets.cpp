@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -136,6 +137,45 @@ Node& BulletResizeObject::resizedBy(Node& hit) {
     if (Node* vehicle = part->GetParentControll(); vehicle && vehicle->get<IBaseActionObject>())
       return *vehicle;
   return hit;
+}
+
+// ---- sine
+
+float BulletSineController::WaveOffset(float along) const {
+  if (!(waveLength > 0)) return 0;
+  return waveAmplitude * std::sin(2 * std::numbers::pi_v<float> * along / waveLength);
+}
+
+engine::Vec2 BulletSineController::LookDirection(engine::Vec2 from, engine::Vec2 now) const {
+  const float flown = engine::distance(from, now);
+  return flown > 1e-5f ? (now - from) / flown : node().right();
+}
+
+void BulletSineController::StartMove(float damageBullet, float scale, int excludeLayer,
+                                     std::vector<engine::Ref<Node>> excludeGameobjects) {
+  damageBullet_ = damageBullet;
+  scale_ = scale;
+  excludeLayer_ = excludeLayer;
+  excludeGameobjects_ = std::move(excludeGameobjects);
+  node().setLocalScale({scale, scale});
+  tweenMove_.kill();
+  const float size = std::abs(scale);
+  const float speed = speedMove * size;
+  if (!(speed > 0)) return;
+  // The wave is drawn about the line the muzzle gave, at the shooter's size.
+  const engine::Vec2 origin = node().position(), along = node().right(), across = node().up();
+  lastLook_ = origin;
+  tweenMove_ =
+      scene()
+          .tweens()
+          .value(this, 0, kFlightLength, kFlightLength / speed,
+                 [this, origin, along, across, size](float flown) {
+                   node().setPosition(origin + along * flown + across * (WaveOffset(flown / size) * size));
+                 })
+          .ease(engine::Ease::Linear)
+          .onStart([this] { CheckHit(); })
+          .onUpdate([this] { CheckHit(); })
+          .onComplete([this] { Despawn(); });
 }
 
 }  // namespace Bramwick

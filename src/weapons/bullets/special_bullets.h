@@ -1,7 +1,7 @@
 #pragma once
-// Straight bullets that do something else where they land: the sniper round that goes through flesh and
-// wood and stops at steel, the acid drop that dissolves what it touches, and the bolt that shrinks or
-// grows what it hits.
+// Bullets that do something else on the way or where they land: the sniper round that goes through flesh
+// and wood and stops at steel, the acid drop that dissolves what it touches, the bolt that shrinks or
+// grows what it hits, and the orb that rides a wave about its line.
 #include <vector>
 
 #include "weapons/bullets/base_bullet_controller.h"
@@ -63,6 +63,27 @@ class BulletResizeObject : public BaseBulletController {
   void resize(const engine::RaycastHit& hit);
   /// What a hit on this object resizes.
   static engine::Node& resizedBy(engine::Node& hit);
+};
+
+/// Flies a sine wave about the line it was fired along, looking ahead along the wave itself, so that it
+/// strikes what its drawing touches.
+class BulletSineController : public BaseBulletController {
+  TB_COMPONENT(BulletSineController, BaseBulletController)
+ public:
+  /// Units at scale 1: how far the wave swings to either side, and the length of one whole wave.
+  float waveAmplitude = 0.12f;
+  float waveLength = 1.2f;
+  TB_FIELDS(waveAmplitude, waveLength)
+
+  void StartMove(float damageBullet, float scale, int excludeLayer,
+                 std::vector<engine::Ref<engine::Node>> excludeGameobjects) override;
+
+  /// How far off the line the wave is after `along` units of flight at scale 1.
+  float WaveOffset(float along) const;
+
+ protected:
+  /// Along the way flown since the last look, which on a wave is not the orb's heading.
+  engine::Vec2 LookDirection(engine::Vec2 from, engine::Vec2 now) const override;
 };
 
 }  // namespace Bramwick

@@ -73,7 +73,10 @@ void ShotgunController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob
   isSpawnShellBullet = gun->isShellBullet;
   isMuzzleFlash = gun->isMuzzleFlash;
   if (!gun->colliders.empty()) {
-    for (engine::Collider* c : node().getAll<engine::Collider>()) {
+    // The record's shape replaces the template's whole shape, the pieces on its children included:
+    // nothing of the old outline may stay behind the new drawing.
+    for (engine::Collider* c : node().getAllInChildren<engine::Collider>(true)) {
+      if (c->node().getInParent<engine::Rigidbody>() != mRigidbody2D.get()) continue;
       c->setEnabled(false);
       c->destroy();
     }

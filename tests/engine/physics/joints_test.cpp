@@ -203,6 +203,14 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   auto [ra, follower] = pair("follower", 9);
   auto& r = follower->add<RelativeJoint>();
   r.connectedBody = ra->get<Rigidbody>();
+  // Measured from a point of a turned body set by hand: kept at that point, whatever its origin.
+  auto [ga, gripped] = pair("gripped", 12);
+  ga->setRotation(90);
+  auto& g = gripped->add<RelativeJoint>();
+  g.connectedBody = ga->get<Rigidbody>();
+  g.autoConfigureConnectedAnchor = false;
+  g.connectedAnchor = {0.5f, 0};
+  g.autoConfigureOffset = false;
   steps(1);
   slider->get<Rigidbody>()->setVelocity({5, 5});
   rope->get<Rigidbody>()->setVelocity({5, 0});
@@ -215,6 +223,7 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   EXPECT_NEAR(held->position().y, 8, 0.05f);
   EXPECT_NEAR(follower->position().y, 9, 0.05f);  // pulled back to its offset
   EXPECT_NEAR(r.linearOffset.x, 2, 1e-4);
+  EXPECT_NEAR(distance(gripped->position(), {0, 12.5f}), 0, 0.05f);
 }
 
 TEST_F(PhysicsTest, DegenerateShapesAndJointsNeverReachBox2D) {
@@ -338,6 +347,51 @@ TEST_F(PhysicsTest, NonFiniteValuesFromGameCodeAreFaults) {
   EXPECT_TRUE(physics().raycastAll({kNaN, 0}, {1, 0}).empty());
   steps(2);
   EXPECT_TRUE(n.position().isFinite());
+}
+
+TEST_F(PhysicsTest, AWheelRidesItsSpringThroughAHardLandingAndTearsOffOnlyToABlowAcrossItsAxle) {
+  ground();
+  // A cart of 100 kg on two 10 kg wheels, dropped from a unit above where it rests.
+  Node& cart = box("cart", {0, 1.6f}, {2, 0.4f});
+  cart.require<Rigidbody>().mass = 100;
+  std::vector<WheelJoint*> axles;
+  std::vector<BreakLog*> logs;
+  for (float x : {-0.7f, 0.7f}) {
+    Node& wheel = scene.createNode("wheel", &cart);
+    wheel.setPosition({x, 1.2f});
+    wheel.add<Rigidbody>().mass = 10;
+    wheel.add<CircleCollider>().radius = 0.2f;
+    auto& axle = wheel.add<WheelJoint>();
+    axle.connectedBody = &cart.require<Rigidbody>();
+    axle.frequency = 3;
+    axle.breakForce = 1500;
+    axles.push_back(&axle);
+    logs.push_back(&wheel.add<BreakLog>());
+  }
+  float peak = 0, deepest = 0;  // a wheel pushed up toward its cart rides up its axis
+  for (int i = 0; i < 150; ++i) {
+    steps(1);
+    for (WheelJoint* a : axles) {
+      peak = std::max(peak, a->reactionForce().length());
+      deepest = std::max(deepest, a->jointTranslation());
+    }
+  }
+  EXPECT_GT(peak, 1500) << "the landing loads the springs beyond the break force";
+  EXPECT_GT(deepest, 0.05f) << "and they give";
+  for (BreakLog* log : logs) EXPECT_EQ(log->breaks, 0);
+  EXPECT_NEAR(cart.position().y, 0.6f, 0.05f) << "resting on its wheels, sagging a little";
+  EXPECT_GT(axles[0]->jointTranslation(), 0.005f);
+
+  // A blow from the side on one wheel tears that one off.
+  axles[1]->node().require<Rigidbody>().addForce({-60, 0}, ForceMode::Impulse);
+  steps(2);
+  EXPECT_EQ(logs[1]->breaks, 1);
+  EXPECT_EQ(logs[0]->breaks, 0);
+
+  // Without a spring the axle is rigid: the wheel stays where it was put.
+  axles[0]->frequency = 0;
+  steps(50);
+  EXPECT_NEAR(axles[0]->jointTranslation(), 0, 0.01f);
 }
 
 }  // namespace physics_test

@@ -1,12 +1,15 @@
-// Vehicles in the game's own map files: a vehicle comes back at its size with the same parts torn off.
+// Vehicles in the game as it starts: a bomb dropped beside one tears parts off, and a saved map brings it
+// back at its size with the same parts torn off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "sandbox/sandbox_fixture.h"
+#include "support/temp_folder.h"
 #include "weapons/explosives/blast.h"
 #include "world/vehicles/vehicles.h"
 
@@ -32,7 +35,61 @@ class VehicleMaps : public sandbox_testing::SandboxTest {
       if (part->isBreaked || !part->IsConnectedMainVehicle()) out.insert(part->node().name());
     return out;
   }
+  /// The world x of the vehicle's front: the right edge of what it collides with.
+  static float front(BaseVehicleController& v) {
+    float x = v.node().position().x;
+    for (engine::Collider* c : v.node().getAllInChildren<engine::Collider>())
+      if (c->enabled()) x = std::max(x, c->bounds().max().x);
+    return x;
+  }
+  /// Saves the sandbox into a slot, clears it and loads it back.
+  void saveClearLoad(int slot) {
+    ASSERT_TRUE(gameplay().SavecurrentMap(slot));
+    gameplay().ClearEverything();
+    frames(2);
+    ASSERT_TRUE(vehicles().empty());
+    ASSERT_TRUE(gameplay().LoadMap(slot));
+    frames(2);
+  }
 };
+
+TEST_F(VehicleMaps, EachLandsWholeFromATapAndFromAUnitHigher) {
+  for (ObjectID id : {ObjectID::Motobike, ObjectID::PickupTruck, ObjectID::Jeep, ObjectID::Bus})
+    for (float y : {1.3f, 2.3f}) {
+      SCOPED_TRACE(engine::enumName(id) + " from " + std::to_string(y));
+      engine::Node* node = tap(id, {0, y});
+      ASSERT_TRUE(node);
+      frames(150);
+      EXPECT_TRUE(partsOff(node->require<BaseVehicleController>()).empty());
+      gameplay().ClearEverything();
+      frames(2);
+    }
+}
+
+TEST_F(VehicleMaps, ABombDroppedBesideAVehicleTearsPartsOffThatStayOffInASavedMap) {
+  for (ObjectID id : {ObjectID::Motobike, ObjectID::PickupTruck, ObjectID::Jeep, ObjectID::Bus}) {
+    SCOPED_TRACE(engine::enumName(id));
+    engine::Node* node = tap(id, {0, 1.3f});
+    ASSERT_TRUE(node);
+    auto& vehicle = node->require<BaseVehicleController>();
+    frames(60);
+    ASSERT_TRUE(partsOff(vehicle).empty()) << "landing from the tap tears nothing";
+    testing_support::LogRecorder log;
+    const engine::Ref<engine::Node> bomb(tap(ObjectID::Bomb, {front(vehicle) + 0.3f, 7}));
+    ASSERT_TRUE(bomb);
+    frames(180);
+    EXPECT_FALSE(bomb) << "the bomb went off on its nose";
+    EXPECT_FALSE(log.contains("spawned from a pool"));
+    const std::set<std::string> off = partsOff(vehicle);
+    EXPECT_FALSE(off.empty());
+
+    saveClearLoad(5);
+    ASSERT_EQ(vehicles().size(), 1u);
+    EXPECT_EQ(partsOff(*vehicles().front()), off);
+    gameplay().ClearEverything();
+    frames(2);
+  }
+}
 
 TEST_F(VehicleMaps, EachComesBackAtItsSizeWithTheSamePartsMissing) {
   const ObjectID ids[] = {ObjectID::Motobike, ObjectID::PickupTruck, ObjectID::Jeep, ObjectID::Bus};
