@@ -66,6 +66,10 @@ class HumanController : public engine::Component,
   static constexpr float kDefaultRadiusAttack = 3;
   static constexpr float kAutoAttackPeriod = 0.5f;
   static constexpr float kAimAnchorOffset = 0.2f;
+  /// The player's aim pulls with this many times the weight of the arms and the weapon.
+  static constexpr float kAimForcePerWeight = 3;
+  /// How far behind its hips the aim must be before the human turns round to it.
+  static constexpr float kAimTurnMargin = 0.1f;
   /// Newtons with which auto attack turns a held gun toward its target.
   static constexpr float kAutoAimForce = 120;
   static constexpr float kStaffMaxTorque = 1, kStaffMaxForce = 1000000;

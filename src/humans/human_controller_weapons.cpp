@@ -401,6 +401,8 @@ void HumanController::StartAimTarget() {
   auto& joint = holdingWeapon->add<engine::TargetJoint>();
   joint.autoConfigureTarget = false;
   joint.target = holdingWeapon->position();
+  // Strong enough to swing the arms and the weapon round, too weak to drag the holder off its feet.
+  joint.maxForce = GetTotalMassHandHoldWeapon() * kGravity * kAimForcePerWeight;
   targetJointAim = &joint;
 }
 
@@ -410,9 +412,17 @@ void HumanController::AimTarget(Vec2 posTarget) {
   if (!weapon) return;
   const ObjectID id = weapon->GetObjectId();
   if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
-  targetJointAim->target = posTarget;
   const Node& centre = trLowerBody ? trLowerBody->node() : node();
-  const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+  targetJointAim->target = posTarget;
+  float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+  if (targetJointAim->maxForce != kAutoAimForce) {
+    // The player's aim. Aimed behind, the human turns round first: its arms cannot swing a weapon over
+    // its back. The pulled point lies along the barrel as far from the grip as the aim is, so that
+    // turning the weapon alone brings it onto the aim and nothing is left to drag its holder along.
+    const float ahead = (posTarget.x - centre.position().x) * facingScale();
+    if (ahead < -kAimTurnMargin) FlipAllPart(facingScale() < 0);
+    d = std::max(engine::distance(holdingWeapon->position(), posTarget), kAimAnchorOffset);
+  }
   targetJointAim->anchor = weapon->IsVerticleObject() ? Vec2{0, d} : Vec2{d, 0};
 }
 

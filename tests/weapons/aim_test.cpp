@@ -1,0 +1,68 @@
+// Aiming a held weapon through the aim pad, on the real physics with the shipped templates: the weapon
+// turns to point where the finger is, and its holder is neither dragged nor thrown over by it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "weapons/gun_fixture.h"
+
+using namespace gun_testing;
+
+namespace {
+
+class Aim : public GunTest {
+ protected:
+  /// The item dropped clear of the human and taken up.
+  Node& arm(HumanController& h, ObjectID id) {
+    Node* n = tap(id, {h.node().position().x, 3.5f});
+    if (!n) throw std::runtime_error("nothing was dropped");
+    frames(1);
+    h.HoldWeapon(n->require<engine::Rigidbody>());
+    return *n;
+  }
+  /// Degrees between the weapon's barrel (its local x, mirrored with it) and
+  /// the line from its grip to the point.
+  static float offAim(Node& weapon, Vec2 point) {
+    const Vec2 barrel = weapon.transformPoint({1, 0}) - weapon.position();
+    const Vec2 to = point - weapon.position();
+    const float a = std::atan2(barrel.y, barrel.x) - std::atan2(to.y, to.x);
+    return std::abs(std::remainder(a * 180 / 3.14159265f, 360.0f));
+  }
+};
+
+TEST_F(Aim, TheWeaponTurnsToTheAimAndItsHolderStaysWhereItStood) {
+  const ObjectID weapons[] = {ObjectID::Pistol, ObjectID::Ak47};
+  const std::pair<Vec2, const char*> aims[] = {
+      {{1.2f, 0}, "ahead"}, {{-1.2f, 0}, "behind"}, {{0.8f, -0.6f}, "down"}};
+  for (ObjectID id : weapons)
+    for (bool right : {true, false})
+      for (auto [aim, name] : aims) {
+        SCOPED_TRACE(std::string(engine::enumName(id)) +
+                     (right ? " facing right, aimed " : " facing left, aimed ") + name);
+        gameplay().ClearEverything();
+        frames(2);
+        HumanController& h = human(0, 1);
+        Node& w = arm(h, id);
+        if (!right) h.FlipAllPart(false);
+        run(0.6f);
+        const Vec2 stood = h.node().position();
+        const Vec2 point = chest(h) + Vec2{right ? aim.x : -aim.x, aim.y};
+        h.StartAimTarget();
+        int upright = 0, frames = 0;
+        float drift = 0;
+        for (int i = 0; i < 100; ++i) {
+          h.AimTarget(point);
+          run(0.02f);
+          ++frames;
+          if (headHeight(h) > 0.65f && lean(h) < 45) ++upright;
+          drift = std::max(drift, std::abs(h.node().position().x - stood.x));
+        }
+        const float off = offAim(w, point);
+        h.StopAimTarget();
+        EXPECT_EQ(upright, frames);
+        EXPECT_LT(drift, 0.3f);
+        EXPECT_LT(off, 20);
+      }
+}
+
+}  // namespace
