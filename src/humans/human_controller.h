@@ -260,6 +260,8 @@ class HumanController : public engine::Component,
   /// Takes the swing off one arm and its hand; and off each arm that already touches something.
   void releaseArm(bool front) const;
   void releaseBlockedArms() const;
+  /// Whether the back leg is the one behind, so that it takes the first step of a walk.
+  bool trailingLegIsBack() const;
 
  private:
   void readMaterial();

@@ -23,6 +23,8 @@ constexpr PartKey kHead{BodyType::Head, true}, kUpperBody{BodyType::UpperBody, t
 constexpr PartKey kMiddleBody{BodyType::MiddleBody, true};
 constexpr PartKey kBackArm{BodyType::Arm, false}, kFrontArm{BodyType::Arm, true};
 constexpr PartKey kBackHand{BodyType::Hand, false}, kFrontHand{BodyType::Hand, true};
+/// Units between the feet, at scale 1, beyond which a body stands with one foot ahead.
+constexpr float kSplitStance = 0.1f;
 constexpr PartKey kLegs[] = {kBackUpperLeg, kBackLowerLeg, kFrontUpperLeg, kFrontLowerLeg};
 }  // namespace
 
@@ -35,6 +37,7 @@ void HumanController::RunAnimWalk() {
     // On a jetpack walking is flying forward; no leg steps.
     if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(true);
   } else {
+    isWalkLegRight = trailingLegIsBack();
     AnimWalkTween();
     const float r = healthRatio();
     for (BodyType part : {BodyType::Head, BodyType::Foot})
@@ -42,6 +45,17 @@ void HumanController::RunAnimWalk() {
   }
   isWalking = true;
   setStatusAll(ActionObjectType::Walk, true);
+}
+
+bool HumanController::trailingLegIsBack() const {
+  // A stride that starts by swinging the leg already in front forward again only shuffles the feet; the
+  // first step swings the one behind.
+  const Node* back = GetPart(kBackFoot);
+  const Node* front = GetPart(kFrontFoot);
+  if (!back || !front) return isWalkLegRight;
+  const float ahead = (back->position().x - front->position().x) * facingScale();
+  if (std::abs(ahead) < kSplitStance * std::abs(node().localScale().x)) return isWalkLegRight;
+  return ahead < 0;
 }
 
 void HumanController::AnimWalkTween() {

@@ -72,8 +72,12 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
     // the signs that the grip offset takes from the scale come off again.
     const Vec2 scale = weaponNode.localScale();
     const Vec2 gripLocal{scale.x < 0 ? -offset.x : offset.x, scale.y < 0 ? -offset.y : offset.y};
-    // Turned to the hand, then placed so that its grip sits in the hand: the joints start at rest.
-    rigiWeapon.setRotation(trHandBackHoldWeapon->node().rotation() + weapon->GetAngleOffsetHumanHold());
+    // Turned to the hand, then placed so that its grip sits in the hand: the joints start at rest. A
+    // world angle is that of the node's own up axis, mirror or not, so a human facing left turns the
+    // weapon the other way from its hand: it holds it as the mirror image of a human facing right.
+    const float turn = weapon->GetAngleOffsetHumanHold();
+    rigiWeapon.setRotation(trHandBackHoldWeapon->node().rotation() +
+                           (node().localScale().x < 0 ? -turn : turn));
     const Vec2 gripOffset = weaponNode.transformPoint(gripLocal) - weaponNode.position();
     rigiWeapon.setPosition(trPointBackHoldWeapon->position() - gripOffset);
     auto* handBody = trHandBackHoldWeapon->mRigidbody2D.get();
@@ -103,6 +107,10 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
       auto& relative = weaponNode.add<engine::RelativeJoint>();
       relative.connectedBody = handBody;
       relative.enableCollision = true;
+      // The offset runs from the hand's grip, so that the staff turns about the hand's grip, not the
+      // hand's middle.
+      relative.autoConfigureConnectedAnchor = false;
+      relative.connectedAnchor = grip;
       relative.autoConfigureOffset = false;
       relative.linearOffset = {0, 0};
       relative.maxTorque = kStaffMaxTorque;

@@ -123,6 +123,24 @@ TEST_P(HumanBody, WalksTheWayItFacesBothWaysUprightAndUnhurt) {
   }
 }
 
+TEST_P(HumanBody, StoppedAndTurnedRoundItSetsOffAtOnce) {
+  makeGround();
+  HumanController& human = standing();
+  BaseBodyPartController& head = limb(human, "Head");
+  for (bool right : {true, false, true}) {
+    SCOPED_TRACE(right ? "back to the right" : "to the left");
+    human.FlipAllPart(right);
+    const float start = human.node().position().x;
+    head.RunAnimWalk(true);
+    run(2.5f);
+    // Its first step swings the leg that the last walk left behind, instead of shuffling on the spot.
+    EXPECT_GT((human.node().position().x - start) * (right ? 1 : -1), 0.15f * GetParam().minWalk);
+    run(1);
+    head.RunAnimWalk(false);
+    run(1.5f);
+  }
+}
+
 TEST_P(HumanBody, SitsAndStandsAgain) {
   makeGround();
   for (bool right : {true, false}) {

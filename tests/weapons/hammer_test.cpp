@@ -1,7 +1,7 @@
 // The hammer and the staff as they ship: a hard blow of the hammer's head on the ground sets off one
 // lightning blast around the point it struck that hurts, throws and burns a human standing by, as hard
-// whichever way the hammer is turned; the spinning staff knocks a human back and hurts it only while it
-// spins.
+// whichever way the hammer is turned, and sparing whoever holds it; the spinning staff knocks a human back
+// and hurts it only while it spins.
 #include <gtest/gtest.h>
 
 #include "weapons/blade_fixture.h"
@@ -68,6 +68,19 @@ TEST_F(Hammer, AGentleBlowOrOneTooSoonSetsNothingOff) {
   hammer.node().require<engine::Rigidbody>().setVelocity({0, -12});
   run(0.1f);
   EXPECT_EQ(hammer.lastTimeExplosion, first) << "still cooling down";
+}
+
+TEST_F(Hammer, InAHandItsBlastSparesItsHolderAndHurtsTheOthers) {
+  HumanController& holder = standingHuman(ObjectID::TomatoMan2, -0.4f, 1);
+  HumanController& bystander = standingHuman(ObjectID::TomatoMan2, 0.6f, 2);
+  run(1);
+  ThorHammerController& hammer = strike(false, 12);
+  // Taken up by the holder as its hands take it: its layer, held; the blow lands as it swings down.
+  hammer.HumanPickup(holder.node().layer(), &holder);
+  run(0.1f);
+  ASSERT_GT(hammer.lastTimeExplosion, 0);
+  EXPECT_FLOAT_EQ(healthLost(holder), 0) << "the holder is spared";
+  EXPECT_GT(healthLost(bystander), 0) << "the bystander is not";
 }
 
 TEST_F(Hammer, TheStaffKnocksBackAndHurtsOnlyWhileItSpins) {

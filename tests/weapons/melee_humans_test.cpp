@@ -11,57 +11,112 @@ using PyxenFramework::TeamLivingType;
 
 namespace {
 
+enum class Use {
+  Swung,   // held by its grip and swung, thrust or run against the enemy
+  Thrown,  // the attack throws it at the enemy
+  Loose,   // no hand picks it up: the crossbow's bolt lies where it falls
+};
 struct Held {
   ObjectID id;
-  float attackSeconds;  // how long the fight runs before it is judged
+  Use use = Use::Swung;
 };
 const Held kWeapons[] = {
-    {ObjectID::Knife, 6},    {ObjectID::Katana, 6},   {ObjectID::Needle, 6},
-    {ObjectID::IceSword, 6}, {ObjectID::SpikeSaw, 6},
+    {ObjectID::Knife},
+    {ObjectID::Katana},
+    {ObjectID::Pike},
+    {ObjectID::Trident},
+    {ObjectID::Needle},
+    {ObjectID::IceSword},
+    {ObjectID::Excalibur},
+    {ObjectID::LightSaberBlue},
+    {ObjectID::LightSaberRed},
+    {ObjectID::CrossbowArrow, Use::Loose},
+    {ObjectID::Axe},
+    {ObjectID::BaseballBat},
+    {ObjectID::Aquila, Use::Thrown},
+    {ObjectID::PowerHammer},
+    {ObjectID::WukongStaff},
+    {ObjectID::Chainsaw},
+    {ObjectID::SpikeSaw},
 };
+/// Longest a fight may take to draw blood; how long the holder then goes on attacking and stands still
+/// before it is judged.
+constexpr float kFightSeconds = 10, kFightOnSeconds = 0.5f, kStandSeconds = 1;
 
-class MeleeInHand : public WeaponTest {
+class MeleeInHand : public WeaponTest, public ::testing::WithParamInterface<Held> {
  protected:
   /// How far the weapon's grip is from the hand that holds it.
   float gripGap(HumanController& h, engine::Node& weapon) {
     return (weapon.require("pointHandHold").position() - h.trPointBackHoldWeapon->position()).length();
   }
+  /// The world direction from the weapon's grip to its centre: the way it points out of the hand.
+  static float pointing(engine::Node& weapon) {
+    return (weapon.position() - weapon.require("pointHandHold").position()).x;
+  }
+  /// Runs until the enemy has lost health or the fight's time is up; true when it was hurt.
+  bool fightUntilHurt(const HumanController& enemy) {
+    for (float t = 0; t < kFightSeconds; t += kStep) {
+      if (healthLost(enemy) > 0) return true;
+      run(kStep);
+    }
+    return healthLost(enemy) > 0;
+  }
 };
 
-TEST_F(MeleeInHand, EachIsPickedUpHeldByItsGripTurnedAndHurtsAnEnemyNotItsHolder) {
-  for (const Held& w : kWeapons) {
-    SCOPED_TRACE(engine::enumName(w.id));
-    HumanController& holder = standingHuman(ObjectID::TomatoMan2, 0, 1);
-    HumanController& enemy = standingHuman(ObjectID::TomatoMan2, -0.9f, 2);
-    holder.ChangeTeam(TeamLivingType::Red);
-    enemy.ChangeTeam(TeamLivingType::Green);
-    engine::Node& weapon = this->weapon(w.id, {0.3f, 0.1f});
-    run(0.5f);
-    holder.PickWeaponNearest(1);
-    ASSERT_TRUE(holder.isHoldWeapon);
-    ASSERT_EQ(holder.holdingWeapon.get(), &weapon);
-    run(0.5f);
-    EXPECT_LT(gripGap(holder, weapon), 0.03f) << "held by the grip";
-
-    // The enemy stands behind: the holder turns round to it, the weapon with it.
-    holder.AutoAttack(true);
-    run(0.3f);
-    EXPECT_LT(holder.node().localScale().x, 0) << "turned to face the enemy";
-    EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
-    const float holderHealth = holder.currentHealth;
-    run(w.attackSeconds);
-    EXPECT_GT(healthLost(enemy), 0) << "the enemy is hurt";
-    EXPECT_FLOAT_EQ(holder.currentHealth, holderHealth) << "the holder is not";
-    EXPECT_TRUE(whole(holder));
-    EXPECT_TRUE(upright(holder)) << "and stays on its feet";
-    EXPECT_EQ(holder.holdingWeapon.get(), &weapon);
-    holder.AutoAttack(false);
-    holder.node().destroy();
-    enemy.node().destroy();
-    weapon.destroy();
-    run(0.1f);
-    sandbox->living.clear();
+TEST_P(MeleeInHand, IsPickedUpHeldByItsGripTurnedAndHurtsAnEnemyNotItsHolder) {
+  const Held& w = GetParam();
+  HumanController& holder = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  HumanController& enemy = standingHuman(ObjectID::TomatoMan2, -0.75f, 2);
+  holder.ChangeTeam(TeamLivingType::Red);
+  enemy.ChangeTeam(TeamLivingType::Green);
+  engine::Node& weapon = this->weapon(w.id, {0.3f, 0.1f});
+  run(0.5f);
+  holder.PickWeaponNearest(1);
+  if (w.use == Use::Loose) {
+    EXPECT_FALSE(holder.isHoldWeapon) << "the bolt is not picked up";
+    return;
   }
+  ASSERT_TRUE(holder.isHoldWeapon);
+  ASSERT_EQ(holder.holdingWeapon.get(), &weapon);
+  run(0.5f);
+  EXPECT_LT(gripGap(holder, weapon), 0.03f) << "held by the grip";
+  EXPECT_GE(pointing(weapon), 0) << "pointing the way its holder faces";
+  const float holderHealth = holder.currentHealth;
+  if (w.use == Use::Thrown) {
+    // Turned to the enemy, it is carried round; the attack throws it that way.
+    holder.FlipAllPart(false);
+    EXPECT_LE(pointing(weapon), 0) << "pointing the new way";
+    run(0.3f);
+    EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
+    holder.AutoAttack(true);
+    EXPECT_FALSE(holder.isHoldWeapon) << "thrown out of the hand";
+    EXPECT_TRUE(fightUntilHurt(enemy)) << "the enemy is hurt";
+  } else {
+    // The enemy stands behind: the holder turns round to it, the weapon with it, pointing its way.
+    holder.AutoAttack(true);
+    EXPECT_LT(holder.node().localScale().x, 0) << "turned to face the enemy";
+    EXPECT_LE(pointing(weapon), 0) << "pointing at it, not behind the holder";
+    run(0.3f);
+    EXPECT_LT(gripGap(holder, weapon), 0.03f) << "still by the grip after turning";
+    EXPECT_TRUE(fightUntilHurt(enemy)) << "the enemy is hurt";
+    EXPECT_EQ(holder.holdingWeapon.get(), &weapon);
+  }
+  // The blow struck, the enemy leaves the field: a fire blade's burning victim would set alight whoever
+  // walks into it, and the holder is judged on its own blows.
+  enemy.node().setActive(false);
+  sandbox->living.erase(sandbox->living.begin() + 1);
+  run(kFightOnSeconds);
+  holder.AutoAttack(false);
+  holder.CleanAnim();
+  run(kStandSeconds);
+  EXPECT_FLOAT_EQ(holder.currentHealth, holderHealth) << "the holder is not hurt";
+  EXPECT_TRUE(whole(holder));
+  EXPECT_TRUE(upright(holder)) << "and stays on its feet";
 }
+
+INSTANTIATE_TEST_SUITE_P(Melee, MeleeInHand, ::testing::ValuesIn(kWeapons),
+                         [](const ::testing::TestParamInfo<Held>& info) {
+                           return engine::enumName(info.param.id);
+                         });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The breakable building materials as they ship, on the real physics in the game: none breaks from a
-// short drop; each breaks as its kind does (a shot for glass, wear for bricks, fire for wood) and leaves
-// its effect or its pieces, once; and they live through save, load and deletion.
+// short drop; each breaks as its kind does (a shot for glass, wear for bricks, fire for wood), also to a
+// real pistol's bullets, and leaves its effect or its pieces, once; and they live through save, load and
+// deletion.
 #include "engine/graphics/sprite_renderer.h"
+#include "support/temp_folder.h"
 #include "world/breakables/brickwall_controller.h"
 #include "world/breakables/glass_objects.h"
 #include "world/breakables/wooden_objects.h"
@@ -51,6 +53,7 @@ TEST_F(Breakables, EachSurvivesAHalfUnitDropAndBreaksTheWayItsKindDoes) {
       {ObjectID::Tree, Attack::Fire, PrefabName::TreeBreakParticle, 0},
       {ObjectID::Wood, Attack::Fire, PrefabName::BaseCube, 4},
   };
+  testing_support::LogRecorder log;
   float x = -20;
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enumName(c.id));
@@ -91,6 +94,38 @@ TEST_F(Breakables, EachSurvivesAHalfUnitDropAndBreaksTheWayItsKindDoes) {
     EXPECT_EQ(pieces() - piecesBefore, c.pieces);
   }
   run(2);
+  EXPECT_FALSE(log.contains("spawned from a pool")) << "placed items leave without a pool of their own";
+}
+
+TEST_F(Breakables, RealPistolShotsBreakGlassAtOnceAndWearAWall) {
+  struct Case {
+    ObjectID id;
+    bool breaksAtOnce;
+  };
+  float x = -10;
+  for (Case c : {Case{ObjectID::Glass, true}, Case{ObjectID::Wall, false}}) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    const engine::Ref<Node> item(drop(c.id, x += 6, 0.02f));
+    run(1);
+    const float health = item->require<BreakableObject>().Health();
+    // A pistol held level a unit and a half to the left, its muzzle at the item's middle.
+    Node* pistol = tap(ObjectID::Pistol, item->position() - Vec2{1.5f, 0.045f});
+    ASSERT_TRUE(pistol);
+    auto& body = pistol->require<engine::Rigidbody>();
+    body.gravityScale = 0;
+    body.setVelocity({0, 0});
+    body.setAngularVelocity(0);
+    pistol->require<IBaseActionObject>().Active();
+    run(0.3f);
+    if (c.breaksAtOnce) {
+      EXPECT_TRUE(gone(item));
+    } else {
+      ASSERT_FALSE(gone(item));
+      EXPECT_LT(item->require<BreakableObject>().Health(), health);
+    }
+    gameplay().ClearEverything();
+    frames(2);
+  }
 }
 
 TEST_F(Breakables, ManyBlowsInOneFrameBreakAnythingOnce) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 #include "gallery.h"
+#include "monkey.h"
 #include "sandbox_commands.h"
 #include "sweep.h"
 
@@ -180,6 +181,7 @@ const Command kCommands[] = {
     {"shot", "shot FILE.png", 1, 1, shot},
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
+    {"monkey", "monkey SECONDS", 1, 1, monkey},
 };
 
 }  // namespace

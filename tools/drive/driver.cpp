@@ -25,9 +25,16 @@ namespace {
 void writeLine(std::string_view text) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
+/// Sets the script's random source apart from the game's, which starts from the same seed.
+constexpr uint64_t kScriptStream = 0x9e3779b97f4a7c15ull;
 }  // namespace
 
-Driver::Driver(engine::App& app) : app_(app) {
+Driver::Driver(engine::App& app, uint64_t seed) : app_(app), random_(seed ^ kScriptStream) {
+  // A script opens no browser: a link a button follows is only written down.
+  app_.application().setUrlOpener([](const std::string& url) {
+    engine::logInfo("a link was followed: {}", url);
+    return true;
+  });
   // Keep the last error the log saw: it names the fault that fails a line.
   previousSink_ = engine::Log::setSink(nullptr);
   engine::Log::setSink([this](engine::LogLevel level, std::string_view text) {
@@ -45,7 +52,10 @@ int Driver::framesFor(float seconds) {
 }
 
 void Driver::step(int frames) {
-  for (int i = 0; i < frames; ++i) app_.frame(engine::App::kSimulatedFrame, false);
+  for (int i = 0; i < frames; ++i) {
+    app_.frame(engine::App::kSimulatedFrame, false);
+    ++framesRun_;
+  }
 }
 
 void Driver::waitSeconds(float seconds) { step(framesFor(seconds)); }
@@ -146,6 +156,7 @@ engine::Image Driver::drawFrame(const std::function<void(engine::Renderer&)>& ov
     if (showColliders) drawColliderOutlines(scene(), renderer);
     if (overlay) overlay(renderer);
   });
+  ++framesRun_;
   engine::Image picture = app_.renderer().readPixels();
   if (picture.empty()) throw ScriptError("the renderer gave no picture");
   return picture;

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "script.h"
 
 namespace engine {
@@ -40,14 +41,19 @@ const Command* findCommand(std::string_view name);
 
 class Driver {
  public:
-  /// Drives a headless app; start its game after this, so that the log of the start is seen too.
-  explicit Driver(engine::App& app);
+  /// Drives a headless app; start its game after this, so that the log of the start is seen too. `seed`
+  /// is the run's seed, which the monkey's random play starts from too.
+  explicit Driver(engine::App& app, uint64_t seed = 1);
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
   engine::App& app() { return app_; }
   engine::Scene& scene();
+  /// The script's own random source, from the run's seed and apart from the game's: the monkey's play.
+  engine::Random& random() { return random_; }
+  /// Frames run since the driver started.
+  int64_t framesRun() const { return framesRun_; }
 
   /// Checks every line, then runs them in order. Returns 0 when every command held and no fault was
   /// counted; otherwise writes "SCRIPT:LINE: COMMAND: reason" to standard error and returns 1.
@@ -90,6 +96,8 @@ class Driver {
 
  private:
   engine::App& app_;
+  engine::Random random_;
+  int64_t framesRun_ = 0;
   std::map<int, engine::Vec2> down_;
   engine::Log::Sink previousSink_;
   std::string lastError_;

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   try {
     engine::App app(options, engine::App::Mode::Headless);
     auto game = tumblebox::makeGame();
-    tumblebox::drive::Driver driver(app);
+    tumblebox::drive::Driver driver(app, seed);
     app.start(*game);
     driver.step();  // the first frame lays out what the game built
     if (engine::Faults::count() > 0)

@@ -27,7 +27,7 @@ Session::Session(uint64_t seed) : dataDir_(makeDataDir()) {
   options.dataDir = dataDir_;
   app_ = std::make_unique<engine::App>(options, engine::App::Mode::Headless);
   game_ = makeGame();
-  driver_ = std::make_unique<Driver>(*app_);
+  driver_ = std::make_unique<Driver>(*app_, seed);
   const int64_t faults = engine::Faults::count();
   app_->start(*game_);
   driver_->step();  // the first frame lays out what the game built

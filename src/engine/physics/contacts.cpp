@@ -21,8 +21,6 @@ struct FixtureCollector final : b2QueryCallback {
     return true;
   }
 };
-
-constexpr uint32_t kContactSteps = kStepCollision | kStepTrigger;
 }  // namespace
 
 ContactPair& PhysicsWorld::pair(Collider* a, Collider* b, bool trigger) {
@@ -170,10 +168,12 @@ void PhysicsWorld::updateTriggers() {
     }
 }
 
-bool PhysicsWorld::listens(const Collider& c) const {
-  auto any = [](const Node& n) {
+bool PhysicsWorld::listensForStay(const Collider& c, bool trigger) const {
+  // Pairs resting on each other are most of a heap's; none of them is sent a Stay that nobody hears.
+  const uint32_t bit = trigger ? kStepTriggerStay : kStepCollisionStay;
+  auto any = [bit](const Node& n) {
     return std::any_of(n.components().begin(), n.components().end(),
-                       [](auto& comp) { return (comp->stepMask() & kContactSteps) != 0; });
+                       [bit](auto& comp) { return (comp->stepMask() & bit) != 0; });
   };
   return any(c.node()) || (c.owner_ && any(c.owner_->node()));
 }
@@ -186,7 +186,7 @@ void PhysicsWorld::dispatchContacts() {
       p->reported = true;
       p->stayIndex = static_cast<int32_t>(reported.size());
       reported.push_back(p);
-      p->wantsStay = listens(*p->a) || listens(*p->b);
+      p->wantsStay = listensForStay(*p->a, p->trigger) || listensForStay(*p->b, p->trigger);
       bool fresh = p->beginStep == stepCount;
       events.push_back({Event::Enter, p->trigger, p, p->a, p->b, Ref<Collider>(p->a), Ref<Collider>(p->b),
                         p->relativeVelocity, fresh ? p->pointStart : 0, fresh ? p->pointCount : 0});
@@ -253,6 +253,9 @@ void callNode(Node& n, const PhysicsWorld::Event& e, const Collision& col, Colli
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->isActiveAndEnabled()) continue;
+    if (e.kind == PhysicsWorld::Event::Stay &&
+        !(c->stepMask() & (e.trigger ? kStepTriggerStay : kStepCollisionStay)))
+      continue;
     if (e.trigger) {
       if (!(c->stepMask() & kStepTrigger)) continue;
       switch (e.kind) {

@@ -254,14 +254,23 @@ bool FixedJoint::update(b2Joint* joint, JointFrame& f) {
 
 // ---- relative
 
+namespace {
+// Where a relative joint's offset starts, in the connected body's frame: its origin, or the connected
+// anchor when that was set by hand.
+Vec2 offsetBase(const Joint& joint, const JointFrame& f) {
+  return joint.autoConfigureConnectedAnchor ? Vec2{} : fromB2(f.localOther());
+}
+}  // namespace
+
 b2Joint* RelativeJoint::create(JointFrame& f) {
+  const Vec2 base = offsetBase(*this, f);
   if (firstBuild() && autoConfigureOffset) {
-    linearOffset = fromB2(f.other->GetLocalPoint(f.own->GetPosition()));
+    linearOffset = fromB2(f.other->GetLocalPoint(f.own->GetPosition())) - base;
     angularOffset = relativeAngle(f) * kRadToDeg;
   }
   b2MotorJointDef d;
   f.fill(d, f.other, f.own);
-  d.linearOffset = toB2(finite(linearOffset) ? linearOffset : Vec2{});
+  d.linearOffset = toB2(base + (finite(linearOffset) ? linearOffset : Vec2{}));
   d.angularOffset = orZero(angularOffset) * kDegToRad;
   d.maxForce = nonNegative(maxForce);
   d.maxTorque = nonNegative(maxTorque);
@@ -269,9 +278,9 @@ b2Joint* RelativeJoint::create(JointFrame& f) {
   return f.world.CreateJoint(&d);
 }
 
-bool RelativeJoint::update(b2Joint* joint, JointFrame&) {
+bool RelativeJoint::update(b2Joint* joint, JointFrame& f) {
   auto* j = static_cast<b2MotorJoint*>(joint);
-  j->SetLinearOffset(toB2(finite(linearOffset) ? linearOffset : Vec2{}));
+  j->SetLinearOffset(toB2(offsetBase(*this, f) + (finite(linearOffset) ? linearOffset : Vec2{})));
   j->SetAngularOffset(orZero(angularOffset) * kDegToRad);
   j->SetMaxForce(nonNegative(maxForce));
   j->SetMaxTorque(nonNegative(maxTorque));

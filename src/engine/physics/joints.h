@@ -132,7 +132,8 @@ class RelativeJoint final : public Joint {
   float correctionScale = 0.3f;
   /// Takes the offsets from the pose at the first build.
   bool autoConfigureOffset = true;
-  /// This body's position in the connected body's frame, and its rotation relative to it.
+  /// This body's position in the connected body's frame, and its rotation relative to it. The position is
+  /// measured from the connected body's origin, or from `connectedAnchor` when that is set by hand.
   Vec2 linearOffset;
   float angularOffset = 0;
   TB_FIELDS(maxForce, maxTorque, correctionScale, autoConfigureOffset, linearOffset, angularOffset)

@@ -202,7 +202,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void send(const Event& e);
   static Event exitOf(const ContactPair& p);
   void sendSide(const Event& e, Collider& self, Collider& other, bool flip);
-  bool listens(const Collider& c) const;
+  /// Whether a component on the collider's node or its body's hears the Stay step of such a pair.
+  bool listensForStay(const Collider& c, bool trigger) const;
   void unreport(ContactPair& p);
 };
 

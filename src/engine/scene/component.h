@@ -27,8 +27,10 @@ enum StepBits : uint32_t {
   kStepPointer = 1u << 5,       // any of the pointer steps below
   kStepPointerPress = 1u << 6,  // OnPointerDown, OnPointerUp
   kStepPointerClick = 1u << 7,
-  kStepPointerHover = 1u << 8,  // OnPointerEnter, OnPointerExit
-  kStepDrag = 1u << 9,          // OnBeginDrag, OnDrag, OnEndDrag
+  kStepPointerHover = 1u << 8,    // OnPointerEnter, OnPointerExit
+  kStepDrag = 1u << 9,            // OnBeginDrag, OnDrag, OnEndDrag
+  kStepCollisionStay = 1u << 10,  // OnCollisionStay, besides kStepCollision
+  kStepTriggerStay = 1u << 11,    // OnTriggerStay, besides kStepTrigger
 };
 
 class Component : public Object {
@@ -126,11 +128,12 @@ struct ComponentSteps {
     if (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>)
       m |= kStepCollision;
     if (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>)
-      m |= kStepCollision;
+      m |= kStepCollision | kStepCollisionStay;
     if (!std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>)
       m |= kStepCollision;
     if (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>) m |= kStepTrigger;
-    if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) m |= kStepTrigger;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+      m |= kStepTrigger | kStepTriggerStay;
     if (!std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>) m |= kStepTrigger;
     if (!std::is_same_v<decltype(&T::OnJointBreak), void (Component::*)(Joint&)>) m |= kStepJointBreak;
     using P = void (Component::*)(const PointerEvent&);

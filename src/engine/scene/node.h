@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -156,8 +158,15 @@ T& Node::add(A&&... args) {
 
 template <class T>
 T* Node::get() const {
-  for (auto& c : components_)
-    if (auto* p = dynamic_cast<T*>(c.get())) return p;
+  if constexpr (std::is_final_v<T>) {
+    // A class that nothing derives from is told by its exact type, without a walk through its bases:
+    // the layout asks every widget for its rectangle and its fitter each frame.
+    for (auto& c : components_)
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  } else {
+    for (auto& c : components_)
+      if (auto* p = dynamic_cast<T*>(c.get())) return p;
+  }
   return nullptr;
 }
 

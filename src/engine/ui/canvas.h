@@ -18,7 +18,7 @@ TB_ENUM(CanvasScaleMode, uint8_t, ConstantPixelSize, ScaleWithScreenSize)
 /// Shrink fills the screen with it, MatchWidthOrHeight blends the two axes by `matchWidthOrHeight`.
 TB_ENUM(ScreenMatchMode, uint8_t, Expand, Shrink, MatchWidthOrHeight)
 
-class Canvas : public Component {
+class Canvas final : public Component {
   TB_COMPONENT(Canvas, Component)
  public:
   static constexpr Vec2 kReferenceResolution{1100, 600};

@@ -13,7 +13,7 @@ namespace engine {
 class RectTransform;
 
 /// Overrides what a layout group reads of one child. Negative sizes mean "not set".
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
   TB_COMPONENT(LayoutElement, Component)
  public:
   bool ignoreLayout = false;
@@ -116,7 +116,7 @@ class GridLayoutGroup : public LayoutGroup {
 TB_ENUM(FitMode, uint8_t, Unconstrained, MinSize, PreferredSize)
 
 /// Sizes this node to its content along the chosen axes.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
   TB_COMPONENT(ContentSizeFitter, Component)
  public:
   FitMode horizontalFit = FitMode::Unconstrained;

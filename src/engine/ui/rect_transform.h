@@ -12,7 +12,7 @@ namespace engine {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   TB_COMPONENT(RectTransform, Component)
  public:
   Vec2 anchorMin{0.5f, 0.5f};

@@ -154,6 +154,9 @@ void ThorHammerController::OnCollisionEnter(const engine::Collision& collision) 
   blast.forceMode = engine::ForceMode::Force;
   blast.reach = Blast::Reach::AttachedBody;
   blast.source = &node();
+  // In a hand the hammer has its holder's layer: the blow spares the holder and its team, as the
+  // gauntlet spares its wearer's.
+  if (isHumanHolding) blast.excludeLayer = node().layer();
   blast.burn = true;
   blast.effect = BodyEffects::prefab(scene(), PyxenFramework::PrefabName::LightningExplosion);
   blast.effectScaled = false;

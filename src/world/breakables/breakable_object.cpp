@@ -104,7 +104,7 @@ void BreakableObject::piecesOnTriggerGround(Node* container) {
     PyxenFramework::TransformExtension::ChangeLayerChilds(*child, *layer);
 }
 
-void BreakableObject::despawnSelf() { SimplePool::Despawn(&node()); }
+void BreakableObject::despawnSelf() { SimplePool::Release(&node()); }
 
 void BreakableObject::destroySelf() {
   if (GameplayMgr* sandbox = sandboxOf(scene()))

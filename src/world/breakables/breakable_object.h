@@ -56,7 +56,8 @@ class BreakableObject : public BaseObjectController, public IDamage {
   void scatterPieces(engine::Node& container, const std::function<float()>& strength);
   /// The pieces are dragged with the object but stay out of the way of the living until they fall off.
   void piecesOnTriggerGround(engine::Node* container);
-  /// The despawn of an object that leaves an effect behind.
+  /// Out of play, for an object that leaves an effect behind: back to its pool, or destroyed when the
+  /// sandbox placed it from its template.
   void despawnSelf();
   /// Hides the HUD's control panels when this object is the selected one, and destroys it.
   void destroySelf();

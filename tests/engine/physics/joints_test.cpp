@@ -203,6 +203,14 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   auto [ra, follower] = pair("follower", 9);
   auto& r = follower->add<RelativeJoint>();
   r.connectedBody = ra->get<Rigidbody>();
+  // Measured from a point of a turned body set by hand: kept at that point, whatever its origin.
+  auto [ga, gripped] = pair("gripped", 12);
+  ga->setRotation(90);
+  auto& g = gripped->add<RelativeJoint>();
+  g.connectedBody = ga->get<Rigidbody>();
+  g.autoConfigureConnectedAnchor = false;
+  g.connectedAnchor = {0.5f, 0};
+  g.autoConfigureOffset = false;
   steps(1);
   slider->get<Rigidbody>()->setVelocity({5, 5});
   rope->get<Rigidbody>()->setVelocity({5, 0});
@@ -215,6 +223,7 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   EXPECT_NEAR(held->position().y, 8, 0.05f);
   EXPECT_NEAR(follower->position().y, 9, 0.05f);  // pulled back to its offset
   EXPECT_NEAR(r.linearOffset.x, 2, 1e-4);
+  EXPECT_NEAR(distance(gripped->position(), {0, 12.5f}), 0, 0.05f);
 }
 
 TEST_F(PhysicsTest, DegenerateShapesAndJointsNeverReachBox2D) {

@@ -19,7 +19,7 @@ using namespace engine;
 struct ContactLog : Component {
   TB_COMPONENT(ContactLog, Component)
  public:
-  int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerExits = 0;
+  int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerStays = 0, triggerExits = 0;
   Vec2 lastImpulse, lastRelativeVelocity;
   std::vector<ContactPoint> lastPoints;
   int touching() const { return enters - exits; }
@@ -32,6 +32,7 @@ struct ContactLog : Component {
   void OnCollisionStay(const Collision&) override { ++stays; }
   void OnCollisionExit(const Collision&) override { ++exits; }
   void OnTriggerEnter(Collider&) override { ++triggerEnters; }
+  void OnTriggerStay(Collider&) override { ++triggerStays; }
   void OnTriggerExit(Collider&) override { ++triggerExits; }
 };
 

@@ -17,6 +17,38 @@ TEST_F(PhysicsTest, BoxFallsAndComesToRestOnTheGround) {
   EXPECT_FALSE(b.get<Rigidbody>()->isAwake());  // settled bodies sleep
 }
 
+/// Hears the beginnings and ends of contacts only, as most game components do.
+struct EnterExitOnly : Component {
+  TB_COMPONENT(EnterExitOnly, Component)
+ public:
+  int enters = 0, exits = 0, triggerEnters = 0;
+  void OnCollisionEnter(const Collision&) override { ++enters; }
+  void OnCollisionExit(const Collision&) override { ++exits; }
+  void OnTriggerEnter(Collider&) override { ++triggerEnters; }
+};
+
+TEST_F(PhysicsTest, StayStepsReachTheirListenersBesideComponentsThatHearOnlyEnterAndExit) {
+  // Stay is sent only where a component hears it; on a node with both kinds, each gets its own steps.
+  ground();
+  Node& both = box("both", {0, 1});
+  auto& stayLog = both.add<ContactLog>();
+  auto& enterOnly = both.add<EnterExitOnly>();
+  Node& plain = box("plain", {3, 1});
+  auto& plainLog = plain.add<EnterExitOnly>();
+  Node& zone = box("zone", {6, 0.7f}, {2, 1}, nullptr, RigidbodyType::Static);  // clear of the ground
+  zone.get<BoxCollider>()->isTrigger = true;
+  auto& zoneLog = zone.add<ContactLog>();
+  box("inside", {6, 1});
+  steps(60);
+  EXPECT_EQ(enterOnly.enters, 1);
+  EXPECT_EQ(stayLog.enters, 1);
+  EXPECT_GT(stayLog.stays, 10);
+  EXPECT_EQ(plainLog.enters, 1);
+  EXPECT_EQ(plainLog.exits, 0);
+  EXPECT_EQ(zoneLog.triggerEnters, 1);
+  EXPECT_GT(zoneLog.triggerStays, 10);
+}
+
 TEST_F(PhysicsTest, ContactStepsReachTheCollidersNodeAndTheBodysNode) {
   ground();
   Node& body = scene.createNode("body");

@@ -53,6 +53,19 @@ class VehicleMaps : public sandbox_testing::SandboxTest {
   }
 };
 
+TEST_F(VehicleMaps, EachLandsWholeFromATapAndFromAUnitHigher) {
+  for (ObjectID id : {ObjectID::Motobike, ObjectID::PickupTruck, ObjectID::Jeep, ObjectID::Bus})
+    for (float y : {1.3f, 2.3f}) {
+      SCOPED_TRACE(engine::enumName(id) + " from " + std::to_string(y));
+      engine::Node* node = tap(id, {0, y});
+      ASSERT_TRUE(node);
+      frames(150);
+      EXPECT_TRUE(partsOff(node->require<BaseVehicleController>()).empty());
+      gameplay().ClearEverything();
+      frames(2);
+    }
+}
+
 TEST_F(VehicleMaps, ABombDroppedBesideAVehicleTearsPartsOffThatStayOffInASavedMap) {
   for (ObjectID id : {ObjectID::Motobike, ObjectID::PickupTruck, ObjectID::Jeep, ObjectID::Bus}) {
     SCOPED_TRACE(engine::enumName(id));
