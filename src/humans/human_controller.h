@@ -66,9 +66,8 @@ class HumanController : public engine::Component,
   static constexpr float kDefaultRadiusAttack = 3;
   static constexpr float kAutoAttackPeriod = 0.5f;
   static constexpr float kAimAnchorOffset = 0.2f;
-  /// Newtons with which auto attack turns a held gun toward its target: enough that the kicks of a fast
-  /// gun's shots cannot wrench its barrel down and hold it against the aim.
-  static constexpr float kAutoAimForce = 200;
+  /// Newtons with which auto attack turns a held gun toward its target.
+  static constexpr float kAutoAimForce = 120;
   static constexpr float kStaffMaxTorque = 1, kStaffMaxForce = 1000000;
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;

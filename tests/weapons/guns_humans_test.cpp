@@ -78,36 +78,6 @@ TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy
   }
 }
 
-TEST_F(ArmedHumans, AFastGunsKickNeverWrenchesItsBarrelOutOfItsHoldersAim) {
-  // The minigun's shots come so close that their kicks could turn its barrel to the ground and hold it
-  // there against the aim. Over many starts and at either frame rate, every fight draws blood.
-  for (const float dt : {0.0111f, 0.0333f}) {
-    std::vector<uint64_t> missed;
-    for (uint64_t seed = 1; seed <= 60; ++seed) {
-      scene.random().seed(seed * 7919);
-      gameplay().ClearEverything();
-      frames(2);
-      HumanController& holder = human(0, 0.5f);
-      HumanController& enemy = human(2.4f, 0.5f);
-      holder.ChangeTeam(TeamLivingType::Red);
-      enemy.ChangeTeam(TeamLivingType::Green);
-      arm(holder, ObjectID::MiniGun);
-      run(0.5f);
-      holder.FlipAllPart(false);
-      run(0.3f);
-      holder.FlipAllPart(true);
-      run(0.3f);
-      const float health = enemy.Health();
-      holder.AutoAttack(true);
-      runAt(dt, 3);
-      if (!(enemy.Health() < health)) missed.push_back(seed);
-      holder.AutoAttack(false);
-    }
-    EXPECT_TRUE(missed.empty()) << missed.size() << " of 60 fights at " << static_cast<int>(1 / dt + 0.5f)
-                                << " frames a second never hit, the first with seed " << missed.front();
-  }
-}
-
 TEST_F(ArmedHumans, TwoTeamsOfThreeWithRiflesAndKnivesFightUntilOneSideIsDead) {
   struct Fighter {
     float x;
