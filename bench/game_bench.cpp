@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,13 @@ constexpr float kCrate = 0.42f;  // a crate's pitch in a heap, a little over its
 constexpr float kHumanSpacing = 3;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+/// The processor time this thread has used.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 void useAssets() {
   static const bool found = tumblebox::useAssets("/proc/self/exe").has_value();
@@ -178,7 +186,7 @@ void armedFight(Session& s, int crates) {
   }
 }
 
-/// Every so often a grenade, pin pulled, over the middle of the hall, or fire on a pile.
+/// Every so often a grenade, pin pulled, over the middle of the hall, or fire on a pile; one frame.
 void throwSomething(Session& s, int beat) {
   const float x = humanX(beat % kHumans);
   if (beat % 2 == 0) {
@@ -194,19 +202,30 @@ void BM_FightFrames(benchmark::State& state) {
   constexpr float kFight = 10;  // seconds measured
   constexpr int kBeatFrames = 90;
   auto session = sandboxSession();
+  // A first grenade and a first fire, away in a corner, before the fight: the first drop of a kind in
+  // a run parses its template and reads its sounds, which the warm case measures on its own.
+  session->play("spawn Grenade -20 10\nspawn Fire 20 10\nwait 4\nclear\n");
   armedFight(*session, 100);
   engine::Physics& physics = session->scene().physics();
-  std::vector<double> frames, stepped;
+  // Frames are timed on the thread's own clock: the machine is shared, and a frame put off by another
+  // program is not the game's. The wall clock's 99th percentile is reported beside it.
+  std::vector<double> frames, stepped, wall;
   int armed = 0;
   for (HumanController* h : humans()) armed += h->holdingWeapon ? 1 : 0;
   for (auto _ : state) {
     const int count = static_cast<int>(kFight / kFrame);
     for (int f = 0; f < count; ++f) {
-      if (f % kBeatFrames == 0) throwSomething(*session, f / kBeatFrames);
       const uint32_t stepsBefore = physics.stepCount();
+      const double cpuStart = threadSeconds();
       const auto start = Clock::now();
-      session->app().frame(kFrame, false);
-      const double t = seconds(Clock::now() - start);
+      // A drop runs its frame itself, with the item made in it, as a tap makes it.
+      if (f % kBeatFrames == 0) {
+        throwSomething(*session, f / kBeatFrames);
+      } else {
+        session->app().frame(kFrame, false);
+      }
+      wall.push_back(seconds(Clock::now() - start));
+      const double t = threadSeconds() - cpuStart;
       frames.push_back(t);
       if (physics.stepCount() != stepsBefore) stepped.push_back(t);
     }
@@ -221,6 +240,7 @@ void BM_FightFrames(benchmark::State& state) {
   state.counters["p99_over_median"] = p99 / median;
   state.counters["mean_ms"] = 1e3 * total / static_cast<double>(frames.size());
   state.counters["max_ms"] = 1e3 * percentile(frames, 1);
+  state.counters["wall_p99_ms"] = 1e3 * percentile(wall, 0.99);
   state.counters["armed"] = armed;
   state.counters["alive_after"] = living;
 }

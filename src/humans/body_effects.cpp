@@ -25,8 +25,10 @@ const engine::Template* prefab(engine::Scene& scene, PrefabName name) {
 }
 
 void SpawnBloodSplash(engine::Scene& scene, engine::Vec2 point) {
-  const PrefabName which = kSplashes[scene.random().rangeInt(0, 4)];
-  const engine::Template* splash = prefab(scene, which);
+  // All four are read with the first wound, so that no later one parses a template mid-fight.
+  const engine::Template* splashes[std::size(kSplashes)];
+  for (size_t i = 0; i < std::size(kSplashes); ++i) splashes[i] = prefab(scene, kSplashes[i]);
+  const engine::Template* splash = splashes[scene.random().rangeInt(0, 4)];
   if (!splash) return;
   const float turn = static_cast<float>(scene.random().rangeInt(0, kFullTurn));
   engine::Node& stain = SimplePool::Spawn(*splash, point, turn);

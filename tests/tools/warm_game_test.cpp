@@ -48,9 +48,12 @@ TEST(WarmGame, ShotWoundAndBlastLoadNothingOnceWarm) {
   shotWoundAndBlast(s);
   auto& templates = s.scene().require<engine::Templates>();
   const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
-  shotWoundAndBlast(s);
-  EXPECT_EQ(templates.parseCount(), parsed);
-  EXPECT_EQ(engine::Image::decodeCount(), decoded);
+  // Wounds pick among their effects at random: a few rounds meet every one of them.
+  for (int round = 0; round < 3; ++round) {
+    shotWoundAndBlast(s);
+    EXPECT_EQ(templates.parseCount(), parsed) << "round " << round;
+    EXPECT_EQ(engine::Image::decodeCount(), decoded) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Every piercing blade as it ships, on the real physics: pushed into a standing human it sticks in the
 // flesh, holds the body on the blade and lets go when a finger pulls it back off, upright or upside
-// down; thrown at a robot it pierces nothing, and only the ice and energy blades cut metal.
+// down; thrown through a human nobody holds, it comes out of every limb it went through; thrown at a robot it
+// pierces nothing, and only the ice and energy blades cut metal.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "weapons/blade_fixture.h"
 #include "weapons/blades/piercing_blade.h"
@@ -108,6 +111,42 @@ TEST_F(Blades, EachSticksInFleshHoldsItAndIsPulledOffItsTip) {
       run(0.1f);
     }
 }
+
+/// A blade thrown through a human nobody holds, each in a scene of its own: pulled out briskly or slowly.
+struct ThrownCase {
+  BladeCase blade;
+  float pullSeconds;
+};
+class ThrownBlade : public Blades, public ::testing::WithParamInterface<ThrownCase> {};
+
+TEST_P(ThrownBlade, HoldsSeveralLimbsAndAFingerPullsItOutOfAll) {
+  const ThrownCase& c = GetParam();
+  standingHuman(ObjectID::TomatoMan2, 0, 1);
+  run(0.3f);
+  PiercingBlade& blade = throwAt(c.blade, false);
+  run(0.6f);
+  EXPECT_GE(blade.dictSliderJoints.size(), 2u) << "through more than one limb";
+  // Nobody holds the body: the finger's pull drags it a little and slides it off the blade, and what has
+  // slid off is not caught again as the blade goes on past it.
+  slide(blade, -2.5f, c.pullSeconds);
+  run(0.3f);
+  EXPECT_TRUE(blade.dictSliderJoints.empty());
+  EXPECT_FALSE(blade.frictionJoint2D);
+  EXPECT_EQ(blade.watchers(), 0);
+}
+
+std::vector<ThrownCase> thrownCases() {
+  std::vector<ThrownCase> out;
+  for (const BladeCase& b : kBlades)
+    if (b.id != ObjectID::CrossbowArrow)  // shot from a bow, never thrown by hand
+      for (float seconds : {0.8f, 1.2f}) out.push_back({b, seconds});
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Blades, ThrownBlade, ::testing::ValuesIn(thrownCases()),
+                         [](const ::testing::TestParamInfo<ThrownCase>& info) {
+                           return engine::enumName(info.param.blade.id) +
+                                  (info.param.pullSeconds < 1 ? "Briskly" : "Slowly");
+                         });
 
 TEST_F(Blades, MetalIsNeverPiercedAndOnlyTheIceAndEnergyBladesHurtIt) {
   for (const BladeCase& c : kBlades) {

@@ -193,6 +193,8 @@ class Monkey {
     const Vec2 dir = random_.onUnitCircle();
     const float from = random_.range(20, 300), to = random_.range(20, 300);
     const int frames = random_.rangeInt(5, 60);
+    for (const Vec2 end : {centre + dir * from, centre - dir * from, centre + dir * to, centre - dir * to})
+      if (!offQuit(end)) return;
     note("pinch at {:.0f},{:.0f} from {:.0f} to {:.0f} px over {} frames", centre.x, centre.y, from, to,
          frames);
     d_.press(1, centre + dir * from);

@@ -157,6 +157,8 @@ void GameplayMgr::ResetGame() {
   }
   PyxenFramework::UltilsFuntion::ChangeTimeScale(scene(), 1);
   ClearEverything();
+  // Nothing is chosen in a new game: a power left chosen would act, with no item, at the first touch.
+  categorySelected = CategoryItemType::Material;
   itemSelected = ObjectID::None;
   livingObjects.clear();
   allObjects.clear();

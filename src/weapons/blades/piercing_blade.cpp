@@ -60,6 +60,7 @@ void PiercingBlade::pierceContact(const engine::Collision& collision, PierceAnch
   // each other down.
   if (isHumanHolding || collision.contacts.empty() || !collision.rigidbody) return;
   engine::Node& other = collision.node();
+  if (justSlidOff(other)) return;
   const Vec2 point = collision.contacts[0].point;
   if (!full() && !holds(other)) {
     Vec2 local = node().inverseTransformPoint(point);
@@ -108,10 +109,19 @@ engine::Routine PiercingBlade::ieCheckOutObject(engine::Ref<engine::SliderJoint>
                                                 engine::Ref<engine::Node> target) {
   ++watchers_;
   co_await engine::Seconds(kFirstCheckDelay);
+  // Whether the object has been on the blade short of the break point: one anchored past it from the
+  // start comes off at once and may be caught again further in.
+  bool wasOn = false;
   for (;;) {
     bool free = !target || !target->activeInHierarchy() || !joint;
     if (!free) {
-      free = joint->jointTranslation() > jointTranslationBreak * std::abs(lengthScale());
+      const bool past = joint->jointTranslation() > jointTranslationBreak * std::abs(lengthScale());
+      if (past && wasOn) {
+        std::erase_if(slidOff_, [](const auto& e) { return !e.first; });
+        slidOff_[target] = scene().time().time;
+      }
+      wasOn = wasOn || !past;
+      free = past;
     }
     if (free) {
       release(target, joint);
@@ -120,6 +130,11 @@ engine::Routine PiercingBlade::ieCheckOutObject(engine::Ref<engine::SliderJoint>
     }
     co_await engine::NextFrame();
   }
+}
+
+bool PiercingBlade::justSlidOff(engine::Node& target) const {
+  const auto it = slidOff_.find(engine::Ref<engine::Node>(target));
+  return it != slidOff_.end() && scene().time().time - it->second < kSlidOffGrace;
 }
 
 void PiercingBlade::release(const engine::Ref<engine::Node>& target,
@@ -139,6 +154,7 @@ void PiercingBlade::ResetConnectJoint() {
   for (auto& [target, joint] : dictSliderJoints)
     if (joint) joint->destroy();
   dictSliderJoints.clear();
+  slidOff_.clear();
   if (frictionJoint2D) frictionJoint2D->destroy();
   frictionJoint2D = nullptr;
 }

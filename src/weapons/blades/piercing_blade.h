@@ -29,6 +29,9 @@ class PiercingBlade : public BaseObjectController {
   static constexpr const char* kBladeTag = "Blade";
   /// Seconds before a new pierce is first tested for coming free.
   static constexpr float kFirstCheckDelay = 0.03f;
+  /// Game seconds for which an object that has slid off the tip is not pierced again: a blade pulled
+  /// out of a body would otherwise catch the limb it has just left on its way back.
+  static constexpr float kSlidOffGrace = 0.5f;
 
   engine::Ref<engine::SliderJoint> sliderJoint2D;
   bool isPierce = false;
@@ -79,12 +82,16 @@ class PiercingBlade : public BaseObjectController {
   /// while a human holds the blade.
   void pierceContact(const engine::Collision& collision, PierceAnchor anchor, bool drag);
   void resetWatchers() { watchers_ = 0; }
+  /// It slid off the tip less than the grace ago.
+  bool justSlidOff(engine::Node& target) const;
 
  private:
   void addDrag(engine::Rigidbody& target, engine::Vec2 connectedAnchor);
   void release(const engine::Ref<engine::Node>& target, const engine::Ref<engine::SliderJoint>& joint);
 
   int watchers_ = 0;
+  /// What slid off the tip lately, with the game time it came free.
+  std::unordered_map<engine::Ref<engine::Node>, double> slidOff_;
 };
 
 }  // namespace Bramwick
