@@ -143,3 +143,22 @@ TEST_F(HudActions, AutoAttackShowsTheRangeWhileItsPanelIsOpenAndTakesItAwayWithI
   EXPECT_FALSE(shows("panelChangeRangeAttack"));
   EXPECT_FALSE(humanController.goRangeAttack->activeInHierarchy()) << "no circle left behind on the map";
 }
+
+TEST_F(HudActions, TheQuickHoldNeverPutsALimbInAHand) {
+  engine::Node& taker = spawn(ObjectID::TomatoMan2, {-0.5f, 1.2f});
+  engine::Node& other = spawn(ObjectID::TomatoMan2, {0.5f, 1.2f});
+  gameplay().livingObjects.emplace_back(taker);  // as a drop from the bar lists them
+  gameplay().livingObjects.emplace_back(other);
+  run(1.5f);
+  engine::Node* limb = nullptr;
+  for (const auto& child : other.children())
+    if (child->get<Bramwick::BaseBodyPartController>()) limb = child.get();
+  ASSERT_TRUE(limb);
+
+  // The finger carries a human by a limb: the nearest human is its own, and nobody takes it in hand.
+  gameplay().holdingObject = limb;
+  ui().OnClickAction(C::FireArm, A::QuickHoldWeapon, nullptr);
+  frames(2);
+  EXPECT_FALSE(other.require<Bramwick::HumanController>().IsHoldingWeapon());
+  EXPECT_FALSE(taker.require<Bramwick::HumanController>().IsHoldingWeapon());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/scroll_rect.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "hud_fixture.h"
@@ -77,4 +78,30 @@ TEST_F(Hud, ChoosingAToolPutsItsMenuAwaySoTheMapIsFreeToUseIt) {
   click("bt_tool");  // the tab opens it again, the rope still chosen
   EXPECT_TRUE(shows("menuTool"));
   EXPECT_TRUE(marked(widget("Rope")));
+}
+
+TEST_F(Hud, PullingAnItemOutOfTheMaterialGridLeavesTheGridWhereItWas) {
+  openHud();
+  click("tabMaterial");
+  engine::Node& menu = *ui().dictMenuGroupItems.at(CategoryItemType::Material).menu;
+  auto* scroll = menu.getInChildren<engine::ScrollRect>();
+  ASSERT_TRUE(scroll);
+  // Scrolled to its end, the last row showing: the finger pulls the tree out and goes down the map.
+  scroll->setNormalizedPosition({0, 0});
+  frames(2);
+  const float endY = scroll->content->anchoredPosition.y;
+  engine::UiQuery query(uiSystem());
+  auto from = query.tapPoint(widget("Tree"));
+  ASSERT_TRUE(from) << query.describe(widget("Tree"));
+  input.fingerDown(1, *from);
+  frames(1);
+  for (int i = 1; i <= 30; ++i) {
+    input.fingerMove(1, *from + engine::Vec2{12.0f * i, -8.0f * i});
+    frames(1);
+  }
+  EXPECT_NEAR(scroll->content->anchoredPosition.y, endY, 0.5);
+  input.fingerUp(1, *from + engine::Vec2{360, -240});
+  run(1);
+  EXPECT_NEAR(scroll->content->anchoredPosition.y, endY, 0.5);
+  EXPECT_NEAR(scroll->normalizedPosition().y, 0, 0.01);
 }

@@ -246,12 +246,14 @@ def bus():
     headlight(body, 404, 40, 6)
     body.fill(box(6, 38, 4, 12), "blood")                                # tail light
     body.fill(box(7, 42, 2, 3), "tomato-light")
-    railing = Layer(W, H)                                                # drawn over the riders' legs
-    railing.shape(box(16, 134, 378, 24), "gold")
-    railing.fill(box(18, 152, 374, 2), "wood")
-    railing.fill(box(18, 142, 374, 3), "cloth-navy")
-    for x in range(40, 392, 44):
-        railing.fill(box(x, 136, 2, 16), "wood")
+    # The top deck's railing, drawn over the riders' legs: a handrail, a knee rail and a kick plate on
+    # posts, open between them so that the seats and their riders show through.
+    railing = Layer(W, H)
+    rails = box(16, 154, 378, 4) | box(16, 144, 378, 3) | box(16, 134, 378, 4)
+    for x in list(range(16, 390, 42)) + [390]:
+        rails |= box(x, 134, 4, 24)
+    railing.shape(rails, "gold")
+    railing.paint(box(16, 145, 378, 1), "cloth-navy")
     front_bumper = Layer(W, H)
     front_bumper.shape(rounded(404, 10, 16, 20, 4), "chrome")
     rear_bumper = Layer(W, H)
@@ -266,9 +268,15 @@ def bus():
         seat = Layer(W, H)
         seat.shape(box(x + 10, 134, 8, 15), "iron")                      # pedestal
         seat.shape(rounded(x, 147, 30, 10, 3), "red")                    # cushion
-        seat.shape(rounded(x - 2, 147, 8, 38, 3), "red")                 # back, at the rear
+        # the back, at the rear, leaning back and padded, a chrome grab handle over its top
+        lean = {j: (181 - j) * 3 // 34 for j in range(147, 182)}
+        back = {(i + lean[j], j) for j in range(147, 182) for i in range(x - 2, x + 8)}
+        back -= {(x - 2, 181), (x + 7 + lean[181], 181), (x - 2, 180)}
+        seat.shape(back, "red")
+        seat.paint({(x + lean[j], j) for j in range(152, 178)}, "tomato-light")
+        seat.paint({(x + 3 + lean[j], j) for j in range(152, 178)}, "blood-shade")
+        seat.shape(box(x - 1, 182, 8, 3) - box(x + 1, 182, 4, 2), "chrome")
         seat.paint(box(x + 2, 154, 24, 1), "tomato-light")
-        seat.paint(box(x, 178, 2, 5), "tomato-light")
         parts[f"seat{i + 1}"] = seat
     return "Bus", body, parts, railing
 

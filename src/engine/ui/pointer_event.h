@@ -31,6 +31,9 @@ struct PointerEvent {
   bool dragging = false;
   /// The press landed on a world collider rather than on a widget.
   bool overWorld = false;
+  /// The press ends without the finger lifting: the system cancelled the touch, or the game took the
+  /// finger from the screens.
+  bool canceled = false;
 };
 
 }  // namespace engine

@@ -148,6 +148,11 @@ void ScrollRect::OnEndDrag(const PointerEvent& e) {
   if (e.fingerId != dragFinger_) return;
   dragging_ = false;
   dragFinger_ = -1;
+  // A drag that was taken away was never the player's scroll: the content goes back where it was.
+  if (e.canceled && content) {
+    velocity_ = {};
+    setContentPosition(contentStart_);
+  }
 }
 
 void ScrollRect::OnUpdate() {

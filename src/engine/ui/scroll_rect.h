@@ -37,6 +37,7 @@ class ScrollRect : public Component {
   void OnUpdate() override;
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
+  /// A cancelled drag puts the content back where the drag found it.
   void OnEndDrag(const PointerEvent& e) override;
 
   /// Wheel steps; positive (away from the player) shows what lies above, or to the left.

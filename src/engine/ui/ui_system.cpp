@@ -273,6 +273,7 @@ void UiSystem::press(Pointer& p) {
 }
 
 void UiSystem::move(Pointer& p) {
+  if (p.taken) return;
   Vec2 world;
   bool overWorld;
   Node* hit = pick(p.position, overWorld, world);
@@ -297,7 +298,14 @@ void UiSystem::move(Pointer& p) {
 
 void UiSystem::release(Pointer& p, bool canceled) {
   p.ended = true;
+  if (p.taken) return;
+  letGo(p, canceled);
+  updateHover(p, nullptr);
+}
+
+void UiSystem::letGo(Pointer& p, bool canceled) {
   PointerEvent e = eventOf(p);
+  e.canceled = canceled;
   if (Node* pressed = p.pressed.get()) {
     sendPointer(*pressed, PointerEventType::PointerUp, e);
     const Node* top = p.overWorld ? pressed : nullptr;
@@ -305,10 +313,23 @@ void UiSystem::release(Pointer& p, bool canceled) {
     if (!canceled && p.eligibleForClick && clickHandler == pressed && (pressed = p.pressed.get()))
       sendPointer(*pressed, PointerEventType::PointerClick, eventOf(p));
   }
-  if (p.dragging)
-    if (Node* d = p.dragged.get()) sendPointer(*d, PointerEventType::EndDrag, eventOf(p));
+  if (p.dragging) {
+    PointerEvent end = eventOf(p);
+    end.canceled = canceled;
+    if (Node* d = p.dragged.get()) sendPointer(*d, PointerEventType::EndDrag, end);
+  }
   p.dragging = false;
-  updateHover(p, nullptr);
+}
+
+void UiSystem::releaseFinger(int fingerId) {
+  auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.fingerId == fingerId; });
+  if (it == pointers_.end() || it->ended || it->taken) return;
+  letGo(*it, true);
+  updateHover(*it, nullptr);
+  it->pressed.reset();
+  it->dragged.reset();
+  it->eligibleForClick = false;
+  it->taken = true;
 }
 
 void UiSystem::updateHover(Pointer& p, Node* target) {

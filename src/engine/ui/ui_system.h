@@ -73,6 +73,9 @@ class UiSystem : public SceneSystem {
   void processTouches(const std::vector<Touch>& touches);
   /// Ends every press in progress as cancelled.
   void cancelPointers();
+  /// The game takes the finger from the screens (an item pulled out of a list into the world): its press
+  /// and drag end as cancelled, and no widget hears of it again until it is lifted.
+  void releaseFinger(int fingerId);
   /// Wheel steps at a screen point; positive is away from the player.
   void processScroll(Vec2 at, float steps);
   /// Text typed and the editing keys pressed this frame, for the focused text field.
@@ -90,6 +93,7 @@ class UiSystem : public SceneSystem {
     Vec2 position, delta, pressPosition, worldPosition;
     Ref<Node> hit, hovered, pressed, dragged;
     bool overWorld = false, dragging = false, eligibleForClick = false, ended = false;
+    bool taken = false;  // by the game, with releaseFinger: no widget hears of it any more
   };
   const Pointer* pointer(int fingerId) const;
 
@@ -99,6 +103,8 @@ class UiSystem : public SceneSystem {
   void press(Pointer& p);
   void move(Pointer& p);
   void release(Pointer& p, bool canceled);
+  /// Ends the finger's press and drag without a click; the pointer itself stays until lifted.
+  void letGo(Pointer& p, bool canceled);
   void updateHover(Pointer& p, Node* target);
   PointerEvent eventOf(const Pointer& p) const;
   void refreshScreenSize();

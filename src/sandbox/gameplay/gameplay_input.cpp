@@ -371,6 +371,8 @@ void GameplayMgr::barDragTest() {
   if (!prefab) return;
   engine::Node& item = scene().require<engine::Templates>().instantiate(*prefab, {nullptr, at, 0.0f, {}});
   touch_.objectDrag = &item;
+  // The finger now carries the item: the bar's grid must not scroll along with it.
+  if (auto* ui = scene().service<engine::UiSystem>()) ui->releaseFinger(finger->fingerId);
   if (auto* live = item.get<ILiveObject>(); live && living) live->SetInitLayer(layerHumanAvailables.front());
   for (IGeneralObject* part : dragParts(item)) part->BeginDrag();
 }

@@ -34,6 +34,7 @@ void setLimbTeam(const engine::Node& object, PyxenFramework::TeamLivingType team
 void holdWeapon(engine::Node& human, engine::Rigidbody& body, GameplayMgr& gameplay) {
   auto* controller = human.get<HumanController>();
   if (!controller || controller->IsHoldingWeapon()) return;
+  if (body.node().get<BaseBodyPartController>()) return;  // a body is carried by the finger, not in a hand
   gameplay.ForceDropObject();
   controller->HoldWeapon(body);
 }

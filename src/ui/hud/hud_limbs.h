@@ -21,7 +21,8 @@ engine::Node* humanOfLimb(const engine::Node& object);
 /// The team of the limb's human.
 std::optional<PyxenFramework::TeamLivingType> limbTeam(const engine::Node& object);
 void setLimbTeam(const engine::Node& object, PyxenFramework::TeamLivingType team);
-/// The human takes the held body in its hand, unless it holds a weapon already.
+/// The human takes the held body in its hand, unless it holds a weapon already or the body is a limb
+/// (of another human, or a creature's).
 void holdWeapon(engine::Node& human, engine::Rigidbody& body, GameplayMgr& gameplay);
 /// The human becomes the one the control pad steers.
 void takeControl(engine::Node& human, GameplayMgr& gameplay);

@@ -81,6 +81,47 @@ TEST(Events, ScrollWinsOverClickOnceTheFingerMoves) {
   }
 }
 
+TEST(Events, AScrollWhoseFingerIsTakenAwayGoesBackAndHearsNoMore) {
+  // The game takes a finger that pulls an item out of a list; the system cancels a touch. Either way
+  // the list did not scroll for the player: it goes back to where the drag found it, past its end or not.
+  struct Case {
+    const char* name;
+    float startY;  // of the content before the press
+    Vec2 to;       // where the finger drags to, in canvas units
+    bool byGame;
+  };
+  const Case cases[] = {
+      {"taken by the game, dragged down past the top", 0, {0, -150}, true},
+      {"taken by the game, within the list", 300, {0, 180}, true},
+      {"cancelled by the system", 300, {0, 180}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiFixture f;
+    ScrollList list(f);
+    list.content->setAnchoredPosition({0, c.startY});
+    f.drag(list.at({0, 100}), list.at(c.to), 4, false);
+    ASSERT_TRUE(list.scroll->dragging());
+    ASSERT_GT(std::abs(list.y() - c.startY), 20);
+    if (c.byGame) {
+      f.ui.releaseFinger(0);
+      f.frame();
+    } else {
+      f.frame({{0, list.at(c.to), {}, TouchPhase::Canceled}});
+    }
+    EXPECT_FALSE(list.scroll->dragging());
+    EXPECT_NEAR(list.y(), c.startY, 0.01);
+    EXPECT_EQ(list.scroll->velocity(), Vec2{});
+    // The finger goes on over the list and lifts there: nothing scrolls, nothing is clicked.
+    f.frame({{0, list.at({0, 250}), {}, TouchPhase::Moved}});
+    f.frame({{0, list.at({0, 250}), {}, TouchPhase::Ended}});
+    for (int i = 0; i < 30; ++i) f.frame();
+    EXPECT_NEAR(list.y(), c.startY, 0.01);
+    for (int clicks : list.clicks) EXPECT_EQ(clicks, 0);
+    for (Button* b : list.buttons) EXPECT_FALSE(b->isPressed());
+  }
+}
+
 TEST(Events, InertiaCoastsAndDecaysElasticEndsSpringBackWheelScrolls) {
   UiFixture f;
   ScrollList list(f);
