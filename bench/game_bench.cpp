@@ -40,7 +40,7 @@ using tumblebox::drive::Session;
 
 constexpr float kFrame = engine::App::kSimulatedFrame;
 constexpr int kHumans = 13;
-// The hall of the first map: floor at y 0, walls inside x ±22.
+// The meadow, where the sandbox opens: floor at y 0, walls inside x ±26.
 constexpr float kCrate = 0.42f;  // a crate's pitch in a heap, a little over its side
 constexpr float kHumanSpacing = 3;
 
@@ -58,7 +58,7 @@ void useAssets() {
   if (!found) throw std::runtime_error("cannot find the game's assets");
 }
 
-/// The sandbox of the first map, entered as the driver enters it.
+/// The sandbox, entered as the driver's `sandbox` enters it: the meadow.
 std::unique_ptr<Session> sandboxSession() {
   useAssets();
   auto session = std::make_unique<Session>();
@@ -186,7 +186,7 @@ void armedFight(Session& s, int crates) {
   }
 }
 
-/// Every so often a grenade, pin pulled, over the middle of the hall, or fire on a pile; one frame.
+/// Every so often a grenade, pin pulled, over the middle of the map, or fire on a pile; one frame.
 void throwSomething(Session& s, int beat) {
   const float x = humanX(beat % kHumans);
   if (beat % 2 == 0) {

@@ -4,6 +4,7 @@
 
 #include "sandbox/connection_tools_fixture.h"
 #include "sandbox/tools/base_rope_controller.h"
+#include "support/temp_folder.h"
 
 using namespace testing_support;
 using PyxenFramework::ParaTexts;
@@ -80,6 +81,7 @@ TEST_F(SavedLinks, DamagedStringsLeaveTheLinkOutAndTheLoadGoesOn) {
       {"a missing second end", {"Object_0", "Object_9", "0", "0", "0", "0", "0", "0", "1"}, false},
       {"no first end", {"", "Object_1", "0", "0", "0", "0", "0", "0", "1"}, false},
   };
+  LogRecorder log;
   for (ObjectID tool : {ObjectID::Rope, ObjectID::WoodLath, ObjectID::Spring}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(engine::enumName(tool) + ": " + c.what);
@@ -91,6 +93,8 @@ TEST_F(SavedLinks, DamagedStringsLeaveTheLinkOutAndTheLoadGoesOn) {
       frames(1);
     }
   }
+  EXPECT_FALSE(log.contains("spawned from a pool"))
+      << "a link read from a map leaves without a pool of its own";
   // The rope takes its rest length with a comma as well as with a point.
   engine::Node& rope = restoredVisual(ObjectID::Rope);
   rope.require<ISaveLoadObject>().SetParasObject(cases[0].paras, nullptr);

@@ -89,7 +89,7 @@ void FixRestLength(engine::Joint& joint, float length) {
 void RemoveVisual(engine::Node& visual) {
   if (GameMgr::instance && GameMgr::instance->gameplayMgr)
     GameMgr::instance->gameplayMgr->RemoveObjectToList(visual);
-  PyxenFramework::SimplePool::Despawn(&visual);
+  PyxenFramework::SimplePool::Release(&visual);
 }
 
 void PlaySnap() {
