@@ -50,21 +50,44 @@ TONES = {
 
 
 class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top as the file stores it."""
+    """A grid of palette names (None is transparent), row 0 at the top as the file stores it, with an
+    opacity per pixel for glows. A script whose materials are shaded otherwise gives its own `tones`;
+    large drawings of flat areas (backdrops) set `merge_rows` to write runs of equal rows as one rectangle."""
 
-    def __init__(self, w, h):
+    tones = TONES
+    merge_rows = False
+
+    def __init__(self, w, h, fill=None):
         self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
+        self.px = [[fill] * w for _ in range(h)]
+        self.alpha = {}  # (x, y): opacity below 1
 
     def inside(self, x, y):
         return 0 <= x < self.w and 0 <= y < self.h
 
-    def set(self, x, y, c):
+    def set(self, x, y, c, a=1.0):
         if self.inside(x, y):
             self.px[y][x] = c
+            if a < 1:
+                self.alpha[(x, y)] = a
+            else:
+                self.alpha.pop((x, y), None)
 
     def get(self, x, y):
         return self.px[y][x] if self.inside(x, y) else None
+
+    def fill(self, cells, c, a=1.0):
+        for (x, y) in cells:
+            self.set(x, y, c, a)
+
+    def rect(self, x, y, w, h, c):
+        for j in range(max(0, y), min(self.h, y + h)):
+            for i in range(max(0, x), min(self.w, x + w)):
+                self.set(i, j, c)
+
+    def wrap_set(self, x, y, c):
+        """Sets a pixel of a tile that repeats sideways: x wraps around the width."""
+        self.set(x % self.w, y, c)
 
     def paint(self, x, y, c):
         """Sets a pixel only where something is drawn already (details stay inside the silhouette)."""
@@ -75,8 +98,9 @@ class Pic:
         return {(x, y) for y in range(self.h) for x in range(self.w) if self.px[y][x]}
 
     def shape(self, cells, material, outline=True):
-        """Fills the cells as one lit, shaded and outlined solid, light from the upper left."""
-        light, base, shade = TONES[material]
+        """Fills the cells as one lit, shaded and outlined solid, light from the upper left. The material
+        is a name in `tones` or a (light, base, shade) triple."""
+        light, base, shade = self.tones[material] if isinstance(material, str) else material
         for (x, y) in cells:
             up, left = (x, y - 1) in cells, (x - 1, y) in cells
             down, right = (x, y + 1) in cells, (x + 1, y) in cells
@@ -94,12 +118,13 @@ class Pic:
             for x in range(other.w):
                 c = other.px[y][x]
                 if c:
-                    self.set(ox + x, oy + y, c)
+                    self.set(ox + x, oy + y, c, other.alpha.get((x, y), 1.0))
 
     def mirrored(self):
         m = Pic(self.w, self.h)
         for y in range(self.h):
             m.px[y] = list(reversed(self.px[y]))
+        m.alpha = {(self.w - 1 - x, y): a for (x, y), a in self.alpha.items()}
         return m
 
     def darkened(self):
@@ -111,25 +136,53 @@ class Pic:
         m = Pic(self.w, self.h)
         for y in range(self.h):
             m.px[y] = [step.get(c, c) if c not in ("outline", None) else c for c in self.px[y]]
+        m.alpha = dict(self.alpha)
         return m
 
+    def runs(self, y):
+        """The row's runs of one colour and opacity: (x, width, (colour, opacity))."""
+        out = []
+        x = 0
+        while x < self.w:
+            key = (self.px[y][x], self.alpha.get((x, y), 1.0))
+            n = 1
+            while x + n < self.w and (self.px[y][x + n], self.alpha.get((x + n, y), 1.0)) == key:
+                n += 1
+            if key[0]:
+                out.append((x, n, key))
+            x += n
+        return out
+
+    def rectangles(self):
+        """{(colour, opacity): [(x, y, w, h)]}: runs of a row, or with `merge_rows` the same run on
+        consecutive rows, as one rectangle."""
+        groups = {}
+        if not self.merge_rows:
+            for y in range(self.h):
+                for x, n, key in self.runs(y):
+                    groups.setdefault(key, []).append((x, y, n, 1))
+            return groups
+        open_runs = {}  # (x, width, key): first row
+        for y in range(self.h + 1):
+            runs = self.runs(y) if y < self.h else []
+            current = set(runs)
+            for run, top in list(open_runs.items()):
+                if run not in current:
+                    x, n, key = run
+                    groups.setdefault(key, []).append((x, top, n, y - top))
+                    del open_runs[run]
+            for run in runs:
+                open_runs.setdefault(run, y)
+        return groups
+
     def svg(self):
-        by_colour = {}
-        for y in range(self.h):
-            x = 0
-            while x < self.w:
-                c = self.px[y][x]
-                n = 1
-                while x + n < self.w and self.px[y][x + n] == c:
-                    n += 1
-                if c:
-                    by_colour.setdefault(c, []).append((x, y, n))
-                x += n
+        groups = self.rectangles()
         out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
-        for c in sorted(by_colour):
-            out.append(f'<g fill="{P[c]}">')
-            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in by_colour[c]]
+        for (c, a) in sorted(groups):
+            opacity = "" if a >= 1 else f' fill-opacity="{a:.2f}"'
+            out.append(f'<g fill="{P[c]}"{opacity}>')
+            out += [f'<rect x="{x}" y="{y}" width="{w}" height="{h}"/>' for x, y, w, h in groups[(c, a)]]
             out.append("</g>")
         out.append("</svg>")
         return "\n".join(out) + "\n"
@@ -138,6 +191,16 @@ class Pic:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path + ".svg", "w") as f:
             f.write(self.svg())
+
+
+def saver(folder):
+    """The Pic class of a drawing script: `pic.save(name)` writes name.svg beside the script, in folder."""
+
+    class Local(Pic):
+        def save(self, name):
+            Pic.save(self, os.path.join(folder, name))
+
+    return Local
 
 
 class Sheet:

@@ -175,6 +175,9 @@ class HumanController : public engine::Component,
   virtual void HandAttackAnim();
   void HandHoldGunAttackAnim();
   void ResetHandAnim();
+  /// An arm or hand met something: that arm's swing stops there, as a fighter's does when the blow lands,
+  /// rather than pressing on and levering the swinger over onto what it hit.
+  void OnArmBlocked(const BaseBodyPartController& limb);
   float GetTotalMassHand() const;
   float GetTotalMassHandHoldWeapon() const;
 
@@ -253,6 +256,9 @@ class HumanController : public engine::Component,
   engine::Routine ieAutoAttack();
   void addTorque(PartKey part, float torque) const;
   void setForces(PartKey part, engine::Vec2 force, engine::Vec2 relativeForce, float torque) const;
+  /// Takes the swing off one arm and its hand; and off each arm that already touches something.
+  void releaseArm(bool front) const;
+  void releaseBlockedArms() const;
 
  private:
   void readMaterial();

@@ -98,6 +98,21 @@ TEST_F(PoolTest, ForeignObjectIsDestroyedWithALogLine) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(PoolTest, ReleaseStacksAPooledObjectAndQuietlyDestroysAForeignOne) {
+  testing_support::LogRecorder log;
+  const auto& puff = prefab("Effects/puff");
+  Node& pooled = SimplePool::Spawn(puff, {}, 0);
+  Node& placed = templates->instantiate(puff, engine::Templates::Placement{});
+  engine::Ref<Node> placedRef(placed);
+  SimplePool::Release(&pooled);
+  SimplePool::Release(&placed);
+  EXPECT_FALSE(pooled.activeSelf());
+  EXPECT_EQ(&SimplePool::Spawn(puff, {}, 0), &pooled);
+  scene.frame(kFrame);
+  EXPECT_FALSE(placedRef);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(PoolTest, AutoDeSpawnReturnsWithinItsWindowAfterEachActivation) {
   const auto& spark = prefab("Effects/spark");
   for (int activation = 0; activation < 5; ++activation) {

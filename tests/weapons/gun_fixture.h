@@ -104,6 +104,17 @@ class GunTest : public sandbox_testing::SandboxTest {
       if (limb->get<Bramwick::BaseBodyPartController>()) s = std::min(s, std::abs(limb->localScale().x));
     return s;
   }
+  /// How high the head stands above the lower foot, against the human's size: about 0.84 standing still,
+  /// no lower than 0.65 mid-stride, under 0.4 once it has fallen.
+  static float headHeight(HumanController& h) {
+    auto y = [&](const char* limb) { return h.node().require(limb).position().y; };
+    return (h.node().position().y - std::min(y("FootFront"), y("FootBack"))) /
+           std::abs(h.node().localScale().y);
+  }
+  /// Degrees the chest leans off the vertical: up to about 45 in a stride.
+  static float lean(HumanController& h) {
+    return std::abs(std::remainder(h.node().require("UpperBody").rotation(), 360.0f));
+  }
   /// A tap of the gun's Active, as the action menu gives it.
   void pull(BaseGunController& g) { g.Active(); }
   /// Frames of `dt` seconds of real time each, for `seconds`.

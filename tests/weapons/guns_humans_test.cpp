@@ -1,6 +1,6 @@
 // The guns in human hands on the real physics: each is picked up and held by its grip, turns with its
-// holder, and on auto attack hurts an enemy but never its holder (nor resizes or dissolves it); two armed
-// teams fight it out; every gun survives a save, a load and deletion.
+// holder, and on auto attack hurts an enemy but never its holder (nor resizes, dissolves or topples
+// it); two armed teams fight it out; every gun survives a save, a load and deletion.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +51,11 @@ TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy
     EXPECT_GT(engine::rotate({1, 0}, g.FireAngle()).x, 0);
     const float ownHealth = holder.Health(), enemyHealth = enemy.Health();
     holder.AutoAttack(true);
-    run(3);
+    // It walks as it fights, and neither its shots, their kick nor its aim may throw it over.
+    float lowestHead = headHeight(holder);
+    for (int i = 0; i < 30; ++i) run(0.1f), lowestHead = std::min(lowestHead, headHeight(holder));
+    EXPECT_GT(lowestHead, 0.6f) << "the holder stays on its feet";
+    EXPECT_LT(lean(holder), 50) << "and is not bent over";
     switch (c.does) {
       case Does::Hurt:
         EXPECT_LT(enemy.Health(), enemyHealth);

@@ -10,6 +10,7 @@
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/gun_fixture.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "world/vehicles/vehicle_part.h"
 
 using namespace gun_testing;
 
@@ -246,6 +247,62 @@ TEST_F(GunTest, AGunDeletedWhileItsTriggerIsHeldFiresNoMore) {
     for (Node* round : rounds(c.round))
       EXPECT_NE(std::find(flying.begin(), flying.end(), round), flying.end());
   }
+}
+
+TEST_F(GunTest, ClearingTheMapTakesEveryRoundInFlightWithIt) {
+  // A rubber ball bounces for seconds: left behind, it would bruise the next human dropped there.
+  struct Case {
+    ObjectID id;
+    PrefabName round;
+  };
+  for (const Case& c : {Case{ObjectID::CyberpunkGun, PrefabName::RubberBullet},
+                        Case{ObjectID::Ak47, PrefabName::BulletAk47}}) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    BaseGunController& g = gun(c.id, {0, 2});
+    frames(1);
+    pull(g);
+    frames(3);
+    ASSERT_EQ(inFlight(c.round), 1);
+    gameplay().ClearEverything();
+    frames(2);
+    EXPECT_EQ(inFlight(c.round), 0);
+  }
+}
+
+TEST_F(GunTest, AResizeBoltOnAPartOfAVehicleResizesTheWholeVehicleFromItsOwnSize) {
+  Node* jeep = tap(ObjectID::Jeep, {0, 1});
+  ASSERT_TRUE(jeep);
+  run(1.5f);
+  Node& spare = jeep->require("spareWheel");
+  auto& sparePart = spare.require<Bramwick::VehiclePart>();
+  auto shoot = [&](ObjectID id) {
+    // From behind, level with the spare wheel, the first thing in the bolt's way.
+    BaseGunController& g = gun(id, spare.position() - Vec2{3, 0});
+    frames(1);
+    pull(g);
+    run(1);
+    g.node().destroy();
+    frames(1);
+  };
+  const float mass = jeep->require<engine::Rigidbody>().mass;
+  const Vec2 spareAt = spare.localPosition();
+  // Grown twice it is 1.6 times its size: each step starts from the vehicle's size, not the part's.
+  shoot(ObjectID::GiantGun);
+  EXPECT_NEAR(jeep->localScale().y, 1.3f, 0.01f);
+  shoot(ObjectID::GiantGun);
+  EXPECT_NEAR(jeep->localScale().y, 1.6f, 0.01f);
+  EXPECT_NEAR(jeep->require<engine::Rigidbody>().mass, mass * 1.6f, mass * 0.01f);
+  EXPECT_NEAR(spare.localScale().x, 1, 0.001f) << "the part keeps its place in the vehicle";
+  EXPECT_LT(engine::distance(spare.localPosition(), spareAt), 0.01f);
+  EXPECT_TRUE(sparePart.IsConnectedMainVehicle());
+  shoot(ObjectID::SmallGun);
+  EXPECT_NEAR(jeep->localScale().y, 1.3f, 0.01f);
+  // Once it has come off, the part is an object of its own and only it changes.
+  sparePart.OnJointBreak(*sparePart.jointConnectOtherPart);
+  run(0.5f);
+  shoot(ObjectID::SmallGun);
+  EXPECT_NEAR(std::abs(spare.localScale().x), 0.7f, 0.01f);
+  EXPECT_NEAR(jeep->localScale().y, 1.3f, 0.01f);
 }
 
 TEST_F(GunTest, AShotgunFansItsPelletsHalfASpacingOffTheBarrel) {

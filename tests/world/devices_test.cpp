@@ -340,10 +340,11 @@ TEST_F(Devices, EveryMachineComesBackFromASavedMapRunningAsItWas) {
   engine::Node& lift = drop(ObjectID::HydraulicLadder, {-2.5f, g + 0.1f}, 0.3f);
   engine::Node& coil = drop(ObjectID::TeslaCoil, {2.5f, g + 0.5f}, 0.3f);
   engine::Node& trap = drop(ObjectID::Trap, {4.5f, g + 0.1f}, 0.3f);
-  drop(ObjectID::PairGateTeleport, {0, g + 0.7f}, 0.3f);
+  engine::Node& pair = drop(ObjectID::PairGateTeleport, {0, g + 0.7f}, 0.3f);
   drop(ObjectID::SpringTable, {6.5f, g + 0.1f}, 0.3f);
   drop(ObjectID::Jetengine, {8, g + 0.3f}, 0.3f);
   for (engine::Node* n : {&belt, &lift, &coil, &trap}) act(*n).Active();
+  pair.require<PairGateTeleportController>().gateBlue->Pin(true);  // a child of the pair, pinned alone
   run(0.5f);
   const size_t count = gameplay().allObjects.existing().size();
   saveClearLoad();
@@ -363,6 +364,11 @@ TEST_F(Devices, EveryMachineComesBackFromASavedMapRunningAsItWas) {
       auto& holder = e.object->require<PairGateTeleportController>();
       gates = holder.gateBlue && holder.gateRed &&
               std::abs(holder.gateBlue->node().position().x - holder.gateRed->node().position().x) > 2;
+      if (!gates) continue;
+      EXPECT_TRUE(holder.gateBlue->GetStateAction(ActionObjectType::Freeze));
+      EXPECT_TRUE(holder.gateBlue->fixedJointPin) << "the pinned gate comes back pinned";
+      EXPECT_FALSE(holder.gateRed->GetStateAction(ActionObjectType::Freeze));
+      EXPECT_FALSE(holder.gateRed->fixedJointPin);
     }
   EXPECT_TRUE(gates) << "both gates back, apart as they stood";
 }

@@ -1,8 +1,12 @@
 // The shipped beam emitter on the real physics: switched on, it hurts and shoves a standing human at its
-// tick and its beam ends on it; it passes over what stands on its own layer; switched off, it is dark.
+// tick and its beam ends on it, sparking there by what it hits; it passes over what stands on its own
+// layer; switched off, it is dark.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/physics/rigidbody.h"
+#include "framework/config/resource_config.h"
 #include "humans/sandbox_fixture.h"
 #include "world/hazards/laser_controller.h"
 
@@ -10,6 +14,7 @@ namespace humans_test {
 namespace {
 
 using Bramwick::LaserController;
+using PyxenFramework::PrefabName;
 
 class Laser : public BodySandboxTest {
  protected:
@@ -21,7 +26,43 @@ class Laser : public BodySandboxTest {
     return laser;
   }
   float beamLength(LaserController& laser) { return laser.trLaser->localScale().x; }
+  /// The pooled sparks of one kind showing within 0.2 of the beam's end.
+  int sparksAtBeamEnd(LaserController& laser, PrefabName spark) {
+    const std::string& path = PyxenFramework::PrefabConfig::PrefabPath(spark);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + " (";
+    int n = 0;
+    for (const auto& root : scene.roots())
+      if (root->activeSelf() && root->name().starts_with(prefix) &&
+          engine::distance(root->position(), laser.particleEnd->position()) < 0.2f)
+        ++n;
+    return n;
+  }
 };
+
+TEST_F(Laser, ItSparksWhereItHitsByTheMaterialItHits) {
+  struct Case {
+    const char* what;
+    PrefabName spark, other;
+    float beamHeight;
+  };
+  for (const Case& c : {Case{"a human", PrefabName::BloodSpark, PrefabName::MetalSpark, 0.65f},
+                        Case{"an iron block", PrefabName::MetalSpark, PrefabName::BloodSpark, 0.2f}}) {
+    SCOPED_TRACE(c.what);
+    engine::Node& target = c.spark == PrefabName::BloodSpark ? standingHuman(ObjectID::TomatoMan2, 0).node()
+                                                             : item(ObjectID::IronBlock, {0, 0.25f});
+    run(1);
+    LaserController& laser = emitter({-1.5f, c.beamHeight});
+    laser.Active();
+    run(0.35f);
+    ASSERT_TRUE(laser.particleEnd->activeSelf());
+    EXPECT_GE(sparksAtBeamEnd(laser, c.spark), 1);
+    EXPECT_EQ(sparksAtBeamEnd(laser, c.other), 0);
+    laser.node().destroy();
+    target.destroy();
+    sandbox->living.clear();
+    run(1.5f);  // the sparks go back to the pool
+  }
+}
 
 TEST_F(Laser, ItHurtsAndShovesWhatItHitsAtItsTickAndItsBeamEndsThere) {
   HumanController& h = standingHuman(ObjectID::TomatoMan2, 0);

@@ -14,10 +14,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "Maps"))
-import draw_maps as dm  # noqa: E402  (the maps' pixel helpers and palette)
+import draw_maps as dm  # noqa: E402  (the maps' pixel helpers)
 
 dm.HERE = HERE  # the helpers save beside this script
-Pic, P = dm.Pic, dm.P
+Pic = dm.Pic
 TEMPLATES = os.path.join(HERE, "..", "..", "Backgrounds")
 
 SKY_H = 3600  # pixels: 36 units, the tallest map's sky and more

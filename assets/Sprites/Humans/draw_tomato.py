@@ -5,84 +5,17 @@ torso pieces, arms of an upper arm and a forearm with its hand, legs of a thigh,
 limbs are drawn a tone darker so the body reads in depth. Light from the upper left, a dark outline.
 Deterministic: run it again after a change and commit what it writes.   python3 draw_tomato.py"""
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+from pixelart import box, disc, saver  # noqa: E402
+
+Pic = saver(HERE)
 
 
-def read_palette():
-    out = {}
-    for line in open(os.path.join(HERE, "..", "..", "Art", "palette.txt")):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            name, hexcode = line.split()
-            out[name] = "#" + hexcode
-    return out
-
-
-P = read_palette()
-
-
-class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top as the file stores it."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def inside(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def set(self, x, y, c):
-        if self.inside(x, y):
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x] if self.inside(x, y) else None
-
-    def shape(self, cells, tones):
-        """Fills the cells as one solid: outlined, lit on its upper-left edges, shaded on its lower-right."""
-        light, base, shade = tones
-        for (x, y) in cells:
-            up, left = (x, y - 1) in cells, (x - 1, y) in cells
-            down, right = (x, y + 1) in cells, (x + 1, y) in cells
-            if not (up and left and down and right):
-                self.set(x, y, "outline")
-            elif (x, y - 2) not in cells or (x - 2, y) not in cells:
-                self.set(x, y, light)
-            elif (x, y + 2) not in cells or (x + 2, y) not in cells:
-                self.set(x, y, shade)
-            else:
-                self.set(x, y, base)
-
-    def save(self, name):
-        by_colour = {}
-        for y in range(self.h):
-            x = 0
-            while x < self.w:
-                c = self.px[y][x]
-                n = 1
-                while x + n < self.w and self.px[y][x + n] == c:
-                    n += 1
-                if c:
-                    by_colour.setdefault(c, []).append((x, y, n))
-                x += n
-        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
-        for c in sorted(by_colour):
-            out.append(f'<g fill="{P[c]}">')
-            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in by_colour[c]]
-            out.append("</g>")
-        out.append("</svg>")
-        with open(os.path.join(HERE, name + ".svg"), "w") as f:
-            f.write("\n".join(out) + "\n")
-
-
-def box(x, y, w, h):
-    return {(i, j) for i in range(x, x + w) for j in range(y, y + h)}
-
-
-def rounded(x, y, w, h, r=1):
-    """A box with its corners cut by r pixels."""
+def notched(x, y, w, h, r=1):
+    """A box with its corners cut by r pixels along each edge (rounder than `rounded` at this size)."""
     cells = box(x, y, w, h)
     for k in range(r):
         for (cx, cy) in ((x + k, y), (x + w - 1 - k, y), (x + k, y + h - 1), (x + w - 1 - k, y + h - 1)):
@@ -90,11 +23,6 @@ def rounded(x, y, w, h, r=1):
         for (cx, cy) in ((x, y + k), (x + w - 1, y + k), (x, y + h - 1 - k), (x + w - 1, y + h - 1 - k)):
             cells.discard((cx, cy))
     return cells
-
-
-def disc(cx, cy, r):
-    return {(i, j) for i in range(int(cx - r) - 1, int(cx + r) + 2) for j in range(int(cy - r) - 1, int(cy + r) + 2)
-            if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r}
 
 
 class Look:
@@ -131,7 +59,7 @@ def tomato_head(prefix, look):
 
 def torso(prefix, look):
     up = Pic(14, 14)
-    up.shape(rounded(0, 0, 14, 14, 2), look.shirt)
+    up.shape(notched(0, 0, 14, 14, 2), look.shirt)
     for x in range(5, 9):  # the collar: a notch of skin at the neck
         up.set(x, 1, look.skin[1])
     up.set(5, 2, look.skin[2]), up.set(8, 2, look.skin[2]), up.set(6, 2, look.skin[1]), up.set(7, 2, look.skin[2])
@@ -145,7 +73,7 @@ def torso(prefix, look):
         mid.set(7, y + 1, "outline")
     mid.save(prefix + "MiddleBody")
     low = Pic(13, 10)
-    low.shape(rounded(0, 0, 13, 10, 1), look.trousers)
+    low.shape(notched(0, 0, 13, 10, 1), look.trousers)
     for x in range(1, 12):  # the belt
         low.set(x, 1, "ink")
         low.set(x, 2, "shadow")
@@ -155,14 +83,14 @@ def torso(prefix, look):
 
 def arm(prefix, side, skin, shirt):
     a = Pic(7, 18)
-    a.shape(rounded(0, 0, 7, 18, 2), shirt)
+    a.shape(notched(0, 0, 7, 18, 2), shirt)
     for x in range(1, 6):  # the sleeve's hem
         a.set(x, 15, shirt[2])
     a.save(prefix + "Arm" + side)
     h = Pic(6, 20)
     # The forearm in its rolled sleeve, then the bare fist.
-    h.shape(rounded(0, 0, 6, 13, 1), shirt)
-    h.shape(rounded(0, 12, 6, 8, 2), skin)
+    h.shape(notched(0, 0, 6, 13, 1), shirt)
+    h.shape(notched(0, 12, 6, 8, 2), skin)
     for x in range(1, 5):  # the sleeve's roll and the fingers' crease of a closed fist
         h.set(x, 10, shirt[2])
         h.set(x, 16, skin[2])
@@ -172,15 +100,15 @@ def arm(prefix, side, skin, shirt):
 
 def leg(prefix, side, trousers, shoes):
     up = Pic(9, 20)
-    up.shape(rounded(0, 0, 9, 20, 2), trousers)
+    up.shape(notched(0, 0, 9, 20, 2), trousers)
     up.save(prefix + "UpperLeg" + side)
     low = Pic(8, 20)
-    low.shape(rounded(0, 0, 8, 20, 1), trousers)
+    low.shape(notched(0, 0, 8, 20, 1), trousers)
     for x in range(1, 7):  # the trouser cuff
         low.set(x, 17, trousers[2])
     low.save(prefix + "LowerLeg" + side)
     foot = Pic(14, 5)
-    foot.shape(rounded(0, 0, 14, 5, 1) | box(8, 1, 6, 4), shoes)
+    foot.shape(notched(0, 0, 14, 5, 1) | box(8, 1, 6, 4), shoes)
     for x in range(1, 13):  # the sole
         foot.set(x, 3, "ink")
     foot.set(11, 1, "steel-light")  # a glint on the toe cap

@@ -5,87 +5,20 @@ again after a change and commit what it writes.   python3 draw_maps.py   (from t
 import math
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+import pixelart  # noqa: E402
 
 
-def read_palette():
-    path = os.path.join(HERE, "..", "..", "Art", "palette.txt")
-    out = {}
-    for line in open(path):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        name, hexcode = line.split()
-        out[name] = "#" + hexcode
-    return out
+class Pic(pixelart.Pic):
+    """A backdrop or ground tile: large flat areas, so equal runs on consecutive rows are one rectangle."""
 
-
-P = read_palette()
-
-
-class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top as files store them."""
-
-    def __init__(self, w, h, fill=None):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            return self.px[y][x]
-        return None
-
-    def rect(self, x, y, w, h, c):
-        for yy in range(max(0, y), min(self.h, y + h)):
-            row = self.px[yy]
-            for xx in range(max(0, x), min(self.w, x + w)):
-                row[xx] = c
-
-    def wrap_set(self, x, y, c):
-        if 0 <= y < self.h:
-            self.px[y][x % self.w] = c
+    merge_rows = True
 
     def save(self, name):
-        """Whole-pixel rectangles grouped by colour; runs of equal rows merge into one rectangle."""
-        rects = {}
-        open_runs = {}
-        for y in range(self.h + 1):
-            runs = {}
-            if y < self.h:
-                row = self.px[y]
-                x = 0
-                while x < self.w:
-                    c = row[x]
-                    x0 = x
-                    while x < self.w and row[x] == c:
-                        x += 1
-                    if c is not None:
-                        runs[(x0, x, c)] = True
-            still = {}
-            for key, top in open_runs.items():
-                if key in runs:
-                    still[key] = top
-                else:
-                    x0, x1, c = key
-                    rects.setdefault(c, []).append((x0, top, x1 - x0, y - top))
-            for key in runs:
-                if key not in still:
-                    still[key] = y
-            open_runs = still
-        parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
-                 'shape-rendering="crispEdges">' % (self.w, self.h, self.w, self.h)]
-        for c in sorted(rects):
-            parts.append('<g fill="%s">' % P[c])
-            parts.extend('<rect x="%d" y="%d" width="%d" height="%d"/>' % r for r in rects[c])
-            parts.append("</g>")
-        parts.append("</svg>\n")
-        with open(os.path.join(HERE, name + ".svg"), "w") as f:
-            f.write("\n".join(parts))
+        pixelart.Pic.save(self, os.path.join(HERE, name))
 
 
 # ---- shapes

@@ -5,96 +5,13 @@ edges, shaded on its lower-right ones and ringed by the dark outline; details go
 run it again after a change and commit what it writes.   python3 draw_materials.py   (from this folder)"""
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+from pixelart import TONES, box, disc, saver  # noqa: E402
 
-
-def read_palette():
-    out = {}
-    for line in open(os.path.join(HERE, "..", "..", "Art", "palette.txt")):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            name, hexcode = line.split()
-            out[name] = "#" + hexcode
-    return out
-
-
-P = read_palette()
-TONES = {  # light, base, shade
-    "steel": ("steel-light", "steel", "steel-shade"),
-    "iron": ("iron-light", "iron", "iron-shade"),
-    "wood": ("wood-light", "wood", "wood-shade"),
-    "brick": ("brick-light", "brick", "brick-shade"),
-    "stone": ("stone-light", "stone", "stone-shade"),
-    "grass": ("grass-light", "grass", "grass-shade"),
-}
-
-
-class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top as the file stores it."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def inside(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def set(self, x, y, c):
-        if self.inside(x, y):
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x] if self.inside(x, y) else None
-
-    def shape(self, cells, material):
-        """Fills the cells (a set of (x, y)) as one lit, shaded and outlined solid."""
-        light, base, shade = TONES[material]
-        for (x, y) in cells:
-            up, left = (x, y - 1) in cells, (x - 1, y) in cells
-            down, right = (x, y + 1) in cells, (x + 1, y) in cells
-            if not (up and left and down and right):
-                self.set(x, y, "outline")
-            elif not (x, y - 2) in cells or not (x - 2, y) in cells:
-                self.set(x, y, light)
-            elif not (x, y + 2) in cells or not (x + 2, y) in cells:
-                self.set(x, y, shade)
-            else:
-                self.set(x, y, base)
-
-    def save(self, name):
-        rows = []
-        for y in range(self.h):
-            x = 0
-            while x < self.w:
-                c = self.px[y][x]
-                n = 1
-                while x + n < self.w and self.px[y][x + n] == c:
-                    n += 1
-                if c:
-                    rows.append((c, x, y, n))
-                x += n
-        by_colour = {}
-        for c, x, y, n in rows:
-            by_colour.setdefault(c, []).append((x, y, n))
-        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
-        for c in sorted(by_colour):
-            out.append(f'<g fill="{P[c]}">')
-            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in by_colour[c]]
-            out.append("</g>")
-        out.append("</svg>")
-        with open(os.path.join(HERE, name + ".svg"), "w") as f:
-            f.write("\n".join(out) + "\n")
-
-
-def box(x, y, w, h):
-    return {(i, j) for i in range(x, x + w) for j in range(y, y + h)}
-
-
-def disc(cx, cy, r):
-    return {(i, j) for i in range(int(cx - r) - 1, int(cx + r) + 2) for j in range(int(cy - r) - 1, int(cy + r) + 2)
-            if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r}
+Pic = saver(HERE)
 
 
 def rivets(p, points):

@@ -6,58 +6,14 @@ the item bar. Light comes from the upper left; every shape has the dark outline.
 again after a change and commit what it writes.   python3 draw_tools.py   (from this folder)"""
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+import pixelart  # noqa: E402
 
 
-def read_palette():
-    out = {}
-    for line in open(os.path.join(HERE, "..", "..", "Art", "palette.txt")):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            name, hexcode = line.split()
-            out[name] = "#" + hexcode
-    return out
-
-
-P = read_palette()
-
-
-class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top as the file stores it."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h and c:
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x] if 0 <= x < self.w and 0 <= y < self.h else None
-
-    def save(self, name):
-        by_colour = {}
-        for y in range(self.h):
-            x = 0
-            while x < self.w:
-                c = self.px[y][x]
-                n = 1
-                while x + n < self.w and self.px[y][x + n] == c:
-                    n += 1
-                if c:
-                    by_colour.setdefault(c, []).append((x, y, n))
-                x += n
-        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
-        for c in sorted(by_colour):
-            out.append(f'<g fill="{P[c]}">')
-            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in by_colour[c]]
-            out.append("</g>")
-        out.append("</svg>")
-        with open(os.path.join(HERE, name + ".svg"), "w") as f:
-            f.write("\n".join(out) + "\n")
+Pic = pixelart.saver(HERE)
 
 
 def stroke(p, points, half, paint):

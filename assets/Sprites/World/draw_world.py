@@ -7,112 +7,23 @@ it writes.   python3 draw_world.py   (from this folder)"""
 import math
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+import pixelart  # noqa: E402
+from pixelart import box, disc, ellipse  # noqa: E402
+
+# The world's objects shade glass, olive cloth and gold deeper than the shared tones, and add bark.
+TONES = {**pixelart.TONES,
+         "glass": ("glass-light", "glass", "water"),
+         "olive": ("grass-light", "cloth-olive", "shadow"),
+         "gold": ("fire-light", "gold", "fire-shade"),
+         "bark": ("wood", "wood-shade", "ink")}
 
 
-def read_palette():
-    out = {}
-    for line in open(os.path.join(HERE, "..", "..", "Art", "palette.txt")):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            name, hexcode = line.split()
-            out[name] = "#" + hexcode
-    return out
-
-
-P = read_palette()
-TONES = {  # light, base, shade
-    "steel": ("steel-light", "steel", "steel-shade"),
-    "iron": ("iron-light", "iron", "iron-shade"),
-    "wood": ("wood-light", "wood", "wood-shade"),
-    "brick": ("brick-light", "brick", "brick-shade"),
-    "grass": ("grass-light", "grass", "grass-shade"),
-    "glass": ("glass-light", "glass", "water"),
-    "tomato": ("tomato-light", "tomato", "tomato-shade"),
-    "olive": ("grass-light", "cloth-olive", "shadow"),
-    "navy": ("water", "cloth-navy", "ink"),
-    "gold": ("fire-light", "gold", "fire-shade"),
-    "bark": ("wood", "wood-shade", "ink"),
-}
-
-
-class Pic:
-    """A grid of palette names (None is transparent), row 0 at the top; an alpha per pixel for glows."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-        self.alpha = [[1.0] * w for _ in range(h)]
-
-    def inside(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def set(self, x, y, c, a=1.0):
-        if self.inside(x, y):
-            self.px[y][x] = c
-            self.alpha[y][x] = a
-
-    def get(self, x, y):
-        return self.px[y][x] if self.inside(x, y) else None
-
-    def fill(self, cells, c, a=1.0):
-        for (x, y) in cells:
-            self.set(x, y, c, a)
-
-    def shape(self, cells, material):
-        """Fills the cells as one lit, shaded and outlined solid."""
-        light, base, shade = TONES[material]
-        for (x, y) in cells:
-            up, left = (x, y - 1) in cells, (x - 1, y) in cells
-            down, right = (x, y + 1) in cells, (x + 1, y) in cells
-            if not (up and left and down and right):
-                self.set(x, y, "outline")
-            elif (x, y - 2) not in cells or (x - 2, y) not in cells:
-                self.set(x, y, light)
-            elif (x, y + 2) not in cells or (x + 2, y) not in cells:
-                self.set(x, y, shade)
-            else:
-                self.set(x, y, base)
-
-    def save(self, path):
-        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}" shape-rendering="crispEdges">']
-        groups = {}
-        for y in range(self.h):
-            x = 0
-            while x < self.w:
-                c, a = self.px[y][x], self.alpha[y][x]
-                n = 1
-                while x + n < self.w and self.px[y][x + n] == c and self.alpha[y][x + n] == a:
-                    n += 1
-                if c:
-                    groups.setdefault((c, a), []).append((x, y, n))
-                x += n
-        for (c, a) in sorted(groups):
-            op = "" if a >= 1 else f' fill-opacity="{a:.2f}"'
-            out.append(f'<g fill="{P[c]}"{op}>')
-            out += [f'<rect x="{x}" y="{y}" width="{n}" height="1"/>' for x, y, n in groups[(c, a)]]
-            out.append("</g>")
-        out.append("</svg>")
-        full = os.path.join(HERE, path + ".svg")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as f:
-            f.write("\n".join(out) + "\n")
-
-
-def box(x, y, w, h):
-    return {(i, j) for i in range(x, x + w) for j in range(y, y + h)}
-
-
-def disc(cx, cy, r):
-    return {(i, j) for i in range(int(cx - r) - 1, int(cx + r) + 2) for j in range(int(cy - r) - 1, int(cy + r) + 2)
-            if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r}
-
-
-def ellipse(cx, cy, rx, ry):
-    return {(i, j) for i in range(int(cx - rx) - 1, int(cx + rx) + 2) for j in range(int(cy - ry) - 1, int(cy + ry) + 2)
-            if ((i + 0.5 - cx) / rx) ** 2 + ((j + 0.5 - cy) / ry) ** 2 <= 1}
+class Pic(pixelart.saver(HERE)):
+    tones = TONES
 
 
 def line(p, x0, y0, x1, y1, c, a=1.0):

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 
@@ -335,8 +336,15 @@ std::optional<std::pair<int, int>> Image::peekSize(std::span<const uint8_t> byte
   return std::nullopt;
 }
 
+namespace {
+std::atomic<size_t> decodes{0};
+}  // namespace
+
+size_t Image::decodeCount() { return decodes.load(std::memory_order_relaxed); }
+
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error,
                                    const ImageLimits& limits) {
+  decodes.fetch_add(1, std::memory_order_relaxed);
   const char* type = isPng(bytes) ? "PNG" : isJpeg(bytes) ? "JPG" : nullptr;
   if (!type) {
     setError(error, "not a PNG or JPEG image");
@@ -369,8 +377,12 @@ std::optional<Image> Image::load(const std::filesystem::path& file, std::string*
   }
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".svg") return loadSvg(*bytes, error, limits, edges);
+  if (ext == ".svg") {
+    decodes.fetch_add(1, std::memory_order_relaxed);
+    return loadSvg(*bytes, error, limits, edges);
+  }
   if (ext == ".xpm") {
+    decodes.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     auto img = fromSurface(IMG_LoadXPM_RW(rw), error, "XPM");
     SDL_RWclose(rw);

@@ -72,6 +72,10 @@ class Image {
   /// Writes a PNG through a temporary file and a rename, so that a failed write leaves no half file.
   bool savePng(const std::filesystem::path& file) const;
 
+  /// Pictures decoded or rasterised from file bytes so far by the whole program, whether they were
+  /// good or not: a warm game makes none.
+  static size_t decodeCount();
+
   /// The size a PNG or JPEG header claims, read without decoding; nothing when the header is not one.
   static std::optional<std::pair<int, int>> peekSize(std::span<const uint8_t> bytes);
 

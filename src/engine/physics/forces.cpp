@@ -33,12 +33,18 @@ void PhysicsWorld::applyForces(float dt) {
     b2Body* b = dynamicBodyOn(f->node());
     if (!b) continue;
     Vec2 total = f->force + fromB2(b->GetWorldVector(toB2(f->relativeForce)));
-    if (finite(total) && total != Vec2{}) b->ApplyForceToCenter(toB2(total), true);
+    if (finite(total) && total != Vec2{}) {
+      b->ApplyForceToCenter(toB2(total), true);
+      record(b, PushLog::Kind::Force, total);
+    }
     if (!finite(f->torque) || f->torque == 0) continue;
     b->ApplyTorque(f->torque, true);
+    record(b, PushLog::Kind::Torque, {}, {}, f->torque);
     if (f->torqueAgainst)
-      if (b2Body* other = dynamicBodyOn(f->torqueAgainst->node()); other && other != b)
+      if (b2Body* other = dynamicBodyOn(f->torqueAgainst->node()); other && other != b) {
         other->ApplyTorque(-f->torque, true);
+        record(other, PushLog::Kind::Torque, {}, {}, -f->torque);
+      }
   }
   for (SurfaceEffector* e : effectors) {
     if (!finite(e->speed) || !finite(e->forceScale)) continue;
@@ -59,7 +65,9 @@ void PhysicsWorld::applyForces(float dt) {
         if (other->GetType() != b2_dynamicBody) continue;
         float missing = e->speed - b2Dot(other->GetLinearVelocity() - belt->GetLinearVelocity(), dir);
         float share = clamp01(e->forceScale);
-        other->ApplyForceToCenter((missing * share * other->GetMass() / dt) * dir, true);
+        const b2Vec2 push = (missing * share * other->GetMass() / dt) * dir;
+        other->ApplyForceToCenter(push, true);
+        record(other, PushLog::Kind::Force, fromB2(push));
       }
     }
   }

@@ -12,6 +12,7 @@ namespace engine {
 class Scene;
 class Node;
 class PhysicsWorld;
+struct PushLog;
 
 class Physics {
  public:
@@ -72,6 +73,12 @@ class Physics {
   /// Counts for tests and the debug overlay.
   size_t bodyCount() const;
   size_t contactPairCount() const;
+  /// Steps taken since the world was made.
+  uint32_t stepCount() const;
+
+  /// While a log is set, every force, impulse, torque and velocity given to a body goes into it too, step
+  /// by step, for `BareWorld` to replay; nullptr stops it.
+  void recordPushes(PushLog* log);
 
   /// The engine's side of the physics; nothing for game code.
   PhysicsWorld& world() { return *world_; }

@@ -271,6 +271,7 @@ void PhysicsWorld::step(float dt) {
     rb->prevPosition_ = rb->currPosition_;
     rb->prevAngle_ = rb->currAngle_;
   }
+  if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
   inStep = true;
   world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
   inStep = false;
@@ -304,6 +305,7 @@ Physics::~Physics() = default;
 void Physics::step(float dt) { world_->step(dt); }
 void Physics::hierarchyChanged(Node& node) { world_->hierarchyChanged(node); }
 void Physics::syncTransforms() { world_->sync(); }
+void Physics::recordPushes(PushLog* log) { world_->pushLog = log; }
 Vec2 Physics::gravity() const { return fromB2(world_->world.GetGravity()); }
 void Physics::setGravity(Vec2 g) {
   if (!finite(g)) fault("gravity must be finite");
@@ -313,6 +315,7 @@ void Physics::setGravity(Vec2 g) {
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
 size_t Physics::contactPairCount() const { return world_->reported.size(); }
+uint32_t Physics::stepCount() const { return world_->stepCount; }
 
 bool Physics::layersCollide(int a, int b) const {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) fault("layer out of range: {}, {}", a, b);
@@ -349,6 +352,7 @@ void Rigidbody::setVelocity(Vec2 v) {
   if (!body_) return;
   body_->SetLinearVelocity(toB2(v));
   if (v != Vec2{}) body_->SetAwake(true);
+  scene().physics().world().record(body_, PushLog::Kind::Velocity, v);
 }
 float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f; }
 void Rigidbody::setAngularVelocity(float w) {
@@ -356,6 +360,7 @@ void Rigidbody::setAngularVelocity(float w) {
   if (!body_) return;
   body_->SetAngularVelocity(w * kDegToRad);
   if (w != 0) body_->SetAwake(true);
+  scene().physics().world().record(body_, PushLog::Kind::Spin, {}, {}, w * kDegToRad);
 }
 Vec2 Rigidbody::pointVelocity(Vec2 p) const {
   return body_ && finite(p) ? fromB2(body_->GetLinearVelocityFromWorldPoint(toB2(p))) : Vec2{};
@@ -371,11 +376,13 @@ float Rigidbody::inertia() const {
 void Rigidbody::addForce(Vec2 f, ForceMode mode) {
   if (!finite(f)) fault("{}: force is not finite", path());
   if (!body_) return;
-  if (mode == ForceMode::Impulse) {
+  const bool impulse = mode == ForceMode::Impulse;
+  if (impulse) {
     body_->ApplyLinearImpulseToCenter(toB2(f), true);
   } else {
     body_->ApplyForceToCenter(toB2(f), true);
   }
+  scene().physics().world().record(body_, impulse ? PushLog::Kind::Impulse : PushLog::Kind::Force, f);
 }
 void Rigidbody::addRelativeForce(Vec2 f, ForceMode mode) {
   if (!body_) return;
@@ -384,20 +391,25 @@ void Rigidbody::addRelativeForce(Vec2 f, ForceMode mode) {
 void Rigidbody::addForceAtPosition(Vec2 f, Vec2 p, ForceMode mode) {
   if (!finite(f) || !finite(p)) fault("{}: force or point is not finite", path());
   if (!body_) return;
-  if (mode == ForceMode::Impulse) {
+  const bool impulse = mode == ForceMode::Impulse;
+  if (impulse) {
     body_->ApplyLinearImpulse(toB2(f), toB2(p), true);
   } else {
     body_->ApplyForce(toB2(f), toB2(p), true);
   }
+  scene().physics().world().record(body_, impulse ? PushLog::Kind::ImpulseAt : PushLog::Kind::ForceAt, f, p);
 }
 void Rigidbody::addTorque(float t, ForceMode mode) {
   if (!finite(t)) fault("{}: torque is not finite", path());
   if (!body_) return;
-  if (mode == ForceMode::Impulse) {
+  const bool impulse = mode == ForceMode::Impulse;
+  if (impulse) {
     body_->ApplyAngularImpulse(t, true);
   } else {
     body_->ApplyTorque(t, true);
   }
+  scene().physics().world().record(body_, impulse ? PushLog::Kind::AngularImpulse : PushLog::Kind::Torque, {},
+                                   {}, t);
 }
 bool Rigidbody::isAwake() const { return body_ && body_->IsAwake(); }
 void Rigidbody::wakeUp() {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/bare_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/forces.h"
 #include "engine/physics/joint.h"
@@ -137,6 +138,11 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // ---- forces (forces.cpp)
   void applyForces(float dt);
+  /// Keeps a push for the benchmarks' copy of the world while a log is set.
+  void record(const b2Body* b, PushLog::Kind kind, Vec2 value, Vec2 point = {}, float amount = 0) {
+    if (pushLog) pushLog->pushes.push_back({b, kind, value, point, amount});
+  }
+  PushLog* pushLog = nullptr;
   void sweepFastBodies(float dt);
 
   // ---- contacts (contacts.cpp)

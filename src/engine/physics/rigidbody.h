@@ -75,6 +75,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class BareWorld;
   b2Body* body_ = nullptr;
   Rigidbody* parentBody_ = nullptr;
   int depth_ = 0;

@@ -66,6 +66,15 @@ void SimplePool::Despawn(engine::Node* obj, bool forceDespawn) {
   if (obj->activeSelf() || forceDespawn) member->myPool->Despawn(*obj);
 }
 
+void SimplePool::Release(engine::Node* obj) {
+  if (!obj || obj->destroying()) return;
+  if (PoolMember* member = obj->get<PoolMember>(); member && member->myPool) {
+    Despawn(obj);
+  } else {
+    obj->destroy();
+  }
+}
+
 engine::Ref<engine::Node> SimplePool::GetLastActiveobj(const engine::Template& prefab) {
   auto it = pools().find(&prefab);
   return it == pools().end() ? engine::Ref<engine::Node>() : it->second->GetLastObjActive();

@@ -38,6 +38,9 @@ class SimplePool {
   /// Deactivates the object and stacks it in its pool. An object the pool did not make is destroyed with a
   /// line in the log; one already pooled is left alone unless `forceDespawn`.
   static void Despawn(engine::Node* obj, bool forceDespawn = false);
+  /// Takes an object out of play whichever way it came in: stacked in its pool when a pool made it,
+  /// destroyed quietly when it was made from its template directly (an item the sandbox placed).
+  static void Release(engine::Node* obj);
   /// The instance handed out by the template's latest spawn, while it is still out.
   static engine::Ref<engine::Node> GetLastActiveobj(const engine::Template& prefab);
 

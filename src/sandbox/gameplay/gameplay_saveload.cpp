@@ -1,6 +1,7 @@
 // Saving the registry into a slot and loading a slot back. A load adds to what the sandbox holds, in two
 // passes: first every object of the file is made, named and placed, then each gets its actions, its
-// parameter strings and its children's poses, so that references between objects find their targets.
+// parameter strings and its children's poses, strings and actions, so that references between objects
+// find their targets.
 #include <algorithm>
 
 #include "engine/core/enum.h"
@@ -159,6 +160,14 @@ void GameplayMgr::restoreRecord(engine::Node& object, const ModelObjectData& rec
     const ModelObjectData& childRecord = record.childObjects[i];
     placeLocally(child, childRecord);
     if (auto* saved = child.get<ISaveLoadObject>()) saved->SetParasObject(childRecord.paras, &childRecord);
+    // A child's own statuses (a pinned gate, a part pinned after it came off) come back as its owner's
+    // do; those its owner's replay has set on it already (a vehicle's pin on its parts) are not run twice.
+    if (auto* actions = child.get<IBaseActionObject>())
+      for (int saved : childRecord.listActiveActions) {
+        const auto action = static_cast<ActionObjectType>(saved);
+        const ActionStatuses& now = actions->GetStateAllAction();
+        if (!now.contains(action) || !now.at(action)) replayAction(*actions, action);
+      }
   }
 }
 

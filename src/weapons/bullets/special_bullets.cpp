@@ -121,12 +121,21 @@ void BulletResizeObject::OnCreate() {
 void BulletResizeObject::resize(const engine::RaycastHit& hit) {
   Node* object = HitObject(hit);
   if (!object) return;
-  auto* actions = object->get<IBaseActionObject>();
+  Node& resized = resizedBy(*object);
+  auto* actions = resized.get<IBaseActionObject>();
   if (!actions) return;
   const float step = isScaleDown ? -kStep : kStep;
-  // A limb swells or shrinks on its own: its own scale is the one that changes.
-  const float v = std::clamp(std::abs(object->localScale().x) + step, kMinScale, kMaxScale);
+  const float v = std::clamp(std::abs(resized.localScale().x) + step, kMinScale, kMaxScale);
   actions->Resize(v);
+}
+
+Node& BulletResizeObject::resizedBy(Node& hit) {
+  // A part still on its vehicle stands for the whole vehicle, which then grows or shrinks from its own
+  // size, parts and all. A limb swells or shrinks on its own, and so does a part that has come off.
+  if (auto* part = hit.get<IVehiclePart>(); part && part->IsConnectedMainVehicle())
+    if (Node* vehicle = part->GetParentControll(); vehicle && vehicle->get<IBaseActionObject>())
+      return *vehicle;
+  return hit;
 }
 
 }  // namespace Bramwick

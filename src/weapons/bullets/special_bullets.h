@@ -46,7 +46,8 @@ class BulletAcidController : public BaseBulletController {
   void dissolve(const engine::RaycastHit& hit);
 };
 
-/// Shrinks (`isScaleDown`) or grows what it hits by a step, within the sizes the sandbox allows.
+/// Shrinks (`isScaleDown`) or grows what it hits by a step, within the sizes the sandbox allows; a vehicle
+/// hit on any of its parts changes as a whole.
 class BulletResizeObject : public BaseBulletController {
   TB_COMPONENT(BulletResizeObject, BaseBulletController)
  public:
@@ -60,6 +61,8 @@ class BulletResizeObject : public BaseBulletController {
 
  private:
   void resize(const engine::RaycastHit& hit);
+  /// What a hit on this object resizes.
+  static engine::Node& resizedBy(engine::Node& hit);
 };
 
 }  // namespace Bramwick

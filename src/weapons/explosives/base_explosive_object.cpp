@@ -116,7 +116,7 @@ void BaseExplosiveObject::TakeDamage(float _damage, Vec2, SourceTakeDamage sourc
   }
   if (GameMgr::instance && GameMgr::instance->gameplayMgr)
     GameMgr::instance->gameplayMgr->RemoveObjectToList(node());
-  PyxenFramework::SimplePool::Despawn(&node());
+  PyxenFramework::SimplePool::Release(&node());
 }
 
 }  // namespace Bramwick

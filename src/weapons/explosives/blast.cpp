@@ -77,7 +77,7 @@ void hit(const Blast& blast, engine::Collider& collider) {
 void leave(Node& item) {
   if (GameMgr::instance && GameMgr::instance->gameplayMgr)
     GameMgr::instance->gameplayMgr->RemoveObjectToList(item);
-  PyxenFramework::SimplePool::Despawn(&item);
+  PyxenFramework::SimplePool::Release(&item);
 }
 
 }  // namespace

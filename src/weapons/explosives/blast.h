@@ -62,8 +62,8 @@ struct Blast {
   std::optional<PyxenFramework::SoundID> sound;
   bool soundFirst = false;
 
-  /// An item that is used up by its blast: taken out of the sandbox's registry and returned to its pool
-  /// once the blast is done.
+  /// An item that is used up by its blast: taken out of the sandbox's registry and out of play (back to
+  /// its pool, or destroyed when the sandbox placed it from its template) once the blast is done.
   engine::Node* leaves = nullptr;
   /// The item's "spent" flag. A blast whose flag is set already does nothing; otherwise the flag is set
   /// before anything else, so that nothing the blast sets off can set its item off a second time.

@@ -12,6 +12,7 @@
 #include "framework/hub/general_variables.h"
 #include "framework/utils/extensions.h"
 #include "sandbox/object_interfaces.h"
+#include "weapons/bullets/hit_effects.h"
 
 namespace Bramwick {
 
@@ -92,6 +93,7 @@ void LaserController::TakeDamageTick() {
   if (auto* hurt = object.get<IDamage>()) hurt->TakeDamage(damage, at, SourceTakeDamage::Bullet);
   if (!keep) return;
   if (auto* limb = object.get<IEffectHuman>()) limb->BleedingEffect(at, kWoundRadius, kWoundHardness);
+  HitEffects::SpawnSpark(scene(), HitEffects::MaterialOf(&object), at);
   if (auto* body = object.get<engine::Rigidbody>()) {
     body->addForceAtPosition(engine::directionOf(node().rotation()) * (forcePush * facing()), at);
   }

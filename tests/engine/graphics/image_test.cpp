@@ -62,6 +62,27 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(loaded->pixel(4, 2), img.pixel(4, 2));  // the top-right pixel stays at the top right
 }
 
+TEST(Image, EveryDecodeOrRasteriseFromFileIsCounted) {
+  // The counter is what shows that a warm game loads no picture; each way in must move it, once.
+  auto dir = std::filesystem::temp_directory_path() / "tumblebox_image_count_test";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(sample().savePng(dir / "a.png"));
+  std::ofstream(dir / "a.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                                  "<rect width='4' height='4' fill='#ff0000'/></svg>";
+  std::ofstream(dir / "a.xpm") << "/* XPM */\nstatic char *a[] = {\"2 1 1 1\", \"x c #00ff00\", \"xx\"};\n";
+  for (const char* name : {"a.png", "a.svg", "a.xpm"}) {
+    SCOPED_TRACE(name);
+    const size_t before = Image::decodeCount();
+    std::string error;
+    EXPECT_TRUE(Image::load(dir / name, &error)) << error;
+    EXPECT_EQ(Image::decodeCount(), before + 1);
+  }
+  const size_t before = Image::decodeCount();
+  EXPECT_FALSE(Image::decode(pngHeaderClaiming(2, 2)));
+  EXPECT_EQ(Image::decodeCount(), before + 1) << "a failed decode counts too";
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Image, HeaderSizeOverTheLimitIsRefusedBeforeDecoding) {
   struct Case {
     const char* name;

@@ -1,0 +1,353 @@
+// The whole game without drawing, on the shipped templates and the real frame: humans walking among
+// heaps of crates beside the same bodies on bare Box2D, a fight's frame times, what a warm blast, shot
+// and wound still load, the heap after many rounds of filling and clearing the map, and how long the
+// start takes. Each case is one run of its scene; its figures are the counters.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/launch.h"
+#include "engine/graphics/image.h"
+#include "engine/physics/bare_world.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/views/popup_mgr.h"
+#include "humans/human_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/object_interfaces.h"
+#include "session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bramwick::HumanController;
+using PyxenFramework::TeamLivingType;
+using tumblebox::drive::Session;
+
+constexpr float kFrame = engine::App::kSimulatedFrame;
+constexpr int kHumans = 13;
+// The hall of the first map: floor at y 0, walls inside x ±22.
+constexpr float kCrate = 0.42f;  // a crate's pitch in a heap, a little over its side
+constexpr float kHumanSpacing = 3;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void useAssets() {
+  static const bool found = tumblebox::useAssets("/proc/self/exe").has_value();
+  if (!found) throw std::runtime_error("cannot find the game's assets");
+}
+
+/// The sandbox of the first map, entered as the driver enters it.
+std::unique_ptr<Session> sandboxSession() {
+  useAssets();
+  auto session = std::make_unique<Session>();
+  session->play("sandbox\nwait 0.5\n");
+  return session;
+}
+
+Bramwick::GameplayMgr& gameplay() { return *PyxenFramework::GameMgr::instance->gameplayMgr; }
+
+float humanX(int i) { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * kHumanSpacing; }
+
+/// Spawn lines for `n` crates in piles between the humans' places, a pile beyond each end: bottom rows
+/// first, a crate's pitch apart.
+std::string cratePiles(int n) {
+  const int piles = kHumans + 1;
+  const int perPile = (n + piles - 1) / piles;
+  const int wide = perPile > 40 ? 4 : 3;
+  std::string lines;
+  for (int i = 0; i < n; ++i) {
+    const int pile = i % piles, inPile = i / piles;
+    const float centre = humanX(pile) - kHumanSpacing / 2;
+    const float x = centre + (static_cast<float>(inPile % wide) - (wide - 1) / 2.0f) * kCrate;
+    const float y = kCrate / 2 + static_cast<float>(inPile / wide) * kCrate + 0.02f;
+    lines += fmt::format("spawn Wood {:.3f} {:.3f}\n", x, y);
+  }
+  return lines;
+}
+
+std::string humanLine(int i) { return fmt::format("spawn TomatoMan2 {:.2f} 1.4\n", humanX(i)); }
+
+std::vector<HumanController*> humans() {
+  std::vector<HumanController*> all;
+  for (const auto& entry : gameplay().allObjects.existing())
+    if (auto* h = entry.object->get<HumanController>()) all.push_back(h);
+  return all;
+}
+
+/// Frames of the real scene without drawing, `seconds` of play.
+void play(Session& s, float seconds) { s.driver().waitSeconds(seconds); }
+
+// ---- 13 walking humans among heaps of crates, beside bare Box2D
+
+void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
+  const int crates = static_cast<int>(state.range(0));
+  constexpr float kPlay = 5;  // seconds measured
+  constexpr float kChunk = 0.5f;
+  auto session = sandboxSession();
+  std::string setup = cratePiles(crates);
+  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  setup += "wait 2\n";
+  for (int i = 0; i < kHumans; ++i) setup += fmt::format("act Walk {}\n", crates + i);
+  setup += "wait 1\n";
+  session->play(setup);
+  engine::Physics& physics = session->scene().physics();
+
+  double gameTime = 0, bareTime = 0;
+  size_t steps = 0, bodies = 0, joints = 0, pushes = 0;
+  for (auto _ : state) {
+    engine::BareWorld bare(physics);
+    engine::PushLog log;
+    log.pushes.reserve(1 << 16);
+    // Half a second of play, then its steps on the copy, in turn: both sides meet the same load of the
+    // machine.
+    for (float played = 0; played < kPlay; played += kChunk) {
+      log.clear();
+      physics.recordPushes(&log);
+      const auto start = Clock::now();
+      play(*session, kChunk);
+      gameTime += seconds(Clock::now() - start);
+      physics.recordPushes(nullptr);
+      const auto bareStart = Clock::now();
+      for (size_t i = 0; i < log.steps.size(); ++i) bare.step(log, i);
+      bareTime += seconds(Clock::now() - bareStart);
+      steps += log.steps.size();
+      pushes += log.pushes.size();
+    }
+    bodies = bare.bodyCount();
+    joints = bare.jointCount();
+  }
+  const double played = kPlay * static_cast<double>(state.iterations());
+  size_t walking = 0;
+  for (HumanController* h : humans()) walking += h->isWalking ? 1 : 0;
+  state.counters["game_ms_per_play_s"] = 1e3 * gameTime / played;
+  state.counters["bare_ms_per_play_s"] = 1e3 * bareTime / played;
+  state.counters["ratio"] = gameTime / bareTime;
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["bodies"] = static_cast<double>(bodies);
+  state.counters["joints"] = static_cast<double>(joints);
+  state.counters["pushes_per_step"] = static_cast<double>(pushes) / static_cast<double>(steps);
+  state.counters["walking"] = static_cast<double>(walking);
+}
+BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// ---- 13 armed humans fighting among 100 crates, with fire and grenades
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+  return v[i];
+}
+
+/// Two teams of armed humans, every third one with a blade, among piles of crates; they hunt each
+/// other by auto attack.
+void armedFight(Session& s, int crates) {
+  static const char* weapons[] = {"Pistol", "Ak47", "Knife", "Shotgun", "Ar15", "Katana", "PKM"};
+  std::string setup = cratePiles(crates);
+  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  setup += "wait 1.5\n";
+  s.play(setup);
+  std::vector<HumanController*> men = humans();
+  for (size_t i = 0; i < men.size(); ++i) {
+    const engine::Vec2 at = men[i]->node().position();
+    // Beside the human: a drop inside another object is refused.
+    s.play(fmt::format("spawn {} {:.2f} 1\n", weapons[i % std::size(weapons)], at.x + 0.5f));
+    men[i]->PickWeaponNearest(1.5f);
+    men[i]->ChangeTeam(i % 2 ? TeamLivingType::Red : TeamLivingType::Green);
+    men[i]->currentRadiusAttack = 30;
+    men[i]->AutoAttack(true);
+  }
+}
+
+/// Every so often a grenade, pin pulled, over the middle of the hall, or fire on a pile.
+void throwSomething(Session& s, int beat) {
+  const float x = humanX(beat % kHumans);
+  if (beat % 2 == 0) {
+    s.play(fmt::format("spawn Grenade {:.2f} 4\n", x));
+    if (auto last = gameplay().allObjects.last())
+      if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+  } else {
+    s.play(fmt::format("spawn Fire {:.2f} 1\n", x - kHumanSpacing / 2));
+  }
+}
+
+void BM_FightFrames(benchmark::State& state) {
+  constexpr float kFight = 10;  // seconds measured
+  constexpr int kBeatFrames = 90;
+  auto session = sandboxSession();
+  armedFight(*session, 100);
+  engine::Physics& physics = session->scene().physics();
+  std::vector<double> frames, stepped;
+  int armed = 0;
+  for (HumanController* h : humans()) armed += h->holdingWeapon ? 1 : 0;
+  for (auto _ : state) {
+    const int count = static_cast<int>(kFight / kFrame);
+    for (int f = 0; f < count; ++f) {
+      if (f % kBeatFrames == 0) throwSomething(*session, f / kBeatFrames);
+      const uint32_t stepsBefore = physics.stepCount();
+      const auto start = Clock::now();
+      session->app().frame(kFrame, false);
+      const double t = seconds(Clock::now() - start);
+      frames.push_back(t);
+      if (physics.stepCount() != stepsBefore) stepped.push_back(t);
+    }
+  }
+  const double p99 = percentile(frames, 0.99), median = percentile(stepped, 0.5);
+  double total = 0;
+  for (double t : frames) total += t;
+  int living = 0;
+  for (HumanController* h : humans()) living += h->isDied ? 0 : 1;
+  state.counters["p99_ms"] = 1e3 * p99;
+  state.counters["median_stepped_ms"] = 1e3 * median;
+  state.counters["p99_over_median"] = p99 / median;
+  state.counters["mean_ms"] = 1e3 * total / static_cast<double>(frames.size());
+  state.counters["max_ms"] = 1e3 * percentile(frames, 1);
+  state.counters["armed"] = armed;
+  state.counters["alive_after"] = living;
+}
+BENCHMARK(BM_FightFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- a blast, a shot and a wound, once the pools are warm
+
+/// A human with a pistol aimed at another, a shot, and a blast beside them.
+void shotWoundBlast(Session& s) {
+  s.play("clear\nspawn TomatoMan2 -2 1.4\nspawn TomatoMan2 2 1.4\nwait 1.5\nspawn Pistol -2 1\n");
+  std::vector<HumanController*> men = humans();
+  if (men.size() != 2) throw std::runtime_error("the two humans were not made");
+  men[0]->PickWeaponNearest(1.5f);
+  men[0]->currentRadiusAttack = 10;
+  men[0]->AutoAttack(true);
+  s.play("wait 2\nspawn Blast 2.5 0.5\nwait 2\n");
+}
+
+void BM_WarmBlastShotWound(benchmark::State& state) {
+  auto session = sandboxSession();
+  shotWoundBlast(*session);  // fills the pools and the caches
+  auto& templates = session->scene().require<engine::Templates>();
+  const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
+  for (auto _ : state) shotWoundBlast(*session);
+  state.counters["templates_parsed"] = static_cast<double>(templates.parseCount() - parsed);
+  state.counters["images_decoded"] = static_cast<double>(engine::Image::decodeCount() - decoded);
+}
+BENCHMARK(BM_WarmBlastShotWound)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- the heap after rounds of filling and clearing the map
+
+size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// One round: humans, crates, guns, a blade, a grenade and a car dropped, played a little, then cleared.
+/// Returns how many objects the map held before the clear.
+size_t fillAndClear(Session& s) {
+  std::string round;
+  for (float x : {-15.0f, -11.0f, 11.0f, 15.0f}) round += fmt::format("spawn TomatoMan2 {:.1f} 1.4\n", x);
+  for (int i = 0; i < 8; ++i)
+    round += fmt::format("spawn Wood {:.1f} 3\n", -8.0f + 2 * static_cast<float>(i));
+  round += "spawn Ak47 -4 5\nspawn Knife 4 5\nspawn Jeep 0 6\nspawn Grenade 7 5\n";
+  round += "wait 0.5\n";
+  s.play(round);
+  const size_t objects = gameplay().allObjects.existing().size();
+  s.play("clear\nwait 0.2\n");
+  return objects;
+}
+
+void BM_MemoryOverFillClearRounds(benchmark::State& state) {
+  auto session = sandboxSession();
+  size_t heap10 = 0, heap100 = 0, rss10 = 0, rss100 = 0, objects = 0;
+  for (auto _ : state) {
+    for (int round = 1; round <= 100; ++round) {
+      objects = std::max(objects, fillAndClear(*session));
+      if (round == 10) heap10 = heapInUse(), rss10 = residentBytes();
+    }
+    heap100 = heapInUse();
+    rss100 = residentBytes();
+  }
+  state.counters["heap_MB_after_10"] = static_cast<double>(heap10) / 1e6;
+  state.counters["heap_MB_after_100"] = static_cast<double>(heap100) / 1e6;
+  state.counters["heap_growth_pct"] =
+      100.0 * (static_cast<double>(heap100) / static_cast<double>(heap10) - 1);
+  state.counters["rss_MB_after_10"] = static_cast<double>(rss10) / 1e6;
+  state.counters["rss_MB_after_100"] = static_cast<double>(rss100) / 1e6;
+  state.counters["objects_per_round"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_MemoryOverFillClearRounds)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- the start: launch to the home view, and the sandbox button to the sandbox's first frame
+
+bool showing(Session& s, const char* widget) {
+  engine::UiQuery q(s.scene().require<engine::UiSystem>());
+  engine::Node* n = q.find(widget);
+  return n && q.isShowing(*n) && !q.isCovered(*n);
+}
+
+/// Frames until `done`, timed as a window would show them: each frame takes its work, or the 90th of a
+/// second the loop waits for when the work is shorter.
+template <class Done>
+double windowSecondsUntil(Session& s, Done done, float limit = 15) {
+  double total = 0;
+  for (int f = 0; f < static_cast<int>(limit / kFrame) && !done(); ++f) {
+    const auto start = Clock::now();
+    s.app().frame(kFrame, false);
+    total += std::max<double>(seconds(Clock::now() - start), kFrame);
+  }
+  if (!done()) throw std::runtime_error("the screen did not come");
+  return total;
+}
+
+void BM_StartTimes(benchmark::State& state) {
+  useAssets();
+  double launch = 0, work = 0, sandbox = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Session session;
+    work = seconds(Clock::now() - start);
+    // The loading overlay stays until an opening ad is ready or its time is up; the home view is behind it.
+    launch = work + windowSecondsUntil(session, [&] {
+               auto& loading = PyxenFramework::GameMgr::instance->popupMgr->ObjectLoading;
+               return !(loading && loading->activeSelf()) && showing(session, "bt_sandbox");
+             });
+    const engine::Vec2 at = session.driver().widgetPressPoint("bt_sandbox");
+    session.driver().press(0, at);
+    session.driver().step();
+    session.driver().release(0);
+    sandbox = windowSecondsUntil(session, [] {
+      PyxenFramework::GameMgr* hub = PyxenFramework::GameMgr::instance.get();
+      return hub && hub->gameplayMgr && hub->gameplayMgr->goMap &&
+             hub->gameplayMgr->goMap->activeInHierarchy();
+    });
+  }
+  state.counters["launch_to_home_s"] = launch;
+  state.counters["start_work_s"] = work;
+  state.counters["sandbox_to_first_frame_s"] = sandbox;
+}
+BENCHMARK(BM_StartTimes)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Humans fighting at close quarters on the real physics: fists at their whole strength, and neither
+// fighter pressed over onto the other by its own blocked swings.
+#include <cmath>
+
+#include "humans/sandbox_fixture.h"
+
+namespace humans_test {
+namespace {
+
+class Fighting : public BodySandboxTest {
+ protected:
+  /// On its feet: the head well up over the lower foot (a fighter crouches as it strides and swings)
+  /// and the chest within 30 degrees of vertical.
+  bool onItsFeet(HumanController& h) {
+    const float feet =
+        std::min(limb(h, "FootFront").node().position().y, limb(h, "FootBack").node().position().y);
+    const float tilt = std::abs(std::remainder(limb(h, "UpperBody").node().rotation(), 360.0f));
+    return h.node().position().y - feet > 0.55f && tilt < 30;
+  }
+};
+
+TEST_F(Fighting, TwoHumansFightingWithFistsForTenSecondsStayOnTheirFeet) {
+  constexpr int kSteps = 500;  // 10 s
+  int fights = 0, onFeet = 0;
+  for (float gap : {0.4f, 0.6f, 1.0f}) {
+    SCOPED_TRACE(gap);
+    HumanController& left = standingHuman(ObjectID::TomatoMan2, -gap / 2, 1);
+    HumanController& right = standingHuman(ObjectID::TomatoMan2, gap / 2, 2);
+    run(2);
+    right.FlipAllPart(false);
+    run(0.5f);
+    limb(left, "Head").AutoAttack(true);
+    limb(right, "Head").AutoAttack(true);
+    int steps[2] = {0, 0};
+    for (int i = 0; i < kSteps; ++i) {
+      run(kStep);
+      steps[0] += onItsFeet(left);
+      steps[1] += onItsFeet(right);
+    }
+    for (int n : steps) {
+      EXPECT_GE(n, 0.75f * kSteps) << "a fighter was pressed over onto the other";
+      onFeet += n;
+      ++fights;
+    }
+    EXPECT_LT(std::abs(left.node().position().x - right.node().position().x), 1.5f) << "they stayed at it";
+    EXPECT_FALSE(left.isDied || right.isDied);
+    sandbox->living.clear();
+    left.node().destroy();
+    right.node().destroy();
+    run(0.1f);
+  }
+  // Knocked down now and then by a blow that lands, as fighters are, and up again.
+  EXPECT_GE(onFeet, 0.85f * kSteps * fights);
+}
+
+}  // namespace
+}  // namespace humans_test
