@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the engine's test and demo sounds from nothing but sox. Run from this folder; the output is
-# committed, so only rerun after changing a recipe. -R makes the noise the same on every run.
+# committed, so only rerun after changing a recipe. -R makes the noise, and the dither of the levelling,
+# the same on every run.
 set -eu
 RATE=22050
 FORMAT="-r $RATE -c 1 -b 16"
@@ -31,14 +32,21 @@ level() {
   rms=$(echo "$stats" | awk '/RMS lev dB/ {print $4}')
   peak=$(echo "$stats" | awk '/Pk lev dB/ {print $4}')
   gain=$(awk -v r="$rms" -v p="$peak" -v t=$TARGET_RMS -v c=$CEILING 'BEGIN { g = t - r; if (p + g > c) g = c - p; print g }')
-  sox "$1" "level-$1" gain "$gain" && mv "level-$1" "$1"
+  sox -R "$1" "level-$1" gain "$gain" && mv "level-$1" "$1"
+}
+
+# sound: name, then the rest of a sox recipe from nothing (sources, $QUIET, effects); writes name.wav and
+# brings it to the common loudness
+sound() {
+  name=$1
+  shift
+  sox -R -n $FORMAT "$name.wav" "$@"
+  level "$name.wav"
 }
 
 # blast: name, length s, noise lowpass Hz, thump sweep Hz, start of the fade-out s
 blast() {
-  sox -R -n $FORMAT "$1.wav" synth "$2" brownnoise synth "$2" sine mix "$4" $QUIET \
-    lowpass "$3" fade q 0.004 "$2" "$5" overdrive 6
-  level "$1.wav"
+  sound "$1" synth "$2" brownnoise synth "$2" sine mix "$4" $QUIET lowpass "$3" fade q 0.004 "$2" "$5" overdrive 6
 }
 blast BombExplosion 1.2 700 80:28 1.0
 blast GrenadeExplosion 0.9 1300 110:40 0.75
@@ -49,140 +57,112 @@ blast bulletNavalExplosion 0.7 1600 130:45 0.6
 
 # firework: a pop, then a crackle that sparkles out (noise gated by slow random noise, so the bursts
 # come at no regular pace)
-sox -R -n $FORMAT FireworkExplosion.wav synth 0.9 whitenoise synth 0.9 brownnoise amod $QUIET \
+sound FireworkExplosion synth 0.9 whitenoise synth 0.9 brownnoise amod $QUIET \
   highpass 1200 overdrive 12 fade q 0.002 0.9 0.6
-level FireworkExplosion.wav
 
 # hits: steel rings, a wall knocks dully, the power hammer lands heavy and rings low
-sox -R -n $FORMAT SteelHit.wav synth 0.45 sine 620 sine 1480 sine 2350 remix 1,2,3 $QUIET \
+sound SteelHit synth 0.45 sine 620 sine 1480 sine 2350 remix 1,2,3 $QUIET \
   fade q 0.001 0.45 0.42
-sox -R -n $FORMAT WallHit.wav synth 0.22 brownnoise synth 0.22 sine mix 120:55 $QUIET \
+sound WallHit synth 0.22 brownnoise synth 0.22 sine mix 120:55 $QUIET \
   lowpass 500 fade q 0.002 0.22 0.19
-sox -R -n $FORMAT PowerHammerHit.wav synth 0.55 sine 85:38 synth 0.55 pinknoise mix \
+sound PowerHammerHit synth 0.55 sine 85:38 synth 0.55 pinknoise mix \
   synth 0.55 sine mix 310 $QUIET lowpass 2500 fade q 0.002 0.55 0.5
-level SteelHit.wav
-level WallHit.wav
-level PowerHammerHit.wav
 
 # breaks: masonry crumbles in low bursts, wood cracks sharp and splinters
-sox -R -n $FORMAT WallBreak.wav synth 0.8 brownnoise synth 0.8 pinknoise amod $QUIET \
+sound WallBreak synth 0.8 brownnoise synth 0.8 pinknoise amod $QUIET \
   lowpass 1800 overdrive 8 fade q 0.003 0.8 0.55
-sox -R -n $FORMAT WoodBreak.wav synth 0.5 pinknoise synth 0.5 whitenoise amod $QUIET \
+sound WoodBreak synth 0.5 pinknoise synth 0.5 whitenoise amod $QUIET \
   bandpass 1400 900 overdrive 12 fade q 0.001 0.5 0.4
-level WallBreak.wav
-level WoodBreak.wav
 
 # laser: a bright tone that falls fast
-sox -R -n $FORMAT LaserShot.wav synth 0.28 square 1900:320 synth 0.28 sine mix 950:160 $QUIET \
+sound LaserShot synth 0.28 square 1900:320 synth 0.28 sine mix 950:160 $QUIET \
   lowpass 4000 fade q 0.002 0.28 0.22
-level LaserShot.wav
 
 # tools: a rope or rod made draws tight with a short rising creak; one that gives way snaps, a crack of
 # noise with a twang that falls away
-sox -R -n $FORMAT ToolConnect.wav synth 0.18 pinknoise synth 0.18 sine mix 260:540 $QUIET \
+sound ToolConnect synth 0.18 pinknoise synth 0.18 sine mix 260:540 $QUIET \
   bandpass 800 600 fade q 0.003 0.18 0.12
-sox -R -n $FORMAT ToolSnap.wav synth 0.32 whitenoise synth 0.32 sine mix 1100:170 $QUIET \
+sound ToolSnap synth 0.32 whitenoise synth 0.32 sine mix 1100:170 $QUIET \
   highpass 500 overdrive 10 fade q 0.001 0.32 0.28
-level ToolConnect.wav
-level ToolSnap.wav
 
 # dropPop: the soft pop of an item set down by a tap: a short rounded tone that drops, over a breath of
 # noise, kept low so that dropping many in a row never tires the ear
-sox -R -n $FORMAT dropPop.wav synth 0.14 sine 420:180 synth 0.14 pinknoise mix $QUIET \
+sound dropPop synth 0.14 sine 420:180 synth 0.14 pinknoise mix $QUIET \
   lowpass 1800 fade q 0.004 0.14 0.11
-level dropPop.wav
 
 # bodyHit: a soft, fleshy smack for a human taken hard: a dull low knock over a short slap of noise
-sox -R -n $FORMAT bodyHit.wav synth 0.16 brownnoise synth 0.16 sine mix 190:80 $QUIET \
+sound bodyHit synth 0.16 brownnoise synth 0.16 sine mix 190:80 $QUIET \
   lowpass 1400 fade q 0.001 0.16 0.12
-level bodyHit.wav
 
 # bodyDeath: a cartoon groan that sinks and wobbles out, for a human that dies
-sox -R -n $FORMAT bodyDeath.wav synth 0.6 sawtooth 240:95 synth 0.6 sine amod 7 $QUIET \
+sound bodyDeath synth 0.6 sawtooth 240:95 synth 0.6 sine amod 7 $QUIET \
   lowpass 900 fade q 0.02 0.6 0.35
-level bodyDeath.wav
 
 # syringeInject: a needle going in and the plunger pushed home: a tiny high tick, then a short hiss
-sox -R -n $FORMAT syringeInject.wav synth 0.25 whitenoise synth 0.25 square mix 2400 $QUIET \
+sound syringeInject synth 0.25 whitenoise synth 0.25 square mix 2400 $QUIET \
   highpass 2500 fade q 0.002 0.25 0.12
-level syringeInject.wav
 
 # bugBite: the alien bug's snap: a dry click of a chitin jaw, pitched up and trembling
-sox -R -n $FORMAT bugBite.wav synth 0.12 square 1900:700 $QUIET \
+sound bugBite synth 0.12 square 1900:700 $QUIET \
   bandpass 1500 900 tremolo 60 90 fade q 0.001 0.12 0.04
-level bugBite.wav
 
 # zombieBite: a wet chomp under a low growl that rises a little
-sox -R -n $FORMAT zombieBite.wav synth 0.32 sawtooth 95:120 synth 0.32 brownnoise mix $QUIET \
+sound zombieBite synth 0.32 sawtooth 95:120 synth 0.32 brownnoise mix $QUIET \
   lowpass 700 tremolo 18 60 fade q 0.01 0.32 0.14
-level zombieBite.wav
 
 # clothesOn: cloth pulled on: a soft brush of noise and a low snap as it settles
-sox -R -n $FORMAT clothesOn.wav synth 0.2 pinknoise synth 0.2 sine mix 300:150 $QUIET \
+sound clothesOn synth 0.2 pinknoise synth 0.2 sine mix 300:150 $QUIET \
   bandpass 1200 1400 fade q 0.03 0.2 0.1
-level clothesOn.wav
 
 # fireIgnite: a body catching fire: a breathy whoomp that swells and crackles off
-sox -R -n $FORMAT fireIgnite.wav synth 0.45 brownnoise synth 0.45 whitenoise mix $QUIET \
+sound fireIgnite synth 0.45 brownnoise synth 0.45 whitenoise mix $QUIET \
   lowpass 1600 tremolo 22 40 fade q 0.08 0.45 0.3
-level fireIgnite.wav
 
 # frostCrackle: ice spreading over a limb: a glassy shimmer of high ticks
-sox -R -n $FORMAT frostCrackle.wav synth 0.35 whitenoise $QUIET \
+sound frostCrackle synth 0.35 whitenoise $QUIET \
   highpass 3500 tremolo 31 80 fade q 0.01 0.35 0.2
-level frostCrackle.wav
 
 # ---- bombs and powers: the falling whistle, the fuses and the timer, smoke, sparks of electricity, the
 # powers' own bangs, thunder, the pull's hum and the big rumbles. Loops (fuse, smoke, hum, fire) are even
 # noise or steady tones, so that they repeat without a seam.
 # bombFalling: a bomb's whistle as it drops, a pure tone sliding down
-sox -R -n $FORMAT bombFalling.wav synth 2.2 sine 2100:650 synth 2.2 sine amod 6 $QUIET \
+sound bombFalling synth 2.2 sine 2100:650 synth 2.2 sine amod 6 $QUIET \
   fade q 0.2 2.2 0.3
-level bombFalling.wav
 
 # timeBombTick: one tick of the clock, a hard dry click
-sox -R -n $FORMAT timeBombTick.wav synth 0.04 square 3200 synth 0.04 whitenoise mix $QUIET \
+sound timeBombTick synth 0.04 square 3200 synth 0.04 whitenoise mix $QUIET \
   highpass 1500 fade q 0.001 0.04 0.03
-level timeBombTick.wav
 
 # fuseHiss: a rag or fuse burning, a thin fizzing hiss
-sox -R -n $FORMAT fuseHiss.wav synth 1 whitenoise $QUIET highpass 3000 tremolo 37 35
-level fuseHiss.wav
+sound fuseHiss synth 1 whitenoise $QUIET highpass 3000 tremolo 37 35
 
 # smokeHiss: a smoke grenade pouring out, a broad soft rush
-sox -R -n $FORMAT smokeHiss.wav synth 1 pinknoise $QUIET bandpass 1800 2500
-level smokeHiss.wav
+sound smokeHiss synth 1 pinknoise $QUIET bandpass 1800 2500
 
 # electricZap: a shock, a buzzing crackle of a low square and noise
-sox -R -n $FORMAT electricZap.wav synth 0.5 square 70 synth 0.5 whitenoise mix $QUIET \
+sound electricZap synth 0.5 square 70 synth 0.5 whitenoise mix $QUIET \
   highpass 400 tremolo 45 95 overdrive 8 fade q 0.002 0.5 0.3
-level electricZap.wav
 
 # thunder: the lightning's crack, then a rumble that rolls away
-sox -R -n $FORMAT thunder.wav synth 1.6 brownnoise synth 1.6 whitenoise mix $QUIET \
+sound thunder synth 1.6 brownnoise synth 1.6 whitenoise mix $QUIET \
   lowpass 1200 tremolo 7 60 fade q 0.003 1.6 1.3 overdrive 5
-level thunder.wav
 
 # powerBlast: the blast power, a quick bright bang with little tail
 blast powerBlast 0.7 1800 140:50 0.5
 
 # nuclearRumble: under the nuclear bang, a deep roar that takes seconds to die away
-sox -R -n $FORMAT nuclearRumble.wav synth 3.5 brownnoise synth 3.5 sine mix 45:22 $QUIET \
+sound nuclearRumble synth 3.5 brownnoise synth 3.5 sine mix 45:22 $QUIET \
   lowpass 260 fade q 0.05 3.5 2.8 overdrive 4
-level nuclearRumble.wav
 
 # petrolWhoosh: a can of petrol going up, a rush of fire that swells and falls
-sox -R -n $FORMAT petrolWhoosh.wav synth 1 brownnoise synth 1 pinknoise mix $QUIET \
+sound petrolWhoosh synth 1 brownnoise synth 1 pinknoise mix $QUIET \
   lowpass 1400 tremolo 16 30 fade q 0.05 1 0.7
-level petrolWhoosh.wav
 
 # pullHum: the pull power, a low hum that wavers
-sox -R -n $FORMAT pullHum.wav synth 1 sine 110 synth 1 sine mix 165 $QUIET tremolo 4 40
-level pullHum.wav
+sound pullHum synth 1 sine 110 synth 1 sine mix 165 $QUIET tremolo 4 40
 
 # fireRoar: the fire power's jet, a steady rough roar
-sox -R -n $FORMAT fireRoar.wav synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
-level fireRoar.wav
+sound fireRoar synth 1 brownnoise synth 1 whitenoise mix $QUIET lowpass 2000 tremolo 19 25
 
 # ---- guns. Every family has its own make-up: powder guns are a crack of bright noise over a short
 # thump, longer and lower as the round gets heavier (the sniper's rolls away); the energy guns are tones
@@ -190,9 +170,7 @@ level fireRoar.wav
 # a rushing whoosh; the rubber gun boings; the acid sprayer hisses; the candy launcher pops.
 # crack: name, length s, noise highpass Hz, thump sweep Hz, start of the fade-out s
 crack() {
-  sox -R -n $FORMAT "$1.wav" synth "$2" whitenoise synth "$2" sine mix "$4" $QUIET \
-    highpass "$3" fade q 0.001 "$2" "$5" overdrive 8
-  level "$1.wav"
+  sound "$1" synth "$2" whitenoise synth "$2" sine mix "$4" $QUIET highpass "$3" fade q 0.001 "$2" "$5" overdrive 8
 }
 crack gunPistol 0.16 900 320:90 0.1
 crack gunRifle 0.2 600 240:70 0.13
@@ -201,34 +179,25 @@ crack gunMinigun 0.07 700 260:120 0.04
 crack gunMachine 0.19 500 200:60 0.12
 crack gunShotgun 0.32 300 160:45 0.22
 # the sniper: a hard crack that rolls away low
-sox -R -n $FORMAT gunSniper.wav synth 0.7 whitenoise synth 0.7 brownnoise mix synth 0.7 sine mix 180:40 $QUIET \
+sound gunSniper synth 0.7 whitenoise synth 0.7 brownnoise mix synth 0.7 sine mix 180:40 $QUIET \
   lowpass 3000 fade q 0.001 0.7 0.62 overdrive 10
-level gunSniper.wav
 # plasma: a buzzing zap that drops fast
-sox -R -n $FORMAT gunPlasma.wav synth 0.2 square 1400:300 synth 0.2 sine mix 900:200 $QUIET \
+sound gunPlasma synth 0.2 square 1400:300 synth 0.2 sine mix 900:200 $QUIET \
   lowpass 4000 fade q 0.002 0.2 0.12
-level gunPlasma.wav
 # rays: a tone that falls (shrink) or rises (grow) under a shimmer
-sox -R -n $FORMAT gunShrink.wav synth 0.3 sine 1600:500 tremolo 40 50 $QUIET fade q 0.005 0.3 0.15
-level gunShrink.wav
-sox -R -n $FORMAT gunGrow.wav synth 0.3 sine 400:1300 tremolo 40 50 $QUIET fade q 0.005 0.3 0.15
-level gunGrow.wav
+sound gunShrink synth 0.3 sine 1600:500 tremolo 40 50 $QUIET fade q 0.005 0.3 0.15
+sound gunGrow synth 0.3 sine 400:1300 tremolo 40 50 $QUIET fade q 0.005 0.3 0.15
 # sine: a wobbling whistle
-sox -R -n $FORMAT gunSine.wav synth 0.25 sine 700 synth 0.25 sine fmod 12 $QUIET fade q 0.005 0.25 0.12
-level gunSine.wav
+sound gunSine synth 0.25 sine 700 synth 0.25 sine fmod 12 $QUIET fade q 0.005 0.25 0.12
 # rocket: the rush of a motor lighting and leaving
-sox -R -n $FORMAT gunRocket.wav synth 0.8 pinknoise synth 0.8 sine mix 90:40 $QUIET \
+sound gunRocket synth 0.8 pinknoise synth 0.8 sine mix 90:40 $QUIET \
   bandpass 900 1500 fade q 0.02 0.8 0.5 overdrive 4
-level gunRocket.wav
 # rubber: a springy boing
-sox -R -n $FORMAT gunRubber.wav synth 0.22 sine 300:520 tremolo 25 70 $QUIET fade q 0.002 0.22 0.12
-level gunRubber.wav
+sound gunRubber synth 0.22 sine 300:520 tremolo 25 70 $QUIET fade q 0.002 0.22 0.12
 # acid: a short wet hiss
-sox -R -n $FORMAT gunAcid.wav synth 0.14 whitenoise $QUIET bandpass 2500 1800 tremolo 35 60 fade q 0.01 0.14 0.08
-level gunAcid.wav
+sound gunAcid synth 0.14 whitenoise $QUIET bandpass 2500 1800 tremolo 35 60 fade q 0.01 0.14 0.08
 # candy: a hollow toy pop
-sox -R -n $FORMAT gunCandy.wav synth 0.12 sine 600:180 synth 0.12 pinknoise mix $QUIET lowpass 2200 fade q 0.001 0.12 0.07
-level gunCandy.wav
+sound gunCandy synth 0.12 sine 600:180 synth 0.12 pinknoise mix $QUIET lowpass 2200 fade q 0.001 0.12 0.07
 
 
 
@@ -236,92 +205,71 @@ level gunCandy.wav
 # a rising shimmer; the lift whirrs up through a hydraulic hiss; the jet roars in filtered noise (it loops);
 # the spring table boings in a wobbling tone; the tesla coil zaps in a crackle of bright noise; the trap
 # snaps with a hard metal clack.
-sox -R -n $FORMAT beltHum.wav synth 1.0 sawtooth 62 synth 1.0 sine mix 124 $QUIET \
+sound beltHum synth 1.0 sawtooth 62 synth 1.0 sine mix 124 $QUIET \
   lowpass 500 tremolo 8 25
-sox -R -n $FORMAT teleport.wav synth 0.5 sine 300:1800 synth 0.5 sine amod 30 synth 0.5 pinknoise mix $QUIET \
+sound teleport synth 0.5 sine 300:1800 synth 0.5 sine amod 30 synth 0.5 pinknoise mix $QUIET \
   bandpass 1500 1800 fade q 0.02 0.5 0.3
-sox -R -n $FORMAT hydraulic.wav synth 0.9 sawtooth 90:140 synth 0.9 pinknoise mix $QUIET \
+sound hydraulic synth 0.9 sawtooth 90:140 synth 0.9 pinknoise mix $QUIET \
   lowpass 1200 tremolo 14 30 fade q 0.05 0.9 0.3
-sox -R -n $FORMAT jetRoar.wav synth 1.0 brownnoise synth 1.0 whitenoise mix $QUIET \
+sound jetRoar synth 1.0 brownnoise synth 1.0 whitenoise mix $QUIET \
   lowpass 2200 highpass 120 tremolo 40 15
-sox -R -n $FORMAT springBoing.wav synth 0.45 sine 180:420 synth 0.45 sine amod 14 $QUIET \
+sound springBoing synth 0.45 sine 180:420 synth 0.45 sine amod 14 $QUIET \
   fade q 0.002 0.45 0.35
-sox -R -n $FORMAT teslaZap.wav synth 0.2 whitenoise synth 0.2 square amod 90 $QUIET \
+sound teslaZap synth 0.2 whitenoise synth 0.2 square amod 90 $QUIET \
   highpass 900 overdrive 14 fade q 0.001 0.2 0.15
-sox -R -n $FORMAT trapSnap.wav synth 0.18 sine 1300 sine 2900 remix 1,2 synth 0.18 whitenoise mix $QUIET \
+sound trapSnap synth 0.18 sine 1300 sine 2900 remix 1,2 synth 0.18 whitenoise mix $QUIET \
   highpass 400 overdrive 8 fade q 0.0005 0.18 0.16
-level beltHum.wav
-level teleport.wav
-level hydraulic.wav
-level jetRoar.wav
-level springBoing.wav
-level teslaZap.wav
-level trapSnap.wav
 
 # ---- melee weapons. Blades: a thin metal scrape over a soft wet thud; blunt weapons knock low and dry;
 # the motors of the saws and the hum of the energy blade are loops that repeat without a seam.
 # bladeStab: a blade going in: a quick high scrape that falls, over a short fleshy knock
-sox -R -n $FORMAT bladeStab.wav synth 0.18 whitenoise synth 0.18 sine mix 170:90 $QUIET \
+sound bladeStab synth 0.18 whitenoise synth 0.18 sine mix 170:90 $QUIET \
   bandpass 3200 2000 fade q 0.001 0.18 0.12
-level bladeStab.wav
 
 # axeChop: an axe biting in: a hard woody crack with a dull ring under it
-sox -R -n $FORMAT axeChop.wav synth 0.26 pinknoise synth 0.26 sine mix 240:120 $QUIET \
+sound axeChop synth 0.26 pinknoise synth 0.26 sine mix 240:120 $QUIET \
   lowpass 2600 overdrive 6 fade q 0.001 0.26 0.2
-level axeChop.wav
 
 # batHit: a wooden bat on a body: a hollow "tok" with little tail
-sox -R -n $FORMAT batHit.wav synth 0.16 sine 520:300 synth 0.16 brownnoise mix $QUIET \
+sound batHit synth 0.16 sine 520:300 synth 0.16 brownnoise mix $QUIET \
   bandpass 700 500 fade q 0.001 0.16 0.12
-level batHit.wav
 
 # axeThrow: a throwing axe leaving the hand: a whoosh that rises and falls as it turns
-sox -R -n $FORMAT axeThrow.wav synth 0.35 pinknoise $QUIET bandpass 900 700 tremolo 14 70 \
+sound axeThrow synth 0.35 pinknoise $QUIET bandpass 900 700 tremolo 14 70 \
   fade q 0.05 0.35 0.2
-level axeThrow.wav
 
 # saberOn: the energy blade springs out: a rising buzz; saberHum: its steady hum, a loop
-sox -R -n $FORMAT saberOn.wav synth 0.3 sawtooth 60:140 synth 0.3 sine mix 180:420 $QUIET \
+sound saberOn synth 0.3 sawtooth 60:140 synth 0.3 sine mix 180:420 $QUIET \
   lowpass 1800 fade q 0.01 0.3 0.1
-sox -R -n $FORMAT saberHum.wav synth 1 sawtooth 90 synth 1 sine mix 135 $QUIET \
+sound saberHum synth 1 sawtooth 90 synth 1 sine mix 135 $QUIET \
   lowpass 900 tremolo 5 20
-level saberOn.wav
-level saberHum.wav
 
 # staffSpin: a staff whirling: a wide whoosh that pulses with each turn, a loop
-sox -R -n $FORMAT staffSpin.wav synth 1 pinknoise $QUIET bandpass 500 400 tremolo 6 85
-level staffSpin.wav
+sound staffSpin synth 1 pinknoise $QUIET bandpass 500 400 tremolo 6 85
 
 # chainsawRun: a two-stroke motor and its chain, a loop; spikeSawRun: a lighter, higher whirr
-sox -R -n $FORMAT chainsawRun.wav synth 1 sawtooth 62 synth 1 pinknoise mix $QUIET \
+sound chainsawRun synth 1 sawtooth 62 synth 1 pinknoise mix $QUIET \
   lowpass 2200 tremolo 31 45 overdrive 8
-sox -R -n $FORMAT spikeSawRun.wav synth 1 square 140 synth 1 whitenoise mix $QUIET \
+sound spikeSawRun synth 1 square 140 synth 1 whitenoise mix $QUIET \
   bandpass 2600 1800 tremolo 47 35
-level chainsawRun.wav
-level spikeSawRun.wav
 # ---- vehicles: engines loop while a vehicle drives (so they start and end at the same level, with no
 # fade), horns sound once when it is switched on
 # carEngine: a low four-beat rumble: a sawtooth throbbing at the firing rate under brown noise
-sox -R -n $FORMAT carEngine.wav synth 1.0 sawtooth 58 synth 1.0 brownnoise mix $QUIET \
+sound carEngine synth 1.0 sawtooth 58 synth 1.0 brownnoise mix $QUIET \
   lowpass 520 tremolo 24 70 overdrive 4
-level carEngine.wav
 
 # bikeEngine: a motorbike's buzz: higher, rougher, firing faster
-sox -R -n $FORMAT bikeEngine.wav synth 1.0 sawtooth 96 synth 1.0 pinknoise mix $QUIET \
+sound bikeEngine synth 1.0 sawtooth 96 synth 1.0 pinknoise mix $QUIET \
   lowpass 1100 tremolo 38 75 overdrive 8
-level bikeEngine.wav
 
 # carHorn: two square tones a third apart, a short honk
-sox -R -n $FORMAT carHorn.wav synth 0.4 square 392 square 494 remix 1,2 $QUIET \
+sound carHorn synth 0.4 square 392 square 494 remix 1,2 $QUIET \
   lowpass 2600 fade q 0.01 0.4 0.06
-level carHorn.wav
 
 # busHorn: the bus's deeper, longer two-tone blast
-sox -R -n $FORMAT busHorn.wav synth 0.7 square 196 square 247 remix 1,2 $QUIET \
+sound busHorn synth 0.7 square 196 square 247 remix 1,2 $QUIET \
   lowpass 1600 fade q 0.02 0.7 0.12
-level busHorn.wav
 
 # laserHum: the beam emitter's steady burn, a buzzing tone over a hiss (it loops while the beam is on)
-sox -R -n $FORMAT laserHum.wav synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
+sound laserHum synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
   lowpass 2500 tremolo 30 20
-level laserHum.wav

@@ -77,5 +77,4 @@ bool isEnumMember(int64_t v) {
   inline const ::engine::EnumTable& tbEnumTable(Name*) {         \
     static const ::engine::EnumTable table(#Name, #__VA_ARGS__); \
     return table;                                                \
-  }                                                              \
-  inline std::string_view tbEnumTypeName(Name*) { return #Name; }
+  }

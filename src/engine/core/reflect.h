@@ -79,7 +79,6 @@ class FieldContext {
   void defer(Resolver r) { deferred_.push_back({std::move(r), lookup_, source_}); }
   /// Runs the deferred resolvers in order. A fault in one is rethrown with its value's file and line.
   void resolveAll();
-  size_t pending() const { return deferred_.size(); }
 
  private:
   struct Deferred {

@@ -27,7 +27,6 @@ class LineRenderer : public Renderable {
   TB_FIELDS(points, startWidth, endWidth, startColor, endColor, useWorldSpace, loop, texture,
             textureTileLength)
 
-  void setPoints(std::vector<Vec2> p) { points = std::move(p); }
   std::optional<Rect> worldBounds(const Affine& m) const override;
   void draw(Renderer& renderer, const Affine& worldToPicture, const Affine& m) override;
 

@@ -123,7 +123,6 @@ Vec2 Renderer::pictureSize() const {
   if (impl_->logicalW > 0) return {float(impl_->logicalW), float(impl_->logicalH)};
   return outputSize();
 }
-int Renderer::pictureWidth() const { return static_cast<int>(pictureSize().x); }
 int Renderer::pictureHeight() const { return static_cast<int>(pictureSize().y); }
 
 void Renderer::setPictureSize(int width, int height) {
@@ -381,17 +380,6 @@ void Renderer::drawQuad(const Texture* texture, Rect dst, Rect uv, Color tint, B
 
 void Renderer::fillRect(Rect r, Color c) { drawQuad(nullptr, r, {0, 0, 1, 1}, c); }
 
-void Renderer::fillPolygon(std::span<const Vec2> points, Color c) {
-  if (points.size() < 3) return;
-  auto& v = impl_->scratch;
-  auto& idx = impl_->scratchIndices;
-  v.clear();
-  idx.clear();
-  for (Vec2 p : points) v.push_back({p, {}, Color32{}});
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-  drawTriangles(nullptr, v, idx, c);
-}
-
 void Renderer::fillCircle(Vec2 centre, float radius, Color c, int segments) {
   segments = std::max(3, segments);
   auto& v = impl_->scratch;
@@ -440,11 +428,6 @@ void Renderer::drawPolyline(std::span<const Vec2> points, float width, Color c, 
   Color32 k = toColor32(c);
   buildStroke(points, {width, width, k, k, closed}, v, idx);
   drawTriangles(nullptr, v, idx);
-}
-
-void Renderer::drawRectOutline(Rect r, float width, Color c) {
-  Vec2 pts[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
-  drawPolyline(pts, width, c, true);
 }
 
 // ---- pixels

@@ -46,7 +46,6 @@ class Renderer {
   // ---- picture and output
   /// The size the game draws at, in picture pixels. By default the output's size.
   Vec2 pictureSize() const;
-  int pictureWidth() const;
   int pictureHeight() const;
   /// Sets the picture's size; the output shows it scaled to fit, letterboxed. (0, 0) follows the output.
   void setPictureSize(int width, int height);
@@ -63,7 +62,6 @@ class Renderer {
   void clear(Color c);
   /// Shows the frame on the window and starts the next frame.
   void present();
-  int64_t frameNumber() const { return frame_; }
   const RenderStats& stats() const { return stats_; }
 
   // ---- state
@@ -94,14 +92,11 @@ class Renderer {
   void drawQuad(const Texture* texture, const Vec2 (&corners)[4], Rect uv, Color tint = Color::white(),
                 BlendMode blend = BlendMode::Alpha);
   void fillRect(Rect r, Color c);
-  /// A convex polygon.
-  void fillPolygon(std::span<const Vec2> points, Color c);
   void fillCircle(Vec2 centre, float radius, Color c, int segments = 32);
   /// A rectangle with rounded corners, as the screens' panels are.
   void fillRoundedRect(Rect r, float radius, Color c, int cornerSegments = 6);
   void drawLine(Vec2 a, Vec2 b, float width, Color c);
   void drawPolyline(std::span<const Vec2> points, float width, Color c, bool closed = false);
-  void drawRectOutline(Rect r, float width, Color c);
 
   // ---- text
   /// One line of UTF-8 text with its `align` point at `position` (align (0, 0) is the text's bottom left,

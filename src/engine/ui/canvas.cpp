@@ -70,7 +70,6 @@ void Canvas::fitScreen(Vec2 screen) {
   }
 }
 
-Vec2 Canvas::screenToCanvas(Vec2 screen) const { return node().inverseTransformPoint(screen); }
 Vec2 Canvas::canvasToScreen(Vec2 p) const { return node().transformPoint(p); }
 
 }  // namespace engine

@@ -52,7 +52,6 @@ class Canvas final : public Component {
 
   /// A length in screen pixels as canvas units: a notch's inset, for instance, to keep screens clear of it.
   float unitsForPixels(float pixels) const { return pixels / scale_; }
-  Vec2 screenToCanvas(Vec2 screen) const;
   Vec2 canvasToScreen(Vec2 canvasPoint) const;
 
  private:

@@ -89,26 +89,35 @@ void Dropdown::show() {
   if (isExpanded() || options.empty()) return;
   Node* canvasNode = rootCanvasNode(node());
   if (!canvasNode) return;
-  Scene& s = scene();
-  Scene::BuildScope build(s);
+  Scene::BuildScope build(scene());
+  blocker_ = &buildBlocker(*canvasNode);
+  Node& content = buildList(*canvasNode);
+  for (size_t i = 0; i < options.size(); ++i) buildRow(content, static_cast<int>(i));
+}
 
+Node& Dropdown::buildBlocker(Node& canvasNode) {
   // A clear cover over the whole canvas: a tap beside the list closes it.
-  Node& blocker = uiNode(s, "Dropdown Blocker", *canvasNode);
+  Node& blocker = uiNode(scene(), "Dropdown Blocker", canvasNode);
   blocker.get<RectTransform>()->stretch();
   blocker.add<UiImage>().color = Color::clear();
   blocker.add<Button>().onClick.subscribe(this, [this] { hide(); });
+  return blocker;
+}
 
+Node& Dropdown::buildList(Node& canvasNode) {
+  Scene& s = scene();
   // The list, under the control, or above it when there is no room below.
   RectTransform& self = node().require<RectTransform>();
   auto corners = self.worldCorners();
-  Vec2 lo = canvasNode->inverseTransformPoint(corners[0]);
-  Vec2 hi = canvasNode->inverseTransformPoint(corners[2]);
-  Rect canvasRect = canvasNode->require<RectTransform>().rect();
+  Vec2 lo = canvasNode.inverseTransformPoint(corners[0]);
+  Vec2 hi = canvasNode.inverseTransformPoint(corners[2]);
+  Rect canvasRect = canvasNode.require<RectTransform>().rect();
   int rows = std::clamp(static_cast<int>(options.size()), 1, std::max(1, visibleRows));
   float height = rows * rowHeight + 2 * kListPadding;
   bool below = lo.y - height >= canvasRect.y || hi.y + height > canvasRect.y + canvasRect.height;
 
-  Node& list = uiNode(s, "Dropdown List", *canvasNode);
+  Node& list = uiNode(s, "Dropdown List", canvasNode);
+  list_ = &list;
   auto& lrt = *list.get<RectTransform>();
   lrt.pivot = {0, below ? 1.0f : 0.0f};
   lrt.sizeDelta = {hi.x - lo.x, height};
@@ -134,30 +143,29 @@ void Dropdown::show() {
   content.add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   scroll.content = &crt;
   scroll.viewport = viewport.get<RectTransform>();
+  return content;
+}
 
-  float labelSize = captionText ? captionText->fontSize : ui_style::kFontSize;
-  for (size_t i = 0; i < options.size(); ++i) {
-    Node& row = uiNode(s, options[i], content);
-    row.get<RectTransform>()->sizeDelta = {100, rowHeight};
-    auto& img = row.add<UiImage>();
-    img.sprite = ui_style::kButtonSprite;
-    img.type = ImageType::Sliced;
-    img.color = static_cast<int>(i) == value ? ui_style::kAccent : Color::clear();
-    int index = static_cast<int>(i);
-    row.add<Button>().onClick.subscribe(this, [this, index] {
-      setValue(index);
-      hide();
-    });
-    Node& label = uiNode(s, "Label", row);
-    label.get<RectTransform>()->stretch({kLabelInset, 0}, {kLabelInset, 0});
-    auto& text = label.add<UiText>();
-    text.text = options[i];
-    text.fontSize = labelSize;
-    text.alignment = Alignment::MiddleLeft;
-    text.color = static_cast<int>(i) == value ? ui_style::kPanel : ui_style::kText;
-  }
-  blocker_ = &blocker;
-  list_ = &list;
+void Dropdown::buildRow(Node& content, int index) {
+  Scene& s = scene();
+  const bool chosen = index == value;
+  Node& row = uiNode(s, options[index], content);
+  row.get<RectTransform>()->sizeDelta = {100, rowHeight};
+  auto& img = row.add<UiImage>();
+  img.sprite = ui_style::kButtonSprite;
+  img.type = ImageType::Sliced;
+  img.color = chosen ? ui_style::kAccent : Color::clear();
+  row.add<Button>().onClick.subscribe(this, [this, index] {
+    setValue(index);
+    hide();
+  });
+  Node& label = uiNode(s, "Label", row);
+  label.get<RectTransform>()->stretch({kLabelInset, 0}, {kLabelInset, 0});
+  auto& text = label.add<UiText>();
+  text.text = options[index];
+  text.fontSize = captionText ? captionText->fontSize : ui_style::kFontSize;
+  text.alignment = Alignment::MiddleLeft;
+  text.color = chosen ? ui_style::kPanel : ui_style::kText;
 }
 
 }  // namespace engine

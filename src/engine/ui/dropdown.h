@@ -42,6 +42,10 @@ class Dropdown : public Selectable {
 
  private:
   void set(int v, bool notify);
+  Node& buildBlocker(Node& canvasNode);
+  /// The list's panel, placed by the control; returns the node its rows go in.
+  Node& buildList(Node& canvasNode);
+  void buildRow(Node& content, int index);
   Ref<Node> blocker_;
   Ref<Node> list_;
 };

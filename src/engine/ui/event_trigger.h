@@ -21,7 +21,6 @@ class EventTrigger : public Component {
   void add(PointerEventType type, Ref<Object> owner, Callback callback);
   void add(PointerEventType type, Ref<Object> owner, std::function<void()> callback);
   bool has(PointerEventType type) const;
-  size_t entryCount() const { return entries_.size(); }
 
   void OnPointerDown(const PointerEvent& e) override { fire(PointerEventType::PointerDown, e); }
   void OnPointerUp(const PointerEvent& e) override { fire(PointerEventType::PointerUp, e); }

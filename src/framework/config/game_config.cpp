@@ -1,5 +1,7 @@
 #include "framework/config/game_config.h"
 
+#include <algorithm>
+
 #include "engine/core/fault.h"
 
 namespace PyxenFramework {
@@ -11,6 +13,10 @@ std::string GameConfig::PathSaveModFile;
 std::string GameConfig::storeLink;
 std::vector<ObjectID> GameConfig::itemsLiving;
 std::vector<ObjectID> GameConfig::humansId;
+
+bool GameConfig::IsLiving(ObjectID id) { return std::ranges::find(itemsLiving, id) != itemsLiving.end(); }
+
+bool GameConfig::IsHuman(ObjectID id) { return std::ranges::find(humansId, id) != humansId.end(); }
 std::vector<ObjectID> GameConfig::ItemNewLockedTest;
 
 const std::map<PrefKeyDeclare, int>& GameConfig::IntervalCountDowns() {

@@ -50,6 +50,8 @@ struct GameConfig {
   /// Filled once by the catalogue: every Living item, and those of them that are humans, in catalogue order.
   static std::vector<ObjectID> itemsLiving;
   static std::vector<ObjectID> humansId;
+  static bool IsLiving(ObjectID id);
+  static bool IsHuman(ObjectID id);
   /// Each member would be both locked and new; empty in the shipped game.
   static std::vector<ObjectID> ItemNewLockedTest;
 

@@ -35,6 +35,7 @@ struct Touch;
 }  // namespace engine
 
 namespace PyxenFramework {
+class GameMgr;
 struct ModelObjectData;
 struct EnumKey;
 }  // namespace PyxenFramework
@@ -78,6 +79,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   static constexpr float kPreviewLineMinLength = 0.001f;
   /// The range a restored auto-aiming object aims at again.
   static constexpr float kRestoredAutoAimRange = 6;
+  /// The toast when every human layer is taken.
+  static constexpr const char* kLimitHuman = "Limit Human";
 
   // ---- state, in the order of the sandbox's own description
   engine::Ref<engine::Rigidbody> rigiTarget;
@@ -203,6 +206,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
 
  private:
   // gameplay_registry.cpp
+  /// The hub, or null in a bare scene.
+  static PyxenFramework::GameMgr* hubOrNull();
   void createRectangle();
   void findWeatherHolder();
   /// The template of a key, or null when it has no file (yet) or there is no hub.
@@ -210,6 +215,13 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void measureMapBounds();
   /// The registered object at or above `object` (a limb's human, a piece's garment), else `object`.
   engine::Node& registeredOwner(engine::Node& object) const;
+  /// Remembers the human layer a registered human wears, the one it was handed.
+  void noteHumanLayer(engine::Node& object, ObjectID id);
+  /// Gives back the layer the human was handed, once; nothing for other objects.
+  void returnHumanLayer(engine::Node& object);
+  engine::Node* createWeather(WheatherType type);
+  engine::Routine ieCamFollow(const std::vector<engine::Ref<engine::Node>>* targets);
+  // gameplay_spawn.cpp
   /// Point tests of a tap: never into solid ground (water over ground is fine), never onto an object.
   bool isFreeSpawnPoint(engine::Vec2 pos);
   float spawnRotation(ObjectID id) const;
@@ -223,12 +235,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void applyMobRecord(engine::Node& object);
   std::optional<PyxenFramework::TutorialType> tutorialAfterSpawn(bool living);
   void showTutorialAfterSpawn(bool living);
-  /// Remembers the human layer a registered human wears, the one it was handed.
-  void noteHumanLayer(engine::Node& object, ObjectID id);
-  /// Gives back the layer the human was handed, once; nothing for other objects.
-  void returnHumanLayer(engine::Node& object);
-  engine::Node* createWeather(WheatherType type);
-  engine::Routine ieCamFollow(const std::vector<engine::Ref<engine::Node>>* targets);
   void showToast(std::string_view text);
 
   /// The layer each registered human was handed, whatever layer (a team's) it wears now.
@@ -255,10 +261,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   void touchDownInSpace();
   void touchDownOnObject(const engine::RaycastHit& hit);
   void toggleInSelection(engine::Node& object);
-  void barDragTest();
-  void dropBarItem(engine::Vec2 finger);
-  /// What a drag from the item bar moves: the item, or each item a plain holder carries.
-  static std::vector<IGeneralObject*> dragParts(engine::Node& item);
   void fingerMoved(const engine::Touch& touch);
   void steerPowerItem(engine::Vec2 finger);
   void dragHeldObject(engine::Vec2 finger);
@@ -267,13 +269,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   /// The system took the touch away: the gesture ends without spawning, joining or registering.
   void cancelGesture();
   void twoFingers(const engine::Input& input);
-  void startRectangle();
-  void disarmRectangle();
-  int rectangleCount() const;
-  void startPreviewLine(engine::Node& object, engine::Vec2 at);
-  void stretchPreviewLine(engine::Vec2 to);
-  void despawnPreviewLine();
-  void trackToolTarget(engine::Vec2 finger);
   void holdWithFinger(engine::Node& object);
   void destroyHoldJoint();
   void highlight(engine::Node* object, engine::Color colour);
@@ -283,6 +278,20 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   engine::Vec2 screenToWorld(engine::Vec2 screen) const;
   bool isTouchOutsideUI(int touchIndex) const;
   bool isOnGround(engine::Vec2 point, float radius);
+  /// The object a hit stands for: the node of the collider's body, or the collider's own node.
+  static engine::Node* objectOf(const engine::RaycastHit& hit) { return hit ? hit.node() : nullptr; }
+  // gameplay_input_drags.cpp
+  void startPreviewLine(engine::Node& object, engine::Vec2 at);
+  void stretchPreviewLine(engine::Vec2 to);
+  void despawnPreviewLine();
+  void trackToolTarget(engine::Vec2 finger);
+  void barDragTest();
+  void dropBarItem(engine::Vec2 finger);
+  /// What a drag from the item bar moves: the item, or each item a plain holder carries.
+  static std::vector<IGeneralObject*> dragParts(engine::Node& item);
+  void startRectangle();
+  void disarmRectangle();
+  int rectangleCount() const;
   // gameplay_input_view.cpp
   engine::Vec2 staticScreenToWorld(engine::Vec2 screen) const;
   engine::Vec2 clampCameraToMap(engine::Vec2 goal) const;

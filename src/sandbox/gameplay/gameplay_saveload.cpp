@@ -178,7 +178,7 @@ engine::Node* GameplayMgr::SpawnItemAtPos(const ModelObjectData& dataObject) {
     engine::logWarning("map: there is no item '{}'", dataObject.id);
     return nullptr;
   }
-  const bool living = std::ranges::find(GameConfig::itemsLiving, *id) != GameConfig::itemsLiving.end();
+  const bool living = GameConfig::IsLiving(*id);
   const std::optional<int> layer = living ? firstFreeHumanLayer() : std::nullopt;
   if (living && !layer) {
     showToast(kToastLimitHuman);
@@ -195,7 +195,7 @@ engine::Node* GameplayMgr::SpawnItemAtPos(const ModelObjectData& dataObject) {
   if (live) {
     live->SetInitLayer(*layer);
     live->EndDrag();
-    if (std::ranges::find(GameConfig::humansId, *id) != GameConfig::humansId.end()) {
+    if (GameConfig::IsHuman(*id)) {
       std::erase(layerHumanAvailables, *layer);
       humanLayerGiven_[engine::Ref<engine::Node>(*object)] = *layer;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "framework/views/find_descendant.h"
+#include "sandbox/object_interfaces.h"
 
 namespace Bramwick::hud {
 
@@ -16,6 +17,11 @@ using PyxenFramework::findDescendant;
 
 /// The on-mark of buttons, tabs and cells.
 inline constexpr std::string_view kActive = "active";
+
+/// The actions of an object of the selection, or null when it has none or is gone.
+inline IBaseActionObject* actionsOf(const engine::Ref<engine::Node>& n) {
+  return n ? n->get<IBaseActionObject>() : nullptr;
+}
 
 inline engine::Node& directChild(const engine::Node& parent, std::string_view name) {
   return parent.require(name);

@@ -8,6 +8,7 @@
 //   ui_gameplay_items.cpp     tabs, item cells, mod cells, the new-item strip and unlocks
 //   ui_gameplay_actions.cpp   the action bars (docked list or circle), mini menus and the action clicks
 //   ui_gameplay_panels.cpp    the gravity, range, scale, team and liquid panels and the follow routine
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -269,10 +270,30 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   bool flipMark(const ActionKey& key);
   void syncMarks(const ActionKey& key, IBaseActionObject& target, bool withMini);
   void closeFloatingMenu();
+  bool floatingMenu() const;
+  // ui_gameplay_clicks.cpp
+  /// A click on an action button, as the handlers of each action see it.
+  struct ActionClick {
+    ActionKey key;
+    /// The object given (the mini menu's held one), else the selected object's actions; may be null.
+    IBaseActionObject* target;
+    /// Several objects are selected: they all take the state the button's mark flips to.
+    bool multi;
+    /// From the mini menu, whose marks follow the target's state too.
+    bool fromMini;
+  };
+  void eachSelected(const std::function<void(IBaseActionObject&)>& fn);
+  /// An action that one object switches by its own state and several by the button's mark.
+  void switchAction(const ActionClick& click, const std::function<void(IBaseActionObject&, bool)>& set);
+  /// The same, for an action whose panel (or camera) follows: several objects only flip the mark and panel.
+  void switchWithPanel(const ActionClick& click, const std::function<void(IBaseActionObject&, bool)>& set,
+                       const std::function<void(bool)>& panel);
+  void clickAutoAttack(const ActionClick& click);
+  void clickWalkOrSit(const ActionClick& click);
+  void cleanSelection();
   void flipSelection();
   void quickHoldWeapon();
   void controlHuman();
-  bool floatingMenu() const;
   // ui_gameplay_panels.cpp
   engine::Routine ieActionFollowTarget(engine::Ref<engine::Node> target);
   void placeFollowingMenu(engine::Node& target);

@@ -1,21 +1,15 @@
 // The action menus: one bar per category with actions (a docked list of rows, or a circle that floats by
-// the selected object), the mini menus shown while a finger holds an object, and what each action does.
+// the selected object) and the mini menus shown while a finger holds an object; what each action does is
+// in ui_gameplay_clicks.cpp.
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/effects/animator.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/ui/layout.h"
-#include "framework/ads/ads_mgr.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/hub/game_mgr.h"
-#include "framework/pool/simple_pool.h"
-#include "framework/services/analytics_log_mgr.h"
-#include "framework/services/remote_config_mgr.h"
 #include "framework/utils/extensions.h"
-#include "framework/views/popup_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
 #include "ui/hud/hud_limbs.h"
@@ -25,16 +19,13 @@
 namespace Bramwick {
 
 using namespace PyxenFramework;
+using hud::actionsOf;
 using hud::findDescendant;
 using A = ActionObjectType;
 using C = CategoryItemType;
 
 namespace {
 GameDataMgr& catalogue() { return *GameMgr::Instance().gameDataMgr; }
-
-IBaseActionObject* actionsOf(const engine::Ref<engine::Node>& n) {
-  return n ? n->get<IBaseActionObject>() : nullptr;
-}
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180;
 }  // namespace
@@ -218,227 +209,6 @@ void UIGameplay::closeFloatingMenu() {
   if (!floatingMenu()) return;
   StopMenuActionFollow();
   rectContainMenuAction->node().setActive(false);
-}
-
-// ---- clicks
-
-void UIGameplay::OnClickAction(C category, A action, IBaseActionObject* given) {
-  GameplayMgr& g = gameplay();
-  if (!given && !g.objectSelected) return;
-  GameMgr& hub = GameMgr::Instance();
-  if (hub.remoteConfigMgr->GetValueRemoteConfig<double>(RemoteKey::OffAdsMenuAction) < 0)
-    requestInterstitial();
-  IBaseActionObject* target = given ? given : actionsOf(g.objectSelected);
-  const bool multi = g.multilObjectSelected.size() > 1;
-  AnalyticsLogMgr::LogEvent("ClickActionSingleObject", {{"ActionType", engine::enumName(action)}});
-  const ActionKey key{category, action};
-  auto eachSelected = [&g](auto&& fn) {
-    const auto selection = g.multilObjectSelected;  // an action may change the selection
-    for (const auto& n : selection)
-      if (IBaseActionObject* a = actionsOf(n)) fn(*a);
-  };
-  auto single = [&](auto&& fn) {
-    if (!target) return;
-    fn(*target);
-    syncMarks(key, *target, given != nullptr);
-  };
-  bool close = false;
-  switch (action) {
-    case A::Active:
-      if (multi) {
-        const bool was = markShown(key);
-        flipMark(key);
-        eachSelected([was](IBaseActionObject& a) { was ? a.Deactive() : a.Active(); });
-      } else {
-        single([&](IBaseActionObject& a) { a.GetStateAction(A::Active) ? a.Deactive() : a.Active(); });
-      }
-      close = true;
-      break;
-    case A::AutoAttack:
-      if (g.GetTotalHumanSelected() == 1) {
-        if (IBaseActionObject* human = actionsOf(g.objectSelected)) {
-          const bool on = !human->GetStateAction(A::AutoAttack);
-          human->AutoAttack(on);
-          setMark(key, on);
-          if (on) {
-            ShowPanelChangeRangeAttack();
-            setMark({category, A::Walk}, true);
-          } else {
-            HidePanelChangeRangeAttack();
-          }
-        }
-      } else {
-        const bool on = flipMark(key);
-        on ? ShowPanelChangeRangeAttack() : HidePanelChangeRangeAttack();
-        setMark({category, A::Walk}, on);
-        eachSelected([on](IBaseActionObject& a) { a.AutoAttack(on); });
-      }
-      break;
-    case A::AutoAim:
-      if (multi) {
-        const bool on = flipMark(key);
-        eachSelected([on](IBaseActionObject& a) { a.AutoAim(on, kAutoAimRange, 0); });
-      } else {
-        single([](IBaseActionObject& a) { a.AutoAim(!a.GetStateAction(A::AutoAim), kAutoAimRange, 0); });
-      }
-      close = true;
-      break;
-    case A::Freeze:
-      engine::logInfo("freeze multil {}", multi ? "True" : "False");
-      if (multi) {
-        const bool on = flipMark(key);
-        eachSelected([on](IBaseActionObject& a) { a.Pin(on); });
-      } else {
-        single([](IBaseActionObject& a) { a.Pin(!a.GetStateAction(A::Freeze)); });
-      }
-      close = true;
-      break;
-    case A::ChangeGravity:
-      if (multi) {
-        flipMark(key) ? ShowPanelChangeGravity() : HidePanelChangeGravity();
-      } else if (target) {
-        target->ShowChangeGravity(!target->GetStateAction(A::ChangeGravity));
-        const bool on = target->GetStateAction(A::ChangeGravity);
-        setMark(key, on);
-        on ? ShowPanelChangeGravity() : HidePanelChangeGravity();
-      }
-      break;
-    case A::Record:
-    case A::Crawl:
-      break;
-    case A::CameraFollow:
-      if (multi) {
-        const bool was = markShown(key);
-        flipMark(key);
-        was ? g.DisableCamFollow() : g.MakeCameraFollow(g.multilObjectSelected);
-      } else if (target) {
-        target->CameraFollow(!target->GetStateAction(A::CameraFollow));
-        const bool on = target->GetStateAction(A::CameraFollow);
-        setMark(key, on);
-        on ? g.MakeCameraFollow(g.multilObjectSelected) : g.DisableCamFollow();
-      }
-      close = true;
-      break;
-    case A::Resize:
-      if (multi) {
-        flipMark(key) ? ShowPanelScale() : HidePanelScale();
-      } else if (target) {
-        target->ShowResize(!target->GetStateAction(A::Resize));
-        const bool on = target->GetStateAction(A::Resize);
-        setMark(key, on);
-        on ? ShowPanelScale() : HidePanelScale();
-      }
-      break;
-    case A::Clean:
-      eachSelected([](IBaseActionObject& a) { a.Clear(); });
-      HideAllMenuControll();
-      for (auto& [k, button] : dictButtonsActionUI)
-        if (button) hud::setDescendant(*button, hud::kActive, false);
-      close = true;
-      break;
-    case A::SetTeam:
-      panelSetTeam->activeSelf() ? HidePanelSetTeam() : ShowPanelSetTeam();
-      break;
-    case A::Flip:
-      flipSelection();
-      close = true;
-      break;
-    case A::Walk:
-    case A::Sit: {
-      const A other = action == A::Walk ? A::Sit : A::Walk;
-      auto run = [action](IBaseActionObject& a, bool on) {
-        action == A::Walk ? a.RunAnimWalk(on) : a.RunAnimSit(on);
-      };
-      if (g.GetTotalHumanSelected() == 1) {
-        if (IBaseActionObject* human = actionsOf(g.objectSelected)) {
-          run(*human, !human->GetStateAction(action));
-          setMark(key, human->GetStateAction(action));
-          setMark({category, other}, human->GetStateAction(other));
-        }
-      } else {
-        const bool on = flipMark(key);
-        setMark({category, other}, false);
-        eachSelected([&run, on](IBaseActionObject& a) { run(a, on); });
-      }
-      close = true;
-      break;
-    }
-    case A::CleanAnim:
-      eachSelected([](IBaseActionObject& a) { a.ClearAnim(); });
-      setMark({category, A::Walk}, false);
-      setMark({category, A::Sit}, false);
-      close = true;
-      break;
-    case A::QuickHoldWeapon:
-      if (!multi) quickHoldWeapon();
-      break;
-    case A::Controll:
-      controlHuman();
-      break;
-  }
-  if (close) closeFloatingMenu();
-}
-
-void UIGameplay::flipSelection() {
-  GameplayMgr& g = gameplay();
-  std::vector<engine::Ref<engine::Node>> humans;
-  const auto selection = g.multilObjectSelected;
-  for (const auto& n : selection) {
-    if (!n) continue;
-    if (engine::Node* human = hud::humanOfLimb(*n)) {
-      if (std::find(humans.begin(), humans.end(), engine::Ref<engine::Node>(human)) == humans.end())
-        humans.emplace_back(human);
-    } else if (IBaseActionObject* a = actionsOf(n)) {
-      a->Flip();
-    }
-  }
-  for (const auto& human : humans)
-    if (IBaseActionObject* a = actionsOf(human)) a->Flip();
-}
-
-void UIGameplay::quickHoldWeapon() {
-  GameplayMgr& g = gameplay();
-  if (!g.holdingObject) return;
-  engine::Node* human =
-      g.FindNearestHumanLive(*g.holdingObject, kQuickHoldRadius, nullptr, TeamLivingType::None);
-  if (!human) return;
-  auto* body = g.holdingObject->get<engine::Rigidbody>();
-  if (!body) return;
-  hud::holdWeapon(*human, *body, g);
-}
-
-void UIGameplay::controlHuman() {
-  GameplayMgr& g = gameplay();
-  // Only the limb of a human can be steered: anything else (an alien bug too) is left alone.
-  engine::Node* human = nullptr;
-  if (g.multilObjectSelected.size() > 1) {
-    for (const auto& n : g.multilObjectSelected)
-      if (n && (human = hud::humanOfLimb(*n))) break;
-  } else if (g.objectSelected) {
-    human = hud::humanOfLimb(*g.objectSelected);
-  }
-  if (!human) return;
-  hud::takeControl(*human, g);
-  PyxenFramework::SimplePool::Despawn(&node());
-  GameMgr::Instance().popupMgr->ShowPopup(UIName::UIControllHuman, CanvasType::CanvasGameplay);
-  if (IBaseActionObject* a = human->get<IBaseActionObject>()) a->ClearAnim();
-  g.MakeCameraFollow(g.multilObjectSelected);
-}
-
-void UIGameplay::OnPointerDownAction(C, A action, IBaseActionObject* given) {
-  GameplayMgr& g = gameplay();
-  if (!given && !g.objectSelected) return;
-  requestInterstitial();
-  IBaseActionObject* target = given ? given : actionsOf(g.objectSelected);
-  if (action == A::Active && target) target->HoldActive();
-}
-
-void UIGameplay::OnPointerUpAction(C, A action, IBaseActionObject* given) {
-  GameplayMgr& g = gameplay();
-  if (!given && !g.objectSelected) return;
-  requestInterstitial();
-  IBaseActionObject* target = given ? given : actionsOf(g.objectSelected);
-  if (action == A::Active && target) target->StopHoldActive();
 }
 
 // ---- showing and hiding
