@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/graphics/detail/pixel_grid_svg.h"
 #include "engine/graphics/detail/sdl_surface.h"
 
 namespace engine {
@@ -46,54 +47,6 @@ std::optional<int> svgAttribute(std::string_view tag, std::string_view name) {
     return value.empty() ? std::nullopt : std::optional<int>(n);
   }
   return std::nullopt;
-}
-
-bool isWholeNumber(std::string_view v) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether the drawing is pixel art on its own grid: nothing but groups without transforms and rectangles
-// at whole-pixel places and sizes, in a root whose view box is its size. Drawn at its own size, such a
-// drawing covers every pixel fully or not at all, exactly as the finer sampling would.
-bool isPixelGridSvg(std::string_view text, int w, int h) {
-  bool root = false;
-  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    const size_t end = text.find('>', at);
-    if (end == std::string_view::npos) return false;
-    const std::string_view tag = text.substr(at + 1, end - at - 1);
-    if (tag.starts_with('/') || tag.starts_with('?')) continue;
-    if (tag.starts_with("!--")) {
-      const size_t close = text.find("-->", at);
-      if (close == std::string_view::npos) return false;
-      at = close;
-      continue;
-    }
-    if (tag.find("transform") != std::string_view::npos || tag.find("opacity") != std::string_view::npos)
-      return false;
-    if (tag.starts_with("svg ")) {
-      const size_t box = tag.find("viewBox=\"");
-      if (box != std::string_view::npos &&
-          !tag.substr(box).starts_with(fmt::format("viewBox=\"0 0 {} {}\"", w, h)))
-        return false;
-      root = true;
-    } else if (tag.starts_with("rect ")) {
-      for (std::string_view name : {"x", "y", "width", "height"}) {
-        const std::string key = fmt::format(" {}=\"", name);
-        const size_t v = tag.find(key);
-        if (v == std::string_view::npos) {
-          if (name == "width" || name == "height") return false;
-          continue;  // x and y default to 0
-        }
-        const std::string_view rest = tag.substr(v + key.size());
-        if (!isWholeNumber(rest.substr(0, rest.find('"')))) return false;
-      }
-      if (tag.find(" rx=") != std::string_view::npos || tag.find(" ry=") != std::string_view::npos)
-        return false;
-    } else if (!(tag == "g" || tag.starts_with("g ") || tag == "g/")) {
-      return false;
-    }
-  }
-  return root;
 }
 
 std::optional<std::pair<int, int>> svgHeaderSize(std::span<const uint8_t> bytes) {
@@ -222,10 +175,12 @@ std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error,
     return std::nullopt;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const int k = isPixelGridSvg(text, w, h) ? 1 : svgOversample(w, h);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  auto fine = fromSurface(IMG_LoadSizedSVG_RW(rw, w * k, h * k), error, "SVG");
-  SDL_RWclose(rw);
+  const bool grid = detail::isPixelGridSvg(text, w, h);
+  // At its own size a pixel-grid drawing is its finer rendering, whichever the edges.
+  if (grid)
+    if (auto painted = detail::paintPixelGridSvg(text, w, h)) return painted;
+  const int k = grid ? 1 : svgOversample(w, h);
+  auto fine = detail::rasteriseSvg(bytes, w * k, h * k, error);
   if (!fine) return std::nullopt;
   Image out(w, h);
   for (int y = 0; y < h; ++y)
@@ -255,6 +210,13 @@ int vectorClose(SDL_RWops* ctx) {
 }  // namespace
 
 namespace detail {
+
+std::optional<Image> rasteriseSvg(std::span<const uint8_t> bytes, int width, int height, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  auto img = fromSurface(IMG_LoadSizedSVG_RW(rw, width, height), error, "SVG");
+  SDL_RWclose(rw);
+  return img;
+}
 
 Image imageFromSurface(SDL_Surface* surface) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
