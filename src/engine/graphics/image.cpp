@@ -143,14 +143,16 @@ std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& file) 
 }
 
 // The average of a block of the finer rendering, weighted by alpha so that clear pixels lend no colour.
-Color32 averageBlock(const Image& fine, int x0, int y0, int k) {
+Color32 averageBlock(std::span<const Color32> fine, int fineWidth, int x0, int y0, int k) {
   int r = 0, g = 0, b = 0, a = 0, plainR = 0, plainG = 0, plainB = 0;
-  for (int y = y0; y < y0 + k; ++y)
-    for (int x = x0; x < x0 + k; ++x) {
-      Color32 c = fine.pixel(x, y);
+  for (int y = y0; y < y0 + k; ++y) {
+    const Color32* row = &fine[static_cast<size_t>(y) * fineWidth + x0];
+    for (int i = 0; i < k; ++i) {
+      const Color32 c = row[i];
       r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
       plainR += c.r, plainG += c.g, plainB += c.b;
     }
+  }
   const int count = k * k;
   // A clear pixel keeps the colour around it, so that filtering towards it leaves no dark fringe.
   if (a == 0) return {uint8_t(plainR / count), uint8_t(plainG / count), uint8_t(plainB / count), 0};
@@ -182,12 +184,21 @@ std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error,
   const int k = grid ? 1 : svgOversample(w, h);
   auto fine = detail::rasteriseSvg(bytes, w * k, h * k, error);
   if (!fine) return std::nullopt;
+  if (fine->width() != w * k || fine->height() != h * k) {  // read as if the missing pixels were clear
+    Image exact(w * k, h * k);
+    exact.blit(*fine, 0, 0);
+    fine = std::move(exact);
+  }
   Image out(w, h);
+  const std::span<const Color32> finePixels = fine->pixels();
+  const int fineWidth = fine->width();
+  auto outPixels = out.pixels();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      out.setPixel(x, y,
-                   edges == SvgEdges::Smooth ? averageBlock(*fine, x * k, y * k, k)
-                                             : fine->pixel(x * k + k / 2, y * k + k / 2));
+      outPixels[static_cast<size_t>(y) * w + x] =
+          edges == SvgEdges::Smooth
+              ? averageBlock(finePixels, fineWidth, x * k, y * k, k)
+              : finePixels[static_cast<size_t>(y * k + k / 2) * fineWidth + x * k + k / 2];
   return out;
 }
 
@@ -219,7 +230,9 @@ std::optional<Image> rasteriseSvg(std::span<const uint8_t> bytes, int width, int
 }
 
 Image imageFromSurface(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // Already in the image's byte order (as the SVG rasteriser makes them), a surface is read as it is.
+  const bool converted = surface->format->format != SDL_PIXELFORMAT_RGBA32;
+  SDL_Surface* rgba = converted ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : surface;
   if (!rgba) return {};
   Image img(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
@@ -229,7 +242,7 @@ Image imageFromSurface(SDL_Surface* surface) {
     std::memcpy(&rows[static_cast<size_t>(rgba->h - 1 - row) * rgba->w],
                 base + static_cast<size_t>(row) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (converted) SDL_FreeSurface(rgba);
   return img;
 }
 
