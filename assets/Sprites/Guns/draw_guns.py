@@ -33,6 +33,16 @@ def slanted(x0, top, w, h, lean):
     return cells
 
 
+def tapered_stock(length, top, rise, bottom, drop):
+    """A stock from the butt at x 0 to the receiver that deepens toward the butt: from the receiver back,
+    its top steps down a row every `rise` columns and its bottom every `drop` columns."""
+    cells = set()
+    for x in range(length):
+        back = length - 1 - x
+        cells |= {(x, y) for y in range(top + back // rise, bottom + back // drop)}
+    return cells
+
+
 def guard(p, x0, x1, y0, depth):
     """A trigger guard: a loop under the frame from x0 to x1, the trigger inside it."""
     p.shape(box(x0, y0 + depth - 1, x1 - x0 + 1, 1) | box(x1, y0, 1, depth), "iron", outline=False)
@@ -44,18 +54,6 @@ def guard(p, x0, x1, y0, depth):
 
 def sight(p, x, y, h=2):
     p.shape(box(x, y, 1, h), "black", outline=False)
-
-
-def rifle(w, h, body, stock, furniture="wood", metal="iron"):
-    """The parts every long gun shares: a stock behind, a receiver, a barrel to the muzzle, a pistol grip
-    and a magazine below. `body` holds the column and row numbers of each part."""
-    p = Pic(w, h)
-    b = body
-    # stock: from the butt forward to the receiver, tapering down toward the grip
-    p.shape(stock, furniture)
-    p.shape(box(b["rx0"], b["ry0"], b["rx1"] - b["rx0"] + 1, b["ry1"] - b["ry0"] + 1), metal)
-    p.shape(box(b["rx1"], b["by0"], w - b["rx1"], b["by1"] - b["by0"] + 1), "iron")
-    return p
 
 
 def pistol():
@@ -79,11 +77,7 @@ def pistol():
 def ak47():
     """A rifle with a wooden stock and fore-end, a curved magazine, a gas tube and a front sight, 55 px."""
     p = Pic(55, 20)
-    stock = set()
-    for x in range(0, 14):
-        top, bottom = 5 + (13 - x) // 7, 10 + (13 - x) // 3
-        stock |= {(x, y) for y in range(top, bottom)}
-    p.shape(stock, "wood")
+    p.shape(tapered_stock(14, 5, 7, 10, 3), "wood")
     p.shape(box(13, 4, 14, 6), "iron")                  # the receiver
     p.shape(box(27, 5, 11, 4), "wood")                  # the fore-end
     p.shape(box(27, 3, 13, 2), "iron")                  # the gas tube
@@ -277,11 +271,7 @@ def candy_gun():
 def shotgun():
     """A pump shotgun: a wooden stock and pump, a long receiver, a magazine tube under the barrel, 52 px."""
     p = Pic(52, 17)
-    stock = set()
-    for x in range(0, 13):
-        top, bottom = 4 + (12 - x) // 6, 9 + (12 - x) // 3
-        stock |= {(x, y) for y in range(top, bottom)}
-    p.shape(stock, "wood")
+    p.shape(tapered_stock(13, 4, 6, 9, 3), "wood")
     p.shape(box(13, 3, 12, 6), "iron")                  # the receiver
     p.shape(box(25, 2, 27, 3), "steel")                 # the barrel
     p.shape(box(25, 5, 22, 2), "iron")                  # the magazine tube
