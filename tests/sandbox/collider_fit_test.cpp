@@ -193,12 +193,7 @@ const Allowance kAllowances[] = {
     // The trap's teeth close over what steps in.
     {ObjectID::Trap, kTolerance, 5},
     // Straight sides over stepped stocks and rounded ends, still a few pixels proud: no looser than this.
-    {ObjectID::Shotgun, 4.7f, kTolerance},
-    {ObjectID::MiniGun, 4.1f, kTolerance},
-    {ObjectID::CandyGun, 4.1f, kTolerance},
     {ObjectID::CyberpunkGun, 3.7f, kTolerance},
-    {ObjectID::BlueCathodeLight, 4.1f, kTolerance},
-    {ObjectID::RedCathodeLight, 4.1f, kTolerance},
     {ObjectID::Jetengine, 3.9f, kTolerance},
     {ObjectID::Motobike, 5.2f, kTolerance},
 };
