@@ -46,6 +46,13 @@ struct JointFrame {
     def.bodyB = b;
     def.collideConnected = collide;
   }
+  /// Fills a def whose body A is the connected one and B this one, with both anchors.
+  template <class Def>
+  void fillAnchored(Def& def) const {
+    fill(def, other, own);
+    def.localAnchorA = localOther();
+    def.localAnchorB = localOwn();
+  }
 };
 
 /// A pair of colliders that touch or overlap, with what its next contact step needs.
