@@ -153,6 +153,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void sweepFastBodies(float dt);
 
   // ---- contacts (contacts.cpp)
+  /// The fixtures whose boxes overlap `box`, kept in `found` until the next call.
+  const std::vector<b2Fixture*>& fixturesIn(const b2AABB& box);
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -192,7 +194,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<ContactPoint> sidePoints;                    // one side's view of them during a call
   std::vector<Ref<Joint>> brokenJoints;
   std::vector<ConvexPiece> pieces;  // scratch for building shapes
-  std::vector<b2Fixture*> found;    // scratch for queries
+  std::vector<b2Fixture*> found;    // scratch for queries: see fixturesIn
 
   struct Event {
     enum Kind : uint8_t { Enter, Stay, Exit } kind;
