@@ -187,6 +187,9 @@ void PhysicsWorld::teleport(Rigidbody& rb) {
   if ((p - fromB2(b->GetPosition())).lengthSquared() <= kSamePose * kSamePose &&
       std::abs(deltaAngle(b->GetAngle() * kRadToDeg, angle * kRadToDeg)) <= kSamePose)
     return;
+  // A node's rotation is read from its matrix, within half a turn; the body keeps the whole turns it has
+  // made, which the joints on it count: unwound, a slider or a weld would wind them back in one step.
+  angle = b->GetAngle() + deltaAngle(b->GetAngle() * kRadToDeg, angle * kRadToDeg) * kDegToRad;
   b->SetTransform(toB2(p), angle);
   if (b->GetType() != b2_staticBody) b->SetAwake(true);
   rb.prevPosition_ = rb.currPosition_ = p;

@@ -395,3 +395,59 @@ TEST_F(PhysicsTest, AWheelRidesItsSpringThroughAHardLandingAndTearsOffOnlyToABlo
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, ABodyMovedByHandKeepsTheTurnsItHasMade) {
+  // Two copies of a blade holding a plank near its end, as a pierce holds a limb, with a lump riding on
+  // the blade and hinged to the plank within limits; both spun two and a half turns in free fall. One
+  // copy is then nudged by hand a centimetre: it must go on as the other does, not unwind its turns.
+  physics().setGravity({0, 0});
+  struct Rig {
+    Node *blade, *plank, *lump;
+    SliderJoint* slide;
+    HingeJoint* hinge;
+  };
+  auto rig = [&](float x) {
+    const std::string id = std::to_string(int(x));
+    Node& blade = box("blade" + id, {x, 0}, {0.1f, 1});
+    Node& plank = box("plank" + id, {x + 0.45f, 0.2f}, {1, 0.2f});
+    plank.get<Rigidbody>()->mass = 3;
+    auto& slide = blade.add<SliderJoint>();
+    slide.connectedBody = plank.get<Rigidbody>();
+    slide.autoConfigureAngle = false;
+    slide.angle = 90;
+    slide.useLimits = true;
+    slide.lowerTranslation = -0.1f;
+    slide.upperTranslation = 0.1f;
+    Node& lump = box("lump" + id, {x, 0.45f}, {0.1f, 0.1f}, &blade);
+    auto& hinge = plank.add<HingeJoint>();
+    hinge.connectedBody = lump.get<Rigidbody>();
+    hinge.anchor = {-0.45f, 0.2f};
+    hinge.useLimits = true;
+    hinge.lowerAngle = -10;
+    hinge.upperAngle = 10;
+    return Rig{&blade, &plank, &lump, &slide, &hinge};
+  };
+  Rig still = rig(0), nudged = rig(10);
+  steps(1);
+  for (int i = 0; i < 50; ++i) {
+    for (const Rig& r : {still, nudged})
+      for (Node* n : {r.blade, r.plank, r.lump}) n->get<Rigidbody>()->setAngularVelocity(900);
+    steps(1);
+  }
+  nudged.blade->setPosition(nudged.blade->position() + Vec2{0.01f, 0});
+  steps(10);
+  const std::pair<Node*, Node*> parts[] = {{still.plank, nudged.plank}, {still.lump, nudged.lump}};
+  for (auto [a, b] : parts) {
+    SCOPED_TRACE(a->name());
+    EXPECT_LT(distance(a->position() - still.blade->position(), b->position() - nudged.blade->position()),
+              0.05f);
+    EXPECT_NEAR(deltaAngle(a->rotation(), b->rotation()), 0, 3);
+  }
+  EXPECT_NEAR(deltaAngle(still.blade->rotation(), nudged.blade->rotation()), 0, 3);
+  EXPECT_NEAR(nudged.slide->jointTranslation(), still.slide->jointTranslation(), 0.02f);
+  EXPECT_NEAR(nudged.hinge->jointAngle(), still.hinge->jointAngle(), 2);
+}
+
+}  // namespace physics_test
