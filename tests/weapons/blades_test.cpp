@@ -212,4 +212,22 @@ TEST_F(Blades, ABodyCarriedFarFromTheBladeInItTearsFreeAndNothingIsFlung) {
   EXPECT_LT(distance(blade.node().position(), knifeAt), 0.3f);
 }
 
+TEST_F(Blades, AResizedBladeKeepsWhatItHoldsWithinTheSizeItTakes) {
+  // The size asked for is clamped; the slide limits follow the size the blade took.
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  run(0.3f);
+  PiercingBlade& blade = bladeBeside(kBlades[0], false, h);
+  slide(blade, 0.4f, 0.15f);
+  ASSERT_FALSE(blade.dictSliderJoints.empty());
+  for (auto [asked, taken] : {std::pair{10.0f, 5.0f}, {0.1f, 0.3f}, {2.0f, 2.0f}}) {
+    SCOPED_TRACE(asked);
+    blade.Resize(asked);
+    EXPECT_NEAR(blade.lengthScale(), taken, 1e-4f);
+    for (auto& [target, joint] : blade.dictSliderJoints) {
+      EXPECT_NEAR(joint->lowerTranslation, blade.minLimitSlider * taken, 1e-5f);
+      EXPECT_NEAR(joint->upperTranslation, blade.maxLimitSlider * taken, 1e-5f);
+    }
+  }
+}
+
 }  // namespace
