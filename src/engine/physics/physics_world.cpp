@@ -275,6 +275,7 @@ void PhysicsWorld::step(float dt) {
     rb->prevAngle_ = rb->currAngle_;
   }
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
+  tearOverstretched();
   inStep = true;
   world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
   inStep = false;
