@@ -202,9 +202,4 @@ Vec2 Joint::reactionForce() const {
   return joint_ && dt > 0 ? fromB2(joint_->GetReactionForce(1.0f / dt)) : Vec2{};
 }
 
-float Joint::reactionTorque() const {
-  float dt = scene().time().fixedDeltaTime;
-  return joint_ && dt > 0 ? joint_->GetReactionTorque(1.0f / dt) : 0.0f;
-}
-
 }  // namespace engine

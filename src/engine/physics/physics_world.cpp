@@ -318,7 +318,6 @@ void Physics::setGravity(Vec2 g) {
 }
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
-size_t Physics::contactPairCount() const { return world_->reported.size(); }
 uint32_t Physics::stepCount() const { return world_->stepCount; }
 
 bool Physics::layersCollide(int a, int b) const {
