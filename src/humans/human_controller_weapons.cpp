@@ -36,7 +36,8 @@ Vec2 barrelFootOfAim(const Node& weapon, bool vertical, Vec2 posTarget) {
   // the barrel and only turns it, and ends on the aim with nothing left to drag the holder. Pulled from
   // further out, most of the pull would run back along the barrel toward the grip (the joint answers
   // with the weapon's whole mass along the barrel but only its small turning inertia across it) and
-  // swing the arm backwards: an aim high above the head ended with the barrel pointing at the ground.
+  // swing the arm backwards: an aim high above the head ended with the barrel pointing at the ground,
+  // and a long barrel kicked down by its own shots was dragged on down behind its holder.
   // An aim off the barrel's back half pulls the weapon's middle, and so swings the hand toward it.
   const Vec2 local = vertical ? Vec2{0, 1} : Vec2{1, 0};
   const Vec2 axis = weapon.transformDirection(local);
@@ -413,12 +414,27 @@ void HumanController::StartAimTarget() {
   auto* weapon = holdingWeapon->get<IGeneralObject>();
   const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
   if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
+  // Strong enough to swing the arms and the weapon round, too weak to drag the holder off its feet.
+  addAimJoint(GetTotalMassHandHoldWeapon() * kGravity * kAimForcePerWeight, false);
+}
+
+void HumanController::addAimJoint(float force, bool automatic) {
+  // One aim at a time: the player's takes over from auto attack's.
+  destroyAimJoint();
   auto& joint = holdingWeapon->add<engine::TargetJoint>();
   joint.autoConfigureTarget = false;
   joint.target = holdingWeapon->position();
-  // Strong enough to swing the arms and the weapon round, too weak to drag the holder off its feet.
-  joint.maxForce = GetTotalMassHandHoldWeapon() * kGravity * kAimForcePerWeight;
+  joint.maxForce = force;
   targetJointAim = &joint;
+  aimForce_ = force;
+  autoAim_ = automatic;
+}
+
+void HumanController::destroyAimJoint() {
+  if (!targetJointAim) return;
+  targetJointAim->setEnabled(false);
+  targetJointAim->destroy();
+  targetJointAim = nullptr;
 }
 
 void HumanController::AimTarget(Vec2 posTarget) {
@@ -429,25 +445,18 @@ void HumanController::AimTarget(Vec2 posTarget) {
   if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
   const Node& centre = trLowerBody ? trLowerBody->node() : node();
   targetJointAim->target = posTarget;
-  const bool vertical = weapon->IsVerticleObject();
-  if (targetJointAim->maxForce != kAutoAimForce) {
-    // The player's aim. Aimed behind, the human turns round first: its arms cannot swing a weapon over
-    // its back.
-    const float ahead = (posTarget.x - centre.position().x) * facingScale();
-    if (ahead < -kAimTurnMargin) FlipAllPart(facingScale() < 0);
-    targetJointAim->anchor = barrelFootOfAim(*holdingWeapon, vertical, posTarget);
-    return;
-  }
-  const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
-  targetJointAim->anchor = vertical ? Vec2{0, d} : Vec2{d, 0};
+  // The player's aim; auto attack has already turned its human to face the target. Aimed behind, the
+  // human turns round first: its arms cannot swing a weapon over its back.
+  if (!autoAim_ && (posTarget.x - centre.position().x) * facingScale() < -kAimTurnMargin)
+    FlipAllPart(facingScale() < 0);
+  const Vec2 anchor = barrelFootOfAim(*holdingWeapon, weapon->IsVerticleObject(), posTarget);
+  targetJointAim->anchor = anchor;
+  const float lever = engine::distance(holdingWeapon->transformPoint(anchor), holdingWeapon->position());
+  targetJointAim->maxForce = lever > kAimLever ? aimForce_ * kAimLever / lever : aimForce_;
 }
 
 void HumanController::StopAimTarget() {
-  if (targetJointAim) {
-    targetJointAim->setEnabled(false);
-    targetJointAim->destroy();
-    targetJointAim = nullptr;
-  }
+  destroyAimJoint();
   if (!holdingWeapon) return;
   auto* weapon = holdingWeapon->get<IGeneralObject>();
   auto* actions = holdingWeapon->get<IBaseActionObject>();
@@ -459,21 +468,12 @@ void HumanController::StopAimTarget() {
 
 void HumanController::AimHeldGunAt(Vec2 point) {
   if (isDied || !holdingWeapon) return;
-  if (!targetJointAim) {
-    auto& joint = holdingWeapon->add<engine::TargetJoint>();
-    joint.autoConfigureTarget = false;
-    joint.target = holdingWeapon->position();
-    joint.maxForce = kAutoAimForce;
-    targetJointAim = &joint;
-  }
+  if (!targetJointAim) addAimJoint(kAutoAimForce, true);
   AimTarget(point);
 }
 
 void HumanController::ReleaseGunAim() {
-  if (!targetJointAim || targetJointAim->maxForce != kAutoAimForce) return;  // the player's aim stays
-  targetJointAim->setEnabled(false);
-  targetJointAim->destroy();
-  targetJointAim = nullptr;
+  if (autoAim_) destroyAimJoint();  // the player's aim stays
 }
 
 // ---- chairs
