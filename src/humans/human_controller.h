@@ -267,6 +267,8 @@ class HumanController : public engine::Component,
   void releaseBlockedArms() const;
   /// Whether the back leg is the one behind, so that it takes the first step of a walk.
   bool trailingLegIsBack() const;
+  /// Takes off the lift that a sit puts on the torso, which stays on while the body gets up again.
+  void takeOffSitLift() const;
 
  private:
   void readMaterial();

@@ -33,6 +33,9 @@ constexpr PartKey kLegs[] = {kBackUpperLeg, kBackLowerLeg, kFrontUpperLeg, kFron
 void HumanController::RunAnimWalk() {
   if (isDied) return;
   CleanAnim();
+  // Set off straight from a seat, it walks without the sit's lift: with it on, a stride barely gets
+  // anywhere.
+  takeOffSitLift();
   if (isUsingJetpack) {
     // On a jetpack walking is flying forward; no leg steps.
     if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(true);
@@ -133,6 +136,7 @@ void HumanController::RunAnimSit() {
 void HumanController::RunAnimCrawl() {
   if (isDied) return;
   CleanAnim();
+  takeOffSitLift();
   isCrawling = true;
   setStatusAll(ActionObjectType::Crawl, true);
   CrawlAnimTween();
@@ -199,10 +203,17 @@ void HumanController::CleanAnim() {
     for (PartKey arm : {kBackArm, kFrontArm, kBackHand, kFrontHand})
       if (engine::ConstantForce* f = force(arm)) f->relativeForce = {0, 0};
   }
-  if (wasSitting) {
-    if (engine::ConstantForce* middle = force(kMiddleBody)) middle->relativeForce = {0, 0};
+  // Getting up from a seat, the lift that the sit put on the torso stays on: the head's pull alone is
+  // less than the weight it must raise from the ground (head, torso, both arms and half the legs) for
+  // the materials held up more weakly than flesh. The next animation takes it off.
+  if (wasSitting)
     forEachLimb([](BaseBodyPartController& limb) { limb.SetSitting(false); });
-  }
+  else
+    takeOffSitLift();
+}
+
+void HumanController::takeOffSitLift() const {
+  if (engine::ConstantForce* middle = force(kMiddleBody)) middle->relativeForce = {0, 0};
 }
 
 // ---- the arms

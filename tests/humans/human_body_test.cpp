@@ -17,15 +17,13 @@ struct Character {
   bool canDie;
   /// Hurt by a hard fall (the ordinary flesh human; tougher characters may shrug it off).
   bool ordinary;
-  /// Sits upright with its legs out in front (the wooden figure only lowers itself).
-  bool sitsUpright = true;
 };
 
 // The characters whose templates exist; each new one adds its row.
 const Character kCharacters[] = {
     {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
     {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
-    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false, false},
+    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false},
     {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, true, false},
     {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
@@ -155,15 +153,35 @@ TEST_P(HumanBody, SitsAndStandsAgain) {
     const Vec2 seat = limb(human, "LowerBody").node().position();
     const float ahead = (limb(human, "FootFront").node().position().x - seat.x) * (right ? 1 : -1);
     EXPECT_LT(human.node().position().y, standingHead - 0.1f);
-    if (GetParam().sitsUpright) {
-      EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
-      EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
-      EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
-    }
+    EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
+    EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
+    EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
     EXPECT_FALSE(human.isDied);
     limb(human, "UpperLegFront").RunAnimSit(false);
     run(5);
     EXPECT_TRUE(upright(human)) << "it stood up again";
+    human.node().destroy();
+    run(0.1f);
+  }
+}
+
+TEST_P(HumanBody, FromTheSeatOrAfterGettingUpItWalksItsDistance) {
+  makeGround();
+  for (bool getsUpFirst : {false, true}) {
+    SCOPED_TRACE(getsUpFirst ? "after getting up" : "straight from the seat");
+    HumanController& human = standing();
+    limb(human, "UpperLegFront").RunAnimSit(true);
+    run(2);
+    if (getsUpFirst) {
+      limb(human, "UpperLegFront").RunAnimSit(false);
+      run(3);
+    }
+    const float start = human.node().position().x;
+    limb(human, "Head").RunAnimWalk(true);
+    run(10);
+    // Nothing the sit put on the torso still holds the body up as it strides.
+    EXPECT_GE(human.node().position().x - start, GetParam().minWalk);
+    EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
     human.node().destroy();
     run(0.1f);
   }

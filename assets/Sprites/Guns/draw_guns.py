@@ -18,12 +18,6 @@ def save(name, pic, folder=HERE):
     pic.save(os.path.join(folder, name))
 
 
-def fill(p, cells, colour):
-    """Cells of one flat palette colour: lights, glows and paint."""
-    for (x, y) in cells:
-        p.set(x, y, colour)
-
-
 def slanted(x0, top, w, h, lean):
     """A grip `w` wide and `h` tall from (x0, top) that leans back by one column every `lean` rows."""
     cells = set()
@@ -219,7 +213,7 @@ def sine_blaster():
         p.paint(x, y, "white")
     p.shape(box(22, 5, 10, 4), "steel")                 # the barrel
     p.shape(box(31, 2, 7, 10), "gold")                  # the bell
-    fill(p, box(36, 4, 1, 6), "fire-light")
+    p.fill(box(36, 4, 1, 6), "fire-light")
     p.shape(slanted(9, 12, 4, 6, 3), "black")           # the grip
     save("SineBlaster", p)
 
@@ -263,7 +257,7 @@ def candy_gun():
     p.shape(box(30, 3, 12, 11), "red")                  # the wide barrel
     p.shape(disc(38, 8, 2.6), "violet")                 # the sweet in it
     p.shape(box(12, 1, 1, 4), "white")                  # the lollipop stick
-    fill(p, disc(12, 1.5, 1.6), "candy")
+    p.fill(disc(12, 1.5, 1.6), "candy")
     p.shape(slanted(6, 12, 5, 7, 3), "red")             # the grip
     save("CandyGun", p)
 
@@ -296,7 +290,7 @@ def rounds():
             if solid:
                 p.shape(cells, mat)
             else:
-                fill(p, cells, mat)
+                p.fill(cells, mat)
         save(name, p, ROUNDS)
 
     round_("bullet", 7, 3, [(box(0, 0, 5, 3), "gold", True), (box(5, 1, 2, 1), "fire-light", False)])
@@ -332,24 +326,24 @@ def rounds():
     save("candy", candy, ROUNDS)
     # sparks: a bright chip and a dust mote
     chip = Pic(3, 3)
-    fill(chip, box(0, 1, 3, 1) | box(1, 0, 1, 3), "fire-light")
+    chip.fill(box(0, 1, 3, 1) | box(1, 0, 1, 3), "fire-light")
     chip.set(1, 1, "white")
     save("sparkChip", chip, ROUNDS)
     mote = Pic(4, 4)
-    fill(mote, disc(2, 2, 2), "stone")
+    mote.fill(disc(2, 2, 2), "stone")
     save("dustMote", mote, ROUNDS)
     splinter = Pic(4, 2)
-    fill(splinter, box(0, 0, 4, 2), "wood")
+    splinter.fill(box(0, 0, 4, 2), "wood")
     save("splinter", splinter, ROUNDS)
     flake = Pic(3, 3)
-    fill(flake, box(0, 1, 3, 1) | box(1, 0, 1, 3), "snow")
+    flake.fill(box(0, 1, 3, 1) | box(1, 0, 1, 3), "snow")
     save("snowFlake", flake, ROUNDS)
     drop = Pic(3, 3)
-    fill(drop, disc(1.5, 1.5, 1.5), "water")
+    drop.fill(disc(1.5, 1.5, 1.5), "water")
     save("waterDrop", drop, ROUNDS)
     flash = Pic(12, 9)
-    fill(flash, ellipse(6, 4.5, 6, 3), "fire")
-    fill(flash, ellipse(5, 4.5, 3.5, 2), "fire-light")
+    flash.fill(ellipse(6, 4.5, 6, 3), "fire")
+    flash.fill(ellipse(5, 4.5, 3.5, 2), "fire-light")
     flash.set(4, 4, "white")
     flash.set(5, 4, "white")
     save("muzzleFlash", flash, ROUNDS)

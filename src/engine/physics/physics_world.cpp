@@ -275,6 +275,7 @@ void PhysicsWorld::step(float dt) {
     rb->prevAngle_ = rb->currAngle_;
   }
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
+  tearOverstretched();
   inStep = true;
   world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
   inStep = false;
@@ -317,7 +318,6 @@ void Physics::setGravity(Vec2 g) {
 }
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
-size_t Physics::contactPairCount() const { return world_->reported.size(); }
 uint32_t Physics::stepCount() const { return world_->stepCount; }
 
 bool Physics::layersCollide(int a, int b) const {

@@ -451,3 +451,74 @@ TEST_F(PhysicsTest, ABodyMovedByHandKeepsTheTurnsItHasMade) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, ARigidJointPulledFarApartByHandBreaksInsteadOfFlingingItsBodies) {
+  // Box2D would close the whole gap in one step and throw both bodies; a small one is closed as before,
+  // and a joint to the world puts its body back wherever it was moved.
+  physics().setGravity({0, 0});
+  struct Case {
+    const char* name;
+    std::function<Joint&(Node&)> make;
+    Vec2 moved;
+  };
+  const Case cases[] = {
+      {"hinge", [](Node& n) -> Joint& { return n.add<HingeJoint>(); }, {3, 2}},
+      {"weld", [](Node& n) -> Joint& { return n.add<FixedJoint>(); }, {3, 2}},
+      {"slider past its limit",
+       [](Node& n) -> Joint& {
+         auto& s = n.add<SliderJoint>();
+         s.autoConfigureAngle = false;
+         s.useLimits = true;
+         s.lowerTranslation = -0.1f;
+         s.upperTranslation = 0.1f;
+         return s;
+       },
+       {3, 0}},
+      {"slider off its axis",
+       [](Node& n) -> Joint& {
+         auto& s = n.add<SliderJoint>();
+         s.autoConfigureAngle = false;
+         return s;
+       },
+       {0, 3}},
+  };
+  float x = 0;
+  for (const Case& c : cases)
+    for (float scale : {1.0f, 0.1f}) {
+      SCOPED_TRACE(std::string(c.name) + (scale < 1 ? " nudged" : " carried off"));
+      Node& a = box("a", {x, 0}, {0.4f, 0.4f});
+      Node& b = box("b", {x + 0.5f, 0}, {0.4f, 0.4f});
+      x += 20;
+      Joint& joint = c.make(b);
+      joint.connectedBody = a.get<Rigidbody>();
+      Ref<Joint> held(&joint);
+      auto& log = b.add<BreakLog>();
+      steps(2);
+      ASSERT_TRUE(joint.isActing());
+      const Vec2 aAt = a.position(), bAt = b.position() + c.moved * scale;
+      b.setPosition(bAt);
+      steps(3);
+      if (scale < 1) {
+        EXPECT_EQ(log.breaks, 0);
+        EXPECT_TRUE(held && held->isActing());
+        EXPECT_NEAR(distance(a.position(), b.position()), 0.5f, 0.11f) << "put back within its limits";
+      } else {
+        EXPECT_EQ(log.breaks, 1);
+        EXPECT_FALSE(held) << "broken and gone";
+        EXPECT_LT(distance(a.position(), aAt), 0.01f);
+        EXPECT_LT(distance(b.position(), bAt), 0.01f);
+      }
+    }
+
+  Node& pinned = box("pinned", {-10, 0}, {0.4f, 0.4f});
+  auto& pin = pinned.add<FixedJoint>();
+  steps(2);
+  pinned.setPosition({-13, 2});
+  steps(10);
+  EXPECT_TRUE(pin.isActing());
+  EXPECT_LT(distance(pinned.position(), {-10, 0}), 0.05f) << "back at its pin";
+}
+
+}  // namespace physics_test
