@@ -269,6 +269,10 @@ class HumanController : public engine::Component,
   bool trailingLegIsBack() const;
   /// Takes off the lift that a sit puts on the torso, which stays on while the body gets up again.
   void takeOffSitLift() const;
+  /// Sitting (the limbs' Sit status, as the action menu shows it).
+  bool isSitting() const;
+  /// A sit on the ground: the head's lowered target (whatever the health) and the lift on the torso.
+  void settleSit();
 
  private:
   void readMaterial();

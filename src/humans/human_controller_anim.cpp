@@ -123,14 +123,24 @@ void HumanController::RunAnimSit() {
   setStatusAll(ActionObjectType::Sit, true);
   forEachLimb([](BaseBodyPartController& limb) { limb.SetSitting(true); });
   if (IsOnGround()) {
-    dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) / kSitHeadDivisor;
-    // A material without a torso default (snow) sits without the lift.
-    if (engine::ConstantForce* middle = force(kMiddleBody))
-      middle->relativeForce = {0, defaultForce(BodyType::MiddleBody)};
+    settleSit();
   } else {
     for (BodyType part : {BodyType::Head, BodyType::Foot})
       if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = 0;
   }
+}
+
+void HumanController::settleSit() {
+  dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) / kSitHeadDivisor;
+  // A material without a torso default (snow) sits without the lift.
+  if (engine::ConstantForce* middle = force(kMiddleBody))
+    middle->relativeForce = {0, defaultForce(BodyType::MiddleBody)};
+}
+
+bool HumanController::isSitting() const {
+  const BaseBodyPartController* root = rootPart();
+  return root && root->dictStatusActions.contains(ActionObjectType::Sit) &&
+         root->dictStatusActions.at(ActionObjectType::Sit);
 }
 
 void HumanController::RunAnimCrawl() {
@@ -169,10 +179,8 @@ void HumanController::CrawlAnimTween() {
 }
 
 void HumanController::CleanAnim() {
-  const BaseBodyPartController* root = rootPart();
   const bool wasCrawling = isCrawling;
-  const bool wasSitting = root && root->dictStatusActions.contains(ActionObjectType::Sit) &&
-                          root->dictStatusActions.at(ActionObjectType::Sit);
+  const bool wasSitting = isSitting();
   isWalking = false;
   isCrawling = false;
   tweenAnimation.kill();

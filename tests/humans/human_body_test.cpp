@@ -30,13 +30,18 @@ const Character kCharacters[] = {
 
 class HumanBody : public HumanTest, public ::testing::WithParamInterface<Character> {
  protected:
-  /// A human dropped from half a unit onto the ground at x, left to stand up.
-  HumanController& standing(float x = 0) {
+  /// A human dropped from half a unit above the ground at x, one step into its fall.
+  HumanController& dropped(float x = 0) {
     HumanController& human = spawn(GetParam().id, {x, kStandingHeadHeight + 0.5f});
     // The zombie sets off hunting once it lands; here it is watched standing and walking as it is told.
     run(kStep);
     if (auto* zombie = human.node().get<Bramwick::ZombieManController>())
       zombie->tweenCheckTriggerGround.kill();
+    return human;
+  }
+  /// A human dropped from half a unit onto the ground at x, left to stand up.
+  HumanController& standing(float x = 0) {
+    HumanController& human = dropped(x);
     run(2 - kStep);
     return human;
   }
@@ -161,6 +166,35 @@ TEST_P(HumanBody, SitsAndStandsAgain) {
     run(5);
     EXPECT_TRUE(upright(human)) << "it stood up again";
     human.node().destroy();
+    run(0.1f);
+  }
+}
+
+TEST_P(HumanBody, SatDownInTheAirOrHurtWhileSeatedItStaysOnItsBottom) {
+  makeGround();
+  enum Case { InTheAir, Hurt };
+  for (Case c : {InTheAir, Hurt}) {
+    SCOPED_TRACE(c == InTheAir ? "told to sit as it falls" : "hurt while seated");
+    HumanController* human = nullptr;
+    if (c == InTheAir) {
+      human = &dropped();
+      limb(*human, "UpperLegFront").RunAnimSit(true);
+    } else {
+      human = &standing();
+      limb(*human, "UpperLegFront").RunAnimSit(true);
+      run(2);
+      human->SetHealth(human->maxHealth * 0.9f);
+    }
+    run(2.5f);
+    // Not held in a crouch by the full lift, as if on an unseen chair.
+    const Vec2 seat = limb(*human, "LowerBody").node().position();
+    EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
+    EXPECT_GT(human->node().position().y - seat.y, 0.2f) << "its back is up";
+    EXPECT_FALSE(human->isDied);
+    limb(*human, "UpperLegFront").RunAnimSit(false);
+    run(5);
+    EXPECT_TRUE(upright(*human)) << "it stood up again";
+    human->node().destroy();
     run(0.1f);
   }
 }
