@@ -65,15 +65,13 @@ class HumanController : public engine::Component,
   // ---- weapons
   static constexpr float kDefaultRadiusAttack = 3;
   static constexpr float kAutoAttackPeriod = 0.5f;
+  static constexpr float kAimAnchorOffset = 0.2f;
   /// The player's aim pulls with this many times the weight of the arms and the weapon.
   static constexpr float kAimForcePerWeight = 3;
   /// How far behind its hips the aim must be before the human turns round to it.
   static constexpr float kAimTurnMargin = 0.1f;
   /// Newtons with which auto attack turns a held gun toward its target.
   static constexpr float kAutoAimForce = 120;
-  /// Units: an aim pulls a weapon with its full force up to this far from the grip, and further out
-  /// with the same turning moment, so that a far aim turns it no harder than a near one.
-  static constexpr float kAimLever = 1.5f;
   static constexpr float kStaffMaxTorque = 1, kStaffMaxForce = 1000000;
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;
@@ -286,8 +284,7 @@ class HumanController : public engine::Component,
   engine::Ref<BaseObjectController> weaponWatched_;
   void addAimJoint(float force, bool automatic);
   void destroyAimJoint();
-  /// The aim joint's force at the grip, and whether it is auto attack's rather than the player's.
-  float aimForce_ = 0;
+  /// Whether the aim joint is auto attack's rather than the player's.
   bool autoAim_ = false;
   double lastHitSound_ = -1;
   void playVoice(const std::string& clip);

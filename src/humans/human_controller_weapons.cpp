@@ -36,8 +36,7 @@ Vec2 barrelFootOfAim(const Node& weapon, bool vertical, Vec2 posTarget) {
   // the barrel and only turns it, and ends on the aim with nothing left to drag the holder. Pulled from
   // further out, most of the pull would run back along the barrel toward the grip (the joint answers
   // with the weapon's whole mass along the barrel but only its small turning inertia across it) and
-  // swing the arm backwards: an aim high above the head ended with the barrel pointing at the ground,
-  // and a long barrel kicked down by its own shots was dragged on down behind its holder.
+  // swing the arm backwards: an aim high above the head ended with the barrel pointing at the ground.
   // An aim off the barrel's back half pulls the weapon's middle, and so swings the hand toward it.
   const Vec2 local = vertical ? Vec2{0, 1} : Vec2{1, 0};
   const Vec2 axis = weapon.transformDirection(local);
@@ -426,7 +425,6 @@ void HumanController::addAimJoint(float force, bool automatic) {
   joint.target = holdingWeapon->position();
   joint.maxForce = force;
   targetJointAim = &joint;
-  aimForce_ = force;
   autoAim_ = automatic;
 }
 
@@ -445,14 +443,16 @@ void HumanController::AimTarget(Vec2 posTarget) {
   if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
   const Node& centre = trLowerBody ? trLowerBody->node() : node();
   targetJointAim->target = posTarget;
-  // The player's aim; auto attack has already turned its human to face the target. Aimed behind, the
-  // human turns round first: its arms cannot swing a weapon over its back.
-  if (!autoAim_ && (posTarget.x - centre.position().x) * facingScale() < -kAimTurnMargin)
-    FlipAllPart(facingScale() < 0);
-  const Vec2 anchor = barrelFootOfAim(*holdingWeapon, weapon->IsVerticleObject(), posTarget);
-  targetJointAim->anchor = anchor;
-  const float lever = engine::distance(holdingWeapon->transformPoint(anchor), holdingWeapon->position());
-  targetJointAim->maxForce = lever > kAimLever ? aimForce_ * kAimLever / lever : aimForce_;
+  const bool vertical = weapon->IsVerticleObject();
+  if (autoAim_) {
+    const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+    targetJointAim->anchor = vertical ? Vec2{0, d} : Vec2{d, 0};
+    return;
+  }
+  // The player's aim. Aimed behind, the human turns round first: its arms cannot swing a weapon over
+  // its back.
+  if ((posTarget.x - centre.position().x) * facingScale() < -kAimTurnMargin) FlipAllPart(facingScale() < 0);
+  targetJointAim->anchor = barrelFootOfAim(*holdingWeapon, vertical, posTarget);
 }
 
 void HumanController::StopAimTarget() {
