@@ -32,28 +32,9 @@ void wearLimbShape(engine::Node& piece, const BaseBodyPartController& limb) {
 }
 }  // namespace
 
-const std::vector<std::pair<const char*, PartKey>>& BaseClothes::PieceNames() {
-  static const std::vector<std::pair<const char*, PartKey>> names = {
-      {"Head", {BodyType::Head, true}},
-      {"UpperBody", {BodyType::UpperBody, true}},
-      {"MiddleBody", {BodyType::MiddleBody, true}},
-      {"LowerBody", {BodyType::LowerBody, true}},
-      {"ArmFront", {BodyType::Arm, true}},
-      {"ArmBack", {BodyType::Arm, false}},
-      {"HandFront", {BodyType::Hand, true}},
-      {"HandBack", {BodyType::Hand, false}},
-      {"UpperLegFront", {BodyType::UpperLeg, true}},
-      {"UpperLegBack", {BodyType::UpperLeg, false}},
-      {"LowerLegFront", {BodyType::LowerLeg, true}},
-      {"LowerLegBack", {BodyType::LowerLeg, false}},
-      {"FootFront", {BodyType::Foot, true}},
-      {"FootBack", {BodyType::Foot, false}},
-  };
-  return names;
-}
-
 void BaseClothes::OnCreate() {
-  for (const auto& [name, key] : PieceNames()) {
+  // Each piece is the child named after its limb.
+  for (const auto& [name, key] : kRigLimbs) {
     engine::Node* piece = node().find(name);
     if (!piece) continue;
     dictPartClothes[key] = piece;
