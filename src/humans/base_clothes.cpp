@@ -1,5 +1,6 @@
 #include "humans/base_clothes.h"
 
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,23 @@
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
+
+namespace {
+// Loose, a piece collides with the outline of its drawing; worn, it takes its limb's own shape (in the
+// piece's material), so that a hat's brim or a boot's shaft does not change how the body moves, and a
+// hit there still finds the piece.
+void wearLimbShape(engine::Node& piece, const BaseBodyPartController& limb) {
+  std::optional<engine::PhysicsMaterial> material;
+  for (engine::Collider* loose : piece.getAllInChildren<engine::Collider>(true)) {
+    if (!material) material = loose->material;
+    loose->setEnabled(false);
+    loose->destroy();
+  }
+  if (!limb.defCollider2D) return;  // a custom limb keeps its own colliders
+  engine::Collider* worn = engine::copyCollider(*limb.defCollider2D, piece);
+  if (worn && material) worn->material = *material;
+}
+}  // namespace
 
 const std::vector<std::pair<const char*, PartKey>>& BaseClothes::PieceNames() {
   static const std::vector<std::pair<const char*, PartKey>> names = {
@@ -108,9 +126,10 @@ void BaseClothes::ApplyToHuman(HumanController& human) {
     limb->ApplyArmor(*piece, clothesType);
     auto joints = pieceNode->getAll<engine::Joint>();
     for (auto it = joints.rbegin(); it != joints.rend(); ++it) (*it)->destroy();
-    if (auto* body = pieceNode->get<engine::Rigidbody>()) body->destroy();  // its collider goes to the limb
+    if (auto* body = pieceNode->get<engine::Rigidbody>()) body->destroy();
     pieceNode->setParent(limbNode, false);
     pieceNode->setLocalTransform({0, 0}, 0, {1, 1});
+    wearLimbShape(*pieceNode, *limb);
   }
 }
 

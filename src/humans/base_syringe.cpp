@@ -36,10 +36,20 @@ void BaseSyringe::FlipVerticle() {
 
 void BaseSyringe::Resize(float _scale) {
   BaseObjectController::Resize(_scale);
-  for (auto& [pierced, joint] : dictSliderJoints) {
-    if (!joint) continue;
-    joint->lowerTranslation = minLimitSlider * _scale;
-    joint->upperTranslation = maxLimitSlider * _scale;
+  for (auto& [pierced, joint] : dictSliderJoints)
+    if (joint) setLimits(*joint);
+}
+
+void BaseSyringe::setLimits(engine::SliderJoint& joint) const {
+  // At the size the body took, which clamps what was asked; upside down the needle's range is turned
+  // round.
+  const float v = std::abs(node().lossyScale().y);
+  if (node().localScale().y > 0) {
+    joint.lowerTranslation = minLimitSlider * v;
+    joint.upperTranslation = maxLimitSlider * v;
+  } else {
+    joint.lowerTranslation = -maxLimitSlider * v;
+    joint.upperTranslation = -minLimitSlider * v;
   }
 }
 
@@ -98,14 +108,7 @@ void BaseSyringe::OnCollisionEnter(const engine::Collision& collision) {
     joint.autoConfigureAngle = false;
     joint.angle = kNeedleAngle;
     joint.useLimits = true;
-    const float v = std::abs(node().lossyScale().y);
-    if (node().localScale().y > 0) {
-      joint.lowerTranslation = minLimitSlider * v;
-      joint.upperTranslation = maxLimitSlider * v;
-    } else {
-      joint.lowerTranslation = -maxLimitSlider * v;
-      joint.upperTranslation = -minLimitSlider * v;
-    }
+    setLimits(joint);
     sliderJoint2D = &joint;
     isPierce = true;
     dictSliderJoints[&other] = &joint;

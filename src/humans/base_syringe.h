@@ -47,6 +47,8 @@ class BaseSyringe : public BaseObjectController {
   engine::Routine ieCheckOutObject(engine::Ref<engine::SliderJoint> joint, engine::Ref<engine::Node> pierced);
 
  private:
+  /// The needle's slide limits at the syringe's present size and way up.
+  void setLimits(engine::SliderJoint& joint) const;
   void inject(engine::Node& target, engine::Vec2 point);
   void pullOut(const engine::Ref<engine::Node>& pierced);
 };

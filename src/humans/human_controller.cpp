@@ -226,6 +226,8 @@ void HumanController::SetHealth(float value) {
   const float r = healthRatio();
   for (BodyType part : {BodyType::Head, BodyType::Foot})
     if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = defaultForce(part) * r;
+  // A hurt body sitting on the ground stays seated instead of being lifted into a crouch.
+  if (IsOnGround() && isSitting() && !isDied) settleSit();
 }
 
 void HumanController::Dead() {
@@ -304,6 +306,9 @@ void HumanController::SetIsOnGround(bool value) {
   const float r = healthRatio();
   for (BodyType part : {BodyType::Foot, BodyType::Head})
     if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = value ? defaultForce(part) * r : 0;
+  // A sit that began in the air, or whose feet lost the ground for a moment, settles as one on the
+  // ground; the full lift would hold the body in a crouch with its hips bent, as on an unseen chair.
+  if (value && isSitting() && !isDied) settleSit();
 }
 
 void HumanController::groundTest() {

@@ -265,6 +265,12 @@ class HumanController : public engine::Component,
   void releaseBlockedArms() const;
   /// Whether the back leg is the one behind, so that it takes the first step of a walk.
   bool trailingLegIsBack() const;
+  /// Takes off the lift that a sit puts on the torso, which stays on while the body gets up again.
+  void takeOffSitLift() const;
+  /// Sitting (the limbs' Sit status, as the action menu shows it).
+  bool isSitting() const;
+  /// A sit on the ground: the head's lowered target (whatever the health) and the lift on the torso.
+  void settleSit();
 
  private:
   void readMaterial();

@@ -33,6 +33,9 @@ constexpr PartKey kLegs[] = {kBackUpperLeg, kBackLowerLeg, kFrontUpperLeg, kFron
 void HumanController::RunAnimWalk() {
   if (isDied) return;
   CleanAnim();
+  // Set off straight from a seat, it walks without the sit's lift: with it on, a stride barely gets
+  // anywhere.
+  takeOffSitLift();
   if (isUsingJetpack) {
     // On a jetpack walking is flying forward; no leg steps.
     if (auto* jetpack = firstWornJetpack()) jetpack->CommandWalk(true);
@@ -120,19 +123,30 @@ void HumanController::RunAnimSit() {
   setStatusAll(ActionObjectType::Sit, true);
   forEachLimb([](BaseBodyPartController& limb) { limb.SetSitting(true); });
   if (IsOnGround()) {
-    dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) / kSitHeadDivisor;
-    // A material without a torso default (snow) sits without the lift.
-    if (engine::ConstantForce* middle = force(kMiddleBody))
-      middle->relativeForce = {0, defaultForce(BodyType::MiddleBody)};
+    settleSit();
   } else {
     for (BodyType part : {BodyType::Head, BodyType::Foot})
       if (dictTargetForceParts.count(part)) dictTargetForceParts[part] = 0;
   }
 }
 
+void HumanController::settleSit() {
+  dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) / kSitHeadDivisor;
+  // A material without a torso default (snow) sits without the lift.
+  if (engine::ConstantForce* middle = force(kMiddleBody))
+    middle->relativeForce = {0, defaultForce(BodyType::MiddleBody)};
+}
+
+bool HumanController::isSitting() const {
+  const BaseBodyPartController* root = rootPart();
+  return root && root->dictStatusActions.contains(ActionObjectType::Sit) &&
+         root->dictStatusActions.at(ActionObjectType::Sit);
+}
+
 void HumanController::RunAnimCrawl() {
   if (isDied) return;
   CleanAnim();
+  takeOffSitLift();
   isCrawling = true;
   setStatusAll(ActionObjectType::Crawl, true);
   CrawlAnimTween();
@@ -165,10 +179,8 @@ void HumanController::CrawlAnimTween() {
 }
 
 void HumanController::CleanAnim() {
-  const BaseBodyPartController* root = rootPart();
   const bool wasCrawling = isCrawling;
-  const bool wasSitting = root && root->dictStatusActions.contains(ActionObjectType::Sit) &&
-                          root->dictStatusActions.at(ActionObjectType::Sit);
+  const bool wasSitting = isSitting();
   isWalking = false;
   isCrawling = false;
   tweenAnimation.kill();
@@ -199,10 +211,17 @@ void HumanController::CleanAnim() {
     for (PartKey arm : {kBackArm, kFrontArm, kBackHand, kFrontHand})
       if (engine::ConstantForce* f = force(arm)) f->relativeForce = {0, 0};
   }
-  if (wasSitting) {
-    if (engine::ConstantForce* middle = force(kMiddleBody)) middle->relativeForce = {0, 0};
+  // Getting up from a seat, the lift that the sit put on the torso stays on: the head's pull alone is
+  // less than the weight it must raise from the ground (head, torso, both arms and half the legs) for
+  // the materials held up more weakly than flesh. The next animation takes it off.
+  if (wasSitting)
     forEachLimb([](BaseBodyPartController& limb) { limb.SetSitting(false); });
-  }
+  else
+    takeOffSitLift();
+}
+
+void HumanController::takeOffSitLift() const {
+  if (engine::ConstantForce* middle = force(kMiddleBody)) middle->relativeForce = {0, 0};
 }
 
 // ---- the arms

@@ -30,6 +30,21 @@ bool isLocked(ObjectServices* around, ObjectID id) {
   if (around->showToast) around->showToast(kLockedToast);
   return true;
 }
+/// The point of the weapon's own axis nearest the aim, in the weapon's coordinates.
+Vec2 barrelFootOfAim(const Node& weapon, bool vertical, Vec2 posTarget) {
+  // The pulled point is the foot of the aim on the barrel's line, so that the pull runs straight across
+  // the barrel and only turns it, and ends on the aim with nothing left to drag the holder. Pulled from
+  // further out, most of the pull would run back along the barrel toward the grip (the joint answers
+  // with the weapon's whole mass along the barrel but only its small turning inertia across it) and
+  // swing the arm backwards: an aim high above the head ended with the barrel pointing at the ground.
+  // An aim off the barrel's back half pulls the weapon's middle, and so swings the hand toward it.
+  const Vec2 local = vertical ? Vec2{0, 1} : Vec2{1, 0};
+  const Vec2 axis = weapon.transformDirection(local);
+  const float unit = axis.length();
+  if (unit <= 0) return {0, 0};
+  const float along = std::max(engine::dot(posTarget - weapon.position(), axis) / unit, 0.0f);
+  return local * (along / unit);
+}
 }  // namespace
 
 // ---- holding
@@ -414,16 +429,17 @@ void HumanController::AimTarget(Vec2 posTarget) {
   if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
   const Node& centre = trLowerBody ? trLowerBody->node() : node();
   targetJointAim->target = posTarget;
-  float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+  const bool vertical = weapon->IsVerticleObject();
   if (targetJointAim->maxForce != kAutoAimForce) {
     // The player's aim. Aimed behind, the human turns round first: its arms cannot swing a weapon over
-    // its back. The pulled point lies along the barrel as far from the grip as the aim is, so that
-    // turning the weapon alone brings it onto the aim and nothing is left to drag its holder along.
+    // its back.
     const float ahead = (posTarget.x - centre.position().x) * facingScale();
     if (ahead < -kAimTurnMargin) FlipAllPart(facingScale() < 0);
-    d = std::max(engine::distance(holdingWeapon->position(), posTarget), kAimAnchorOffset);
+    targetJointAim->anchor = barrelFootOfAim(*holdingWeapon, vertical, posTarget);
+    return;
   }
-  targetJointAim->anchor = weapon->IsVerticleObject() ? Vec2{0, d} : Vec2{d, 0};
+  const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+  targetJointAim->anchor = vertical ? Vec2{0, d} : Vec2{d, 0};
 }
 
 void HumanController::StopAimTarget() {

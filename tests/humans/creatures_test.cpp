@@ -146,4 +146,23 @@ TEST_F(Creatures, APumpkinHeadBreaksIntoItsPiecesOnAHitOfItsHealth) {
 }
 
 }  // namespace
+TEST_F(Creatures, AResizedSyringeKeepsItsNeedleRangeToTheSizeItTakes) {
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0);
+  run(1);
+  engine::Node& s = item(ObjectID::SyringeDead, limb(h, "UpperBody").node().position() + Vec2{0.3f, 0});
+  auto& syringe = s.require<BaseSyringe>();
+  sandbox->living.clear();
+  sandbox->living.push_back(&h.node());
+  syringe.Active();
+  for (int i = 0; i < 50 && syringe.dictSliderJoints.empty(); ++i) run(0.02f);
+  ASSERT_FALSE(syringe.dictSliderJoints.empty());
+  engine::SliderJoint& joint = *syringe.dictSliderJoints.begin()->second;
+  for (auto [asked, taken] : {std::pair{10.0f, 5.0f}, {0.1f, 0.3f}}) {
+    SCOPED_TRACE(asked);
+    syringe.Resize(asked);
+    EXPECT_NEAR(joint.lowerTranslation, syringe.minLimitSlider * taken, 1e-5f);
+    EXPECT_NEAR(joint.upperTranslation, syringe.maxLimitSlider * taken, 1e-5f);
+  }
+}
+
 }  // namespace humans_test

@@ -18,28 +18,31 @@ struct Character {
   bool canDie;
   /// Hurt by a hard fall (the ordinary flesh human; tougher characters may shrug it off).
   bool ordinary;
-  /// Sits upright with its legs out in front (the wooden figure only lowers itself).
-  bool sitsUpright = true;
 };
 
 // The characters whose templates exist; each new one adds its row.
 const Character kCharacters[] = {
     {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
     {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
-    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false, false},
+    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false},
     {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, true, false},
     {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
 
 class CharacterTest : public HumanTest {
  protected:
-  /// A human of the character dropped from half a unit onto the ground at x, left to stand up.
-  HumanController& standing(ObjectID character, float x) {
+  /// A human of the character dropped from half a unit above the ground at x, one step into its fall.
+  HumanController& dropped(ObjectID character, float x) {
     HumanController& human = spawn(character, {x, kStandingHeadHeight + 0.5f});
     // The zombie sets off hunting once it lands; here it is watched standing and walking as it is told.
     run(kStep);
     if (auto* zombie = human.node().get<Bramwick::ZombieManController>())
       zombie->tweenCheckTriggerGround.kill();
+    return human;
+  }
+  /// A human of the character dropped from half a unit onto the ground at x, left to stand up.
+  HumanController& standing(ObjectID character, float x) {
+    HumanController& human = dropped(character, x);
     run(2 - kStep);
     return human;
   }
@@ -47,6 +50,7 @@ class CharacterTest : public HumanTest {
 
 class HumanBody : public CharacterTest, public ::testing::WithParamInterface<Character> {
  protected:
+  HumanController& dropped(float x = 0) { return CharacterTest::dropped(GetParam().id, x); }
   HumanController& standing(float x = 0) { return CharacterTest::standing(GetParam().id, x); }
 };
 
@@ -216,15 +220,64 @@ TEST_P(HumanBody, SitsAndStandsAgain) {
     const Vec2 seat = limb(human, "LowerBody").node().position();
     const float ahead = (limb(human, "FootFront").node().position().x - seat.x) * (right ? 1 : -1);
     EXPECT_LT(human.node().position().y, standingHead - 0.1f);
-    if (GetParam().sitsUpright) {
-      EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
-      EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
-      EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
-    }
+    EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
+    EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
+    EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
     EXPECT_FALSE(human.isDied);
     limb(human, "UpperLegFront").RunAnimSit(false);
     run(5);
     EXPECT_TRUE(upright(human)) << "it stood up again";
+    human.node().destroy();
+    run(0.1f);
+  }
+}
+
+TEST_P(HumanBody, SatDownInTheAirOrHurtWhileSeatedItStaysOnItsBottom) {
+  makeGround();
+  enum Case { InTheAir, Hurt };
+  for (Case c : {InTheAir, Hurt}) {
+    SCOPED_TRACE(c == InTheAir ? "told to sit as it falls" : "hurt while seated");
+    HumanController* human = nullptr;
+    if (c == InTheAir) {
+      human = &dropped();
+      limb(*human, "UpperLegFront").RunAnimSit(true);
+    } else {
+      human = &standing();
+      limb(*human, "UpperLegFront").RunAnimSit(true);
+      run(2);
+      human->SetHealth(human->maxHealth * 0.9f);
+    }
+    run(2.5f);
+    // Not held in a crouch by the full lift, as if on an unseen chair.
+    const Vec2 seat = limb(*human, "LowerBody").node().position();
+    EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
+    EXPECT_GT(human->node().position().y - seat.y, 0.2f) << "its back is up";
+    EXPECT_FALSE(human->isDied);
+    limb(*human, "UpperLegFront").RunAnimSit(false);
+    run(5);
+    EXPECT_TRUE(upright(*human)) << "it stood up again";
+    human->node().destroy();
+    run(0.1f);
+  }
+}
+
+TEST_P(HumanBody, FromTheSeatOrAfterGettingUpItWalksItsDistance) {
+  makeGround();
+  for (bool getsUpFirst : {false, true}) {
+    SCOPED_TRACE(getsUpFirst ? "after getting up" : "straight from the seat");
+    HumanController& human = standing();
+    limb(human, "UpperLegFront").RunAnimSit(true);
+    run(2);
+    if (getsUpFirst) {
+      limb(human, "UpperLegFront").RunAnimSit(false);
+      run(3);
+    }
+    const float start = human.node().position().x;
+    limb(human, "Head").RunAnimWalk(true);
+    run(10);
+    // Nothing the sit put on the torso still holds the body up as it strides.
+    EXPECT_GE(human.node().position().x - start, GetParam().minWalk);
+    EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
     human.node().destroy();
     run(0.1f);
   }

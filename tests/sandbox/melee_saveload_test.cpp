@@ -71,7 +71,9 @@ TEST_F(MeleeMaps, AKnifeHoldingALimbHoldsItAgainAfterALoad) {
   frames(20);
   auto& knife = knifeNode->require<Bramwick::SwordController>();
   engine::Node& arm = human->require("ArmFront");
-  knife.PieceTarget(arm, {0.01f, -0.02f});
+  // Anchored where the knife is, as a stab anchors it at the blade.
+  const Vec2 anchor = arm.inverseTransformPoint(knifeNode->position());
+  knife.PieceTarget(arm, anchor);
   ASSERT_TRUE(knife.holds(arm));
   ASSERT_TRUE(gameplay().SavecurrentMap(4));
   gameplay().ClearEverything();
@@ -89,8 +91,8 @@ TEST_F(MeleeMaps, AKnifeHoldingALimbHoldsItAgainAfterALoad) {
   EXPECT_TRUE(loadedKnife->holds(loadedArm));
   ASSERT_EQ(loadedKnife->dictSliderJoints.size(), 1u);
   const auto& joint = loadedKnife->dictSliderJoints.begin()->second;
-  EXPECT_NEAR(joint->connectedAnchor.x, 0.01f, 1e-4f);
-  EXPECT_NEAR(joint->connectedAnchor.y, -0.02f, 1e-4f);
+  EXPECT_NEAR(joint->connectedAnchor.x, anchor.x, 1e-4f);
+  EXPECT_NEAR(joint->connectedAnchor.y, anchor.y, 1e-4f);
   auto& human2 = loadedHuman->require<Bramwick::HumanController>();
   EXPECT_FLOAT_EQ(human2.currentHealth, human2.maxHealth) << "a restored pierce does not hurt";
 }

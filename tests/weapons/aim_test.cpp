@@ -20,10 +20,11 @@ class Aim : public GunTest {
     h.HoldWeapon(n->require<engine::Rigidbody>());
     return *n;
   }
-  /// Degrees between the weapon's barrel (its local x, mirrored with it) and
-  /// the line from its grip to the point.
+  /// Degrees between the weapon's barrel (its local x, mirrored with it; the local y of one held upright,
+  /// such as a blade or a syringe's needle) and the line from its grip to the point.
   static float offAim(Node& weapon, Vec2 point) {
-    const Vec2 barrel = weapon.transformPoint({1, 0}) - weapon.position();
+    const bool upright = weapon.require<Bramwick::IGeneralObject>().IsVerticleObject();
+    const Vec2 barrel = weapon.transformDirection(upright ? Vec2{0, 1} : Vec2{1, 0});
     const Vec2 to = point - weapon.position();
     const float a = std::atan2(barrel.y, barrel.x) - std::atan2(to.y, to.x);
     return std::abs(std::remainder(a * 180 / 3.14159265f, 360.0f));
@@ -31,9 +32,10 @@ class Aim : public GunTest {
 };
 
 TEST_F(Aim, TheWeaponTurnsToTheAimAndItsHolderStaysWhereItStood) {
-  const ObjectID weapons[] = {ObjectID::Pistol, ObjectID::Ak47};
+  // Held upright, the syringe and the knife point their needle and blade, their own y axis.
+  const ObjectID weapons[] = {ObjectID::Pistol, ObjectID::Ak47, ObjectID::SyringeAcid, ObjectID::Knife};
   const std::pair<Vec2, const char*> aims[] = {
-      {{1.2f, 0}, "ahead"}, {{-1.2f, 0}, "behind"}, {{0.8f, -0.6f}, "down"}};
+      {{1.2f, 0}, "ahead"}, {{-1.2f, 0}, "behind"}, {{0.8f, -0.6f}, "down"}, {{0.4f, 1.2f}, "high"}};
   for (ObjectID id : weapons)
     for (bool right : {true, false})
       for (auto [aim, name] : aims) {

@@ -190,4 +190,44 @@ TEST_F(Blades, TheNeedleTiesWhatItPiercesToItsEyeWithTheCatalogueRope) {
   EXPECT_TRUE(needle.node().get<engine::DistanceJoint>());
 }
 
+TEST_F(Blades, ABodyCarriedFarFromTheBladeInItTearsFreeAndNothingIsFlung) {
+  // A human moved by hand while paused, or through a gate, leaves the knife in it metres behind: the
+  // pierce tears, and neither the knife nor the human is thrown across the map closing the gap.
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  run(0.3f);
+  PiercingBlade& blade = bladeBeside(kBlades[0], false, h);
+  slide(blade, 0.4f, 0.15f);
+  ASSERT_TRUE(heldLimb(blade, h));
+  blade.node().get<engine::TargetJoint>()->destroy();  // the finger lets go
+  h.node().get<engine::FixedJoint>()->destroy();
+  run(0.02f);
+  const Vec2 knifeAt = blade.node().position();
+  h.node().setPosition(h.node().position() + Vec2{4, 0});
+  std::vector<std::pair<engine::Node*, Vec2>> limbs;
+  for (engine::Rigidbody* b : h.node().getAllInChildren<engine::Rigidbody>())
+    limbs.emplace_back(&b->node(), b->node().position());
+  run(0.1f);
+  EXPECT_TRUE(blade.dictSliderJoints.empty()) << "torn out";
+  for (auto [limb, at] : limbs) EXPECT_LT(distance(limb->position(), at), 0.3f) << limb->name();
+  EXPECT_LT(distance(blade.node().position(), knifeAt), 0.3f);
+}
+
+TEST_F(Blades, AResizedBladeKeepsWhatItHoldsWithinTheSizeItTakes) {
+  // The size asked for is clamped; the slide limits follow the size the blade took.
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+  run(0.3f);
+  PiercingBlade& blade = bladeBeside(kBlades[0], false, h);
+  slide(blade, 0.4f, 0.15f);
+  ASSERT_FALSE(blade.dictSliderJoints.empty());
+  for (auto [asked, taken] : {std::pair{10.0f, 5.0f}, {0.1f, 0.3f}, {2.0f, 2.0f}}) {
+    SCOPED_TRACE(asked);
+    blade.Resize(asked);
+    EXPECT_NEAR(blade.lengthScale(), taken, 1e-4f);
+    for (auto& [target, joint] : blade.dictSliderJoints) {
+      EXPECT_NEAR(joint->lowerTranslation, blade.minLimitSlider * taken, 1e-5f);
+      EXPECT_NEAR(joint->upperTranslation, blade.maxLimitSlider * taken, 1e-5f);
+    }
+  }
+}
+
 }  // namespace

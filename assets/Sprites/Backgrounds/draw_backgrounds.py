@@ -56,10 +56,12 @@ def dots(pic, rng, colours, count, size=1):
         pic.rect(x, y, size, size, c)
 
 
-def ridge_layer(name, w, h, base, amp, seed, colour, light=None, step=1):
+def ridge_layer(w, h, base, amp, seed, colour, light=None, step=1):
+    """A layer filled below a ridge that wraps round, and the ridge's height at each x."""
     pic = Pic(w, h)
-    dm.fill_below(pic, dm.periodic_ridge(w, base, amp, seed, step=step), colour, light)
-    return pic
+    ridge = dm.periodic_ridge(w, base, amp, seed, step=step)
+    dm.fill_below(pic, ridge, colour, light)
+    return pic, ridge
 
 
 # ---- the seven backdrops: each writes <name>_sky, _deco, _far, _near, _fill
@@ -74,10 +76,8 @@ def autumn():
         deco.rect(x, y, 4, 2, c)
         deco.rect(x + 1, y + 2, 2, 2, c)
     deco.save("autumn_deco")
-    ridge_layer("autumn_far", 1200, 500, 300, 100, 102, "stone", "stone-light").save("autumn_far")
-    near = Pic(1200, 420)
-    ridge = dm.periodic_ridge(1200, 300, 40, 103)
-    dm.fill_below(near, ridge, "wood-shade", "wood")
+    ridge_layer(1200, 500, 300, 100, 102, "stone", "stone-light")[0].save("autumn_far")
+    near, ridge = ridge_layer(1200, 420, 300, 40, 103, "wood-shade", "wood")
     for x in range(10, 1200, 34):
         if rng.random() < 0.65:
             dm.tree(near, x, ridge[x] + 12, rng.randint(26, 48), rng.choice(["fire-shade", "brick", "gold"]),
@@ -96,10 +96,8 @@ def christmas():
         for dx, dy in ((0, 0), (2, 0), (-2, 0), (0, 2), (0, -2)):
             deco.set(x + dx, y + dy, "snow")
     deco.save("christmas_deco")
-    ridge_layer("christmas_far", 1200, 500, 320, 110, 202, "snow-shade", "snow").save("christmas_far")
-    near = Pic(1200, 420)
-    ridge = dm.periodic_ridge(1200, 320, 30, 203)
-    dm.fill_below(near, ridge, "snow", "white")
+    ridge_layer(1200, 500, 320, 110, 202, "snow-shade", "snow")[0].save("christmas_far")
+    near, ridge = ridge_layer(1200, 420, 320, 30, 203, "snow", "white")
     for x in range(12, 1200, 42):
         if rng.random() < 0.7:
             px, height = x + rng.randint(-6, 6), rng.randint(60, 110)
@@ -130,10 +128,8 @@ def halloween():
     disc(moon, 80, 90, 14, "stone-light")
     disc(moon, 150, 150, 20, "stone-light")
     moon.save("halloween_moon")
-    ridge_layer("halloween_far", 1200, 500, 330, 90, 302, "ink", "shadow").save("halloween_far")
-    near = Pic(1200, 420)
-    ridge = dm.periodic_ridge(1200, 330, 30, 303)
-    dm.fill_below(near, ridge, "outline", "ink")
+    ridge_layer(1200, 500, 330, 90, 302, "ink", "shadow")[0].save("halloween_far")
+    near, ridge = ridge_layer(1200, 420, 330, 30, 303, "outline", "ink")
     for x in range(40, 1200, 160):  # bare trees
         top = ridge[x] - rng.randint(90, 140)
         near.rect(x - 3, top, 6, ridge[x] - top + 4, "outline")
@@ -226,10 +222,8 @@ def space():
             if planet.get(x, y + k) is None or abs(x - 200) > 130:
                 planet.set(x, y + k, "stone-light")
     planet.save("space_planet")
-    ridge_layer("space_far", 1200, 500, 360, 70, 502, "iron-shade", "iron", step=4).save("space_far")
-    near = Pic(1200, 420)
-    ridge = dm.periodic_ridge(1200, 340, 24, 503, step=2)
-    dm.fill_below(near, ridge, "iron", "iron-light")
+    ridge_layer(1200, 500, 360, 70, 502, "iron-shade", "iron", step=4)[0].save("space_far")
+    near, ridge = ridge_layer(1200, 420, 340, 24, 503, "iron", "iron-light", step=2)
     for x in range(50, 1200, 190):  # craters
         cy = ridge[x] + 30
         for dx in range(-26, 27):
@@ -257,9 +251,7 @@ def wild_west():
             far.rect((x + dx) % 1200, t, 1, 500 - t, "brick-shade" if dx > w * 0.6 else "brick")
         x += w + rng.randint(60, 200)
     far.save("wildwest_far")
-    near = Pic(1200, 420)
-    ridge = dm.periodic_ridge(1200, 350, 16, 603)
-    dm.fill_below(near, ridge, "wood", "wood-light")
+    near, ridge = ridge_layer(1200, 420, 350, 16, 603, "wood", "wood-light")
     for x in range(30, 1200, 170):  # cacti
         if rng.random() < 0.75:
             base, hgt = ridge[x] + 6, rng.randint(60, 90)
@@ -279,13 +271,7 @@ def city():
     rng = random.Random(701)
     for _ in range(8):
         cx, cy = rng.randrange(1200), rng.randrange(100, 900)
-        for puff in range(4):
-            px, py = cx + rng.randint(-60, 60), cy + rng.randint(-8, 8)
-            rw, rh = rng.randint(40, 80), rng.randint(10, 18)
-            for dy in range(-rh, rh + 1):
-                for dx in range(-rw, rw + 1):
-                    if (dx / rw) ** 2 + (dy / rh) ** 2 <= 1:
-                        deco.wrap_set(px + dx, py + dy, "snow" if dy < 0 else "snow-shade")
+        dm.cloud(deco, rng, cx, cy, 4, (60, 8), (40, 80), (10, 18), 0)
     deco.save("city_deco")
     dm.skyline("city_far", 1200, 700, 702, "steel-shade", "steel", "snow-shade")
     dm.skyline("city_near", 1200, 500, 703, "iron-shade", "iron", "gold", "iron")

@@ -3,7 +3,8 @@
 armour or coat, headgear, trousers, boots), one sheet per item holding a drawing per limb it covers, and
 an icon per item with its pieces laid out as worn. A piece is drawn over its limb's rectangle with a pixel
 to spare; the sprite's pivot is the limb's centre, so a piece put on at the limb's origin sits on it.
-Deterministic: run it again after a change and commit what it writes.   python3 draw_clothes.py"""
+Deterministic: run it again after a change and commit what it writes.   python3 draw_clothes.py
+A loose piece collides with the outline of its drawing: after a change run clothes_colliders.py too."""
 import os
 import sys
 

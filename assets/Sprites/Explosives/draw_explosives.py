@@ -23,11 +23,6 @@ def save(pic, folder, name):
         write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=6)
 
 
-def fill(p, cells, c):
-    for (x, y) in cells:
-        p.set(x, y, c)
-
-
 # ---- the bombs
 
 
@@ -170,7 +165,7 @@ def time_bomb():
 
 def time_bomb_led():
     p = Pic(5, 5)
-    fill(p, disc(2.5, 2.5, 2.5), "white")
+    p.fill(disc(2.5, 2.5, 2.5), "white")
     p.set(1, 1, "snow")
     return p
 
@@ -211,7 +206,7 @@ def ebomb():
 
 def ebomb_light():
     p = Pic(4, 4)
-    fill(p, rounded(0, 0, 4, 4, 1), "accent")
+    p.fill(rounded(0, 0, 4, 4, 1), "accent")
     p.set(1, 1, "white")
     return p
 
@@ -242,8 +237,8 @@ def icon_blast():
         if r <= 13 + 9 * (0.5 + 0.5 * math.cos(8 * a)):
             star.add((x, y))
     p.shape(star, "fire")
-    fill(p, {(x, y) for (x, y) in star if math.hypot(x + 0.5 - c, y + 0.5 - c) < 10 and p.get(x, y) != "outline"}, "fire-light")
-    fill(p, disc(c, c, 5), "white")
+    p.fill({(x, y) for (x, y) in star if math.hypot(x + 0.5 - c, y + 0.5 - c) < 10 and p.get(x, y) != "outline"}, "fire-light")
+    p.fill(disc(c, c, 5), "white")
     return p
 
 
@@ -257,7 +252,7 @@ def icon_pull():
         if (y <= 20 and 9 <= r <= 20) or (y > 20 and (4 <= x <= 14 or 33 <= x <= 43) and y <= 44):
             shoe.add((x, y))
     p.shape(shoe, "red")
-    fill(p, {(x, y) for (x, y) in shoe if y >= 36 and p.get(x, y) != "outline"}, "steel-light")
+    p.fill({(x, y) for (x, y) in shoe if y >= 36 and p.get(x, y) != "outline"}, "steel-light")
     for (x, y) in shoe:
         if y == 36:
             p.set(x, y, "outline")
@@ -299,7 +294,7 @@ def icon_fire():
             flame.add((x, y))
     p.shape(flame, "fire")
     inner = {(x, y) for (x, y) in flame if abs(x + 0.5 - 24) < 8 * ((y + 0.5) / 48) ** 1.2 + 1 and y > 22}
-    fill(p, inner, "fire-light")
+    p.fill(inner, "fire-light")
     return p
 
 
@@ -308,8 +303,8 @@ def icon_fire():
 
 def flash():
     p = Pic(32, 32)
-    fill(p, disc(16, 16, 16), "fire-light")
-    fill(p, disc(16, 16, 11), "white")
+    p.fill(disc(16, 16, 16), "fire-light")
+    p.fill(disc(16, 16, 11), "white")
     return p
 
 
@@ -317,20 +312,20 @@ def fireball():
     """A round puff of flame with a bright core: the body of every blast."""
     p = Pic(20, 20)
     cells = disc(10, 10, 9.5) | disc(5, 7, 5) | disc(15, 8, 4.5)
-    fill(p, cells, "fire-shade")
-    fill(p, disc(9.5, 9, 7), "fire")
-    fill(p, disc(8.5, 8, 4), "fire-light")
+    p.fill(cells, "fire-shade")
+    p.fill(disc(9.5, 9, 7), "fire")
+    p.fill(disc(8.5, 8, 4), "fire-light")
     return p
 
 
 def smoke_puff():
     p = Pic(20, 20)
     cells = disc(10, 11, 8.5) | disc(6, 8, 5) | disc(14, 7, 5)
-    fill(p, cells, "stone-light")
+    p.fill(cells, "stone-light")
     for (x, y) in cells:
         if (x + 2, y + 2) not in cells:
             p.set(x, y, "stone")
-    fill(p, disc(8, 8, 3), "white")
+    p.fill(disc(8, 8, 3), "white")
     return p
 
 
@@ -355,7 +350,7 @@ def debris():
 
 def spark():
     p = Pic(3, 3)
-    fill(p, {(1, 0), (0, 1), (1, 1), (2, 1), (1, 2)}, "white")
+    p.fill({(1, 0), (0, 1), (1, 1), (2, 1), (1, 2)}, "white")
     return p
 
 
@@ -365,8 +360,8 @@ def bolt():
     pts = [(20, 0), (28, 40), (14, 80), (26, 120), (10, 165), (24, 205), (16, 250), (22, 299)]
     core = bolt_cells(1, 300, pts)
     glow = bolt_cells(4, 300, pts)
-    fill(p, glow, "fire-light")
-    fill(p, core, "white")
+    p.fill(glow, "fire-light")
+    p.fill(core, "white")
     return p
 
 
@@ -374,15 +369,15 @@ def arc():
     """A crackle of electricity left on what a shock went through."""
     p = Pic(16, 16)
     pts = [(1, 8), (4, 4), (7, 10), (10, 3), (14, 9)]
-    fill(p, bolt_cells(0, 16, pts), "glass-light")
-    fill(p, bolt_cells(0, 16, [(3, 13), (6, 11), (9, 14), (12, 12)]), "white")
+    p.fill(bolt_cells(0, 16, pts), "glass-light")
+    p.fill(bolt_cells(0, 16, [(3, 13), (6, 11), (9, 14), (12, 12)]), "white")
     return p
 
 
 def frost():
     p = Pic(9, 9)
     cells = {(4, y) for y in range(9)} | {(x, 4) for x in range(9)} | {(k, k) for k in range(1, 8)} | {(8 - k, k) for k in range(1, 8)}
-    fill(p, cells, "snow")
+    p.fill(cells, "snow")
     p.set(4, 4, "white")
     return p
 
@@ -397,7 +392,7 @@ def swirl():
             r = 30 * (1 - t) + 2
             x, y = 32 + r * math.cos(a), 32 + r * math.sin(a)
             width = 1 + 2.2 * (1 - t)
-            fill(p, disc(x, y, width), "glass-light" if t < 0.6 else "white")
+            p.fill(disc(x, y, width), "glass-light" if t < 0.6 else "white")
     return p
 
 

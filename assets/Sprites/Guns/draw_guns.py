@@ -18,18 +18,22 @@ def save(name, pic, folder=HERE):
     pic.save(os.path.join(folder, name))
 
 
-def fill(p, cells, colour):
-    """Cells of one flat palette colour: lights, glows and paint."""
-    for (x, y) in cells:
-        p.set(x, y, colour)
-
-
 def slanted(x0, top, w, h, lean):
     """A grip `w` wide and `h` tall from (x0, top) that leans back by one column every `lean` rows."""
     cells = set()
     for j in range(h):
         dx = -(j // lean) if lean else 0
         cells |= {(x0 + dx + i, top + j) for i in range(w)}
+    return cells
+
+
+def tapered_stock(length, top, rise, bottom, drop):
+    """A stock from the butt at x 0 to the receiver that deepens toward the butt: from the receiver back,
+    its top steps down a row every `rise` columns and its bottom every `drop` columns."""
+    cells = set()
+    for x in range(length):
+        back = length - 1 - x
+        cells |= {(x, y) for y in range(top + back // rise, bottom + back // drop)}
     return cells
 
 
@@ -44,18 +48,6 @@ def guard(p, x0, x1, y0, depth):
 
 def sight(p, x, y, h=2):
     p.shape(box(x, y, 1, h), "black", outline=False)
-
-
-def rifle(w, h, body, stock, furniture="wood", metal="iron"):
-    """The parts every long gun shares: a stock behind, a receiver, a barrel to the muzzle, a pistol grip
-    and a magazine below. `body` holds the column and row numbers of each part."""
-    p = Pic(w, h)
-    b = body
-    # stock: from the butt forward to the receiver, tapering down toward the grip
-    p.shape(stock, furniture)
-    p.shape(box(b["rx0"], b["ry0"], b["rx1"] - b["rx0"] + 1, b["ry1"] - b["ry0"] + 1), metal)
-    p.shape(box(b["rx1"], b["by0"], w - b["rx1"], b["by1"] - b["by0"] + 1), "iron")
-    return p
 
 
 def pistol():
@@ -79,11 +71,7 @@ def pistol():
 def ak47():
     """A rifle with a wooden stock and fore-end, a curved magazine, a gas tube and a front sight, 55 px."""
     p = Pic(55, 20)
-    stock = set()
-    for x in range(0, 14):
-        top, bottom = 5 + (13 - x) // 7, 10 + (13 - x) // 3
-        stock |= {(x, y) for y in range(top, bottom)}
-    p.shape(stock, "wood")
+    p.shape(tapered_stock(14, 5, 7, 10, 3), "wood")
     p.shape(box(13, 4, 14, 6), "iron")                  # the receiver
     p.shape(box(27, 5, 11, 4), "wood")                  # the fore-end
     p.shape(box(27, 3, 13, 2), "iron")                  # the gas tube
@@ -225,7 +213,7 @@ def sine_blaster():
         p.paint(x, y, "white")
     p.shape(box(22, 5, 10, 4), "steel")                 # the barrel
     p.shape(box(31, 2, 7, 10), "gold")                  # the bell
-    fill(p, box(36, 4, 1, 6), "fire-light")
+    p.fill(box(36, 4, 1, 6), "fire-light")
     p.shape(slanted(9, 12, 4, 6, 3), "black")           # the grip
     save("SineBlaster", p)
 
@@ -269,7 +257,7 @@ def candy_gun():
     p.shape(box(30, 3, 12, 11), "red")                  # the wide barrel
     p.shape(disc(38, 8, 2.6), "violet")                 # the sweet in it
     p.shape(box(12, 1, 1, 4), "white")                  # the lollipop stick
-    fill(p, disc(12, 1.5, 1.6), "candy")
+    p.fill(disc(12, 1.5, 1.6), "candy")
     p.shape(slanted(6, 12, 5, 7, 3), "red")             # the grip
     save("CandyGun", p)
 
@@ -277,11 +265,7 @@ def candy_gun():
 def shotgun():
     """A pump shotgun: a wooden stock and pump, a long receiver, a magazine tube under the barrel, 52 px."""
     p = Pic(52, 17)
-    stock = set()
-    for x in range(0, 13):
-        top, bottom = 4 + (12 - x) // 6, 9 + (12 - x) // 3
-        stock |= {(x, y) for y in range(top, bottom)}
-    p.shape(stock, "wood")
+    p.shape(tapered_stock(13, 4, 6, 9, 3), "wood")
     p.shape(box(13, 3, 12, 6), "iron")                  # the receiver
     p.shape(box(25, 2, 27, 3), "steel")                 # the barrel
     p.shape(box(25, 5, 22, 2), "iron")                  # the magazine tube
@@ -306,7 +290,7 @@ def rounds():
             if solid:
                 p.shape(cells, mat)
             else:
-                fill(p, cells, mat)
+                p.fill(cells, mat)
         save(name, p, ROUNDS)
 
     round_("bullet", 7, 3, [(box(0, 0, 5, 3), "gold", True), (box(5, 1, 2, 1), "fire-light", False)])
@@ -342,24 +326,24 @@ def rounds():
     save("candy", candy, ROUNDS)
     # sparks: a bright chip and a dust mote
     chip = Pic(3, 3)
-    fill(chip, box(0, 1, 3, 1) | box(1, 0, 1, 3), "fire-light")
+    chip.fill(box(0, 1, 3, 1) | box(1, 0, 1, 3), "fire-light")
     chip.set(1, 1, "white")
     save("sparkChip", chip, ROUNDS)
     mote = Pic(4, 4)
-    fill(mote, disc(2, 2, 2), "stone")
+    mote.fill(disc(2, 2, 2), "stone")
     save("dustMote", mote, ROUNDS)
     splinter = Pic(4, 2)
-    fill(splinter, box(0, 0, 4, 2), "wood")
+    splinter.fill(box(0, 0, 4, 2), "wood")
     save("splinter", splinter, ROUNDS)
     flake = Pic(3, 3)
-    fill(flake, box(0, 1, 3, 1) | box(1, 0, 1, 3), "snow")
+    flake.fill(box(0, 1, 3, 1) | box(1, 0, 1, 3), "snow")
     save("snowFlake", flake, ROUNDS)
     drop = Pic(3, 3)
-    fill(drop, disc(1.5, 1.5, 1.5), "water")
+    drop.fill(disc(1.5, 1.5, 1.5), "water")
     save("waterDrop", drop, ROUNDS)
     flash = Pic(12, 9)
-    fill(flash, ellipse(6, 4.5, 6, 3), "fire")
-    fill(flash, ellipse(5, 4.5, 3.5, 2), "fire-light")
+    flash.fill(ellipse(6, 4.5, 6, 3), "fire")
+    flash.fill(ellipse(5, 4.5, 3.5, 2), "fire-light")
     flash.set(4, 4, "white")
     flash.set(5, 4, "white")
     save("muzzleFlash", flash, ROUNDS)

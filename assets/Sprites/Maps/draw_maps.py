@@ -74,6 +74,19 @@ def fill_below(pic, heights, c, light=None, shade=None):
                 pic.set(x, top, shade)
 
 
+def cloud(pic, rng, cx, cy, puffs, spread, widths, heights, lit_thirds):
+    """A cloud of `puffs` ellipses, each within `spread` (x, y) of the centre and of half-sizes drawn from
+    `widths` and `heights`, wrapping round the tile: white from the top down to `lit_thirds` thirds of
+    its half-height below its middle, shaded below."""
+    for _ in range(puffs):
+        px, py = cx + rng.randint(-spread[0], spread[0]), cy + rng.randint(-spread[1], spread[1])
+        rw, rh = rng.randint(*widths), rng.randint(*heights)
+        for dy in range(-rh, rh + 1):
+            for dx in range(-rw, rw + 1):
+                if (dx / rw) ** 2 + (dy / rh) ** 2 <= 1:
+                    pic.wrap_set(px + dx, py + dy, "snow" if dy < rh * lit_thirds // 3 else "snow-shade")
+
+
 def speckle(pic, rng, colours, count, region=None):
     x0, y0, w, h = region or (0, 0, pic.w, pic.h)
     for _ in range(count):
@@ -397,13 +410,7 @@ def save_all():
     rng = random.Random(11)
     for _ in range(12):
         cx, cy = rng.randrange(2400), rng.randrange(60, 500)
-        for puff in range(6):
-            px, py = cx + rng.randint(-90, 90), cy + rng.randint(-14, 14)
-            rw, rh = rng.randint(40, 90), rng.randint(14, 26)
-            for dy in range(-rh, rh + 1):
-                for dx in range(-rw, rw + 1):
-                    if (dx / rw) ** 2 + (dy / rh) ** 2 <= 1:
-                        clouds.wrap_set(px + dx, py + dy, "snow" if dy < rh // 3 else "snow-shade")
+        cloud(clouds, rng, cx, cy, 6, (90, 14), (40, 90), (14, 26), 1)
     clouds.save("meadow_clouds")
     hills("meadow_hills_far", 1800, 500, 330, 90, 3, "snow-shade", "glass-light")
     hills("meadow_hills_near", 1500, 420, 330, 40, 8, "cloth-olive", "grass",

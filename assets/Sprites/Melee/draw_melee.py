@@ -12,11 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
 from pixelart import Pic, box, disc, rounded  # noqa: E402
 
-DRAWN = {}
-
-
 def save(name, pic):
-    DRAWN[name] = pic
     pic.save(os.path.join(HERE, name))
 
 

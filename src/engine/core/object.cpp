@@ -10,8 +10,6 @@ std::vector<uint32_t>& ObjectTable::freeSlots() {
   static std::vector<uint32_t> f;
   return f;
 }
-size_t ObjectTable::liveCount() { return entries().size() - 1 - freeSlots().size(); }
-
 Object::Object() {
   auto& entries = ObjectTable::entries();
   auto& free = ObjectTable::freeSlots();

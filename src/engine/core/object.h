@@ -57,7 +57,6 @@ class ObjectTable {
     const Entry& e = entries()[slot];
     return e.generation == generation ? e.object : nullptr;
   }
-  static size_t liveCount();
 
  private:
   friend class Object;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/graphics/detail/pixel_grid_svg.h"
 #include "engine/graphics/detail/sdl_surface.h"
 
 namespace engine {
@@ -46,54 +47,6 @@ std::optional<int> svgAttribute(std::string_view tag, std::string_view name) {
     return value.empty() ? std::nullopt : std::optional<int>(n);
   }
   return std::nullopt;
-}
-
-bool isWholeNumber(std::string_view v) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether the drawing is pixel art on its own grid: nothing but groups without transforms and rectangles
-// at whole-pixel places and sizes, in a root whose view box is its size. Drawn at its own size, such a
-// drawing covers every pixel fully or not at all, exactly as the finer sampling would.
-bool isPixelGridSvg(std::string_view text, int w, int h) {
-  bool root = false;
-  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    const size_t end = text.find('>', at);
-    if (end == std::string_view::npos) return false;
-    const std::string_view tag = text.substr(at + 1, end - at - 1);
-    if (tag.starts_with('/') || tag.starts_with('?')) continue;
-    if (tag.starts_with("!--")) {
-      const size_t close = text.find("-->", at);
-      if (close == std::string_view::npos) return false;
-      at = close;
-      continue;
-    }
-    if (tag.find("transform") != std::string_view::npos || tag.find("opacity") != std::string_view::npos)
-      return false;
-    if (tag.starts_with("svg ")) {
-      const size_t box = tag.find("viewBox=\"");
-      if (box != std::string_view::npos &&
-          !tag.substr(box).starts_with(fmt::format("viewBox=\"0 0 {} {}\"", w, h)))
-        return false;
-      root = true;
-    } else if (tag.starts_with("rect ")) {
-      for (std::string_view name : {"x", "y", "width", "height"}) {
-        const std::string key = fmt::format(" {}=\"", name);
-        const size_t v = tag.find(key);
-        if (v == std::string_view::npos) {
-          if (name == "width" || name == "height") return false;
-          continue;  // x and y default to 0
-        }
-        const std::string_view rest = tag.substr(v + key.size());
-        if (!isWholeNumber(rest.substr(0, rest.find('"')))) return false;
-      }
-      if (tag.find(" rx=") != std::string_view::npos || tag.find(" ry=") != std::string_view::npos)
-        return false;
-    } else if (!(tag == "g" || tag.starts_with("g ") || tag == "g/")) {
-      return false;
-    }
-  }
-  return root;
 }
 
 std::optional<std::pair<int, int>> svgHeaderSize(std::span<const uint8_t> bytes) {
@@ -190,14 +143,16 @@ std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& file) 
 }
 
 // The average of a block of the finer rendering, weighted by alpha so that clear pixels lend no colour.
-Color32 averageBlock(const Image& fine, int x0, int y0, int k) {
+Color32 averageBlock(std::span<const Color32> fine, int fineWidth, int x0, int y0, int k) {
   int r = 0, g = 0, b = 0, a = 0, plainR = 0, plainG = 0, plainB = 0;
-  for (int y = y0; y < y0 + k; ++y)
-    for (int x = x0; x < x0 + k; ++x) {
-      Color32 c = fine.pixel(x, y);
+  for (int y = y0; y < y0 + k; ++y) {
+    const Color32* row = &fine[static_cast<size_t>(y) * fineWidth + x0];
+    for (int i = 0; i < k; ++i) {
+      const Color32 c = row[i];
       r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
       plainR += c.r, plainG += c.g, plainB += c.b;
     }
+  }
   const int count = k * k;
   // A clear pixel keeps the colour around it, so that filtering towards it leaves no dark fringe.
   if (a == 0) return {uint8_t(plainR / count), uint8_t(plainG / count), uint8_t(plainB / count), 0};
@@ -222,17 +177,28 @@ std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error,
     return std::nullopt;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const int k = isPixelGridSvg(text, w, h) ? 1 : svgOversample(w, h);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  auto fine = fromSurface(IMG_LoadSizedSVG_RW(rw, w * k, h * k), error, "SVG");
-  SDL_RWclose(rw);
+  const bool grid = detail::isPixelGridSvg(text, w, h);
+  // At its own size a pixel-grid drawing is its finer rendering, whichever the edges.
+  if (grid)
+    if (auto painted = detail::paintPixelGridSvg(text, w, h)) return painted;
+  const int k = grid ? 1 : svgOversample(w, h);
+  auto fine = detail::rasteriseSvg(bytes, w * k, h * k, error);
   if (!fine) return std::nullopt;
+  if (fine->width() != w * k || fine->height() != h * k) {  // read as if the missing pixels were clear
+    Image exact(w * k, h * k);
+    exact.blit(*fine, 0, 0);
+    fine = std::move(exact);
+  }
   Image out(w, h);
+  const std::span<const Color32> finePixels = fine->pixels();
+  const int fineWidth = fine->width();
+  auto outPixels = out.pixels();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      out.setPixel(x, y,
-                   edges == SvgEdges::Smooth ? averageBlock(*fine, x * k, y * k, k)
-                                             : fine->pixel(x * k + k / 2, y * k + k / 2));
+      outPixels[static_cast<size_t>(y) * w + x] =
+          edges == SvgEdges::Smooth
+              ? averageBlock(finePixels, fineWidth, x * k, y * k, k)
+              : finePixels[static_cast<size_t>(y * k + k / 2) * fineWidth + x * k + k / 2];
   return out;
 }
 
@@ -256,8 +222,17 @@ int vectorClose(SDL_RWops* ctx) {
 
 namespace detail {
 
+std::optional<Image> rasteriseSvg(std::span<const uint8_t> bytes, int width, int height, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  auto img = fromSurface(IMG_LoadSizedSVG_RW(rw, width, height), error, "SVG");
+  SDL_RWclose(rw);
+  return img;
+}
+
 Image imageFromSurface(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // Already in the image's byte order (as the SVG rasteriser makes them), a surface is read as it is.
+  const bool converted = surface->format->format != SDL_PIXELFORMAT_RGBA32;
+  SDL_Surface* rgba = converted ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : surface;
   if (!rgba) return {};
   Image img(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
@@ -267,7 +242,7 @@ Image imageFromSurface(SDL_Surface* surface) {
     std::memcpy(&rows[static_cast<size_t>(rgba->h - 1 - row) * rgba->w],
                 base + static_cast<size_t>(row) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (converted) SDL_FreeSurface(rgba);
   return img;
 }
 

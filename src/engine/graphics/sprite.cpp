@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -64,12 +65,23 @@ Color32 nearest(const std::vector<Color32>& colours, Color32 c) {
 
 void snapToPalette(Image& img) {
   const auto& colours = palette();
+  // A drawing holds few colours, each over many pixels: each colour's match is looked for once, and kept
+  // in a small table by the colour's bits.
+  struct Match {
+    Color32 from{0, 0, 0, 0}, to{0, 0, 0, 0};
+    bool known = false;
+  };
+  std::array<Match, 256> matches{};
   for (Color32& px : img.pixels()) {
     if (px.a < kCrispAlpha) {
       px = {0, 0, 0, 0};
       continue;
     }
-    px = colours.empty() ? Color32{px.r, px.g, px.b, 255} : nearest(colours, px);
+    Match& m = matches[(px.r * 7u + px.g * 31u + px.b * 131u + px.a) & 255u];
+    if (!m.known || m.from != px) {
+      m = {px, colours.empty() ? Color32{px.r, px.g, px.b, 255} : nearest(colours, px), true};
+    }
+    px = m.to;
   }
 }
 

@@ -174,8 +174,6 @@ class Tweens {
                       float randomness = 90, bool fadeOut = true);
   Tween shakeRotation(const Object* owner, Node& node, float duration, float degrees, int vibrato = 10,
                       float randomness = 90, bool fadeOut = true);
-  Tween shakeScale(const Object* owner, Node& node, float duration, Vec2 strength, int vibrato = 10,
-                   float randomness = 90, bool fadeOut = true);
 
   Sequence sequence(const Object* owner);
 

@@ -24,7 +24,6 @@ enum class TweenKind : uint8_t {
   Path,
   ShakePosition,
   ShakeRotation,
-  ShakeScale,
   Sequence,
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/shapes.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -17,7 +18,33 @@ void addCircle(const Affine& m, Vec2 center, float radius, float scale, std::vec
   ConvexPiece p;
   if (shapes::circlePiece(m.apply(center), std::abs(radius) * scale, p)) out.push_back(p);
 }
+
+template <class T, class F>
+Collider* copyAs(const Collider& from, Node& onto, F copyShape) {
+  const auto* same = dynamic_cast<const T*>(&from);
+  if (!same) return nullptr;
+  T& made = onto.add<T>();
+  copyShape(*same, made);
+  return &made;
+}
 }  // namespace
+
+Collider* copyCollider(const Collider& from, Node& onto) {
+  Collider* made = copyAs<BoxCollider>(from, onto, [](auto& a, auto& b) { b.size = a.size; });
+  if (!made) made = copyAs<CircleCollider>(from, onto, [](auto& a, auto& b) { b.radius = a.radius; });
+  if (!made)
+    made = copyAs<CapsuleCollider>(from, onto, [](auto& a, auto& b) {
+      b.size = a.size;
+      b.direction = a.direction;
+    });
+  if (!made) made = copyAs<PolygonCollider>(from, onto, [](auto& a, auto& b) { b.points = a.points; });
+  if (!made) return nullptr;
+  made->offset = from.offset;
+  made->isTrigger = from.isTrigger;
+  made->material = from.material;
+  made->usedByEffector = from.usedByEffector;
+  return made;
+}
 
 void BoxCollider::buildPieces(const Affine& m, std::vector<ConvexPiece>& out) const {
   addBox(m, offset, Vec2{std::abs(size.x), std::abs(size.y)} * 0.5f, out);

@@ -66,4 +66,8 @@ class PolygonCollider final : public Collider {
   std::vector<Vec2> built_;
 };
 
+/// Adds to `onto` a collider of the same kind, shape, offset, trigger flag and material as `from`;
+/// nullptr for a kind not listed here.
+Collider* copyCollider(const Collider& from, Node& onto);
+
 }  // namespace engine

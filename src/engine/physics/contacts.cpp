@@ -12,15 +12,6 @@ PairKey keyOf(Collider* a, Collider* b, bool trigger) {
   if (std::less<Collider*>()(b, a)) std::swap(a, b);
   return {a, b, trigger};
 }
-
-struct FixtureCollector final : b2QueryCallback {
-  std::vector<b2Fixture*>& out;
-  explicit FixtureCollector(std::vector<b2Fixture*>& o) : out(o) {}
-  bool ReportFixture(b2Fixture* f) override {
-    out.push_back(f);
-    return true;
-  }
-};
 }  // namespace
 
 ContactPair& PhysicsWorld::pair(Collider* a, Collider* b, bool trigger) {
@@ -135,15 +126,27 @@ void PhysicsWorld::collectBegunContacts() {
   begun.clear();
 }
 
+const std::vector<b2Fixture*>& PhysicsWorld::fixturesIn(const b2AABB& box) {
+  struct Collector final : b2QueryCallback {
+    std::vector<b2Fixture*>& out;
+    explicit Collector(std::vector<b2Fixture*>& o) : out(o) {}
+    bool ReportFixture(b2Fixture* f) override {
+      out.push_back(f);
+      return true;
+    }
+  };
+  found.clear();
+  Collector collect(found);
+  world.QueryAABB(&collect, box);
+  return found;
+}
+
 void PhysicsWorld::updateTriggers() {
-  FixtureCollector collect(found);
   for (Collider* t : triggers) {
     for (b2Fixture* f : t->fixtures_) {
       b2Body* tb = f->GetBody();
       if (!tb->IsEnabled()) continue;
-      found.clear();
-      world.QueryAABB(&collect, f->GetAABB(0));
-      for (b2Fixture* g : found) {
+      for (b2Fixture* g : fixturesIn(f->GetAABB(0))) {
         Collider* o = colliderOf(g);
         b2Body* ob = g->GetBody();
         if (!o || o == t || ob == tb) continue;

@@ -103,6 +103,49 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   other->SetAwake(true);
 }
 
+namespace {
+/// Box2D closes a hinge's, a slider's or a weld's whole gap in one position step. This is how far apart
+/// the two bodies of one may be pulled and still be put back together; farther, they would be flung.
+constexpr float kTearingGap = 1;
+
+/// How far the joint's anchors are from where it holds them: the hinge's and the weld's gap, the
+/// slider's distance off its axis or beyond its limits. Zero for the kinds that stretch by design.
+float gapOf(b2Joint& joint) {
+  const b2Vec2 apart = joint.GetAnchorB() - joint.GetAnchorA();
+  switch (joint.GetType()) {
+    case e_revoluteJoint:
+    case e_weldJoint:
+      return apart.Length();
+    case e_prismaticJoint: {
+      auto& slider = static_cast<b2PrismaticJoint&>(joint);
+      const b2Vec2 axis = slider.GetBodyA()->GetWorldVector(slider.GetLocalAxisA());
+      float gap = std::abs(b2Cross(axis, apart));
+      if (slider.IsLimitEnabled()) {
+        const float t = b2Dot(axis, apart);
+        gap = std::max({gap, slider.GetLowerLimit() - t, t - slider.GetUpperLimit()});
+      }
+      return gap;
+    }
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+void PhysicsWorld::tearOverstretched() {
+  // Only between two moving bodies: one tied to the world or to a kinematic body is simply put back.
+  for (Joint* j : joints) {
+    b2Joint* h = j->joint_;
+    if (!h || h->GetBodyA()->GetType() != b2_dynamicBody || h->GetBodyB()->GetType() != b2_dynamicBody)
+      continue;
+    const float gap = gapOf(*h);
+    if (!(gap > kTearingGap) && finite(gap)) continue;
+    destroyJoint(*j);
+    j->broken_ = true;
+    brokenJoints.emplace_back(j);
+  }
+}
+
 void PhysicsWorld::checkBreaks(float dt) {
   float invDt = 1.0f / dt;
   for (Joint* j : joints) {
@@ -150,11 +193,6 @@ float Joint::breakingLoad(b2Joint* joint, float invDt) const {
 Vec2 Joint::reactionForce() const {
   float dt = scene().time().fixedDeltaTime;
   return joint_ && dt > 0 ? fromB2(joint_->GetReactionForce(1.0f / dt)) : Vec2{};
-}
-
-float Joint::reactionTorque() const {
-  float dt = scene().time().fixedDeltaTime;
-  return joint_ && dt > 0 ? joint_->GetReactionTorque(1.0f / dt) : 0.0f;
 }
 
 }  // namespace engine

@@ -33,9 +33,8 @@ class Joint : public Component {
 
   /// The body this joint sits on: the one on its node.
   Rigidbody* attachedRigidbody() const;
-  /// The force and torque the joint applied in the last step.
+  /// The force the joint applied in the last step.
   Vec2 reactionForce() const;
-  float reactionTorque() const;
   /// Whether it acts in the simulation now (it waits while a body is missing or degenerate).
   bool isActing() const { return joint_ != nullptr; }
 

@@ -19,15 +19,18 @@ std::pair<float, float> ordered(float lo, float hi) {
   return lo <= hi ? std::pair{lo, hi} : std::pair{hi, lo};
 }
 float relativeAngle(const JointFrame& f) { return f.own->GetAngle() - f.other->GetAngle(); }
+/// A reading of a built joint of the Box2D kind J, in the given unit; 0 while it is not built.
+template <class J>
+float reading(b2Joint* built, float (J::*get)() const, float unit = 1) {
+  return built ? (static_cast<const J*>(built)->*get)() * unit : 0.0f;
+}
 }  // namespace
 
 // ---- hinge
 
 b2Joint* HingeJoint::create(JointFrame& f) {
   b2RevoluteJointDef d;
-  f.fill(d, f.other, f.own);
-  d.localAnchorA = f.localOther();
-  d.localAnchorB = f.localOwn();
+  f.fillAnchored(d);
   // The zero angle is kept as seen unmirrored, so that a mirrored body finds it mirrored.
   if (firstBuild()) referenceAngle_ = f.mirror * relativeAngle(f);
   d.referenceAngle = f.mirror * referenceAngle_;
@@ -52,12 +55,8 @@ bool HingeJoint::update(b2Joint* joint, JointFrame&) {
   return false;
 }
 
-float HingeJoint::jointAngle() const {
-  return handle() ? static_cast<b2RevoluteJoint*>(handle())->GetJointAngle() * kRadToDeg : 0.0f;
-}
-float HingeJoint::jointSpeed() const {
-  return handle() ? static_cast<b2RevoluteJoint*>(handle())->GetJointSpeed() * kRadToDeg : 0.0f;
-}
+float HingeJoint::jointAngle() const { return reading(handle(), &b2RevoluteJoint::GetJointAngle, kRadToDeg); }
+float HingeJoint::jointSpeed() const { return reading(handle(), &b2RevoluteJoint::GetJointSpeed, kRadToDeg); }
 
 // ---- slider
 
@@ -103,11 +102,9 @@ bool SliderJoint::update(b2Joint* joint, JointFrame&) {
 }
 
 float SliderJoint::jointTranslation() const {
-  return handle() ? static_cast<b2PrismaticJoint*>(handle())->GetJointTranslation() : 0.0f;
+  return reading(handle(), &b2PrismaticJoint::GetJointTranslation);
 }
-float SliderJoint::jointSpeed() const {
-  return handle() ? static_cast<b2PrismaticJoint*>(handle())->GetJointSpeed() : 0.0f;
-}
+float SliderJoint::jointSpeed() const { return reading(handle(), &b2PrismaticJoint::GetJointSpeed); }
 
 // ---- wheel
 
@@ -129,9 +126,7 @@ b2Joint* WheelJoint::create(JointFrame& f) {
   const Vec2 axis = (f.connectedNode ? f.connectedNode->transformDirection(local) : local).normalized();
   if (axis == Vec2{}) return nullptr;
   b2WheelJointDef d;
-  f.fill(d, f.other, f.own);
-  d.localAnchorA = f.localOther();
-  d.localAnchorB = f.localOwn();
+  f.fillAnchored(d);
   d.localAxisA = f.other->GetLocalVector(toB2(axis));
   const auto [stiffness, damping] = wheelSpring(frequency, dampingRatio, carriedBy(f));
   // Without a spring the axle is held rigidly by its limits at the rest point.
@@ -158,12 +153,8 @@ float WheelJoint::breakingLoad(b2Joint* joint, float invDt) const {
   return std::abs(b2Cross(axis, reaction));
 }
 
-float WheelJoint::jointTranslation() const {
-  return handle() ? static_cast<b2WheelJoint*>(handle())->GetJointTranslation() : 0.0f;
-}
-float WheelJoint::jointSpeed() const {
-  return handle() ? static_cast<b2WheelJoint*>(handle())->GetJointLinearSpeed() : 0.0f;
-}
+float WheelJoint::jointTranslation() const { return reading(handle(), &b2WheelJoint::GetJointTranslation); }
+float WheelJoint::jointSpeed() const { return reading(handle(), &b2WheelJoint::GetJointLinearSpeed); }
 
 // ---- distance and spring
 
@@ -182,9 +173,7 @@ void setLengths(b2DistanceJoint* j, const Lengths& l) {
 }
 b2Joint* createDistance(JointFrame& f, const Lengths& l) {
   b2DistanceJointDef d;
-  f.fill(d, f.other, f.own);
-  d.localAnchorA = f.localOther();
-  d.localAnchorB = f.localOwn();
+  f.fillAnchored(d);
   d.length = l.length;
   d.minLength = l.min;
   d.maxLength = l.max;
@@ -232,9 +221,7 @@ bool SpringJoint::update(b2Joint* joint, JointFrame& f) {
 
 b2Joint* FixedJoint::create(JointFrame& f) {
   b2WeldJointDef d;
-  f.fill(d, f.other, f.own);
-  d.localAnchorA = f.localOther();
-  d.localAnchorB = f.localOwn();
+  f.fillAnchored(d);
   if (firstBuild()) referenceAngle_ = f.mirror * relativeAngle(f);
   d.referenceAngle = f.mirror * referenceAngle_;
   if (nonNegative(frequency) > 0)
@@ -327,9 +314,7 @@ bool TargetJoint::update(b2Joint* joint, JointFrame& f) {
 
 b2Joint* FrictionJoint::create(JointFrame& f) {
   b2FrictionJointDef d;
-  f.fill(d, f.other, f.own);
-  d.localAnchorA = f.localOther();
-  d.localAnchorB = f.localOwn();
+  f.fillAnchored(d);
   d.maxForce = nonNegative(maxForce);
   d.maxTorque = nonNegative(maxTorque);
   return f.world.CreateJoint(&d);

@@ -72,7 +72,6 @@ class Physics {
 
   /// Counts for tests and the debug overlay.
   size_t bodyCount() const;
-  size_t contactPairCount() const;
   /// Steps taken since the world was made.
   uint32_t stepCount() const;
 

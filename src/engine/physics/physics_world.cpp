@@ -187,6 +187,9 @@ void PhysicsWorld::teleport(Rigidbody& rb) {
   if ((p - fromB2(b->GetPosition())).lengthSquared() <= kSamePose * kSamePose &&
       std::abs(deltaAngle(b->GetAngle() * kRadToDeg, angle * kRadToDeg)) <= kSamePose)
     return;
+  // A node's rotation is read from its matrix, within half a turn; the body keeps the whole turns it has
+  // made, which the joints on it count: unwound, a slider or a weld would wind them back in one step.
+  angle = b->GetAngle() + deltaAngle(b->GetAngle() * kRadToDeg, angle * kRadToDeg) * kDegToRad;
   b->SetTransform(toB2(p), angle);
   if (b->GetType() != b2_staticBody) b->SetAwake(true);
   rb.prevPosition_ = rb.currPosition_ = p;
@@ -272,6 +275,7 @@ void PhysicsWorld::step(float dt) {
     rb->prevAngle_ = rb->currAngle_;
   }
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
+  tearOverstretched();
   inStep = true;
   world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
   inStep = false;
@@ -314,7 +318,6 @@ void Physics::setGravity(Vec2 g) {
 }
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
-size_t Physics::contactPairCount() const { return world_->reported.size(); }
 uint32_t Physics::stepCount() const { return world_->stepCount; }
 
 bool Physics::layersCollide(int a, int b) const {

@@ -46,6 +46,13 @@ struct JointFrame {
     def.bodyB = b;
     def.collideConnected = collide;
   }
+  /// Fills a def whose body A is the connected one and B this one, with both anchors.
+  template <class Def>
+  void fillAnchored(Def& def) const {
+    fill(def, other, own);
+    def.localAnchorA = localOther();
+    def.localAnchorB = localOwn();
+  }
 };
 
 /// A pair of colliders that touch or overlap, with what its next contact step needs.
@@ -134,6 +141,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // ---- joints (joint.cpp)
   void refreshJoint(Joint& joint);
   void destroyJoint(Joint& joint);
+  /// Breaks the rigid joints whose bodies are too far apart to be put back together without flinging
+  /// them (moved apart by hand, or crushed apart by a crowd), as if their break force had been passed.
+  void tearOverstretched();
   void checkBreaks(float dt);
 
   // ---- forces (forces.cpp)
@@ -146,6 +156,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void sweepFastBodies(float dt);
 
   // ---- contacts (contacts.cpp)
+  /// The fixtures whose boxes overlap `box`, kept in `found` until the next call.
+  const std::vector<b2Fixture*>& fixturesIn(const b2AABB& box);
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -185,7 +197,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<ContactPoint> sidePoints;                    // one side's view of them during a call
   std::vector<Ref<Joint>> brokenJoints;
   std::vector<ConvexPiece> pieces;  // scratch for building shapes
-  std::vector<b2Fixture*> found;    // scratch for queries
+  std::vector<b2Fixture*> found;    // scratch for queries: see fixturesIn
 
   struct Event {
     enum Kind : uint8_t { Enter, Stay, Exit } kind;

@@ -49,15 +49,6 @@ std::vector<RaycastHit> finish(std::vector<Hit>& hits, float length) {
   return out;
 }
 
-struct Collector final : b2QueryCallback {
-  std::vector<b2Fixture*>& out;
-  explicit Collector(std::vector<b2Fixture*>& o) : out(o) {}
-  bool ReportFixture(b2Fixture* f) override {
-    out.push_back(f);
-    return true;
-  }
-};
-
 struct RayCollector final : b2RayCastCallback {
   std::vector<Hit>& hits;
   uint32_t mask;
@@ -79,11 +70,8 @@ std::vector<Ref<Collider>> overlapping(PhysicsWorld& w, const b2Shape& shape, co
   w.syncForQuery();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  w.found.clear();
-  Collector collect(w.found);
-  w.world.QueryAABB(&collect, box);
   std::vector<Hit> hits;
-  for (b2Fixture* f : w.found) {
+  for (b2Fixture* f : w.fixturesIn(box)) {
     Collider* c = colliderOf(f);
     if (!inMask(c, mask)) continue;
     if (!b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) continue;
@@ -110,11 +98,8 @@ std::vector<RaycastHit> shapeCast(PhysicsWorld& w, const b2Shape& shape, const b
   moved.p += move;
   shape.ComputeAABB(&end, moved, 0);
   start.Combine(end);
-  w.found.clear();
-  Collector collect(w.found);
-  w.world.QueryAABB(&collect, start);
   std::vector<Hit> hits;
-  for (b2Fixture* f : w.found) {
+  for (b2Fixture* f : w.fixturesIn(start)) {
     Collider* c = colliderOf(f);
     if (!inMask(c, mask)) continue;
     const b2Transform& other = f->GetBody()->GetTransform();
@@ -169,10 +154,7 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float d
   b2AABB box;
   box.lowerBound = toB2(origin - Vec2{b2_linearSlop, b2_linearSlop});
   box.upperBound = toB2(origin + Vec2{b2_linearSlop, b2_linearSlop});
-  w.found.clear();
-  Collector collect(w.found);
-  w.world.QueryAABB(&collect, box);
-  for (b2Fixture* f : w.found)
+  for (b2Fixture* f : w.fixturesIn(box))
     if (Collider* c = colliderOf(f); inMask(c, mask) && f->TestPoint(toB2(origin)))
       keep(hits, {c, origin, -d, 0});
   return finish(hits, distance);

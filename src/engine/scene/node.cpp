@@ -6,12 +6,11 @@
 
 namespace engine {
 
-Node::Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) { scene_->nodeCreated(); }
+Node::Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
 Node::~Node() {
   children_.clear();
   components_.clear();
-  scene_->nodeDeleted();
 }
 
 void Node::setLayer(int layer) {

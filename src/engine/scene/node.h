@@ -41,7 +41,6 @@ class Node final : public Object {
   bool destroying() const { return destroying_; }
   /// A root node so marked survives Scene::load.
   void setKeepOnLoad(bool keep) { keepOnLoad_ = keep; }
-  bool keepOnLoad() const { return keepOnLoad_; }
 
   // ---- local transform
   Vec2 localPosition() const { return localPosition_; }

@@ -118,7 +118,6 @@ class Scene {
   }
   /// Nodes moved by game code that carry physics; the physics takes them before it steps or queries.
   std::vector<Ref<Node>> takeMovedBodies() { return std::move(movedBodies_); }
-  size_t nodeCount() const { return nodeCount_; }
 
  private:
   friend class Node;
@@ -140,8 +139,6 @@ class Scene {
   void compactLists();
   void hierarchyChanged(Node& n);
   void noteMoved(Node& n) { movedBodies_.push_back(Ref<Node>(n)); }
-  void nodeCreated() { ++nodeCount_; }
-  void nodeDeleted() { --nodeCount_; }
 
   Time time_;
   Random random_;
@@ -162,7 +159,6 @@ class Scene {
   std::vector<Ref<Node>> destroyNodes_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Ref<Node>> movedBodies_;
-  size_t nodeCount_ = 0;
   double fixedAccumulator_ = 0;
 };
 

@@ -62,12 +62,6 @@ void Dropdown::set(int v, bool notify) {
   if (changed && notify) onValueChanged.raise(value);
 }
 
-void Dropdown::clearOptions() {
-  options.clear();
-  value = 0;
-  refreshShownValue();
-}
-
 void Dropdown::addOptions(const std::vector<std::string>& more) {
   options.insert(options.end(), more.begin(), more.end());
   refreshShownValue();

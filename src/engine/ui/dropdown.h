@@ -29,7 +29,6 @@ class Dropdown : public Selectable {
 
   void setValue(int v);
   void setValueWithoutNotify(int v);
-  void clearOptions();
   void addOptions(const std::vector<std::string>& more);
   /// Shows the chosen option's text in the caption.
   void refreshShownValue();

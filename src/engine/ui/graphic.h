@@ -20,7 +20,6 @@ class Graphic : public Component {
 
   RectTransform& rectTransform() const;
   void setColor(Color c) { color = c; }
-  void setAlpha(float a) { color.a = a; }
 
   /// Tint and scale that a Selectable lays over the colour for its pressed and disabled states; the scale
   /// shrinks the drawing about its centre and leaves the layout alone.

@@ -11,14 +11,6 @@ void RectTransform::OnCreate() {
   write();
 }
 
-void RectTransform::setAnchorMin(Vec2 v) {
-  anchorMin = v;
-  write();
-}
-void RectTransform::setAnchorMax(Vec2 v) {
-  anchorMax = v;
-  write();
-}
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
   anchorMin = min;
   anchorMax = max;
@@ -126,8 +118,6 @@ Rect RectTransform::screenRect() const {
 }
 
 Vec2 RectTransform::screenToLocal(Vec2 screen) const { return node().inverseTransformPoint(screen); }
-Vec2 RectTransform::localToScreen(Vec2 local) const { return node().transformPoint(local); }
-
 bool RectTransform::containsScreenPoint(Vec2 screen) const {
   if (node().worldMatrix().determinant() == 0) return false;
   return rect().contains(screenToLocal(screen));

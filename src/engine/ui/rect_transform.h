@@ -29,8 +29,6 @@ class RectTransform final : public Component {
   void OnCreate() override;
 
   // ---- setters apply at once to the node's local position
-  void setAnchorMin(Vec2 v);
-  void setAnchorMax(Vec2 v);
   void setAnchors(Vec2 min, Vec2 max);
   void setPivot(Vec2 v);
   void setAnchoredPosition(Vec2 v);
@@ -57,7 +55,6 @@ class RectTransform final : public Component {
   /// Axis-aligned bounds of the corners, in screen pixels.
   Rect screenRect() const;
   Vec2 screenToLocal(Vec2 screen) const;
-  Vec2 localToScreen(Vec2 local) const;
   bool containsScreenPoint(Vec2 screen) const;
   /// The canvas this widget is drawn on, or nullptr.
   Canvas* canvas() const;

@@ -43,7 +43,6 @@ class ScrollRect : public Component {
   /// Wheel steps; positive (away from the player) shows what lies above, or to the left.
   void scrollBy(float steps);
   Vec2 velocity() const { return velocity_; }
-  void stopMovement() { velocity_ = {}; }
   bool dragging() const { return dragging_; }
   Vec2 normalizedPosition() const;
   void setNormalizedPosition(Vec2 p);

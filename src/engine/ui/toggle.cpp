@@ -63,13 +63,6 @@ std::vector<Toggle*> ToggleGroup::activeToggles() const {
   return out;
 }
 
-void ToggleGroup::setAllTogglesOff(bool notify) {
-  bool keep = allowSwitchOff;
-  allowSwitchOff = true;
-  for (Toggle* t : activeToggles()) notify ? t->setIsOn(false) : t->setIsOnWithoutNotify(false);
-  allowSwitchOff = keep;
-}
-
 void ToggleGroup::registerToggle(Toggle& t) {
   for (auto& r : toggles_)
     if (r.get() == &t) return;

@@ -45,7 +45,6 @@ class ToggleGroup : public Component {
 
   bool anyTogglesOn() const;
   std::vector<Toggle*> activeToggles() const;
-  void setAllTogglesOff(bool notify = true);
 
  private:
   friend class Toggle;

@@ -55,10 +55,9 @@ class UiSystem : public SceneSystem {
 
   /// Finds the world node under a screen point (and sets the point in world units), for presses that no
   /// widget takes. By default: the nearest collider under the point, through the main camera, whose
-  /// node has a component taking presses or clicks, on the layers of the world pointer mask.
+  /// node has a component taking presses or clicks.
   using WorldPicker = std::function<Node*(Vec2 screen, Vec2& world)>;
   void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
-  void setWorldPointerMask(uint32_t layers) { worldPointerMask_ = layers; }
 
   /// While this answers true (a full-screen ad covers the game) the UI takes no input: presses in progress
   /// end as cancelled and new ones are ignored until it answers false again.
@@ -116,7 +115,6 @@ class UiSystem : public SceneSystem {
   std::vector<Pointer> pointers_;
   WorldPicker worldPicker_;
   std::function<bool()> inputBlocked_;
-  uint32_t worldPointerMask_ = 0xffffffffu;
   Ref<Object> focus_;
 };
 

@@ -11,7 +11,7 @@ Node* UiSystem::pickWorld(Vec2 screen, Vec2& world) const {
   Camera* camera = Camera::main(scene_);
   if (!camera) return nullptr;
   world = camera->screenToWorldPoint(screen, screen_);
-  for (const Ref<Collider>& c : scene_.physics().overlapPointAll(world, worldPointerMask_)) {
+  for (const Ref<Collider>& c : scene_.physics().overlapPointAll(world)) {
     Collider* collider = c.get();
     if (!collider || !collider->isActiveAndEnabled()) continue;
     Node& n = collider->node();

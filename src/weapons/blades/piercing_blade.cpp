@@ -34,11 +34,16 @@ void PiercingBlade::FlipVerticle() {
 
 void PiercingBlade::Resize(float _scale) {
   BaseObjectController::Resize(_scale);
-  for (auto& [target, joint] : dictSliderJoints) {
-    if (!joint) continue;
-    joint->lowerTranslation = minLimitSlider * _scale;
-    joint->upperTranslation = maxLimitSlider * _scale;
-  }
+  for (auto& [target, joint] : dictSliderJoints)
+    if (joint) setLimits(*joint);
+}
+
+void PiercingBlade::setLimits(engine::SliderJoint& joint) const {
+  // The slide axis follows the drawing, mirror included: along it the tip is always ahead, so a blade
+  // upside down keeps the same limits.
+  const float s = std::abs(lengthScale());
+  joint.lowerTranslation = minLimitSlider * s;
+  joint.upperTranslation = maxLimitSlider * s;
 }
 
 void PiercingBlade::OnDisable() {
@@ -94,11 +99,7 @@ void PiercingBlade::PieceTarget(engine::Node& goTarget, Vec2 connectedAnchor) {
   joint.autoConfigureConnectedAnchor = false;
   joint.connectedAnchor = connectedAnchor;
   joint.useLimits = true;
-  // The slide axis follows the drawing, mirror included: along it the tip is always ahead, so a blade
-  // upside down keeps the same limits.
-  const float s = std::abs(lengthScale());
-  joint.lowerTranslation = minLimitSlider * s;
-  joint.upperTranslation = maxLimitSlider * s;
+  setLimits(joint);
   sliderJoint2D = &joint;
   isPierce = true;
   dictSliderJoints[engine::Ref<engine::Node>(goTarget)] = &joint;

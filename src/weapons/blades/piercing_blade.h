@@ -87,6 +87,9 @@ class PiercingBlade : public BaseObjectController {
 
  private:
   void addDrag(engine::Rigidbody& target, engine::Vec2 connectedAnchor);
+  /// Where a pierced object may slide at the blade's present size: its size as the body took it, which
+  /// clamps what was asked.
+  void setLimits(engine::SliderJoint& joint) const;
   void release(const engine::Ref<engine::Node>& target, const engine::Ref<engine::SliderJoint>& joint);
 
   int watchers_ = 0;

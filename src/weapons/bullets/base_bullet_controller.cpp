@@ -52,13 +52,18 @@ void BaseBulletController::Despawn() {
 
 // ---- flight
 
-void BaseBulletController::StartMove(float damageBullet, float scale, int excludeLayer,
-                                     std::vector<engine::Ref<Node>> excludeGameobjects) {
+void BaseBulletController::TakeShot(float damageBullet, float scale, int excludeLayer,
+                                    std::vector<engine::Ref<Node>> excludeGameobjects) {
   damageBullet_ = damageBullet;
   scale_ = scale;
   excludeLayer_ = excludeLayer;
   excludeGameobjects_ = std::move(excludeGameobjects);
   node().setLocalScale({scale, scale});
+}
+
+void BaseBulletController::StartMove(float damageBullet, float scale, int excludeLayer,
+                                     std::vector<engine::Ref<Node>> excludeGameobjects) {
+  TakeShot(damageBullet, scale, excludeLayer, std::move(excludeGameobjects));
   Fly(
       speedMove * std::abs(scale), kFlightLength, [this] { CheckHit(); }, [this] { Despawn(); });
 }

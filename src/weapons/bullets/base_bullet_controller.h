@@ -57,6 +57,9 @@ class BaseBulletController : public BaseObjectController, public IBullet {
   bool IsExcluded(const engine::RaycastHit& hit) const;
   /// The way a look from `from` to the bullet now at `now` runs: its heading, for a straight bullet.
   virtual engine::Vec2 LookDirection(engine::Vec2 from, engine::Vec2 now) const;
+  /// Takes on the shot's damage, size and what it leaves out, and grows to the shot's size.
+  void TakeShot(float damageBullet, float scale, int excludeLayer,
+                std::vector<engine::Ref<engine::Node>> excludeGameobjects);
   /// A straight flight of `length` units from here along the bullet's x axis at `speed`, testing with
   /// `test` at its start and every step; `onEnd` when nothing stopped it.
   void Fly(float speed, float length, std::function<void()> test, std::function<void()> onEnd);

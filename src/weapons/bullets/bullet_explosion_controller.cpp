@@ -13,17 +13,6 @@ namespace Bramwick {
 using engine::Node;
 using engine::Vec2;
 
-void BaseBulletExplosionController::StartMove(float damageBullet, float scale, int excludeLayer,
-                                              std::vector<engine::Ref<Node>> excludeGameobjects) {
-  damageBullet_ = damageBullet;
-  scale_ = scale;
-  excludeLayer_ = excludeLayer;
-  excludeGameobjects_ = std::move(excludeGameobjects);
-  node().setLocalScale({scale, scale});
-  Fly(
-      speedMove * scale, kFlightLength, [this] { CheckHit(); }, [this] { Despawn(); });
-}
-
 void BaseBulletExplosionController::CheckHit() {
   const std::optional<engine::RaycastHit> hit = FindHit(true);
   if (!hit) return;

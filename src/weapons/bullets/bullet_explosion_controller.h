@@ -18,8 +18,6 @@ class BaseBulletExplosionController : public BaseBulletController {
   std::optional<PyxenFramework::PrefabName> explosionPrefab;
   TB_FIELDS(radiusEffect, maxForceExplosion, upwardForce)
 
-  void StartMove(float damageBullet, float scale, int excludeLayer,
-                 std::vector<engine::Ref<engine::Node>> excludeGameobjects) override;
   /// The blast around the round, its effect where it struck; the round goes back to its pool.
   virtual void Explosion(engine::Vec2 posHit, int excludeLayer,
                          const std::vector<engine::Ref<engine::Node>>& excludeGameobjects);

@@ -153,11 +153,7 @@ engine::Vec2 BulletSineController::LookDirection(engine::Vec2 from, engine::Vec2
 
 void BulletSineController::StartMove(float damageBullet, float scale, int excludeLayer,
                                      std::vector<engine::Ref<Node>> excludeGameobjects) {
-  damageBullet_ = damageBullet;
-  scale_ = scale;
-  excludeLayer_ = excludeLayer;
-  excludeGameobjects_ = std::move(excludeGameobjects);
-  node().setLocalScale({scale, scale});
+  TakeShot(damageBullet, scale, excludeLayer, std::move(excludeGameobjects));
   tweenMove_.kill();
   const float size = std::abs(scale);
   const float speed = speedMove * size;

@@ -66,6 +66,17 @@ void BaseExplosiveObject::Deactive() {
   if (IsPaused()) dictStatusActions.set(ActionObjectType::Active, false);
 }
 
+bool BaseExplosiveObject::ArmOnce() {
+  if (isActived) return false;
+  isActived = true;
+  return true;
+}
+
+void BaseExplosiveObject::LightFuse(float seconds) {
+  fuse_.kill();
+  fuse_ = scene().tweens().after(this, seconds, [this] { Explosion(node().position()); });
+}
+
 void BaseExplosiveObject::OnResumeGame() {
   if (!node().activeInHierarchy()) return;
   if (dictStatusActions.at(ActionObjectType::Active)) Active();
@@ -98,13 +109,19 @@ Blast BaseExplosiveObject::BlastAt(Vec2 posExplosion) {
   return b;
 }
 
-bool BaseExplosiveObject::Blow(Vec2 posExplosion, std::optional<PyxenFramework::SoundID> sound) {
+void BaseExplosiveObject::SetBlast(PyxenFramework::PrefabName effect,
+                                   std::optional<PyxenFramework::SoundID> sound) {
+  explosionPrefab = Effect(effect);
+  blastSound_ = sound;
+}
+
+bool BaseExplosiveObject::Blow(Vec2 posExplosion) {
   Blast b = BlastAt(posExplosion);
-  b.sound = sound;
+  b.sound = blastSound_;
   return Detonate(scene(), b);
 }
 
-void BaseExplosiveObject::Explosion(Vec2 posExplosion) { Blow(posExplosion, std::nullopt); }
+void BaseExplosiveObject::Explosion(Vec2 posExplosion) { Blow(posExplosion); }
 
 void BaseExplosiveObject::TakeDamage(float _damage, Vec2, SourceTakeDamage sourceTakeDamage) {
   if (sourceTakeDamage != SourceTakeDamage::Explosion || !(_damage > kSwallowDamage) || isSpent) return;

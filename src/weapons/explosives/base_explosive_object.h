@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/event.h"
+#include "engine/motion/tween.h"
 #include "sandbox/base_object_controller.h"
 #include "weapons/explosives/blast.h"
 
@@ -24,7 +25,7 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
   float radiusEffect = 0;
   float maxForceExplosion = 0;
   float upwardForce = 0;
-  /// The effect at the blast point, set by each kind in its creation step; may be null.
+  /// The effect at the blast point, set by each kind in its creation step (SetBlast); may be null.
   const engine::Template* explosionPrefab = nullptr;
   /// The one-shot activation has run (fuse lit, countdown started); cleared on every enable and disable.
   bool isActived = false;
@@ -39,7 +40,7 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
   void Deactive() override;
 
   void TakeDamage(float _damage, engine::Vec2 _posTrigger, SourceTakeDamage sourceTakeDamage) override;
-  /// The blast at a world point; kinds add their step before it or their sound after it.
+  /// The blast at a world point, with the kind's sound after it; kinds may add a step before it.
   virtual void Explosion(engine::Vec2 posExplosion);
   virtual void OnResumeGame();
   /// Sets the blast off from outside (a launcher that fires a bomb item).
@@ -50,8 +51,15 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
   Blast BlastAt(engine::Vec2 posExplosion);
 
  protected:
+  /// The kind's blast effect and the sound after its blast (none: a silent blast).
+  void SetBlast(PyxenFramework::PrefabName effect,
+                std::optional<PyxenFramework::SoundID> sound = std::nullopt);
   /// The blast and, when it went off, the sound after it. False when the bomb was spent already.
-  bool Blow(engine::Vec2 posExplosion, std::optional<PyxenFramework::SoundID> sound);
+  bool Blow(engine::Vec2 posExplosion);
+  /// Marks the one-shot activation as run: false when it had run already since the bomb was enabled.
+  bool ArmOnce();
+  /// Blasts where the bomb then is, `seconds` from now; lit again, it counts from the new light.
+  void LightFuse(float seconds);
   /// Whether the game is paused (an activation is then also recorded for the resume).
   static bool IsPaused();
   /// The template of an effect; null without the hub (a bare test scene).
@@ -61,6 +69,8 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
 
  private:
   engine::SubscriptionId resumeSubscription_ = 0;
+  std::optional<PyxenFramework::SoundID> blastSound_;
+  engine::Tween fuse_;
 };
 
 }  // namespace Bramwick

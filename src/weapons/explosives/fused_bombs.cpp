@@ -26,7 +26,7 @@ float impactOf(const engine::Collision& collision) {
 
 void BombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(EffectName());
+  SetBlast(EffectName(), SoundID::BombExplosion);
   if (engine::Node* head = TransformExtension::FindTransformRecursive(node(), kHeadCollider))
     headCollider = head->get<engine::Collider>();
   if (engine::Node* sound = TransformExtension::FindTransformRecursive(node(), kSoundFalling))
@@ -40,12 +40,8 @@ void BombController::OnEnable() {
 
 void BombController::Active() {
   BaseExplosiveObject::Active();
-  if (isActived) return;
-  isActived = true;
-  Explosion(node().position());
+  if (ArmOnce()) Explosion(node().position());
 }
-
-void BombController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::BombExplosion); }
 
 void BombController::OnCollisionEnter(const engine::Collision& collision) {
   if (soundFalling) soundFalling->stop();
@@ -57,24 +53,19 @@ void BombController::OnCollisionEnter(const engine::Collision& collision) {
 
 void GrenadeController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::GrenadeExplosion);
+  SetBlast(PrefabName::GrenadeExplosion, SoundID::GrenadeExplosion);
 }
 
 void GrenadeController::Active() {
   BaseExplosiveObject::Active();
-  if (isActived) return;
-  isActived = true;
-  tweenDelayExplosion.kill();
-  tweenDelayExplosion = scene().tweens().after(this, kFuseSeconds, [this] { Explosion(node().position()); });
+  if (ArmOnce()) LightFuse(kFuseSeconds);
 }
-
-void GrenadeController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::GrenadeExplosion); }
 
 // ---- land mine
 
 void LandMineController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::LandmineExplosion);
+  SetBlast(PrefabName::LandmineExplosion, SoundID::LandmineExplosion);
   buttonActive = TransformExtension::FindTransformRecursive(node(), kButton);
   if (buttonActive) {
     defLocalPosYButton = buttonActive->localPosition().y;
@@ -89,14 +80,10 @@ void LandMineController::OnEnable() {
 
 void LandMineController::Active() {
   BaseExplosiveObject::Active();
-  if (isActived) return;
-  isActived = true;
+  if (!ArmOnce()) return;
   if (buttonActive) buttonActive->setLocalPosition({0, targetLocalPosYButtonActive});
-  tweenDelayExplosion.kill();
-  tweenDelayExplosion = scene().tweens().after(this, kFuseSeconds, [this] { Explosion(node().position()); });
+  LightFuse(kFuseSeconds);
 }
-
-void LandMineController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::LandmineExplosion); }
 
 void LandMineController::OnCollisionEnter(const engine::Collision& collision) {
   if (!colliderButton || collision.ownCollider != colliderButton.get()) return;
@@ -107,7 +94,7 @@ void LandMineController::OnCollisionEnter(const engine::Collision& collision) {
 
 void PetrolBombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::PetrolBombExplosion);
+  SetBlast(PrefabName::PetrolBombExplosion, SoundID::GrenadeExplosion);
   fireParticle = TransformExtension::FindTransformRecursive(node(), kFire);
 }
 
@@ -118,15 +105,13 @@ void PetrolBombController::OnEnable() {
 
 void PetrolBombController::Active() {
   BaseExplosiveObject::Active();
-  if (isActived) return;
-  isActived = true;
+  if (!ArmOnce()) return;
   if (fireParticle) fireParticle->setActive(true);
-  tweenDelayExplosion.kill();
-  tweenDelayExplosion = scene().tweens().after(this, kFuseSeconds, [this] { Explosion(node().position()); });
+  LightFuse(kFuseSeconds);
 }
 
 void PetrolBombController::Explosion(Vec2 posExplosion) {
-  if (Blow(posExplosion, SoundID::GrenadeExplosion) && fireParticle) fireParticle->setActive(false);
+  if (Blow(posExplosion) && fireParticle) fireParticle->setActive(false);
 }
 
 void PetrolBombController::OnCollisionEnter(const engine::Collision& collision) {
@@ -137,7 +122,7 @@ void PetrolBombController::OnCollisionEnter(const engine::Collision& collision) 
 
 void TimeBombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::TimeBombExplosion);
+  SetBlast(PrefabName::TimeBombExplosion, SoundID::TimeBombExplosion);
   if (engine::Node* led = TransformExtension::FindTransformRecursive(node(), kLed))
     spriteLedWarning = led->get<engine::SpriteRenderer>();
   if (engine::Node* tick = TransformExtension::FindTransformRecursive(node(), kSoundTick))
@@ -151,8 +136,7 @@ void TimeBombController::OnEnable() {
 
 void TimeBombController::Active() {
   BaseExplosiveObject::Active();
-  if (isActived) return;
-  isActived = true;
+  if (!ArmOnce()) return;
   if (corouCountDown) scene().routines().stop(corouCountDown);
   if (spriteLedWarning) spriteLedWarning->node().setActive(true);
   corouCountDown = scene().routines().start(this, ieCountDownActive(kTicks, kCountdownSeconds));
@@ -171,13 +155,11 @@ engine::Routine TimeBombController::ieCountDownActive(int maxCycle, float time) 
   Explosion(node().position());
 }
 
-void TimeBombController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::TimeBombExplosion); }
-
 // ---- Christmas ball
 
 void ChristmasBallController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::ChristmasBallExplosion);
+  SetBlast(PrefabName::ChristmasBallExplosion, SoundID::GrenadeExplosion);
 }
 
 void ChristmasBallController::Active() {
@@ -189,7 +171,5 @@ void ChristmasBallController::Active() {
     if (auto* limb = c->node().get<IEffectHuman>()) limb->Freeze(nullptr);
   Explosion(node().position());
 }
-
-void ChristmasBallController::Explosion(Vec2 posExplosion) { Blow(posExplosion, SoundID::GrenadeExplosion); }
 
 }  // namespace Bramwick

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/routine.h"
-#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "weapons/explosives/base_explosive_object.h"
 
@@ -26,7 +25,6 @@ class BombController : public BaseExplosiveObject {
   void OnCreate() override;
   void OnEnable() override;
   void Active() override;
-  void Explosion(engine::Vec2 posExplosion) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  protected:
@@ -56,10 +54,6 @@ class GrenadeController : public BaseExplosiveObject {
 
   void OnCreate() override;
   void Active() override;
-  void Explosion(engine::Vec2 posExplosion) override;
-
- private:
-  engine::Tween tweenDelayExplosion;
 };
 
 /// Blasts 0.2 s after something presses its button hard enough, or after a tap on Active.
@@ -77,12 +71,10 @@ class LandMineController : public BaseExplosiveObject {
   void OnCreate() override;
   void OnEnable() override;
   void Active() override;
-  void Explosion(engine::Vec2 posExplosion) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
   engine::Ref<engine::Node> buttonActive;
-  engine::Tween tweenDelayExplosion;
   float defLocalPosYButton = 0;
   engine::Ref<engine::Collider> colliderButton;
 };
@@ -102,7 +94,6 @@ class PetrolBombController : public BaseExplosiveObject {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
-  engine::Tween tweenDelayExplosion;
   engine::Ref<engine::Node> fireParticle;
 };
 
@@ -118,7 +109,6 @@ class TimeBombController : public BaseExplosiveObject {
   void OnCreate() override;
   void OnEnable() override;
   void Active() override;
-  void Explosion(engine::Vec2 posExplosion) override;
 
  private:
   engine::Routine ieCountDownActive(int maxCycle, float time);
@@ -134,7 +124,6 @@ class ChristmasBallController : public BaseExplosiveObject {
  public:
   void OnCreate() override;
   void Active() override;
-  void Explosion(engine::Vec2 posExplosion) override;
 };
 
 }  // namespace Bramwick

@@ -18,7 +18,7 @@ using PyxenFramework::TransformExtension;
 
 void PetrolGasController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::ExplosionPetrolGas);
+  SetBlast(PrefabName::ExplosionPetrolGas);
 }
 
 void PetrolGasController::StartBurn() {
@@ -44,8 +44,6 @@ void PetrolGasController::TakeDamage(float _damage, Vec2 _posTrigger, SourceTake
   }
 }
 
-void PetrolGasController::Explosion(Vec2 posExplosion) { Blow(posExplosion, std::nullopt); }
-
 void PetrolGasController::OnCollisionEnter(const engine::Collision& collision) {
   auto* other = collision.node().get<IGeneralObject>();
   if (!other && collision.collider) other = collision.collider->node().get<IGeneralObject>();
@@ -56,7 +54,7 @@ void PetrolGasController::OnCollisionEnter(const engine::Collision& collision) {
 
 void EBombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  explosionPrefab = Effect(PrefabName::EbombExplosion);
+  SetBlast(PrefabName::EbombExplosion);
   lights = TransformExtension::FindTransformRecursive(node(), kLights);
   TurnOffLights();
 }
@@ -113,7 +111,7 @@ void EBombController::Explosion(Vec2 posExplosion) {
       if (auto* limb = n->get<IEffectHuman>()) limb->StartBurn(nullptr);
     if (auto* life = n->get<ILiveObject>()) life->Dead();
   }
-  Blow(posExplosion, std::nullopt);
+  Blow(posExplosion);
 }
 
 // ---- smoke grenade

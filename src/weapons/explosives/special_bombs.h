@@ -20,7 +20,6 @@ class PetrolGasController : public BaseExplosiveObject {
   void OnCreate() override;
   void Active() override;
   void TakeDamage(float _damage, engine::Vec2 _posTrigger, SourceTakeDamage sourceTakeDamage) override;
-  void Explosion(engine::Vec2 posExplosion) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:

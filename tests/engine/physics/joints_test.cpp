@@ -395,3 +395,130 @@ TEST_F(PhysicsTest, AWheelRidesItsSpringThroughAHardLandingAndTearsOffOnlyToABlo
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, ABodyMovedByHandKeepsTheTurnsItHasMade) {
+  // Two copies of a blade holding a plank near its end, as a pierce holds a limb, with a lump riding on
+  // the blade and hinged to the plank within limits; both spun two and a half turns in free fall. One
+  // copy is then nudged by hand a centimetre: it must go on as the other does, not unwind its turns.
+  physics().setGravity({0, 0});
+  struct Rig {
+    Node *blade, *plank, *lump;
+    SliderJoint* slide;
+    HingeJoint* hinge;
+  };
+  auto rig = [&](float x) {
+    const std::string id = std::to_string(int(x));
+    Node& blade = box("blade" + id, {x, 0}, {0.1f, 1});
+    Node& plank = box("plank" + id, {x + 0.45f, 0.2f}, {1, 0.2f});
+    plank.get<Rigidbody>()->mass = 3;
+    auto& slide = blade.add<SliderJoint>();
+    slide.connectedBody = plank.get<Rigidbody>();
+    slide.autoConfigureAngle = false;
+    slide.angle = 90;
+    slide.useLimits = true;
+    slide.lowerTranslation = -0.1f;
+    slide.upperTranslation = 0.1f;
+    Node& lump = box("lump" + id, {x, 0.45f}, {0.1f, 0.1f}, &blade);
+    auto& hinge = plank.add<HingeJoint>();
+    hinge.connectedBody = lump.get<Rigidbody>();
+    hinge.anchor = {-0.45f, 0.2f};
+    hinge.useLimits = true;
+    hinge.lowerAngle = -10;
+    hinge.upperAngle = 10;
+    return Rig{&blade, &plank, &lump, &slide, &hinge};
+  };
+  Rig still = rig(0), nudged = rig(10);
+  steps(1);
+  for (int i = 0; i < 50; ++i) {
+    for (const Rig& r : {still, nudged})
+      for (Node* n : {r.blade, r.plank, r.lump}) n->get<Rigidbody>()->setAngularVelocity(900);
+    steps(1);
+  }
+  nudged.blade->setPosition(nudged.blade->position() + Vec2{0.01f, 0});
+  steps(10);
+  const std::pair<Node*, Node*> parts[] = {{still.plank, nudged.plank}, {still.lump, nudged.lump}};
+  for (auto [a, b] : parts) {
+    SCOPED_TRACE(a->name());
+    EXPECT_LT(distance(a->position() - still.blade->position(), b->position() - nudged.blade->position()),
+              0.05f);
+    EXPECT_NEAR(deltaAngle(a->rotation(), b->rotation()), 0, 3);
+  }
+  EXPECT_NEAR(deltaAngle(still.blade->rotation(), nudged.blade->rotation()), 0, 3);
+  EXPECT_NEAR(nudged.slide->jointTranslation(), still.slide->jointTranslation(), 0.02f);
+  EXPECT_NEAR(nudged.hinge->jointAngle(), still.hinge->jointAngle(), 2);
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, ARigidJointPulledFarApartByHandBreaksInsteadOfFlingingItsBodies) {
+  // Box2D would close the whole gap in one step and throw both bodies; a small one is closed as before,
+  // and a joint to the world puts its body back wherever it was moved.
+  physics().setGravity({0, 0});
+  struct Case {
+    const char* name;
+    std::function<Joint&(Node&)> make;
+    Vec2 moved;
+  };
+  const Case cases[] = {
+      {"hinge", [](Node& n) -> Joint& { return n.add<HingeJoint>(); }, {3, 2}},
+      {"weld", [](Node& n) -> Joint& { return n.add<FixedJoint>(); }, {3, 2}},
+      {"slider past its limit",
+       [](Node& n) -> Joint& {
+         auto& s = n.add<SliderJoint>();
+         s.autoConfigureAngle = false;
+         s.useLimits = true;
+         s.lowerTranslation = -0.1f;
+         s.upperTranslation = 0.1f;
+         return s;
+       },
+       {3, 0}},
+      {"slider off its axis",
+       [](Node& n) -> Joint& {
+         auto& s = n.add<SliderJoint>();
+         s.autoConfigureAngle = false;
+         return s;
+       },
+       {0, 3}},
+  };
+  float x = 0;
+  for (const Case& c : cases)
+    for (float scale : {1.0f, 0.1f}) {
+      SCOPED_TRACE(std::string(c.name) + (scale < 1 ? " nudged" : " carried off"));
+      Node& a = box("a", {x, 0}, {0.4f, 0.4f});
+      Node& b = box("b", {x + 0.5f, 0}, {0.4f, 0.4f});
+      x += 20;
+      Joint& joint = c.make(b);
+      joint.connectedBody = a.get<Rigidbody>();
+      Ref<Joint> held(&joint);
+      auto& log = b.add<BreakLog>();
+      steps(2);
+      ASSERT_TRUE(joint.isActing());
+      const Vec2 aAt = a.position(), bAt = b.position() + c.moved * scale;
+      b.setPosition(bAt);
+      steps(3);
+      if (scale < 1) {
+        EXPECT_EQ(log.breaks, 0);
+        EXPECT_TRUE(held && held->isActing());
+        EXPECT_NEAR(distance(a.position(), b.position()), 0.5f, 0.11f) << "put back within its limits";
+      } else {
+        EXPECT_EQ(log.breaks, 1);
+        EXPECT_FALSE(held) << "broken and gone";
+        EXPECT_LT(distance(a.position(), aAt), 0.01f);
+        EXPECT_LT(distance(b.position(), bAt), 0.01f);
+      }
+    }
+
+  Node& pinned = box("pinned", {-10, 0}, {0.4f, 0.4f});
+  auto& pin = pinned.add<FixedJoint>();
+  steps(2);
+  pinned.setPosition({-13, 2});
+  steps(10);
+  EXPECT_TRUE(pin.isActing());
+  EXPECT_LT(distance(pinned.position(), {-10, 0}), 0.05f) << "back at its pin";
+}
+
+}  // namespace physics_test

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include <typeinfo>
+
 #include "engine/physics/forces.h"
 
 namespace physics_test {
@@ -467,6 +469,44 @@ TEST_F(PhysicsTest, FastBodyDoesNotPassThroughAThinWall) {
   EXPECT_LT(fast.position().x, 5);
   EXPECT_EQ(log.enters, 1);
   EXPECT_GT(std::abs(log.lastImpulse.x), 100 * 0.3f * 0.05f);  // the whole blow, not a share of it
+}
+
+TEST_F(PhysicsTest, ACopiedColliderHasTheShapeOffsetAndSurfaceOfItsSource) {
+  Node& from = box("from", {0, 5}, {0.4f, 0.2f});
+  Node& onto = scene.createNode("onto");
+  onto.setPosition({3, 5});
+  onto.add<Rigidbody>();
+  auto& circle = from.add<CircleCollider>();
+  circle.radius = 0.3f;
+  auto& capsule = from.add<CapsuleCollider>();
+  capsule.size = {0.6f, 0.2f};
+  capsule.direction = CapsuleDirection::Horizontal;
+  auto& polygon = from.add<PolygonCollider>();
+  polygon.points = {{0, 0}, {1, 0}, {1, 1}, {0.5f, 0.3f}, {0, 1}};
+  std::vector<Collider*> sources = {from.get<BoxCollider>(), &circle, &capsule, &polygon};
+  for (size_t i = 0; i < sources.size(); ++i) {
+    sources[i]->offset = {0.1f * static_cast<float>(i), -0.2f};
+    sources[i]->material.friction = 0.1f * static_cast<float>(i + 1);
+    sources[i]->isTrigger = i == 1;
+  }
+  for (Collider* source : sources) {
+    Collider* copy = copyCollider(*source, onto);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(typeid(*copy), typeid(*source));
+    const Rect a = source->bounds(), b = copy->bounds();
+    EXPECT_EQ(copy->attachedRigidbody(), onto.get<Rigidbody>());
+    EXPECT_NEAR(b.x - 3, a.x, 1e-4f) << typeid(*source).name();
+    EXPECT_NEAR(b.y, a.y, 1e-4f);
+    EXPECT_NEAR(b.width, a.width, 1e-4f);
+    EXPECT_NEAR(b.height, a.height, 1e-4f);
+    EXPECT_EQ(copy->offset, source->offset);
+    EXPECT_EQ(copy->isTrigger, source->isTrigger);
+    EXPECT_FLOAT_EQ(copy->material.friction, source->material.friction);
+  }
+  // The polygon's notch is copied too, not filled in.
+  auto* notched = onto.get<PolygonCollider>();
+  EXPECT_FALSE(notched->overlapPoint({3.5f + 0.3f, 5 - 0.2f + 0.8f}));
+  EXPECT_TRUE(notched->overlapPoint({3.1f + 0.3f, 5 - 0.2f + 0.8f}));
 }
 
 }  // namespace physics_test
