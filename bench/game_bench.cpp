@@ -17,6 +17,7 @@
 
 #include "app/launch.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/physics/bare_world.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -336,6 +337,8 @@ double windowSecondsUntil(Session& s, Done done, float limit = 15) {
   for (int f = 0; f < static_cast<int>(limit / kFrame) && !done(); ++f) {
     const auto start = Clock::now();
     s.app().frame(kFrame, false);
+    // Nothing is drawn here; a window's frame would wait for the drawings it shows to be rasterised.
+    if (done()) engine::Sprites::settleAll();
     total += std::max<double>(seconds(Clock::now() - start), kFrame);
   }
   if (!done()) throw std::runtime_error("the screen did not come");

@@ -15,7 +15,7 @@
 #include "engine/core/resources.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/sprite.h"
-#include "engine/ui/ui_painter.h"
+#include "engine/ui/visuals/ui_painter.h"
 #include "framework/hub_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/ads/ads_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/hub/general_variables.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/visuals/ui_image.h"
 #include "framework/utils/ultils_funtion.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay_input_fixture.h"

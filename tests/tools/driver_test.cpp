@@ -14,10 +14,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/visuals/ui_image.h"
+#include "engine/ui/widgets/button.h"
 
 using namespace engine;
 using namespace tumblebox::drive;

@@ -2,7 +2,7 @@
 // operations, marks follow the item's state, panels drive gravity and scale.
 #include <gtest/gtest.h>
 
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 #include "framework/hub/general_variables.h"
 #include "hud_fixture.h"
 #include "humans/base_body_part_controller.h"

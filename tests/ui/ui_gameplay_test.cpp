@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "hud_fixture.h"

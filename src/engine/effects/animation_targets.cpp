@@ -3,9 +3,9 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/visuals/graphic.h"
+#include "engine/ui/visuals/ui_image.h"
 
 namespace engine {
 

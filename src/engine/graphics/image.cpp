@@ -316,6 +316,7 @@ std::atomic<size_t> decodes{0};
 }  // namespace
 
 size_t Image::decodeCount() { return decodes.load(std::memory_order_relaxed); }
+void Image::countDecode() { decodes.fetch_add(1, std::memory_order_relaxed); }
 
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error,
                                    const ImageLimits& limits) {
@@ -343,6 +344,16 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
   return img;
 }
 
+std::optional<Image> Image::decodeSvg(std::span<const uint8_t> bytes, std::string* error,
+                                      const ImageLimits& limits, SvgEdges edges, bool counted) {
+  if (counted) countDecode();
+  return loadSvg(bytes, error, limits, edges);
+}
+
+std::optional<std::pair<int, int>> Image::peekSvgSize(std::span<const uint8_t> bytes) {
+  return svgHeaderSize(bytes);
+}
+
 std::optional<Image> Image::load(const std::filesystem::path& file, std::string* error,
                                  const ImageLimits& limits, SvgEdges edges) {
   auto bytes = readFile(file);
@@ -352,10 +363,7 @@ std::optional<Image> Image::load(const std::filesystem::path& file, std::string*
   }
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".svg") {
-    decodes.fetch_add(1, std::memory_order_relaxed);
-    return loadSvg(*bytes, error, limits, edges);
-  }
+  if (ext == ".svg") return decodeSvg(*bytes, error, limits, edges);
   if (ext == ".xpm") {
     decodes.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

@@ -68,6 +68,12 @@ class Image {
   /// finer rendering, with crisp or smooth edges.
   static std::optional<Image> load(const std::filesystem::path& file, std::string* error = nullptr,
                                    const ImageLimits& limits = {}, SvgEdges edges = SvgEdges::Crisp);
+  /// SVG bytes rasterised as `load` rasterises an SVG file. Work handed to another thread is counted
+  /// when it is asked for (`countDecode` on the asking thread, then `counted` false here), so that the
+  /// count does not hang on when the thread gets to it.
+  static std::optional<Image> decodeSvg(std::span<const uint8_t> bytes, std::string* error = nullptr,
+                                        const ImageLimits& limits = {}, SvgEdges edges = SvgEdges::Crisp,
+                                        bool counted = true);
   std::vector<uint8_t> encodePng() const;
   /// Writes a PNG through a temporary file and a rename, so that a failed write leaves no half file.
   bool savePng(const std::filesystem::path& file) const;
@@ -75,9 +81,12 @@ class Image {
   /// Pictures decoded or rasterised from file bytes so far by the whole program, whether they were
   /// good or not: a warm game makes none.
   static size_t decodeCount();
+  static void countDecode();
 
   /// The size a PNG or JPEG header claims, read without decoding; nothing when the header is not one.
   static std::optional<std::pair<int, int>> peekSize(std::span<const uint8_t> bytes);
+  /// The size an SVG's root tag gives in plain pixels, read without rasterising; nothing for other units.
+  static std::optional<std::pair<int, int>> peekSvgSize(std::span<const uint8_t> bytes);
 
  private:
   size_t index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }

@@ -248,6 +248,7 @@ void Renderer::popTarget() {
 void* Renderer::gpuTexture(const Texture& constTex) {
   auto& t = const_cast<Texture&>(constTex);  // uploading changes only the graphics side
   if (t.renderTarget_) return t.gpuRenderer_ == impl_->serial ? t.gpu_ : nullptr;
+  t.settle();
   if (t.image_.empty()) return nullptr;
   if (t.gpu_ && t.gpuRenderer_ != impl_->serial) t.releaseGpu();
   if (!t.gpu_) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/worker_pool.h"
 
 namespace engine {
 namespace {
@@ -63,8 +64,7 @@ Color32 nearest(const std::vector<Color32>& colours, Color32 c) {
   return best;
 }
 
-void snapToPalette(Image& img) {
-  const auto& colours = palette();
+void snapToPalette(Image& img, const std::vector<Color32>& colours) {
   // A drawing holds few colours, each over many pixels: each colour's match is looked for once, and kept
   // in a small table by the colour's bits.
   struct Match {
@@ -83,6 +83,41 @@ void snapToPalette(Image& img) {
     }
     px = m.to;
   }
+}
+
+// The extension of the file a drawing loads from: the first of the kinds that is there.
+std::optional<std::string_view> drawingExtension(std::string_view path) {
+  for (const char* ext : kDrawingExtensions)
+    if (Resources::exists(path, ext)) return ext;
+  return std::nullopt;
+}
+
+// An SVG drawing whose root tag gives its size is rasterised by the worker threads: its texture has its
+// size at once, so sprites are cut from it and the scene goes on being built while the drawings of a
+// screen are made side by side; the first draw or read of its pixels waits for them. Nothing for any
+// other drawing, or one whose size is not plain or is over the limits, which loads as it always did.
+TexturePtr rasteriseBesideTheFrame(std::string_view path) {
+  if (drawingExtension(path) != ".svg") return nullptr;
+  auto text = Resources::readText(path, ".svg");
+  if (!text) return nullptr;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
+  const auto size = Image::peekSvgSize(bytes);
+  const ImageLimits limits;
+  if (!size || size->first > limits.maxSide || size->second > limits.maxSide ||
+      int64_t{size->first} * size->second > limits.maxPixels)
+    return nullptr;
+  const bool screen = path.starts_with(kScreenPrefix);
+  Image::countDecode();
+  auto pixels = WorkerPool::shared().run([text = std::move(*text), screen,
+                                          colours = screen ? std::vector<Color32>{} : palette()] {
+    MadePixels made;
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    made.image = Image::decodeSvg(bytes, &made.error, {}, screen ? SvgEdges::Smooth : SvgEdges::Crisp, false);
+    if (made.image && !screen) snapToPalette(*made.image, colours);
+    return made;
+  });
+  return Texture::create(size->first, size->second, std::move(pixels),
+                         screen ? ImageFilter::Bilinear : ImageFilter::Point);
 }
 
 std::pair<std::string_view, std::string_view> splitReference(std::string_view reference) {
@@ -172,7 +207,7 @@ std::optional<Image> Sprites::loadImage(std::string_view path, std::string* erro
     auto img =
         Image::load(Resources::file(path, ext), error, {}, screen ? SvgEdges::Smooth : SvgEdges::Crisp);
     std::string_view e = ext;
-    if (img && (e == ".svg" || e == ".xpm") && !screen) snapToPalette(*img);
+    if (img && (e == ".svg" || e == ".xpm") && !screen) snapToPalette(*img, palette());
     return img;
   }
   if (error) *error = fmt::format("no drawing at '{}'", path);
@@ -182,16 +217,17 @@ std::optional<Image> Sprites::loadImage(std::string_view path, std::string* erro
 TexturePtr Sprites::texture(std::string_view path) {
   Cache& c = cache();
   if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
-  std::string error;
-  auto img = loadImage(path, &error);
-  TexturePtr tex;
-  if (img) {
-    tex = Texture::create(std::move(*img),
-                          path.starts_with(kScreenPrefix) ? ImageFilter::Bilinear : ImageFilter::Point);
-    tex->setName(std::string(path));
-  } else if (Resources::exists(path, ".png") || Resources::exists(path, ".svg")) {
-    logError("sprite {}: {}", path, error);  // there, but unreadable: worth saying
+  TexturePtr tex = rasteriseBesideTheFrame(path);
+  if (!tex) {
+    std::string error;
+    if (auto img = loadImage(path, &error)) {
+      tex = Texture::create(std::move(*img),
+                            path.starts_with(kScreenPrefix) ? ImageFilter::Bilinear : ImageFilter::Point);
+    } else if (Resources::exists(path, ".png") || Resources::exists(path, ".svg")) {
+      logError("sprite {}: {}", path, error);  // there, but unreadable: worth saying
+    }
   }
+  if (tex) tex->setName(std::string(path));
   c.textures.emplace(std::string(path), tex);
   return tex;
 }
@@ -230,6 +266,11 @@ SpritePtr Sprites::load(std::string_view reference) {
   }
   c.byReference.emplace(std::string(reference), s);
   return s;
+}
+
+void Sprites::settleAll() {
+  for (const auto& [path, tex] : cache().textures)
+    if (tex) tex->settle();
 }
 
 void Sprites::clear() { cache() = Cache{}; }

@@ -90,6 +90,9 @@ class Sprites {
   static TexturePtr texture(std::string_view path);
   /// The drawing's pixels read from its file, or nothing; not cached.
   static std::optional<Image> loadImage(std::string_view path, std::string* error = nullptr);
+  /// Waits until every drawing being rasterised beside the frame is made, as a window's first draw waits
+  /// for those it shows.
+  static void settleAll();
   /// Forgets everything loaded; for tests and for switching asset roots.
   static void clear();
 };

@@ -3,7 +3,9 @@
 // processor, so game code reads and paints them; the renderer uploads a changed texture when it next
 // draws it, at most once a frame. A render target lives only on the graphics side.
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/image.h"
@@ -12,10 +14,21 @@ namespace engine {
 
 class Renderer;
 
+/// Pixels made on a worker thread, or why they could not be.
+struct MadePixels {
+  std::optional<Image> image;
+  std::string error;
+};
+
 class Texture {
  public:
   /// A texture over a copy of `image`, point-filtered (crisp pixel art).
   static std::shared_ptr<Texture> create(Image image, ImageFilter filter = ImageFilter::Point);
+  /// A texture of a known size whose pixels are still being made. Whatever reads or changes the pixels
+  /// (the renderer's upload among them) waits for them first; pixels that could not be made leave it
+  /// transparent, and say why in the log.
+  static std::shared_ptr<Texture> create(int width, int height, std::shared_future<MadePixels> pixels,
+                                         ImageFilter filter);
   /// A blank texture of that size, transparent.
   static std::shared_ptr<Texture> create(int width, int height);
   ~Texture();
@@ -33,10 +46,14 @@ class Texture {
 
   // ---- pixels (not on render targets, which have none on this side; see Renderer::readPixels)
   /// The processor's copy. Coordinates from the bottom left; outside reads as transparent.
-  const Image& image() const { return image_; }
-  Color32 getPixel(int x, int y) const { return image_.pixel(x, y); }
+  const Image& image() const {
+    settle();
+    return image_;
+  }
+  Color32 getPixel(int x, int y) const { return image().pixel(x, y); }
   /// Changes wait for the next draw, which uploads them once.
   void setPixel(int x, int y, Color32 c) {
+    settle();
     image_.setPixel(x, y, c);
     dirty_ = true;
   }
@@ -44,7 +61,16 @@ class Texture {
   /// Replaces the pixels, and the size with them.
   void setImage(Image image);
   /// Direct access for painting many pixels; call markChanged() afterwards.
-  Image& editImage() { return image_; }
+  Image& editImage() {
+    settle();
+    return image_;
+  }
+  /// Whether its pixels are still being made.
+  bool pending() const { return pending_.valid(); }
+  /// Waits for the pixels being made, if they are.
+  void settle() const {
+    if (pending_.valid()) takeMadePixels();
+  }
   void markChanged() { dirty_ = true; }
   bool changed() const { return dirty_; }
 
@@ -55,13 +81,16 @@ class Texture {
   friend class Renderer;
   Texture() = default;
   void releaseGpu();
+  void takeMadePixels() const;
 
   int width_ = 0, height_ = 0;
   bool renderTarget_ = false;
   bool dirty_ = true;
   ImageFilter filter_ = ImageFilter::Point;
   bool filterChanged_ = true;
-  Image image_;
+  // Made on first need from pending_, which the pixels' maker fills.
+  mutable Image image_;
+  mutable std::shared_future<MadePixels> pending_;
   std::string name_;
   int uploads_ = 0;
   int64_t uploadedFrame_ = -1;

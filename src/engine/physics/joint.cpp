@@ -104,12 +104,14 @@ void PhysicsWorld::refreshJoint(Joint& j) {
 }
 
 namespace {
-/// Box2D closes a hinge's, a slider's or a weld's whole gap in one position step. This is how far apart
-/// the two bodies of one may be pulled and still be put back together; farther, they would be flung.
+/// Box2D closes a hinge's, a slider's, a weld's or a rope's whole gap in one position step. This is how
+/// far apart the two bodies of one may be pulled and still be put back together; farther, they would be
+/// flung.
 constexpr float kTearingGap = 1;
 
 /// How far the joint's anchors are from where it holds them: the hinge's and the weld's gap, the
-/// slider's distance off its axis or beyond its limits. Zero for the kinds that stretch by design.
+/// slider's distance off its axis or beyond its limits, a distance's beyond its shortest and longest.
+/// Zero for the kinds that stretch by design.
 float gapOf(b2Joint& joint) {
   const b2Vec2 apart = joint.GetAnchorB() - joint.GetAnchorA();
   switch (joint.GetType()) {
@@ -125,6 +127,11 @@ float gapOf(b2Joint& joint) {
         gap = std::max({gap, slider.GetLowerLimit() - t, t - slider.GetUpperLimit()});
       }
       return gap;
+    }
+    case e_distanceJoint: {
+      auto& rope = static_cast<b2DistanceJoint&>(joint);
+      const float length = apart.Length();
+      return std::max({0.0f, length - rope.GetMaxLength(), rope.GetMinLength() - length});
     }
     default:
       return 0;

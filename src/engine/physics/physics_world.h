@@ -141,7 +141,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // ---- joints (joint.cpp)
   void refreshJoint(Joint& joint);
   void destroyJoint(Joint& joint);
-  /// Breaks the rigid joints whose bodies are too far apart to be put back together without flinging
+  /// Breaks the joints whose bodies are too far apart to be put back together without flinging
   /// them (moved apart by hand, or crushed apart by a crowd), as if their break force had been passed.
   void tearOverstretched();
   void checkBreaks(float dt);

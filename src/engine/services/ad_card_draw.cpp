@@ -6,7 +6,7 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/services/ad_card.h"
-#include "engine/ui/ui_style.h"
+#include "engine/ui/visuals/ui_style.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/ui/layout.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/visuals/graphic.h"
 
 namespace engine {
 

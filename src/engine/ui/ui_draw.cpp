@@ -3,13 +3,13 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/visuals/graphic.h"
+#include "engine/ui/visuals/ui_painter.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

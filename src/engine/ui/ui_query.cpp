@@ -7,13 +7,13 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_style.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/visuals/graphic.h"
+#include "engine/ui/visuals/ui_style.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

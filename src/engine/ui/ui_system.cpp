@@ -5,13 +5,13 @@
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/visuals/graphic.h"
+#include "engine/ui/widgets/event_trigger.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks the player to rate the game. "bt_rate" remembers that they did (so it is never offered again),
 // marks that the app sends them away, and opens the store page; "bt_later" closes it.
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/views/base_ui.h"
 
 namespace PyxenFramework {

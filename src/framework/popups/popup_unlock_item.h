@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/button.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/config/enums.h"
 #include "framework/views/base_ui.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
-#include "engine/ui/event_trigger.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/event_trigger.h"
 
 namespace PyxenFramework {
 

@@ -2,7 +2,7 @@
 // A toast: one line of text over the screen for a few seconds.
 #include <string>
 
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
 #include "framework/views/base_ui.h"
 
 namespace PyxenFramework {

@@ -1,6 +1,6 @@
 #include "ui/controls/ui_controll_human.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/hub/ui_mgr.h"
 #include "framework/pool/simple_pool.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/visuals/ui_image.h"
 #include "framework/views/find_descendant.h"
 #include "sandbox/object_interfaces.h"
 

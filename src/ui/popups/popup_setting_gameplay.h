@@ -2,7 +2,7 @@
 // The pause popup of the sandbox: the game stands still while it is open. "bt_continue" goes back to the
 // time scale the pause and slow-motion flags ask for; "bt_quit" goes home, on the way asking for a rating
 // once a session when the player has played long enough, and requests an interstitial.
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/views/base_ui.h"
 
 namespace Bramwick {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "framework/views/base_ui.h"
 
 namespace Bramwick {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/views/base_ui.h"
 
 namespace Bramwick {

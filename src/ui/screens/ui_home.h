@@ -1,7 +1,7 @@
 #pragma once
 // The home view: the title, the way into the sandbox (the flat meadow), the map choice, and the mod
 // library and mini game once their screens exist.
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/views/base_ui.h"
 
 namespace Bramwick {

@@ -6,9 +6,9 @@
 
 #include "engine/effects/animator.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/config/enums.h"
 #include "framework/views/base_ui.h"
 #include "sandbox/gameplay/gameplay_hud.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/visuals/ui_image.h"
 
 using namespace engine;
 using engine::testing::addBuilt;

@@ -181,3 +181,51 @@ TEST(SpriteRenderer, TiledTilesMeetWithoutAGapAtAnyScale) {
   }
   EXPECT_EQ(gaps, 0);
 }
+
+TEST_F(SpriteFiles, VectorTexturesHaveTheirSizeAtOnceAndTheirDrawingsPixelsWhenRead) {
+  std::filesystem::create_directories(folder / "Art");
+  std::filesystem::create_directories(folder / "UI");
+  std::ofstream(folder / "Art/palette.txt") << "# name hex\nink 101010\nred e00000\n";
+  const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4">
+    <rect x="0" y="0" width="3.5" height="3" fill="#f01010"/><circle cx="4" cy="2" r="1.5"/></svg>)";
+  for (const char* name : {"Art/box.svg", "UI/box.svg", "Art/cut.svg", "Art/painted.svg"})
+    std::ofstream(folder / name) << svg;
+  std::ofstream(folder / "Art/cut.sheet.json") << R"({"sprites": [{"name": "top", "rect": [0, 0, 6, 1]}]})";
+  const size_t decodes = Image::decodeCount();
+  for (const char* path : {"Art/box", "UI/box"}) {
+    SCOPED_TRACE(path);
+    TexturePtr tex = Sprites::texture(path);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 6);
+    EXPECT_EQ(tex->height(), 4);
+    auto drawn = Sprites::loadImage(path);  // the drawing read as ever, here and now
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(tex->image(), *drawn);
+    EXPECT_FALSE(tex->pending());
+  }
+  EXPECT_EQ(Image::decodeCount(), decodes + 4) << "counted when asked for, whichever thread makes it";
+  // A sheet is cut by the size its drawing's root gives, before the pixels are made.
+  SpritePtr top = Sprites::load("Art/cut,top");
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->rect(), (PixelRect{0, 3, 6, 1}));
+  EXPECT_EQ(top->pixels(), Sprites::loadImage("Art/cut")->crop({0, 3, 6, 1}));
+  // Paint on a texture whose pixels are still being made lands on the made pixels.
+  TexturePtr painted = Sprites::texture("Art/painted");
+  painted->setPixel(5, 0, kBlue);
+  Image expected = *Sprites::loadImage("Art/painted");
+  expected.setPixel(5, 0, kBlue);
+  EXPECT_EQ(painted->image(), expected);
+  Sprites::settleAll();
+}
+
+TEST(Texture, PixelsThatCouldNotBeMadeLeaveItClearAndSaySo) {
+  testing_support::LogRecorder log;
+  std::promise<MadePixels> failed;
+  failed.set_value({std::nullopt, "no pixels today"});
+  auto tex = Texture::create(3, 2, failed.get_future().share(), ImageFilter::Point);
+  tex->setName("Art/broken");
+  EXPECT_TRUE(tex->pending());
+  EXPECT_EQ(tex->image(), Image(3, 2));
+  EXPECT_FALSE(tex->pending());
+  EXPECT_TRUE(log.contains("Art/broken: no pixels today"));
+}

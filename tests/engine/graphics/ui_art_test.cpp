@@ -55,6 +55,9 @@ TEST(UiArt, EveryDrawingLoadsWholeAndUncut) {
     std::string text = readAll(file);
     for (const char* unsupported : {"<text", "<use", "<mask", "<filter", "<style", "class=", "<image"})
       EXPECT_EQ(text.find(unsupported), std::string::npos) << "the SVG reader cannot draw " << unsupported;
+    // The reader strokes the last dash of a dashed line from stale points: a stray line across the picture,
+    // a different one from one build to the next. Dashes are drawn as strokes of their own.
+    EXPECT_EQ(text.find("stroke-dasharray"), std::string::npos) << "a dashed stroke";
     std::string error;
     auto img = Image::load(file, &error, {}, SvgEdges::Smooth);
     ASSERT_TRUE(img) << error;

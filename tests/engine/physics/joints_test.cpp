@@ -454,7 +454,7 @@ TEST_F(PhysicsTest, ABodyMovedByHandKeepsTheTurnsItHasMade) {
 
 namespace physics_test {
 
-TEST_F(PhysicsTest, ARigidJointPulledFarApartByHandBreaksInsteadOfFlingingItsBodies) {
+TEST_F(PhysicsTest, AJointPulledFarApartByHandBreaksInsteadOfFlingingItsBodies) {
   // Box2D would close the whole gap in one step and throw both bodies; a small one is closed as before,
   // and a joint to the world puts its body back wherever it was moved.
   physics().setGravity({0, 0});
@@ -476,6 +476,13 @@ TEST_F(PhysicsTest, ARigidJointPulledFarApartByHandBreaksInsteadOfFlingingItsBod
          return s;
        },
        {3, 0}},
+      {"rope",
+       [](Node& n) -> Joint& {
+         auto& d = n.add<DistanceJoint>();
+         d.maxDistanceOnly = true;
+         return d;
+       },
+       {3, 2}},
       {"slider off its axis",
        [](Node& n) -> Joint& {
          auto& s = n.add<SliderJoint>();

@@ -3,11 +3,11 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
-#include "engine/ui/button.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_style.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_style.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
 using namespace engine;

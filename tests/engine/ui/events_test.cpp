@@ -3,12 +3,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/colliders.h"
 #include "engine/platform/input.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_trigger.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/event_trigger.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
 using namespace engine;

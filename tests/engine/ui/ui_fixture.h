@@ -9,8 +9,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/visuals/ui_image.h"
 
 namespace engine::test {
 

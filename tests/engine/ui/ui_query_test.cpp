@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 #include "ui_fixture.h"
 
 using namespace engine;

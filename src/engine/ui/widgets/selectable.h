@@ -6,7 +6,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/visuals/graphic.h"
 
 namespace engine {
 

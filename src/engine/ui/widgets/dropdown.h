@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/enum.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/visuals/graphic.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
 
 #include <limits>
 
@@ -6,7 +6,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_painter.h"
+#include "engine/ui/visuals/ui_painter.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A control that acts when tapped: pressed and released over it, without the finger dragging a scroll
 // view in between.
 #include "engine/core/event.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

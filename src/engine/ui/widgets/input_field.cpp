@@ -1,11 +1,11 @@
-#include "engine/ui/input_field.h"
+#include "engine/ui/widgets/input_field.h"
 
 #include <charconv>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/selectable.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/visuals/graphic.h"
 
 namespace engine {
 

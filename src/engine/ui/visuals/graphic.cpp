@@ -1,4 +1,4 @@
-#include "engine/ui/graphic.h"
+#include "engine/ui/visuals/graphic.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"

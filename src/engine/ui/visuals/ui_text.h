@@ -5,7 +5,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/ui/alignment.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/visuals/graphic.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/ui/ui_image.h"
+#include "engine/ui/visuals/ui_image.h"
 
 #include "engine/graphics/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_painter.h"
-#include "engine/ui/ui_sprites.h"
-#include "engine/ui/ui_style.h"
+#include "engine/ui/visuals/ui_painter.h"
+#include "engine/ui/visuals/ui_sprites.h"
+#include "engine/ui/visuals/ui_style.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"

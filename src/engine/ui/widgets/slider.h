@@ -3,7 +3,7 @@
 // from code counts as a change too, whenever it differs from the last one.
 #include "engine/core/event.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "engine/ui/dropdown.h"
+#include "engine/ui/widgets/dropdown.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_style.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_image.h"
+#include "engine/ui/visuals/ui_style.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace engine {
 

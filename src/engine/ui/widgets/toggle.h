@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_event.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_sprites.h"
+#include "engine/ui/visuals/ui_sprites.h"
 
 #include "engine/graphics/sprite.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/visuals/ui_text.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/event_trigger.h"
+#include "engine/ui/widgets/event_trigger.h"
 
 #include "engine/scene/node.h"
 

@@ -3,7 +3,7 @@
 // sprites by resource path.
 #include <string_view>
 
-#include "engine/ui/ui_painter.h"
+#include "engine/ui/visuals/ui_painter.h"
 
 namespace engine {
 
