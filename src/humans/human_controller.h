@@ -282,6 +282,10 @@ class HumanController : public engine::Component,
   engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::SubscriptionId weaponDestroySubscription_ = 0;
   engine::Ref<BaseObjectController> weaponWatched_;
+  void addAimJoint(float force, bool automatic);
+  void destroyAimJoint();
+  /// Whether the aim joint is auto attack's rather than the player's.
+  bool autoAim_ = false;
   double lastHitSound_ = -1;
   void playVoice(const std::string& clip);
 };

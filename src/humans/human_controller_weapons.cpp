@@ -413,12 +413,26 @@ void HumanController::StartAimTarget() {
   auto* weapon = holdingWeapon->get<IGeneralObject>();
   const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
   if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
+  // Strong enough to swing the arms and the weapon round, too weak to drag the holder off its feet.
+  addAimJoint(GetTotalMassHandHoldWeapon() * kGravity * kAimForcePerWeight, false);
+}
+
+void HumanController::addAimJoint(float force, bool automatic) {
+  // One aim at a time: the player's takes over from auto attack's.
+  destroyAimJoint();
   auto& joint = holdingWeapon->add<engine::TargetJoint>();
   joint.autoConfigureTarget = false;
   joint.target = holdingWeapon->position();
-  // Strong enough to swing the arms and the weapon round, too weak to drag the holder off its feet.
-  joint.maxForce = GetTotalMassHandHoldWeapon() * kGravity * kAimForcePerWeight;
+  joint.maxForce = force;
   targetJointAim = &joint;
+  autoAim_ = automatic;
+}
+
+void HumanController::destroyAimJoint() {
+  if (!targetJointAim) return;
+  targetJointAim->setEnabled(false);
+  targetJointAim->destroy();
+  targetJointAim = nullptr;
 }
 
 void HumanController::AimTarget(Vec2 posTarget) {
@@ -430,24 +444,19 @@ void HumanController::AimTarget(Vec2 posTarget) {
   const Node& centre = trLowerBody ? trLowerBody->node() : node();
   targetJointAim->target = posTarget;
   const bool vertical = weapon->IsVerticleObject();
-  if (targetJointAim->maxForce != kAutoAimForce) {
-    // The player's aim. Aimed behind, the human turns round first: its arms cannot swing a weapon over
-    // its back.
-    const float ahead = (posTarget.x - centre.position().x) * facingScale();
-    if (ahead < -kAimTurnMargin) FlipAllPart(facingScale() < 0);
-    targetJointAim->anchor = barrelFootOfAim(*holdingWeapon, vertical, posTarget);
+  if (autoAim_) {
+    const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
+    targetJointAim->anchor = vertical ? Vec2{0, d} : Vec2{d, 0};
     return;
   }
-  const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
-  targetJointAim->anchor = vertical ? Vec2{0, d} : Vec2{d, 0};
+  // The player's aim. Aimed behind, the human turns round first: its arms cannot swing a weapon over
+  // its back.
+  if ((posTarget.x - centre.position().x) * facingScale() < -kAimTurnMargin) FlipAllPart(facingScale() < 0);
+  targetJointAim->anchor = barrelFootOfAim(*holdingWeapon, vertical, posTarget);
 }
 
 void HumanController::StopAimTarget() {
-  if (targetJointAim) {
-    targetJointAim->setEnabled(false);
-    targetJointAim->destroy();
-    targetJointAim = nullptr;
-  }
+  destroyAimJoint();
   if (!holdingWeapon) return;
   auto* weapon = holdingWeapon->get<IGeneralObject>();
   auto* actions = holdingWeapon->get<IBaseActionObject>();
@@ -459,21 +468,12 @@ void HumanController::StopAimTarget() {
 
 void HumanController::AimHeldGunAt(Vec2 point) {
   if (isDied || !holdingWeapon) return;
-  if (!targetJointAim) {
-    auto& joint = holdingWeapon->add<engine::TargetJoint>();
-    joint.autoConfigureTarget = false;
-    joint.target = holdingWeapon->position();
-    joint.maxForce = kAutoAimForce;
-    targetJointAim = &joint;
-  }
+  if (!targetJointAim) addAimJoint(kAutoAimForce, true);
   AimTarget(point);
 }
 
 void HumanController::ReleaseGunAim() {
-  if (!targetJointAim || targetJointAim->maxForce != kAutoAimForce) return;  // the player's aim stays
-  targetJointAim->setEnabled(false);
-  targetJointAim->destroy();
-  targetJointAim = nullptr;
+  if (autoAim_) destroyAimJoint();  // the player's aim stays
 }
 
 // ---- chairs

@@ -42,6 +42,14 @@ class Selection : public SandboxTest {
     c.objectID = id;
     return c.node();
   }
+  /// The selection rectangle shown at a corner with no size yet: a test drags it out by setting its size.
+  engine::SpriteRenderer& openRectangle(Vec2 corner) {
+    engine::SpriteRenderer& frame = *gameplay().rectangeMultilSelect;
+    frame.size = {0, 0};
+    frame.node().setPosition(corner);
+    frame.node().setActive(true);
+    return frame;
+  }
   void lock(ObjectID id) {
     auto& locks = hub().gameDataMgr->lockItems;
     locks[id] = locks.begin()->second;  // the same stamp as a shipped locked item
@@ -224,11 +232,8 @@ TEST_F(Selection, TheRectangleListsAnObjectOfSeveralCollidersOnceWhileAnyIsInsid
   ASSERT_TRUE(chair);
   chair->require<engine::Rigidbody>().bodyType = engine::RigidbodyType::Kinematic;
   ASSERT_TRUE(g.rectangeMultilSelect);
-  engine::SpriteRenderer& frame = *g.rectangeMultilSelect;
+  engine::SpriteRenderer& frame = openRectangle({-1, 0.5f});
   auto& rect = frame.node().require<Bramwick::RectMultilSelectController>();
-  frame.size = {0, 0};
-  frame.node().setPosition({-1, 0.5f});
-  frame.node().setActive(true);
 
   struct Step {
     const char* what;
@@ -268,11 +273,9 @@ TEST_F(Selection, TheRectangleAndADoubleTapTakeAVehiclePartForItsWholeVehicleUnt
   frames(30);  // standing on its wheels
   engine::Node& wheel = bike->require("wheelFront");
   const float wheelX = wheel.position().x;
-  engine::SpriteRenderer& frame = *g.rectangeMultilSelect;
+  ASSERT_TRUE(g.rectangeMultilSelect);
+  engine::SpriteRenderer& frame = openRectangle({wheelX - 0.05f, -0.05f});
   auto& rect = frame.node().require<Bramwick::RectMultilSelectController>();
-  frame.size = {0, 0};
-  frame.node().setPosition({wheelX - 0.05f, -0.05f});
-  frame.node().setActive(true);
   struct Step {
     const char* what;
     Vec2 size;

@@ -67,4 +67,29 @@ TEST_F(Aim, TheWeaponTurnsToTheAimAndItsHolderStaysWhereItStood) {
       }
 }
 
+TEST_F(Aim, ThePlayersAimTakesOverFromAutoAttacksAndLeavesNoPullBehind) {
+  HumanController& h = human(0, 1);
+  HumanController& enemy = human(2.4f, 0.5f);
+  h.ChangeTeam(PyxenFramework::TeamLivingType::Red);
+  enemy.ChangeTeam(PyxenFramework::TeamLivingType::Green);
+  Node& w = arm(h, ObjectID::Pistol);
+  run(0.5f);
+  auto pulls = [&] {
+    int n = 0;
+    for (const auto& c : w.components())
+      if (auto* joint = dynamic_cast<engine::TargetJoint*>(c.get()); joint && joint->enabled()) ++n;
+    return n;
+  };
+  h.AutoAttack(true);
+  run(0.2f);
+  ASSERT_EQ(pulls(), 1) << "auto attack aims the gun at the enemy";
+  h.StartAimTarget();
+  h.AimTarget(chest(h) + Vec2{1.2f, 0.4f});
+  EXPECT_EQ(pulls(), 1) << "one aim at a time";
+  h.AutoAttack(false);
+  h.StopAimTarget();
+  frames(1);
+  EXPECT_EQ(pulls(), 0) << "nothing is left pulling the gun";
+}
+
 }  // namespace

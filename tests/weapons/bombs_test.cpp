@@ -117,6 +117,30 @@ TEST_F(Bombs, NothingButTheirOwnTriggerSetsThemOff) {
   }
 }
 
+TEST_F(Bombs, AFallingBombGoesOffOnlyWhenItsNoseStrikesHard) {
+  // From high up, nose first it goes off however the contact falls within a step; on its side, on its
+  // tail or dropped low, the nose never strikes hard enough.
+  struct Case {
+    ObjectID id;
+    float height, rotation;
+    bool blasts;
+  };
+  for (const Case& c :
+       {Case{ObjectID::Bomb, 7, 0, true}, Case{ObjectID::Bomb, 4, 0, true},
+        Case{ObjectID::Bomb, 7, 90, false}, Case{ObjectID::Bomb, 7, 180, false},
+        Case{ObjectID::Bomb, 1, 0, false}, Case{ObjectID::NuclearBomb, 7, 0, true},
+        Case{ObjectID::NuclearBomb, 7, 90, false}, Case{ObjectID::NuclearBomb, 1, 0, false}}) {
+    SCOPED_TRACE(engine::enumName(c.id) + " from " + std::to_string(c.height) + " turned " +
+                 std::to_string(c.rotation));
+    gameplay().ClearEverything();
+    frames(2);
+    engine::Ref<engine::Node> bomb = drop(c.id, {0, c.height});
+    bomb->setRotation(c.rotation);
+    const float took = untilGone(bomb, 3);
+    EXPECT_EQ(took >= 0, c.blasts);
+  }
+}
+
 TEST_F(Bombs, ASecondActiveDoesNothingButTheElectricBombRestartsAndADeactiveDefusesOnlyIt) {
   struct Case {
     ObjectID id;

@@ -68,6 +68,14 @@ class Saws : public WeaponTest {
     saw.Active();
     return saw;
   }
+  /// The saw on the probe block with its cutting part down. The chainsaw rests on its motor rather than
+  /// its bar, so a finger holds it tipped forward onto the bar, as a player presses it to what it cuts.
+  ChainSawController& sawOnProbe(ObjectID id) {
+    if (id == ObjectID::SpikeSaw) return sawOn(id, {0, 0.45f}, 180);
+    ChainSawController& saw = sawOn(id, {0, 0.4f}, -8);
+    drag(saw.node(), saw.node().position());
+    return saw;
+  }
   static bool sparkShowing(const ChainSawController& saw) {
     for (const auto& c : saw.saw.dictEffectTrigger)
       if (c.spark && c.spark->activeInHierarchy()) return true;
@@ -111,7 +119,7 @@ TEST_F(Saws, DamageAtOnceThenATenthEachTickWithTheSparkOfTheMaterial) {
     for (Case c : {Case{Bramwick::MaterialType::Metal, true}, Case{Bramwick::MaterialType::Fabric, false}}) {
       SCOPED_TRACE(std::string(engine::enumName(id)) + " on " + std::string(engine::enumName(c.material)));
       SawProbe& block = probe(c.material);
-      ChainSawController& saw = sawOn(id, {0, 0.45f}, id == ObjectID::SpikeSaw ? 180 : 0);
+      ChainSawController& saw = sawOnProbe(id);
       run(0.6f);
       ASSERT_FALSE(saw.saw.dictEffectTrigger.empty()) << "cutting";
       EXPECT_GT(block.cuts, 0);
@@ -134,7 +142,7 @@ TEST_F(Saws, ASawSwitchedOffOrDeletedEndsItsCut) {
     for (bool deleted : {false, true}) {
       SCOPED_TRACE(std::string(engine::enumName(id)) + (deleted ? " deleted" : " switched off"));
       SawProbe& block = probe(Bramwick::MaterialType::Metal);
-      ChainSawController& saw = sawOn(id, {0, 0.45f}, id == ObjectID::SpikeSaw ? 180 : 0);
+      ChainSawController& saw = sawOnProbe(id);
       run(0.6f);
       ASSERT_FALSE(saw.saw.dictEffectTrigger.empty());
       engine::Ref<engine::Node> spark = saw.saw.dictEffectTrigger.front().spark;

@@ -142,6 +142,11 @@ def spike_saw():
         a = k * math.pi / 3
         disc_pic.paint(round(13 + 7 * math.cos(a)), round(13 + 7 * math.sin(a)), "steel-shade")
     save("SpikeSawDisc", disc_pic)
+    # The cell's icon: the disc on its fork as the item stands, since the haft alone says nothing.
+    icon = Pic(27, 64)
+    icon.blit(p, 9, 2)
+    icon.blit(disc_pic, 0, 1)
+    save("SpikeSawIcon", icon)
 
 
 if __name__ == "__main__":

@@ -73,6 +73,12 @@ struct Collision {
   Node& node() const;
   /// Sum over the points of normalImpulse * n + tangentImpulse * (n.y, -n.x): the blow this side took.
   Vec2 totalImpulse() const;
+  /// The impulse that stops the two sides closing along the contact's normal (newton seconds): the
+  /// closing speed over how much a unit impulse at the contact slows it, by each moving side's mass and,
+  /// off its centre of mass, its inertia; 0 when they part or no points were given. A fast body's contact
+  /// that begins within a step is only put to rest at the next one, so its points' impulses can still
+  /// read 0: this tells how hard it struck.
+  float approachImpulse() const;
 };
 
 /// A collider met by a ray, a cast or an overlap test.

@@ -48,7 +48,6 @@ class SliderJoint final : public Joint {
  private:
   b2Joint* create(JointFrame& frame) override;
   bool update(b2Joint* joint, JointFrame& frame) override;
-  bool builtAngleAuto_ = false;
   float builtAngle_ = 0;
   float referenceAngle_ = 0;
 };

@@ -185,7 +185,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Collider*> touched;  // colliders to look at in the next sync
   int64_t lastFullSyncFrame = -1;
   bool bodiesUnsorted = true;
-  bool ownersDirty = true;
   bool inStep = false;
   uint32_t stepCount = 0;
 

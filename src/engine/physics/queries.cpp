@@ -220,6 +220,27 @@ Vec2 Collision::totalImpulse() const {
   return sum;
 }
 
+float Collision::approachImpulse() const {
+  if (contacts.empty()) return 0;
+  Vec2 normal, point;
+  for (const ContactPoint& c : contacts) normal += c.normal, point += c.point;
+  if (normal.length() == 0) return 0;
+  normal = normal / normal.length();
+  point = point / static_cast<float>(contacts.size());
+  const float closing = dot(relativeVelocity, normal);
+  if (closing <= 0) return 0;
+  // How much a unit impulse along the normal at the point slows the closing, from each moving side:
+  // through its mass, and through its turning when the point is off its centre of mass.
+  auto yielding = [&](const Rigidbody* body) {
+    if (!body || body->bodyType != RigidbodyType::Dynamic || body->mass <= 0) return 0.0f;
+    const float arm = cross(point - body->worldCenterOfMass(), normal);
+    const float inertia = body->inertia();
+    return 1 / body->mass + (inertia > 0 ? arm * arm / inertia : 0);
+  };
+  const float k = yielding(ownRigidbody) + yielding(rigidbody);
+  return k > 0 ? closing / k : 0;
+}
+
 RaycastHit::operator bool() const { return collider.alive(); }
 
 Node* RaycastHit::node() const {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/enum.h"
 
@@ -14,9 +13,6 @@ TB_ENUM(ConsentStatus, uint8_t, Unknown, Required, NotRequired, Obtained)
 
 struct ConsentRequest {
   bool underAgeOfConsent = false;
-  /// Testing only: devices to treat as if they were in a region that asks for consent.
-  std::vector<std::string> testDeviceIds;
-  bool debugAsRegionThatRequiresConsent = false;
 };
 
 class Consent {

@@ -1,5 +1,7 @@
 #include "weapons/explosives/fused_bombs.h"
 
+#include <algorithm>
+
 #include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -46,7 +48,10 @@ void BombController::Active() {
 void BombController::OnCollisionEnter(const engine::Collision& collision) {
   if (soundFalling) soundFalling->stop();
   if (!headCollider || collision.ownCollider != headCollider.get()) return;
-  if (impactOf(collision) > impactThreshold) Explosion(node().position());
+  // A bomb falls fast enough that its nose often meets the ground within a step, and is stopped only at
+  // the next: judged by how fast it came in, as well as by the blow already taken.
+  const float impact = std::max(impactOf(collision), collision.approachImpulse());
+  if (impact > impactThreshold) Explosion(node().position());
 }
 
 // ---- grenade

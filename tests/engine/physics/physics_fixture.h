@@ -21,12 +21,14 @@ struct ContactLog : Component {
  public:
   int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerStays = 0, triggerExits = 0;
   Vec2 lastImpulse, lastRelativeVelocity;
+  float lastApproachImpulse = 0;
   std::vector<ContactPoint> lastPoints;
   int touching() const { return enters - exits; }
   void OnCollisionEnter(const Collision& c) override {
     ++enters;
     lastImpulse = c.totalImpulse();
     lastRelativeVelocity = c.relativeVelocity;
+    lastApproachImpulse = c.approachImpulse();
     lastPoints.assign(c.contacts.begin(), c.contacts.end());
   }
   void OnCollisionStay(const Collision&) override { ++stays; }

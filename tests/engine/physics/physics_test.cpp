@@ -154,6 +154,48 @@ TEST_F(PhysicsTest, BeginningContactCarriesTheImpulseOfItsStep) {
   EXPECT_NEAR(log.lastPoints[0].normal.y, 1, 1e-4);  // from the ground toward the box
 }
 
+TEST_F(PhysicsTest, ApproachImpulseIsWhatStopsTheClosingAtThePoint) {
+  // A body falling fast meets the ground within a step, flat on a static slab and on a body three times
+  // its weight (their reduced mass stops it), and a pair sliding apart sideways closes at nothing.
+  ground();
+  Node& heavy = box("heavy", {6, 0.5f});
+  heavy.get<Rigidbody>()->mass = 6;
+  struct Case {
+    Vec2 from;
+    float reducedMass;
+  };
+  for (const Case& c : {Case{{0, 3}, 2}, Case{{6, 4}, 1.5f}}) {
+    Node& b = box("falling", c.from);
+    auto& rb = *b.get<Rigidbody>();
+    rb.mass = 2;
+    rb.setVelocity({0, -12});
+    auto& log = b.add<ContactLog>();
+    for (int i = 0; i < 30 && log.enters == 0; ++i) steps(1);
+    ASSERT_GE(log.enters, 1);
+    EXPECT_GT(log.lastRelativeVelocity.y, 12);
+    EXPECT_NEAR(log.lastApproachImpulse, c.reducedMass * log.lastRelativeVelocity.y, 0.01f);
+    b.destroy();
+    steps(1);
+  }
+  // A long bar, tipped so that one end lands first, is stopped there by far less than its weight.
+  Node& bar = box("bar", {-12, 2}, {2, 0.1f});
+  auto& barBody = *bar.get<Rigidbody>();
+  barBody.mass = 2;
+  bar.setRotation(10);
+  barBody.setVelocity({0, -12});
+  auto& barLog = bar.add<ContactLog>();
+  for (int i = 0; i < 30 && barLog.enters == 0; ++i) steps(1);
+  ASSERT_GE(barLog.enters, 1);
+  EXPECT_LT(barLog.lastApproachImpulse, 0.35f * 2 * barLog.lastRelativeVelocity.y);
+  EXPECT_GT(barLog.lastApproachImpulse, 0.15f * 2 * barLog.lastRelativeVelocity.y);
+  Node& slider = box("slider", {-6, 0.5f});
+  slider.get<Rigidbody>()->setVelocity({3, 0.5f});
+  auto& log = slider.add<ContactLog>();
+  steps(1);
+  ASSERT_EQ(log.enters, 1);
+  EXPECT_EQ(log.lastApproachImpulse, 0);
+}
+
 struct DestroyOnContact : Component {
   TB_COMPONENT(DestroyOnContact, Component)
  public:
