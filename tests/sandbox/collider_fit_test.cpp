@@ -193,7 +193,6 @@ const Allowance kAllowances[] = {
     // The trap's teeth close over what steps in.
     {ObjectID::Trap, kTolerance, 5},
     // Straight sides over stepped stocks and rounded ends, still a few pixels proud: no looser than this.
-    {ObjectID::CyberpunkGun, 3.7f, kTolerance},
     {ObjectID::Jetengine, 3.9f, kTolerance},
     {ObjectID::Motobike, 5.2f, kTolerance},
 };
