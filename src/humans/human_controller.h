@@ -95,6 +95,8 @@ class HumanController : public engine::Component,
   static constexpr float kAimTurnMargin = 0.1f;
   /// Newtons with which auto attack turns a held gun toward its target.
   static constexpr float kAutoAimForce = 120;
+  /// Cosine of the angle (about 26 degrees) within which auto attack's barrel counts as on its target.
+  static constexpr float kAutoAimOnTargetCos = 0.9f;
   static constexpr float kStaffMaxTorque = 1, kStaffMaxForce = 1000000;
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;

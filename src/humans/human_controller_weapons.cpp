@@ -445,6 +445,15 @@ void HumanController::AimTarget(Vec2 posTarget) {
   targetJointAim->target = posTarget;
   const bool vertical = weapon->IsVerticleObject();
   if (autoAim_) {
+    // Auto attack draws a point near the target's distance along the barrel onto it. A barrel kicked well
+    // off its target by its own shots is turned back by the pull across the barrel instead: pulled from
+    // so far out, it would be dragged on down and hang behind its holder.
+    const Vec2 foot = barrelFootOfAim(*holdingWeapon, vertical, posTarget);
+    const float along = engine::distance(holdingWeapon->transformPoint(foot), holdingWeapon->position());
+    if (along < engine::distance(holdingWeapon->position(), posTarget) * kAutoAimOnTargetCos) {
+      targetJointAim->anchor = foot;
+      return;
+    }
     const float d = std::abs(engine::distance(centre.position(), posTarget) - kAimAnchorOffset);
     targetJointAim->anchor = vertical ? Vec2{0, d} : Vec2{d, 0};
     return;

@@ -1,6 +1,7 @@
 // The humans as the game ships them, on the real physics: they stand, get up, walk both ways, sit, stay
 // whole when resized, flipped and dragged, and fall when they die. One table over the characters.
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "characters/zombie_man_controller.h"
@@ -28,23 +29,29 @@ const Character kCharacters[] = {
     {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
 
-class HumanBody : public HumanTest, public ::testing::WithParamInterface<Character> {
+class CharacterTest : public HumanTest {
  protected:
-  /// A human dropped from half a unit above the ground at x, one step into its fall.
-  HumanController& dropped(float x = 0) {
-    HumanController& human = spawn(GetParam().id, {x, kStandingHeadHeight + 0.5f});
+  /// A human of the character dropped from half a unit above the ground at x, one step into its fall.
+  HumanController& dropped(ObjectID character, float x) {
+    HumanController& human = spawn(character, {x, kStandingHeadHeight + 0.5f});
     // The zombie sets off hunting once it lands; here it is watched standing and walking as it is told.
     run(kStep);
     if (auto* zombie = human.node().get<Bramwick::ZombieManController>())
       zombie->tweenCheckTriggerGround.kill();
     return human;
   }
-  /// A human dropped from half a unit onto the ground at x, left to stand up.
-  HumanController& standing(float x = 0) {
-    HumanController& human = dropped(x);
+  /// A human of the character dropped from half a unit onto the ground at x, left to stand up.
+  HumanController& standing(ObjectID character, float x) {
+    HumanController& human = dropped(character, x);
     run(2 - kStep);
     return human;
   }
+};
+
+class HumanBody : public CharacterTest, public ::testing::WithParamInterface<Character> {
+ protected:
+  HumanController& dropped(float x = 0) { return CharacterTest::dropped(GetParam().id, x); }
+  HumanController& standing(float x = 0) { return CharacterTest::standing(GetParam().id, x); }
 };
 
 std::string characterName(const ::testing::TestParamInfo<Character>& info) {
@@ -141,6 +148,61 @@ TEST_P(HumanBody, StoppedAndTurnedRoundItSetsOffAtOnce) {
     run(1);
     head.RunAnimWalk(false);
     run(1.5f);
+  }
+}
+
+/// However a walk begins: on a body fresh from landing, turned away and back, after walking the other way
+/// and turning round, or after a stop; each at three moments of the sway that the start leaves.
+enum class WalkStart { Fresh, FlippedTwice, StoppedAndTurned, StoppedAndRestarted };
+
+class HumanWalk : public CharacterTest,
+                  public ::testing::WithParamInterface<std::tuple<Character, WalkStart>> {
+ protected:
+  /// Turns (and walks) the standing human as the start asks, leaving it facing the walk's way.
+  void prepare(HumanController& human, WalkStart how, bool right, float moment) {
+    BaseBodyPartController& head = limb(human, "Head");
+    switch (how) {
+      case WalkStart::Fresh:
+        human.FlipAllPart(right);
+        break;
+      case WalkStart::FlippedTwice:
+        human.FlipAllPart(!right);
+        run(0.5f);
+        human.FlipAllPart(right);
+        break;
+      case WalkStart::StoppedAndTurned:
+      case WalkStart::StoppedAndRestarted:
+        human.FlipAllPart(how == WalkStart::StoppedAndTurned ? !right : right);
+        head.RunAnimWalk(true);
+        run(3);
+        head.RunAnimWalk(false);
+        run(moment);
+        human.FlipAllPart(right);
+        break;
+    }
+    run(moment);
+  }
+};
+
+TEST_P(HumanWalk, CoversItsDistanceInTenSecondsUnhurtHoweverTheWalkStarts) {
+  const auto& [character, how] = GetParam();
+  makeGround();
+  for (bool right : {true, false}) {
+    for (float moment : {0.1f, 0.5f, 0.9f}) {
+      SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << moment << " s after the start");
+      HumanController& human = standing(character.id, 0);
+      prepare(human, how, right, moment);
+      BaseBodyPartController& head = limb(human, "Head");
+      const float start = human.node().position().x;
+      head.RunAnimWalk(true);
+      run(10);
+      const float walked = (human.node().position().x - start) * (right ? 1 : -1);
+      EXPECT_GE(walked, character.minWalk);
+      EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
+      EXPECT_TRUE(whole(human));
+      human.node().destroy();
+      run(0.1f);
+    }
   }
 }
 
@@ -370,6 +432,17 @@ TEST_P(HumanBody, DeletedInTheMiddleOfWalkingFightingSittingOrBeingHeldCountsNoF
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, HumanBody, ::testing::ValuesIn(kCharacters), characterName);
+std::string walkName(const ::testing::TestParamInfo<HumanWalk::ParamType>& info) {
+  const char* how[] = {"Fresh", "FlippedTwice", "StoppedAndTurned", "StoppedAndRestarted"};
+  return engine::enumName(std::get<0>(info.param).id) + "_" + how[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, HumanWalk,
+                         ::testing::Combine(::testing::ValuesIn(kCharacters),
+                                            ::testing::Values(WalkStart::Fresh, WalkStart::FlippedTwice,
+                                                              WalkStart::StoppedAndTurned,
+                                                              WalkStart::StoppedAndRestarted)),
+                         walkName);
 INSTANTIATE_TEST_SUITE_P(Ordinary, OrdinaryHumanBody,
                          ::testing::ValuesIn(charactersWhere(&Character::ordinary)), characterName);
 INSTANTIATE_TEST_SUITE_P(Mortal, MortalHumanBody, ::testing::ValuesIn(charactersWhere(&Character::canDie)),

@@ -43,6 +43,20 @@ TEST_F(HudActions, TheDockedBarTakesTheGridsPlaceAndItsButtonsActOnTheItem) {
   EXPECT_TRUE(shows("barMaterial"));  // the docked bar stays after an action
 }
 
+TEST_F(HudActions, WhenItsItemIsGoneTheDockedBarGivesTheGridBack) {
+  // Blown up or burnt away, not deleted through the menu: the bar must not stay with buttons that act on
+  // nothing while a tap in the world drops nothing.
+  engine::Node& other = spawn(ObjectID::Steel, {2, 1});
+  select({plate, &other}, C::Material);
+  plate->destroy();
+  frames(2);
+  EXPECT_TRUE(ui().IsShowingMenuAction());  // one of the two is still there
+  other.destroy();
+  frames(2);
+  EXPECT_FALSE(ui().IsShowingMenuAction());
+  EXPECT_TRUE(ui().rectContainMenuItem->node().activeSelf());
+}
+
 TEST_F(HudActions, TheGravityPanelOpensAtTheItemsGravityAndItsSliderSetsIt) {
   click(actionButton(C::Material, A::ChangeGravity));
   EXPECT_TRUE(shows("panelChangeGravity"));

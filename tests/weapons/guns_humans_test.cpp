@@ -78,6 +78,49 @@ TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy
   }
 }
 
+TEST_F(ArmedHumans, AFastGunOnAutoAttackKeepsItsBarrelOnItsTargetAndDrawsBlood) {
+  // The minigun's kicks come close together and swing its long barrel down. Whatever its start, at
+  // either frame rate, the aim brings the barrel back up onto the enemy and never lets it hang behind
+  // its holder (a kick may swing it past for a moment, not for a quarter of a second), and every fight
+  // draws blood.
+  for (const float dt : {0.0111f, 0.0333f}) {
+    std::vector<uint64_t> missed, hanging;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+      scene.random().seed(seed * 7919);
+      gameplay().ClearEverything();
+      frames(2);
+      HumanController& holder = human(0, 0.5f);
+      HumanController& enemy = human(2.4f, 0.5f);
+      holder.ChangeTeam(TeamLivingType::Red);
+      enemy.ChangeTeam(TeamLivingType::Green);
+      BaseGunController& g = arm(holder, ObjectID::MiniGun);
+      run(0.5f);
+      holder.FlipAllPart(false);
+      run(0.3f);
+      holder.FlipAllPart(true);
+      run(0.3f);
+      const float health = enemy.Health();
+      holder.AutoAttack(true);
+      int behind = 0;
+      for (int i = 0; i < static_cast<int>(3 / dt + 0.5f); ++i) {
+        input.beginFrame();
+        scene.frame(dt);
+        if (holder.targetJointAim && g.node().transformDirection({1, 0}).x * holder.facingScale() < 0)
+          ++behind;
+      }
+      if (!(enemy.Health() < health)) missed.push_back(seed);
+      if (behind * dt > 0.25f) hanging.push_back(seed);
+      holder.AutoAttack(false);
+    }
+    const int fps = static_cast<int>(1 / dt + 0.5f);
+    EXPECT_TRUE(missed.empty()) << missed.size() << " of 60 fights at " << fps
+                                << " frames a second never hit, the first with seed " << missed.front();
+    EXPECT_TRUE(hanging.empty()) << "in " << hanging.size() << " of 60 fights at " << fps
+                                 << " frames a second the barrel hung behind, the first with seed "
+                                 << hanging.front();
+  }
+}
+
 TEST_F(ArmedHumans, TwoTeamsOfThreeWithRiflesAndKnivesFightUntilOneSideIsDead) {
   struct Fighter {
     float x;

@@ -296,6 +296,10 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   void controlHuman();
   // ui_gameplay_panels.cpp
   engine::Routine ieActionFollowTarget(engine::Ref<engine::Node> target);
+  /// The docked bar's watch on the selection: once every selected object is gone, the grid comes back.
+  void watchDockedSelection();
+  engine::Routine ieCloseWhenSelectionGone();
+  bool anySelectedLeft();
   void placeFollowingMenu(engine::Node& target);
   /// The anchored position of the floating menu for a point: within the clamp box, and with the shown
   /// circle's whole reach on the screen.

@@ -219,6 +219,7 @@ void UIGameplay::ShowMenuAction(C category) {
     if (g.objectSelected) MakeMenuActionFollow(*g.objectSelected);
   } else {
     rectContainMenuItem->node().setActive(false);
+    watchDockedSelection();
   }
   rectContainMenuAction->node().setActive(true);
   HidePanelSetTeam();

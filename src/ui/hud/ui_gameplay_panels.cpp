@@ -82,6 +82,29 @@ engine::Routine UIGameplay::ieActionFollowTarget(engine::Ref<engine::Node> targe
   }
 }
 
+// ---- the docked menu
+
+// An object can leave while its bar shows without the menu being asked: blown up, burnt away, taken by a
+// tool. The bar would stay with buttons that act on nothing, and while it shows a tap drops nothing, so
+// it closes as the floating menu does when its target goes, and the grid comes back.
+void UIGameplay::watchDockedSelection() {
+  StopMenuActionFollow();
+  corouActionFollow = scene().routines().start(this, ieCloseWhenSelectionGone());
+}
+
+bool UIGameplay::anySelectedLeft() {
+  const GameplayMgr& g = gameplay();
+  return g.objectSelected || std::any_of(g.multilObjectSelected.begin(), g.multilObjectSelected.end(),
+                                         [](const engine::Ref<engine::Node>& n) { return bool(n); });
+}
+
+engine::Routine UIGameplay::ieCloseWhenSelectionGone() {
+  while (anySelectedLeft()) co_await engine::NextFrame();
+  corouActionFollow = 0;
+  HideMenuAction();
+  ActiveMenuItem();
+}
+
 // ---- panels
 
 void UIGameplay::ShowPanelChangeRangeAttack() {
