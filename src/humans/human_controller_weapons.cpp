@@ -30,6 +30,9 @@ bool isLocked(ObjectServices* around, ObjectID id) {
   if (around->showToast) around->showToast(kLockedToast);
   return true;
 }
+/// How far along the barrel, in units, a weapon aimed behind it is pulled.
+constexpr float kMinAimReach = 0.15f;
+
 /// The point of the weapon's own axis nearest the aim, in the weapon's coordinates.
 Vec2 barrelFootOfAim(const Node& weapon, bool vertical, Vec2 posTarget) {
   // The pulled point is the foot of the aim on the barrel's line, so that the pull runs straight across
@@ -42,7 +45,9 @@ Vec2 barrelFootOfAim(const Node& weapon, bool vertical, Vec2 posTarget) {
   const Vec2 axis = weapon.transformDirection(local);
   const float unit = axis.length();
   if (unit <= 0) return {0, 0};
-  const float along = std::max(engine::dot(posTarget - weapon.position(), axis) / unit, 0.0f);
+  // Aimed behind the barrel, the foot would be the weapon's origin, which no pull can turn: a point a
+  // little way along the barrel is pulled instead, and the pull turns the barrel round the short way.
+  const float along = std::max(engine::dot(posTarget - weapon.position(), axis) / unit, kMinAimReach);
   return local * (along / unit);
 }
 }  // namespace

@@ -34,8 +34,10 @@ class Aim : public GunTest {
 TEST_F(Aim, TheWeaponTurnsToTheAimAndItsHolderStaysWhereItStood) {
   // Held upright, the syringe and the knife point their needle and blade, their own y axis.
   const ObjectID weapons[] = {ObjectID::Pistol, ObjectID::Ak47, ObjectID::SyringeAcid, ObjectID::Knife};
-  const std::pair<Vec2, const char*> aims[] = {
-      {{1.2f, 0}, "ahead"}, {{-1.2f, 0}, "behind"}, {{0.8f, -0.6f}, "down"}, {{0.4f, 1.2f}, "high"}};
+  const std::pair<Vec2, const char*> aims[] = {{{1.2f, 0}, "ahead"},           {{-1.2f, 0}, "behind"},
+                                               {{0.8f, -0.6f}, "down"},        {{0.4f, 1.2f}, "high"},
+                                               {{0.05f, 2.0f}, "straight up"}, {{0.8f, 1.6f}, "high ahead"},
+                                               {{0, 4}, "far above"},          {{2, 3}, "far up ahead"}};
   for (ObjectID id : weapons)
     for (bool right : {true, false})
       for (auto [aim, name] : aims) {

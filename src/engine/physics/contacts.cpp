@@ -8,8 +8,14 @@
 namespace engine {
 
 namespace {
+// Which collider of a pair is `a`, and so which hears of the contact first, goes by the objects' slots, not
+// by where they sit in memory: the same play gives the same order whatever else the program allocated.
+bool before(const Collider* a, const Collider* b) {
+  return a->slot() != b->slot() ? a->slot() < b->slot() : a->generation() < b->generation();
+}
+
 PairKey keyOf(Collider* a, Collider* b, bool trigger) {
-  if (std::less<Collider*>()(b, a)) std::swap(a, b);
+  if (before(b, a)) std::swap(a, b);
   return {a, b, trigger};
 }
 }  // namespace
@@ -98,8 +104,12 @@ void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
 void PhysicsWorld::collectBegunContacts() {
   points.clear();
   // The points of one pair sit together, whichever fixtures of its colliders touched.
-  std::sort(begun.begin(), begun.end(),
-            [](auto& x, auto& y) { return std::less<ContactPair*>()(x.first, y.first); });
+  std::stable_sort(begun.begin(), begun.end(), [](auto& x, auto& y) {
+    const ContactPair &p = *x.first, &q = *y.first;
+    if (p.a != q.a) return before(p.a, q.a);
+    if (p.b != q.b) return before(p.b, q.b);
+    return p.trigger < q.trigger;
+  });
   for (auto& [p, contact] : begun) {
     if (p->reported || p->touching == 0 || !contact->IsTouching()) continue;
     if (p->beginStep != stepCount) {

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/physics/forces.h"
@@ -225,6 +227,44 @@ TEST_F(PhysicsTest, ContactStepsMayDestroyAndCreateAnything) {
   EXPECT_NE(scene.find("debris"), nullptr);
   steps(50);  // the debris falls on and lands
   EXPECT_NEAR(scene.find("debris")->position().y, 0.5f, 0.05f);
+}
+
+/// Writes down, in one list for the whole test, the collider that heard each beginning contact.
+struct HeardFirst : Component {
+  TB_COMPONENT(HeardFirst, Component)
+ public:
+  std::vector<const Collider*>* heard = nullptr;
+  void OnCollisionEnter(const Collision&) override { heard->push_back(&node().require<Collider>()); }
+};
+
+TEST_F(PhysicsTest, WhichSideOfAContactHearsFirstDoesNotHangOnWhereTheColliderSitsInMemory) {
+  // Handlers of the two sides may act on each other (a bullet and the limb it hits), so the order they
+  // hear in must come from the play alone: the same play replays the same whatever else the program has
+  // allocated. Memory and slots are first mixed up by freeing every other one of many nodes.
+  std::vector<Ref<Node>> scratch;
+  for (int i = 0; i < 120; ++i) scratch.emplace_back(&box("scratch", {1000.0f + 3 * i, 1000}));
+  for (size_t i = 0; i < scratch.size(); i += 2) scratch[i]->destroy();
+  steps(1);
+  std::vector<const Collider*> heard;
+  std::vector<std::pair<const Collider*, const Collider*>> pairs;
+  for (int i = 0; i < 40; ++i) {
+    Node& low = box("low", {3.0f * i, 0});
+    Node& high = box("high", {3.0f * i, 0.9f});  // overlapping: they touch in the first step
+    for (Node* n : {&low, &high}) n->add<HeardFirst>().heard = &heard;
+    pairs.emplace_back(&low.require<Collider>(), &high.require<Collider>());
+  }
+  steps(1);
+  ASSERT_EQ(heard.size(), 2 * pairs.size());
+  auto bySlot = [](const Collider* x, const Collider* y) { return x->slot() < y->slot(); };
+  int reversedInMemory = 0;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    auto [x, y] = pairs[i];
+    const auto first = std::find_if(heard.begin(), heard.end(), [&](auto* c) { return c == x || c == y; });
+    ASSERT_NE(first, heard.end());
+    EXPECT_EQ(*first, std::max(x, y, bySlot)) << "pair " << i;
+    reversedInMemory += (std::less<const Collider*>()(x, y)) != bySlot(x, y);
+  }
+  EXPECT_GT(reversedInMemory, 0) << "the fixture must hold pairs whose memory order is not their slot order";
 }
 
 TEST_F(PhysicsTest, ExitFollowsEnterAcrossDisableLayerChangeAndDestruction) {
