@@ -101,8 +101,7 @@ void PumpkinHeadController::BreakObject() {
   if (GameMgr::instance && GameMgr::instance->audioMgr)
     GameMgr::instance->audioMgr->PlaySound(PyxenFramework::SoundID::WoodBreak, true);
   for (engine::Collider* c : node().getAll<engine::Collider>()) c->setEnabled(false);
-  auto* around = scene().service<ObjectServices>();
-  auto* mgr = around ? dynamic_cast<GameplayMgr*>(around->gameplay.get()) : nullptr;
+  auto* mgr = dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene()));
   if (trContainBreak) {
     trContainBreak->setActive(true);
     const float mass = mRigidbody2D ? mRigidbody2D->mass : 1;

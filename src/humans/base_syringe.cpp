@@ -158,11 +158,9 @@ void BaseSyringe::pullOut(const engine::Ref<engine::Node>& pierced) {
 void BaseSyringe::Active() {
   BaseObjectController::Active();
   if (!dictSliderJoints.empty()) return;
-  auto* around = scene().service<ObjectServices>();
-  IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
+  IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
   if (!gameplay) return;
-  engine::Node* target = gameplay->FindNearestLiveObject(node(), kThrowRange, nullptr, true, false);
-  if (!target) target = gameplay->FindNearestLiveObject(node(), kThrowRange, nullptr, false, false);
+  engine::Node* target = gameplay->FindNearestLivingFirst(node(), kThrowRange, nullptr);
   if (!target) return;
   gameplay->ForceDropObject();
   const Vec2 to = target->position() - node().position();
