@@ -36,4 +36,17 @@ void Hide(const engine::Ref<engine::Node>& highlight) {
   if (highlight && highlight->activeSelf()) highlight->setActive(false);
 }
 
+void ShowAll(const std::vector<engine::Ref<engine::Node>>& highlights, engine::Color colour) {
+  for (const auto& h : highlights) {
+    if (!h) continue;
+    h->setActive(true);
+    if (auto* r = h->get<engine::SpriteRenderer>()) r->color = colour;
+  }
+}
+
+void HideAll(const std::vector<engine::Ref<engine::Node>>& highlights) {
+  for (const auto& h : highlights)
+    if (h) h->setActive(false);
+}
+
 }  // namespace Bramwick::Highlight
