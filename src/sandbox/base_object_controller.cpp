@@ -135,8 +135,10 @@ void BaseObjectController::HumanDrop() {
   body().mass = initMass * std::abs(node().localScale().x);
 }
 
-Vec2 BaseObjectController::GetOffsetHumanHold() {
-  Node* grip = TransformExtension::FindTransformRecursive(node(), kHandHold);
+Vec2 BaseObjectController::GetOffsetHumanHold() { return GripOffset(kHandHold); }
+
+Vec2 BaseObjectController::GripOffset(const char* gripName) {
+  Node* grip = TransformExtension::FindTransformRecursive(node(), gripName);
   if (!grip) return {0, 0};
   Vec2 p = grip->localPosition();
   if (node().localScale().x <= 0) p.x = -p.x;
