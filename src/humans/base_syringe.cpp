@@ -165,7 +165,7 @@ void BaseSyringe::Active() {
   gameplay->ForceDropObject();
   const Vec2 to = target->position() - node().position();
   mRigidbody2D->setAngularVelocity(0);
-  node().setRotation(std::atan2(-to.x, to.y) * 180 / 3.14159265f);  // the needle (up) towards the target
+  node().setRotation(std::atan2(-to.x, to.y) * engine::kRadToDeg);  // the needle (up) towards the target
   mRigidbody2D->setVelocity(to.length() < kCoincide ? Vec2{} : to / to.length() * kThrowSpeed);
 }
 
