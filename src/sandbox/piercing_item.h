@@ -14,7 +14,7 @@ namespace Bramwick {
 class PiercingItem : public BaseObjectController {
   TB_COMPONENT(PiercingItem, BaseObjectController)
  public:
-  /// The newest slide joint, and whether anything has been pierced.
+  /// The newest slide joint, and whether it has pierced anything (the syringe: whether it holds anything).
   engine::Ref<engine::SliderJoint> sliderJoint2D;
   bool isPierce = false;
   /// Item-local units along its length: where a pierced object may slide, and beyond which it comes free.
