@@ -1,6 +1,9 @@
 #include "framework/ads/ads_mgr.h"
 
 #include "engine/core/fault.h"
+#include "framework/config/game_config.h"
+#include "framework/hub/game_mgr.h"
+#include "framework/views/popup_mgr.h"
 
 namespace PyxenFramework {
 
@@ -48,6 +51,12 @@ bool AdsMgr::CheckAdsLoaded(AdsNetwork network, AdsType type, AdditionAdsType pl
     case AdsType::OpenApp:
       return ads.IsOpenAppLoaded(placement);
   }
+  return false;
+}
+
+bool AdsMgr::RewardVideoReadyOrToast(AdsNetwork network, AdditionAdsType placement) const {
+  if (CheckAdsLoaded(network, AdsType::RewardVideo, placement)) return true;
+  GameMgr::Instance().popupMgr->ShowPopupText(GameConfig::TextNoVideo, CanvasType::CanvasPopupGeneral);
   return false;
 }
 

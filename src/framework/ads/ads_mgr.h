@@ -18,6 +18,9 @@ class AdsMgr {
   void ShowAds(AdsNetwork network, AdsType type, AdditionAdsType placement,
                BaseAds::Callback callbackReward = {}, BaseAds::Callback callbackInterClose = {});
   bool CheckAdsLoaded(AdsNetwork network, AdsType type, AdditionAdsType placement) const;
+  /// Whether the network has a rewarded video loaded for the placement; when it has none, the hub's general
+  /// popup canvas toasts GameConfig::TextNoVideo.
+  bool RewardVideoReadyOrToast(AdsNetwork network, AdditionAdsType placement) const;
   void RequestAds(AdsNetwork network, AdsType type, AdditionAdsType placement);
   void HideBanner(AdsNetwork network, AdditionAdsType placement);
   void ReloadBanner(AdsNetwork, AdditionAdsType) {}

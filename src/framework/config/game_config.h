@@ -32,6 +32,8 @@ struct GameConfig {
   static constexpr float MIN_ZOOM_MOD_EDITOR = 0.1f, MAX_ZOOM_MOD_EDITOR = 1, DEFAULT_ZOOM_MOD_EDITOR = 0.35f;
   static constexpr float MIN_SCALE_TEXTURE_MOD = 0.15f, MAX_SCALE_TEXTURE_MOD = 1.85f;
   static constexpr const char* ModExtension = "ragdollmob";
+  /// The toast when a rewarded video is asked for and none is loaded.
+  static constexpr const char* TextNoVideo = "Video not available!";
 
   static constexpr engine::Color ColorHighlightYellow{1, 1, 0, 50.0f / 255.0f};
   static constexpr engine::Color ColorHighlightBlue{0, 104.0f / 255.0f, 1, 90.0f / 255.0f};

@@ -10,7 +10,6 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/services/remote_config_mgr.h"
 #include "framework/views/find_descendant.h"
-#include "framework/views/popup_mgr.h"
 
 namespace PyxenFramework {
 
@@ -64,10 +63,7 @@ void PopupUnlockItem::SetCallbackRewardDone(UnlockItemMode unlockItemMode, std::
 
 void PopupUnlockItem::OnClickWatch() {
   GameMgr& hub = GameMgr::Instance();
-  if (!hub.adsMgr->CheckAdsLoaded(kNetwork, AdsType::RewardVideo, kPlacement)) {
-    hub.popupMgr->ShowPopupText(kNoVideo, CanvasType::CanvasPopupGeneral);
-    return;
-  }
+  if (!hub.adsMgr->RewardVideoReadyOrToast(kNetwork, kPlacement)) return;
   SimplePool::Despawn(&node());
   hub.adsMgr->ShowAds(kNetwork, AdsType::RewardVideo, kPlacement, callBackRewardDone);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/visuals/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/config/enums.h"
+#include "framework/config/game_config.h"
 #include "framework/views/base_ui.h"
 
 namespace PyxenFramework {
@@ -17,7 +18,7 @@ class PopupUnlockItem : public BaseUI {
   static constexpr const char* kContentText = "txt_content";
   static constexpr const char* kWatchButton = "bt_watch";
   static constexpr const char* kCloseButton = "bt_close";
-  static constexpr const char* kNoVideo = "Video not available!";
+  static constexpr const char* kNoVideo = GameConfig::TextNoVideo;
 
   /// Records itself with the hub's screens, then runs the creation hooks.
   void OnCreate() override;

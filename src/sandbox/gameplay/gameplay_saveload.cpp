@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::string_view kToastSaveFailed = "Save failed!";
 constexpr std::string_view kToastMapDamaged = "Map file damaged!";
-constexpr std::string_view kToastLimitHuman = "Limit Human";
 constexpr std::string_view kTypeItem = "ObjectID";
 constexpr std::string_view kTypeAuxiliary = "PrefabName";
 /// The templates that draw a connection tool: their records load whichever type they were saved under.
@@ -181,7 +180,7 @@ engine::Node* GameplayMgr::SpawnItemAtPos(const ModelObjectData& dataObject) {
   const bool living = GameConfig::IsLiving(*id);
   const std::optional<int> layer = living ? firstFreeHumanLayer() : std::nullopt;
   if (living && !layer) {
-    showToast(kToastLimitHuman);
+    showToast(kLimitHuman);
     return nullptr;
   }
 

@@ -26,8 +26,6 @@ using PyxenFramework::GameMgr;
 
 namespace {
 
-constexpr const char* kVideoNotAvailable = "Video not available!";
-
 /// Distance in the plane between two nodes' world positions.
 float planeDistance(const engine::Node& a, const engine::Node& b) {
   const engine::Vec2 d = b.position() - a.position();
@@ -166,7 +164,7 @@ bool GameplayMgr::offerUnlock(ObjectID id) {
       if (GameMgr* h = GameMgr::instance.get(); h && h->gameDataMgr) h->gameDataMgr->UnlockItem(id);
     });
   } else {
-    showToast(kVideoNotAvailable);
+    showToast(GameConfig::TextNoVideo);
   }
   if (hud) {
     hud->HideMenuAction();

@@ -14,7 +14,6 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/time_mgr.h"
 #include "framework/utils/extensions.h"
-#include "framework/views/popup_mgr.h"
 
 namespace Bramwick {
 
@@ -101,10 +100,7 @@ void LockItemController::OnPointerUp(const engine::PointerEvent&) {
 
 void LockItemController::requestVideo() {
   GameMgr& hub = GameMgr::Instance();
-  if (!hub.adsMgr->CheckAdsLoaded(kNetwork, AdsType::RewardVideo, kPlacement)) {
-    hub.popupMgr->ShowPopupText(kNoVideo, CanvasType::CanvasPopupGeneral);
-    return;
-  }
+  if (!hub.adsMgr->RewardVideoReadyOrToast(kNetwork, kPlacement)) return;
   const ObjectID id = idTarget;
   hub.adsMgr->ShowAds(kNetwork, AdsType::RewardVideo, kPlacement,
                       [id] { GameMgr::Instance().gameDataMgr->UnlockItem(id); });

@@ -7,6 +7,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/component.h"
+#include "framework/config/game_config.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 
 namespace Bramwick {
@@ -17,7 +18,7 @@ class LockItemController : public engine::Component, public ILockMarker {
   TB_COMPONENT(LockItemController, engine::Component)
  public:
   static constexpr const char* kCountdownText = "txt_countdown";
-  static constexpr const char* kNoVideo = "Video not available!";
+  static constexpr const char* kNoVideo = PyxenFramework::GameConfig::TextNoVideo;
   static constexpr int kTextOrder = 102;  // in the Effect layer
   /// A tap is a press and a release within this many seconds of game time.
   static constexpr float kMaxTapSeconds = 0.45f;

@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/config/enums.h"
+#include "framework/config/game_config.h"
 #include "framework/views/base_ui.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 
@@ -80,7 +81,7 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr engine::Color kSlowMotionIcon{1, 0.92156863f, 0.015686275f, 1};
   static constexpr float kRangeMin = 3, kRangeMax = 8;
   static constexpr float kQuickHoldRadius = 1, kAutoAimRange = 6;
-  static constexpr const char* kNoVideo = "Video not available!";
+  static constexpr const char* kNoVideo = PyxenFramework::GameConfig::TextNoVideo;
 
   // ---- widgets, in the order the creation finds them
   engine::Ref<engine::Node> goContainTabItem;

@@ -423,10 +423,7 @@ void UIGameplay::OnClickNewItemLock(ObjectID id) {
   GameMgr& hub = GameMgr::Instance();
   if (lastGoActiveNewItem) lastGoActiveNewItem->setActive(false);
   if (hud::descendantShown(strip, kLock)) {
-    if (!hub.adsMgr->CheckAdsLoaded(AdsNetwork::Applovin, AdsType::RewardVideo, AdditionAdsType::General)) {
-      hub.popupMgr->ShowPopupText(kNoVideo, CanvasType::CanvasPopupGeneral);
-      return;
-    }
+    if (!hub.adsMgr->RewardVideoReadyOrToast(AdsNetwork::Applovin, AdditionAdsType::General)) return;
     engine::Ref<UIGameplay> self(this);
     hub.adsMgr->ShowAds(AdsNetwork::Applovin, AdsType::RewardVideo, AdditionAdsType::General,
                         [self, id, &hub] {
