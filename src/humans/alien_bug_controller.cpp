@@ -27,7 +27,6 @@ constexpr float kWoundAlphaBase = 50, kWoundAlphaSpan = 180;
 constexpr float kGreenR = 179 / 255.0f;
 constexpr float kCoincide = 0.00001f;
 constexpr int kInfectionIds = 1000000;
-constexpr const char* kDeadLayer = "TriggerGround";
 
 void addTree(engine::Node& n, std::vector<engine::Ref<engine::Node>>& out) {
   out.push_back(&n);
@@ -229,7 +228,8 @@ void AlienBugController::attachGreenBlood(Vec2 point) {
 
 void AlienBugController::Dead() {
   if (isDied) return;
-  if (auto layer = scene().layers().find(kDeadLayer)) TransformExtension::ChangeLayerChilds(node(), *layer);
+  if (auto layer = scene().layers().find(PyxenFramework::LayermaskConfig::Layer_TriggerGround))
+    TransformExtension::ChangeLayerChilds(node(), *layer);
   isDied = true;
   StopMove();
   tweenAutoAttack.kill();

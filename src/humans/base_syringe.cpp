@@ -7,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/config/layermask_config.h"
 #include "humans/body_effects.h"
 #include "sandbox/object_services.h"
 
@@ -15,7 +16,6 @@ namespace Bramwick {
 using engine::Vec2;
 
 namespace {
-constexpr const char* kNeedleTag = "Blade";
 constexpr float kCoincide = 0.00001f;
 constexpr const char* kInjectSound = "Sounds/syringeInject";
 }  // namespace
@@ -63,7 +63,7 @@ void BaseSyringe::inject(engine::Node& target, Vec2 point) {
 }
 
 void BaseSyringe::OnCollisionEnter(const engine::Collision& collision) {
-  if (!collision.ownCollider || collision.ownCollider->node().tag() != kNeedleTag ||
+  if (!collision.ownCollider || collision.ownCollider->node().tag() != PyxenFramework::TagConfig::Blade ||
       collision.contacts.empty())
     return;
   engine::Node& other = collision.node();

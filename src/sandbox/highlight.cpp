@@ -5,13 +5,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/config/game_config.h"
+#include "framework/config/layermask_config.h"
 #include "framework/utils/ultils_funtion.h"
 
 namespace Bramwick::Highlight {
-
-namespace {
-constexpr const char* kSortingLayer = "Effect";
-}  // namespace
 
 engine::Node& Make(engine::Scene& scene, engine::Node& parent, const engine::Sprite& sprite, float scale,
                    float pixelsPerUnit, int sortingOrder) {
@@ -21,7 +18,7 @@ engine::Node& Make(engine::Scene& scene, engine::Node& parent, const engine::Spr
   r.sprite =
       PyxenFramework::UltilsFuntion::CreateSpriteOverlay(sprite, engine::Color::white(), pixelsPerUnit);
   r.color = PyxenFramework::GameConfig::ColorHighlightYellow;
-  r.sortingLayer = engine::SortingLayer::named(kSortingLayer);
+  r.sortingLayer = engine::SortingLayer::named(PyxenFramework::SortingLayerConfig::Layer_Effect);
   r.sortingOrder = sortingOrder;
   return highlight;
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/motion/routine.h"
+#include "framework/config/layermask_config.h"
 #include "sandbox/piercing_item.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class PiercingBlade : public PiercingItem {
   TB_COMPONENT(PiercingBlade, PiercingItem)
  public:
   /// The tag of a blade's cutting edge; contacts of its other colliders do not pierce.
-  static constexpr const char* kBladeTag = "Blade";
+  static constexpr const char* kBladeTag = PyxenFramework::TagConfig::Blade;
   /// Seconds before a new pierce is first tested for coming free.
   static constexpr float kFirstCheckDelay = 0.03f;
   /// Game seconds for which an object that has slid off the tip is not pierced again: a blade pulled

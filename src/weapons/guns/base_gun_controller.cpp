@@ -25,7 +25,6 @@ using PyxenFramework::TransformExtension;
 namespace {
 constexpr const char* kMuzzlePoint = "pointSpawnBullet";
 constexpr const char* kShellsPoint = "pointSpawnShells";
-constexpr const char* kMuzzleParticle = "MuzzleParticle";
 // A casing leaves up and back off the port, spinning.
 constexpr float kCasingBackMin = 0.2f, kCasingBackMax = 0.6f, kCasingSpeed = 1.5f, kCasingSpin = 500;
 }  // namespace

@@ -16,6 +16,8 @@ class BaseGunController : public BaseObjectController {
   TB_COMPONENT(BaseGunController, BaseObjectController)
  public:
   static constexpr double kNeverFired = -2147483648.0;
+  /// The child whose particles flash at the muzzle.
+  static constexpr const char* kMuzzleParticle = "MuzzleParticle";
 
   engine::Ref<engine::Node> trPointSpawnBullet;
   engine::Ref<engine::Node> trPointSpawnShells;

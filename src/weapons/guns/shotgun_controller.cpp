@@ -23,7 +23,6 @@ using PyxenFramework::PrefabName;
 
 namespace {
 constexpr float kModPixelsPerUnit = 100;
-constexpr const char* kMuzzleParticle = "MuzzleParticle";
 }  // namespace
 
 void ShotgunController::OnCreate() {

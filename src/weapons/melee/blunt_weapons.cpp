@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
@@ -22,12 +23,11 @@ using PyxenFramework::ParasReader;
 using PyxenFramework::TransformExtension;
 
 namespace {
-constexpr const char* kEdgeTag = "Blade";
 constexpr Vec2 kStickAnchor{0.05f, 0.09f};
 constexpr const char* kThrowSound = "Sounds/axeThrow";
 
 bool byEdge(const engine::Collision& collision) {
-  return collision.ownCollider && collision.ownCollider->node().tag() == kEdgeTag;
+  return collision.ownCollider && collision.ownCollider->node().tag() == PyxenFramework::TagConfig::Blade;
 }
 
 /// The catalogue number, or the fallback when the text does not read as one.

@@ -10,6 +10,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
+#include "framework/config/layermask_config.h"
 #include "sandbox/object_interfaces.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ namespace Bramwick {
 class SawCutter {
  public:
   /// The tag of a cutting collider while the saw runs (and "Untagged" while it is off).
-  static constexpr const char* kSawTag = "Saw";
-  static constexpr const char* kOffTag = "Untagged";
+  static constexpr const char* kSawTag = PyxenFramework::TagConfig::Saw;
+  static constexpr const char* kOffTag = PyxenFramework::TagConfig::Untagged;
   /// The share of the damage each tick deals.
   static constexpr float kTickShare = 0.1f;
 
