@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -122,6 +124,17 @@ struct Rect {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
 };
+
+/// The smallest rectangle around the points; there must be at least one.
+inline Rect boundsOf(std::span<const Vec2> points) {
+  Vec2 lo = points.front(), hi = points.front();
+  for (Vec2 p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::fromMinMax(lo, hi);
+}
+inline Rect boundsOf(std::initializer_list<Vec2> points) { return boundsOf({points.begin(), points.size()}); }
 
 /// A 2D affine transform: p' = linear * p + translation, with the linear part as columns ex and ey.
 struct Affine {

@@ -48,14 +48,8 @@ Vec2 Camera::screenToWorldPoint(Vec2 screen, Vec2 size) const {
 Rect Camera::visibleWorld(Vec2 size) const {
   Rect px = pixelRect(size);
   Affine toWorld = worldToScreen(size).inverse();
-  Vec2 c[4] = {toWorld.apply(px.min()), toWorld.apply(px.max()), toWorld.apply({px.x + px.width, px.y}),
-               toWorld.apply({px.x, px.y + px.height})};
-  Vec2 lo = c[0], hi = c[0];
-  for (Vec2 p : c) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::fromMinMax(lo, hi);
+  return boundsOf({toWorld.apply(px.min()), toWorld.apply(px.max()), toWorld.apply({px.x + px.width, px.y}),
+                   toWorld.apply({px.x, px.y + px.height})});
 }
 
 Vec2 Camera::drawSize() const {

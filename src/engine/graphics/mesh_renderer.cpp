@@ -6,12 +6,7 @@ namespace engine {
 
 std::optional<Rect> MeshRenderer::worldBounds(const Affine& m) const {
   if (vertices.empty() || triangles.size() < 3) return std::nullopt;
-  Vec2 lo = vertices[0], hi = vertices[0];
-  for (Vec2 p : vertices) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return boundsThrough(m, Rect::fromMinMax(lo, hi));
+  return boundsThrough(m, boundsOf(vertices));
 }
 
 void MeshRenderer::draw(Renderer& r, const Affine& worldToPicture, const Affine& m) {

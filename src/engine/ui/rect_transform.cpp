@@ -107,15 +107,7 @@ std::array<Vec2, 4> RectTransform::worldCorners() const {
           m.apply({r.x + r.width, r.y})};
 }
 
-Rect RectTransform::screenRect() const {
-  auto c = worldCorners();
-  Vec2 lo = c[0], hi = c[0];
-  for (Vec2 p : c) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::fromMinMax(lo, hi);
-}
+Rect RectTransform::screenRect() const { return boundsOf(worldCorners()); }
 
 Vec2 RectTransform::screenToLocal(Vec2 screen) const { return node().inverseTransformPoint(screen); }
 bool RectTransform::containsScreenPoint(Vec2 screen) const {

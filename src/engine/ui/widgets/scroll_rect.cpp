@@ -33,15 +33,6 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 float& axisRef(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float axisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-Rect boundsOf(const std::array<Vec2, 4>& pts) {
-  Vec2 lo = pts[0], hi = pts[0];
-  for (Vec2 p : pts) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::fromMinMax(lo, hi);
-}
-
 }  // namespace
 
 void ScrollRect::OnCreate() { ensureRectTransform(node()); }
