@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::string_view kToastSaveFailed = "Save failed!";
 constexpr std::string_view kToastMapDamaged = "Map file damaged!";
+constexpr std::string_view kToastLimitHuman = GameplayMgr::kLimitHuman;
 constexpr std::string_view kTypeItem = "ObjectID";
 constexpr std::string_view kTypeAuxiliary = "PrefabName";
 /// The templates that draw a connection tool: their records load whichever type they were saved under.
@@ -180,7 +181,7 @@ engine::Node* GameplayMgr::SpawnItemAtPos(const ModelObjectData& dataObject) {
   const bool living = GameConfig::IsLiving(*id);
   const std::optional<int> layer = living ? firstFreeHumanLayer() : std::nullopt;
   if (living && !layer) {
-    showToast(kLimitHuman);
+    showToast(kToastLimitHuman);
     return nullptr;
   }
 
