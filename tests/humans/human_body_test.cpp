@@ -2,6 +2,7 @@
 // whole when resized, flipped and dragged, and fall when they die. One table over the characters.
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "characters/zombie_man_controller.h"
@@ -31,18 +32,19 @@ const Character kCharacters[] = {
 
 class CharacterTest : public HumanTest {
  protected:
-  /// A human of the character dropped from half a unit above the ground at x, one step into its fall.
-  HumanController& dropped(ObjectID character, float x) {
-    HumanController& human = spawn(character, {x, kStandingHeadHeight + 0.5f});
+  /// A human of the character dropped from `height` (half a unit) above the ground at x, one step into
+  /// its fall.
+  HumanController& dropped(ObjectID character, float x, float height = 0.5f) {
+    HumanController& human = spawn(character, {x, kStandingHeadHeight + height});
     // The zombie sets off hunting once it lands; here it is watched standing and walking as it is told.
     run(kStep);
     if (auto* zombie = human.node().get<Bramwick::ZombieManController>())
       zombie->tweenCheckTriggerGround.kill();
     return human;
   }
-  /// A human of the character dropped from half a unit onto the ground at x, left to stand up.
-  HumanController& standing(ObjectID character, float x) {
-    HumanController& human = dropped(character, x);
+  /// A human of the character dropped from `height` (half a unit) onto the ground at x, left to stand up.
+  HumanController& standing(ObjectID character, float x, float height = 0.5f) {
+    HumanController& human = dropped(character, x, height);
     run(2 - kStep);
     return human;
   }
@@ -152,7 +154,8 @@ TEST_P(HumanBody, StoppedAndTurnedRoundItSetsOffAtOnce) {
 }
 
 /// However a walk begins: on a body fresh from landing, turned away and back, after walking the other way
-/// and turning round, or after a stop; each at three moments of the sway that the start leaves.
+/// and turning round, or after a stop; each at three moments of the sway that the start leaves, and on a
+/// body that landed from three heights.
 enum class WalkStart { Fresh, FlippedTwice, StoppedAndTurned, StoppedAndRestarted };
 
 class HumanWalk : public CharacterTest,
@@ -184,13 +187,19 @@ class HumanWalk : public CharacterTest,
   }
 };
 
+/// (drop height, moment after the start): every moment from every height.
+constexpr std::pair<float, float> kWalkStarts[] = {{0.1f, 0.1f},  {0.1f, 0.5f},  {0.1f, 0.9f},
+                                                   {0.25f, 0.1f}, {0.25f, 0.5f}, {0.25f, 0.9f},
+                                                   {0.5f, 0.1f},  {0.5f, 0.5f},  {0.5f, 0.9f}};
+
 TEST_P(HumanWalk, CoversItsDistanceInTenSecondsUnhurtHoweverTheWalkStarts) {
   const auto& [character, how] = GetParam();
   makeGround();
   for (bool right : {true, false}) {
-    for (float moment : {0.1f, 0.5f, 0.9f}) {
-      SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << moment << " s after the start");
-      HumanController& human = standing(character.id, 0);
+    for (auto [drop, moment] : kWalkStarts) {
+      SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << "dropped from " << drop << ", "
+                                      << moment << " s after the start");
+      HumanController& human = standing(character.id, 0, drop);
       prepare(human, how, right, moment);
       BaseBodyPartController& head = limb(human, "Head");
       const float start = human.node().position().x;
