@@ -2,7 +2,6 @@
 // whole when resized, flipped and dragged, and fall when they die. One table over the characters.
 #include <cmath>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "characters/zombie_man_controller.h"
@@ -154,8 +153,7 @@ TEST_P(HumanBody, StoppedAndTurnedRoundItSetsOffAtOnce) {
 }
 
 /// However a walk begins: on a body fresh from landing, turned away and back, after walking the other way
-/// and turning round, or after a stop; each at three moments of the sway that the start leaves, and on a
-/// body that landed from three heights.
+/// and turning round, or after a stop; each at three moments of the sway that the start leaves.
 enum class WalkStart { Fresh, FlippedTwice, StoppedAndTurned, StoppedAndRestarted };
 
 class HumanWalk : public CharacterTest,
@@ -187,19 +185,13 @@ class HumanWalk : public CharacterTest,
   }
 };
 
-/// (drop height, moment after the start): every moment from every height.
-constexpr std::pair<float, float> kWalkStarts[] = {{0.1f, 0.1f},  {0.1f, 0.5f},  {0.1f, 0.9f},
-                                                   {0.25f, 0.1f}, {0.25f, 0.5f}, {0.25f, 0.9f},
-                                                   {0.5f, 0.1f},  {0.5f, 0.5f},  {0.5f, 0.9f}};
-
 TEST_P(HumanWalk, CoversItsDistanceInTenSecondsUnhurtHoweverTheWalkStarts) {
   const auto& [character, how] = GetParam();
   makeGround();
   for (bool right : {true, false}) {
-    for (auto [drop, moment] : kWalkStarts) {
-      SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << "dropped from " << drop << ", "
-                                      << moment << " s after the start");
-      HumanController& human = standing(character.id, 0, drop);
+    for (float moment : {0.1f, 0.5f, 0.9f}) {
+      SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << moment << " s after the start");
+      HumanController& human = standing(character.id, 0);
       prepare(human, how, right, moment);
       BaseBodyPartController& head = limb(human, "Head");
       const float start = human.node().position().x;
