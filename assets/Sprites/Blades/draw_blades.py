@@ -173,6 +173,16 @@ def saber_blade(name, core, glow):
     save(name, p)
 
 
+def saber_icon(name, hilt, blade):
+    """The cell's picture of an energy blade: its hilt with the blade out, as it is held, so that the
+    grid shows a blade and not a bare grip."""
+    h, b = DRAWN[hilt], DRAWN[blade]
+    p = Pic(max(h.w, b.w), b.h + h.h)
+    p.blit(b, 0, 0)
+    p.blit(h, 0, b.h)
+    save(name, p)
+
+
 def trident():
     """An ice trident: a long shaft, a crossbar and three frozen barbed prongs, the middle one longest."""
     p = Pic(17, 110)
@@ -211,6 +221,8 @@ if __name__ == "__main__":
     saber_hilt("LightSaberRed", "blood")
     saber_blade("LightBladeBlue", "glass-light", "blue")
     saber_blade("LightBladeRed", "tomato", "red")
+    saber_icon("LightSaberBlueIcon", "LightSaberBlue", "LightBladeBlue")
+    saber_icon("LightSaberRedIcon", "LightSaberRed", "LightBladeRed")
     trident()
     crossbow_arrow()
     if "--png" in sys.argv:
