@@ -440,6 +440,9 @@ void UIGameplay::OnClickNewItemLock(ObjectID id) {
   lastGoActiveNewItem->setActive(true);
   const CellKey key{id, ""};
   const CategoryItemType category = catalogue().GetCategoryWeapon(id);
+  // A tap on the map drops nothing while an object's menu shows: choosing from the strip puts that menu
+  // away for the item's grid, as a tab does, so that the next tap drops what was chosen.
+  if (isShowingAllMenu && rectContainMenuAction->node().activeSelf()) OnClickTab(category, true);
   if (lastWeaponSelected == key) {
     gameplay().ClickItem(category, id);
     hud::setDirect(*cellOf(key), hud::kActive, true);
