@@ -124,7 +124,7 @@ def petrol_bomb():
     for y in range(15, 28):
         p.paint(9, y, "fire-shade")
     # the rag: a knot of cloth in the neck, one end flaring up and the other hanging down its side
-    rag = box(3, 0, 6, 6) | box(0, 3, 3, 11) | {(9, 0), (10, 0), (11, 0), (9, 1), (10, 1)}
+    rag = box(3, 0, 6, 6) | box(0, 3, 3, 9) | {(9, 0), (10, 0), (9, 1)}
     p.shape(rag, "red")                                     # a red cloth, plain against the glass
     for (x, y) in ((5, 2), (6, 3), (1, 8)):
         p.paint(x, y, "shadow")                             # soot and folds
