@@ -104,6 +104,14 @@ TEST_F(Hud, ChoosingAToolPutsItsMenuAwaySoTheMapIsFreeToUseIt) {
   click("bt_tool");  // the tab opens it again, the rope still chosen
   EXPECT_TRUE(shows("menuTool"));
   EXPECT_TRUE(marked(widget("Rope")));
+  click("Rope");
+  EXPECT_TRUE(marked(widget("bt_tool"))) << "the tab tells that a tool is chosen";
+
+  click("tabMaterial");
+  click("Steel");
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+  EXPECT_FALSE(marked(widget("bt_tool"))) << "once the grid chooses, no tool is chosen";
+  EXPECT_FALSE(marked(widget("Rope")));
 }
 
 TEST_F(Hud, PullingAnItemOutOfTheMaterialGridLeavesTheGridWhereItWas) {

@@ -218,6 +218,11 @@ void UIGameplay::chooseCell(const CellKey& key, CategoryItemType category,
                             const std::shared_ptr<DataMobFile>& mob) {
   if (engine::Node* last = cellOf(lastWeaponSelected)) hud::setDirect(*last, hud::kActive, false);
   hud::setDirect(*cellOf(key), hud::kActive, true);
+  // A right-hand tab whose menu is put away stays marked while its power or tool is chosen; a choice
+  // from the grid ends that.
+  if (!isRightHand(category))
+    for (auto& [c, tab] : dictTabMenuRight)
+      if (!dictMenuGroupItems.at(c).menu->activeSelf()) hud::setDirect(*tab, hud::kActive, false);
   if (mob) {
     gameplay().ClickItem(category, key.first, mob);
   } else {
