@@ -6,7 +6,9 @@
 #include <tuple>
 
 #include "engine/ui/visuals/ui_image.h"
+#include "engine/ui/visuals/ui_text.h"
 #include "framework/views/base_ui.h"
+#include "framework/views/popup_mgr.h"
 #include "hud_fixture.h"
 #include "humans/base_body_part_controller.h"
 
@@ -141,6 +143,30 @@ TEST_P(HudLayout, TheMiniMenuOfAHeldItemIsOneSolidBarAsTallAsItsButtonsBesideThe
     ui().HideMenuMiniAction();
     frames(1);
   }
+}
+
+TEST_P(HudLayout, AToastSitsBetweenTheBottomBarsAndItsLongestLineFitsIt) {
+  openHud();
+  hub().popupMgr->ShowPopupText("Unlock the item before picking it up", CanvasType::CanvasPopupGeneral);
+  run(0.3f);
+  engine::UiQuery query(uiSystem());
+  engine::Node* card = query.find("card");
+  ASSERT_TRUE(card && query.isShowing(*card));
+  const auto cardRect = query.screenRect(*card);
+  for (const char* bar : {"bottomLeft", "newItems"}) {
+    const auto barRect = query.screenRect(widget(bar));
+    ASSERT_TRUE(cardRect && barRect);
+    EXPECT_FALSE(cardRect->overlaps(*barRect)) << "the toast covers " << bar;
+  }
+  engine::Node& content = findDescendant(*card, "txt_content");
+  auto& text = content.require<engine::UiText>();
+  const auto box = query.screenRect(content);
+  ASSERT_TRUE(box);
+  const float scale = box->width / content.require<engine::RectTransform>().size().x;
+  const auto lines = text.breakLines(static_cast<int>(text.fittedFontSize() * scale), box->width);
+  EXPECT_LE(lines.widest(), box->width);
+  EXPECT_LE(lines.lineAdvance * static_cast<float>(lines.lines.size()), box->height + 1)
+      << lines.lines.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
