@@ -25,8 +25,8 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_EQ(findDescendant(*ui().dictMenuGroupItems.at(CategoryItemType::Material).menu, "txt_group")
                 .require<engine::UiText>()
                 .text,
-            "Materials")
-      << "the grid's heading is written for the player";
+            "Material")
+      << "the grid's heading names its category";
   EXPECT_TRUE(marked(widget("tabMaterial")));
   EXPECT_FALSE(marked(widget("tabLive")));
   EXPECT_FALSE(ui().dictMenuGroupItems.at(CategoryItemType::Living).menu->activeSelf());

@@ -111,50 +111,22 @@ int GameConfig::PriorityMenuActionCategory(C category) {
 
 const std::string& GameConfig::DescriptionTutorials(TutorialType type) {
   static const std::map<TutorialType, std::string> texts = {
-      {TutorialType::DropItem, "Choose an item, then tap the map to drop it"},
-      {TutorialType::HoldAndUseMiniBar, "Hold an item and use the small bar beside it"},
-      {TutorialType::ShowMenuAction, "Double tap a character or item to see what it can do"},
-      {TutorialType::HumanHoldWeapon, "Double tap a character or item and tap Activate"},
-      {TutorialType::MultilSelect, "Hold for half a second, then drag to select several objects"},
-      {TutorialType::HumanAutoAttack, "Double tap a character and tap Auto attack"},
-      {TutorialType::UseConnectTool, "Choose a tool, then drag from one item to another to join them"},
-      {TutorialType::ResizeObject, "Double tap a character or item and tap Resize"},
-      {TutorialType::UsePower, "Choose a power and tap the map to use it"},
-      {TutorialType::ActiveSyringe, "Bring a syringe near a character and activate it to fly at them"},
-      {TutorialType::WearClothes, "Drag clothes onto a character to dress them"},
-      {TutorialType::UseYonduArrow, "A character can hold it and activate it to attack others"},
+      {TutorialType::DropItem, "Select item and tap to drop object"},
+      {TutorialType::HoldAndUseMiniBar, "Hold the item and use mini action"},
+      {TutorialType::ShowMenuAction, "Double tap to character/item show menu action"},
+      {TutorialType::HumanHoldWeapon, "Double tap to character/item and click active"},
+      {TutorialType::MultilSelect, "Hold in 0.5s and drag to select multil object"},
+      {TutorialType::HumanAutoAttack, "Double tap to character and click Auto attack"},
+      {TutorialType::UseConnectTool, "Create links by selecting wire and pointing at items"},
+      {TutorialType::ResizeObject, "Double tap to character/item and click resize"},
+      {TutorialType::UsePower, "Choose power and click on map to use"},
+      {TutorialType::ActiveSyringe, "Move syringe nearby tomato man and active to fly target"},
+      {TutorialType::WearClothes, "Move clothes trigger human to wear it"},
+      {TutorialType::UseYonduArrow, "Human can hold and active it to attack other living."},
   };
   auto it = texts.find(type);
   if (it == texts.end()) engine::fault("no tutorial text for {}", engine::enumName(type));
   return it->second;
-}
-
-const char* GameConfig::CategoryTitle(C category) {
-  switch (category) {
-    case C::Living:
-      return "Characters";
-    case C::Stabbing:
-      return "Melee weapons";
-    case C::FireArm:
-      return "Firearms";
-    case C::Explosive:
-      return "Explosives";
-    case C::Material:
-      return "Materials";
-    case C::Power:
-      return "Powers";
-    case C::Tool:
-      return "Tools";
-    case C::Chemical:
-      return "Chemicals";
-    case C::Vehicle:
-      return "Vehicles";
-    case C::Clothes:
-      return "Clothes";
-    case C::Mechanics:
-      return "Machines";
-  }
-  engine::fault("no title for category {}", static_cast<int>(category));
 }
 
 }  // namespace PyxenFramework

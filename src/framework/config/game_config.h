@@ -67,8 +67,6 @@ struct GameConfig {
   /// Rank of a category when several objects are selected: the highest rank's menu shows. -1 for Power, Tool.
   static int PriorityMenuActionCategory(CategoryItemType category);
   static const std::string& DescriptionTutorials(TutorialType type);
-  /// The heading a player reads over a category's grid of items.
-  static const char* CategoryTitle(CategoryItemType category);
 };
 
 }  // namespace PyxenFramework

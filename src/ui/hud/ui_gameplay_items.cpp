@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "framework/ads/ads_mgr.h"
 #include "framework/catalogue/game_data_mgr.h"
-#include "framework/config/game_config.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/popups/popup_unlock_item.h"
@@ -96,7 +95,7 @@ void UIGameplay::buildGroupMenus() {
     engine::Node& menu = right ? hud::instantiate(*menuToolPrefab, rectContainMenuRight->node())
                                : hud::instantiate(*menuItemPrefab, rectContainMenuItem->node());
     menu.setName(fmt::format("menu{}", engine::enumName(c)));
-    findDescendant(menu, "txt_group").require<engine::UiText>().setText(GameConfig::CategoryTitle(c));
+    findDescendant(menu, "txt_group").require<engine::UiText>().setText(engine::enumName(c));
     if (!right) hud::rectOf(menu).stretch();
     MenuGroup group{&tab, &menu, &hud::rectOf(findDescendant(menu, "GroupItem"))};
     buildItemCells(c, group);
