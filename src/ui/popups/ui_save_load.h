@@ -15,7 +15,7 @@ class UISaveLoad : public PyxenFramework::BaseUI {
  public:
   static constexpr const char* kConfirm = "popupOverride";
   static constexpr const char* kField = "InputField";
-  static constexpr const char* kSaveDone = "Map saved";
+  static constexpr const char* kSaveDone = "Save Done!";
   /// How far the tools look for something to rest against (world units).
   static constexpr float kAlignDownDistance = 5, kAlignSideDistance = 8;
   /// A place in the selection that no longer exists sorts last.
