@@ -160,7 +160,7 @@ TEST_F(SandboxTest, ThirteenHumansTakeEveryLayerThenLimitHumanStillShowsTheDropE
     EXPECT_NEAR(effect->position().x, 16, 1e-4);
   }
   EXPECT_EQ(analytics.events.size(), events + 2);
-  EXPECT_TRUE(hub().popupMgr->dictPopupTexts.count(Bramwick::GameplayMgr::kLimitHuman));
+  EXPECT_TRUE(hub().popupMgr->dictPopupTexts.count("Limit Human"));
 
   // Undo of a human gives its layer back: one more fits.
   g.Undo();
@@ -302,7 +302,7 @@ TEST_F(SandboxTest, SpawnsOpenTheTutorialPageTheyTeachOnce) {
   EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::ResizeObject));
   hub().popupMgr->HidePopUp(UIName::UITutorial);
 
-  // Also after the refusal for too many characters, a living item opens its own page.
+  // Also after the "Limit Human" refusal, a living item opens its own page.
   gameplay().layerHumanAvailables.clear();
   EXPECT_FALSE(tap(kHuman, {4, 1}));
   EXPECT_TRUE(PrefsMgr::IsShowTutType(TutorialType::ShowMenuAction));

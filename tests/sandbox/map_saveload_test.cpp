@@ -396,7 +396,7 @@ TEST_F(MapSaveLoad, LivingRecordsTakeAFreeLayerOrAreSkippedWithTheToast) {
 
   mgr->layerHumanAvailables.clear();  // every layer taken
   ASSERT_TRUE(mgr->LoadMap(3));
-  EXPECT_EQ(toasts(), std::vector<std::string>{Bramwick::GameplayMgr::kLimitHuman});
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Limit Human"});
   objects = registered();
   ASSERT_EQ(objects.size(), 1u);
   EXPECT_EQ(*mgr->allObjects.idOf(*objects[0]), RegistryId(ObjectID::Steel));

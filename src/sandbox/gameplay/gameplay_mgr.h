@@ -80,7 +80,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   /// The range a restored auto-aiming object aims at again.
   static constexpr float kRestoredAutoAimRange = 6;
   /// The toast when every human layer is taken.
-  static constexpr const char* kLimitHuman = "Too many characters on the map";
+  static constexpr const char* kLimitHuman = "Limit Human";
 
   // ---- state, in the order of the sandbox's own description
   engine::Ref<engine::Rigidbody> rigiTarget;
