@@ -11,6 +11,7 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/managers/audio_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -47,17 +48,10 @@ void PumpkinHeadController::CreateMainHighlightObject() {
 }
 
 void PumpkinHeadController::ShowHighLight(engine::Color colorOverlay) {
-  for (const auto& h : goHightlights) {
-    if (!h) continue;
-    h->setActive(true);
-    if (auto* r = h->get<engine::SpriteRenderer>()) r->color = colorOverlay;
-  }
+  Highlight::ShowAll(goHightlights, colorOverlay);
 }
 
-void PumpkinHeadController::HideHighLight() {
-  for (const auto& h : goHightlights)
-    if (h) h->setActive(false);
-}
+void PumpkinHeadController::HideHighLight() { Highlight::HideAll(goHightlights); }
 
 void PumpkinHeadController::Active() {
   BaseObjectController::Active();
@@ -101,8 +95,7 @@ void PumpkinHeadController::BreakObject() {
   if (GameMgr::instance && GameMgr::instance->audioMgr)
     GameMgr::instance->audioMgr->PlaySound(PyxenFramework::SoundID::WoodBreak, true);
   for (engine::Collider* c : node().getAll<engine::Collider>()) c->setEnabled(false);
-  auto* around = scene().service<ObjectServices>();
-  auto* mgr = around ? dynamic_cast<GameplayMgr*>(around->gameplay.get()) : nullptr;
+  auto* mgr = dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene()));
   if (trContainBreak) {
     trContainBreak->setActive(true);
     const float mass = mRigidbody2D ? mRigidbody2D->mass : 1;

@@ -148,28 +148,17 @@ void AlienBugController::AutoAttack(bool isActive) {
   }
   if (goRangeAttack) goRangeAttack->setActive(true);
   RunAnimWalk(true);
-  auto* around = scene().service<ObjectServices>();
-  if (IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr) {
-    engine::Node* found =
-        gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), true, false);
-    if (!found)
-      found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), false, false);
-    target_ = found;
-  }
+  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
+    target_ = gameplay->FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node());
   tweenAutoAttack.kill();
   tweenAutoAttack = scene().tweens().every(this, kHuntPeriod, [this] { huntTick(); }).realTime();
 }
 
 void AlienBugController::huntTick() {
   if (totalLegTrigger <= 0) return;
-  auto* around = scene().service<ObjectServices>();
-  if (IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr) {
-    engine::Node* found =
-        gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), true, false);
-    if (!found)
-      found = gameplay->FindNearestLiveObject(node(), currentRadiusAutoAttack, &node(), false, false);
-    if (found) target_ = found;
-  }
+  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
+    if (engine::Node* found = gameplay->FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node()))
+      target_ = found;
   if (!target_) return;
   const Vec2 to = target_->position() - node().position();
   if (to.x * node().localScale().x < 0) Flip();

@@ -11,6 +11,7 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -49,14 +50,10 @@ MaterialType BaseBodyPartController::GetMaterialObject() {
 float BaseBodyPartController::GetCurrentGravity() { return mRigidbody2D->gravityScale; }
 
 void BaseBodyPartController::ShowHighLight(engine::Color colorOverlay) {
-  if (!goHighlight || goHighlight->activeSelf()) return;  // a shown highlight keeps its colour
-  goHighlight->setActive(true);
-  if (auto* r = goHighlight->get<engine::SpriteRenderer>()) r->color = colorOverlay;
+  Highlight::Show(goHighlight, colorOverlay);
 }
 
-void BaseBodyPartController::HideHighLight() {
-  if (goHighlight && goHighlight->activeSelf()) goHighlight->setActive(false);
-}
+void BaseBodyPartController::HideHighLight() { Highlight::Hide(goHighlight); }
 
 Vec2 BaseBodyPartController::GetOffsetHumanHold() {
   engine::fault("{}: a limb is never held by a human", node().path());

@@ -34,6 +34,21 @@ struct Rings {
   std::vector<PixelPos> ring, next;
   std::unordered_set<PixelPos, PixelHash> reached;
   explicit Rings(PixelPos start) : ring{start}, reached{start} {}
+
+  /// Takes in a neighbour of a pixel of the ring: false when it lies outside the texture; a pixel not
+  /// reached before joins the next ring.
+  bool take(PixelPos q, int width, int height) {
+    if (!UltilsFuntion::IsInsideMatrix(q.first, q.second, width, height)) return false;
+    if (reached.insert(q).second) next.push_back(q);
+    return true;
+  }
+  /// Moves on to the next ring, in a random order: false when the infection has reached every pixel.
+  bool advance(engine::Random& random) {
+    ring = std::move(next);
+    next.clear();
+    UltilsFuntion::ShuffleList(ring, random);
+    return !ring.empty();
+  }
 };
 
 }  // namespace
@@ -104,23 +119,18 @@ engine::Routine BaseBodyPartController::ieErode(PixelPos posInMatrix,
   Rings rings(posInMatrix);
   engine::Random& random = scene().random();
   for (;;) {
-    rings.next.clear();
     for (size_t k = 0; k < rings.ring.size(); ++k) {
       const PixelPos p = rings.ring[k];
-      rings.reached.insert(p);
       for (const auto& o : GameConfig::IndexsAroundTile()) {
         const PixelPos q{p.first + o.first, p.second + o.second};
-        if (!UltilsFuntion::IsInsideMatrix(q.first, q.second, texWidth, texHeight)) continue;
-        if (rings.reached.insert(q).second) rings.next.push_back(q);
+        if (!rings.take(q, texWidth, texHeight)) continue;
         textureSprite->setPixel(q.first, q.second, {0, 0, 0, 0});
         SetHealth(currentHealth - static_cast<float>(random.rangeInt(0, 2)));
         passInfection(*this, q, true);
         co_await engine::Seconds(random.range(kErodeStepMin, kErodeStepMax));
       }
     }
-    rings.ring = rings.next;
-    UltilsFuntion::ShuffleList(rings.ring, random);
-    if (rings.next.empty()) break;
+    if (!rings.advance(random)) break;
     co_await engine::NextFrame();
   }
   engine::logInfo("break erode");
@@ -143,14 +153,11 @@ engine::Routine BaseBodyPartController::ieRevive(PixelPos posInMatrix) {
   const float area = static_cast<float>(std::max(texWidth * texHeight, 1));
   const float d = maxHealth / area;
   for (;;) {
-    rings.next.clear();
     for (size_t k = 0; k < rings.ring.size(); ++k) {
       const PixelPos p = rings.ring[k];
-      rings.reached.insert(p);
       for (const auto& o : GameConfig::IndexsAroundTile()) {
         const PixelPos q{p.first + o.first, p.second + o.second};
-        if (!UltilsFuntion::IsInsideMatrix(q.first, q.second, texWidth, texHeight)) continue;
-        if (rings.reached.insert(q).second) rings.next.push_back(q);
+        if (!rings.take(q, texWidth, texHeight)) continue;
         if (textureOrigin)
           textureSprite->setPixel(q.first, q.second, textureOrigin->getPixel(q.first, q.second));
         SetHealth(currentHealth + d);
@@ -158,9 +165,7 @@ engine::Routine BaseBodyPartController::ieRevive(PixelPos posInMatrix) {
         if (random.rangeInt(0, 100) < kReviveYieldOdds) co_await engine::NextFrame();
       }
     }
-    rings.ring = rings.next;
-    UltilsFuntion::ShuffleList(rings.ring, random);
-    if (rings.next.empty()) break;
+    if (!rings.advance(random)) break;
     co_await engine::NextFrame();
   }
   engine::logInfo("break revive");

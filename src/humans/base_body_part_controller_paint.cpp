@@ -2,7 +2,6 @@
 // armour it wears and the parts of a custom human.
 #include <cmath>
 
-#include "engine/graphics/sorting_layers.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -13,6 +12,7 @@
 #include "humans/human_controller.h"
 #include "humans/wound_painter.h"
 #include "modeditor/mod_records.h"
+#include "sandbox/highlight.h"
 
 namespace Bramwick {
 
@@ -23,8 +23,6 @@ using PyxenFramework::UltilsFuntion;
 namespace {
 
 constexpr const char* kMainSprite = "mainSprite";
-constexpr const char* kHighlight = "highlight";
-constexpr const char* kHighlightSortingLayer = "Effect";
 
 PixelPos roundedPixel(Vec2 p) {
   return {static_cast<int>(std::lrint(p.x)), static_cast<int>(std::lrint(p.y))};
@@ -57,15 +55,8 @@ void BaseBodyPartController::makeHighlight(float scale, float pixelsPerUnit) {
   if (goHighlight) goHighlight->destroy();
   goHighlight = nullptr;
   if (!mSprite) return;
-  engine::Node& highlight = scene().createNode(kHighlight, &node());
-  highlight.setLocalTransform({0, 0}, 0, {scale, scale});
-  auto& r = highlight.add<engine::SpriteRenderer>();
-  r.sprite = UltilsFuntion::CreateSpriteOverlay(*mSprite, engine::Color::white(), pixelsPerUnit);
-  r.color = GameConfig::ColorHighlightYellow;
-  r.sortingLayer = engine::SortingLayer::named(kHighlightSortingLayer);
-  r.sortingOrder = 0;
-  goHighlight = &highlight;
-  highlight.setActive(false);
+  goHighlight = &Highlight::Make(scene(), node(), *mSprite, scale, pixelsPerUnit, 0);
+  Highlight::Hide(goHighlight);
 }
 
 // ---- wounds

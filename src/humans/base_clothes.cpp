@@ -32,28 +32,9 @@ void wearLimbShape(engine::Node& piece, const BaseBodyPartController& limb) {
 }
 }  // namespace
 
-const std::vector<std::pair<const char*, PartKey>>& BaseClothes::PieceNames() {
-  static const std::vector<std::pair<const char*, PartKey>> names = {
-      {"Head", {BodyType::Head, true}},
-      {"UpperBody", {BodyType::UpperBody, true}},
-      {"MiddleBody", {BodyType::MiddleBody, true}},
-      {"LowerBody", {BodyType::LowerBody, true}},
-      {"ArmFront", {BodyType::Arm, true}},
-      {"ArmBack", {BodyType::Arm, false}},
-      {"HandFront", {BodyType::Hand, true}},
-      {"HandBack", {BodyType::Hand, false}},
-      {"UpperLegFront", {BodyType::UpperLeg, true}},
-      {"UpperLegBack", {BodyType::UpperLeg, false}},
-      {"LowerLegFront", {BodyType::LowerLeg, true}},
-      {"LowerLegBack", {BodyType::LowerLeg, false}},
-      {"FootFront", {BodyType::Foot, true}},
-      {"FootBack", {BodyType::Foot, false}},
-  };
-  return names;
-}
-
 void BaseClothes::OnCreate() {
-  for (const auto& [name, key] : PieceNames()) {
+  // Each piece is the child named after its limb.
+  for (const auto& [name, key] : kRigLimbs) {
     engine::Node* piece = node().find(name);
     if (!piece) continue;
     dictPartClothes[key] = piece;
@@ -89,13 +70,11 @@ bool BaseClothes::HasPieceFor(BodyType type) const {
 void BaseClothes::ApplyToHuman(HumanController& human) {
   if (isApplyToHuman || human.node().get<IgnoreApplyClothes>()) return;
   targetApply = &human.node();
-  if (auto* around = scene().service<ObjectServices>()) {
-    if (IGameplayQueries* gameplay = around->gameplay.get()) {
-      gameplay->ForceDropObject();
-      if (auto* mgr = dynamic_cast<GameplayMgr*>(gameplay); mgr && mgr->hud) {
-        mgr->hud->HideMenuAction();
-        mgr->hud->HideAllMenuControll();
-      }
+  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene())) {
+    gameplay->ForceDropObject();
+    if (auto* mgr = dynamic_cast<GameplayMgr*>(gameplay); mgr && mgr->hud) {
+      mgr->hud->HideMenuAction();
+      mgr->hud->HideAllMenuControll();
     }
   }
   isApplyToHuman = true;
@@ -143,8 +122,7 @@ void BaseClothes::SetParasObject(const std::vector<std::string>& paras,
                                  const PyxenFramework::ModelObjectData*) {
   const bool worn = !paras.empty() && PyxenFramework::ParasReader::parseBool(paras[0]).value_or(false);
   if (worn && paras.size() > 1) {
-    auto* around = scene().service<ObjectServices>();
-    IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
+    IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
     if (engine::Node* wearer = gameplay ? gameplay->GetObjectInMap(paras[1]) : nullptr)
       if (auto* human = wearer->get<HumanController>()) ApplyToHuman(*human);
   }

@@ -27,9 +27,6 @@ class IgnoreApplyClothes : public engine::Component {
 class BaseClothes : public engine::Component, public ISaveLoadObject, public ISaveChildObject {
   TB_COMPONENT(BaseClothes, engine::Component)
  public:
-  /// The piece child of each limb, by name.
-  static const std::vector<std::pair<const char*, PartKey>>& PieceNames();
-
   ClothesType clothesType = ClothesType::Armor;
   ObjectID idObject = ObjectID::None;
   std::map<PartKey, engine::Ref<engine::Node>> dictPartClothes;

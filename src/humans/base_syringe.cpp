@@ -16,29 +16,11 @@ using engine::Vec2;
 
 namespace {
 constexpr const char* kNeedleTag = "Blade";
-constexpr float kNeedleAngle = 90;  // degrees: the needle runs along the syringe's own y axis
 constexpr float kCoincide = 0.00001f;
 constexpr const char* kInjectSound = "Sounds/syringeInject";
 }  // namespace
 
 bool BaseSyringe::IsHumanCanHold() { return dictSliderJoints.empty() && !isHumanHolding; }
-
-void BaseSyringe::HumanPickup(int layerHuman, HumanController* humanScript) {
-  BaseObjectController::HumanPickup(layerHuman, humanScript);
-  ResetConnectJoint();
-}
-
-void BaseSyringe::FlipVerticle() {
-  BaseObjectController::FlipVerticle();
-  const Vec2 s = node().localScale();
-  node().setLocalScale({s.x, -s.y});
-}
-
-void BaseSyringe::Resize(float _scale) {
-  BaseObjectController::Resize(_scale);
-  for (auto& [pierced, joint] : dictSliderJoints)
-    if (joint) setLimits(*joint);
-}
 
 void BaseSyringe::setLimits(engine::SliderJoint& joint) const {
   // At the size the body took, which clamps what was asked; upside down the needle's range is turned
@@ -53,18 +35,8 @@ void BaseSyringe::setLimits(engine::SliderJoint& joint) const {
   }
 }
 
-void BaseSyringe::OnDisable() {
-  BaseObjectController::OnDisable();
-  ResetConnectJoint();
-}
-
 void BaseSyringe::ResetConnectJoint() {
-  scene().routines().stopAll(this);
-  for (auto& [pierced, joint] : dictSliderJoints)
-    if (joint) joint->destroy();
-  dictSliderJoints.clear();
-  if (frictionJoint2D) frictionJoint2D->destroy();
-  frictionJoint2D = nullptr;
+  PiercingItem::ResetConnectJoint();
   isPierce = false;
 }
 
@@ -99,30 +71,12 @@ void BaseSyringe::OnCollisionEnter(const engine::Collision& collision) {
   if (!general || !general->IsCanPierce() || !collision.rigidbody) return;
   const Vec2 point = collision.contacts[0].point;
   const Vec2 theirLocal = other.inverseTransformPoint(point);
-  if (static_cast<int>(dictSliderJoints.size()) < maxObjectPirce && !dictSliderJoints.count(&other)) {
+  if (!full() && !holds(other)) {
     inject(other, point);
-    auto& joint = node().add<engine::SliderJoint>();
-    joint.connectedBody = collision.rigidbody;
-    joint.autoConfigureConnectedAnchor = false;
-    joint.connectedAnchor = theirLocal;
-    joint.autoConfigureAngle = false;
-    joint.angle = kNeedleAngle;
-    joint.useLimits = true;
-    setLimits(joint);
-    sliderJoint2D = &joint;
-    isPierce = true;
-    dictSliderJoints[&other] = &joint;
+    engine::SliderJoint& joint = addSlide(*collision.rigidbody, other, theirLocal);
     scene().routines().start(this, ieCheckOutObject(&joint, &other));
   }
-  if (!frictionJoint2D) {
-    auto& drag = node().add<engine::FrictionJoint>();
-    drag.connectedBody = collision.rigidbody;
-    drag.autoConfigureConnectedAnchor = false;
-    drag.connectedAnchor = theirLocal;
-    drag.maxForce = maxForce;
-    drag.maxTorque = maxTorque;
-    frictionJoint2D = &drag;
-  }
+  if (!frictionJoint2D) addDrag(*collision.rigidbody, theirLocal);
 }
 
 engine::Routine BaseSyringe::ieCheckOutObject(engine::Ref<engine::SliderJoint> joint,
@@ -147,27 +101,20 @@ engine::Routine BaseSyringe::ieCheckOutObject(engine::Ref<engine::SliderJoint> j
 }
 
 void BaseSyringe::pullOut(const engine::Ref<engine::Node>& pierced) {
-  std::erase_if(dictSliderJoints, [&](const auto& entry) { return !entry.first || entry.first == pierced; });
-  if (dictSliderJoints.empty()) {
-    if (frictionJoint2D) frictionJoint2D->destroy();
-    frictionJoint2D = nullptr;
-    isPierce = false;
-  }
+  if (letGo(pierced)) isPierce = false;
 }
 
 void BaseSyringe::Active() {
   BaseObjectController::Active();
   if (!dictSliderJoints.empty()) return;
-  auto* around = scene().service<ObjectServices>();
-  IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
+  IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
   if (!gameplay) return;
-  engine::Node* target = gameplay->FindNearestLiveObject(node(), kThrowRange, nullptr, true, false);
-  if (!target) target = gameplay->FindNearestLiveObject(node(), kThrowRange, nullptr, false, false);
+  engine::Node* target = gameplay->FindNearestLivingFirst(node(), kThrowRange, nullptr);
   if (!target) return;
   gameplay->ForceDropObject();
   const Vec2 to = target->position() - node().position();
   mRigidbody2D->setAngularVelocity(0);
-  node().setRotation(std::atan2(-to.x, to.y) * 180 / 3.14159265f);  // the needle (up) towards the target
+  node().setRotation(std::atan2(-to.x, to.y) * engine::kRadToDeg);  // the needle (up) towards the target
   mRigidbody2D->setVelocity(to.length() < kCoincide ? Vec2{} : to / to.length() * kThrowSpeed);
 }
 

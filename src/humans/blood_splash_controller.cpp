@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "framework/events/game_events.h"
 #include "framework/pool/simple_pool.h"
+#include "humans/body_effects.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -19,16 +20,7 @@ void BloodSplashController::OnEnable() {
     engine::SpriteRenderer& sprite = *mSprite;
     scene().tweens().killAll(&sprite);
     sprite.color = templateColour_;
-    engine::Ref<engine::SpriteRenderer> keep = &sprite;
-    scene()
-        .tweens()
-        .color(
-            this, [keep] { return keep ? keep->color : engine::Color{}; },
-            [keep](engine::Color c) {
-              if (keep) keep->color = c;
-            },
-            {0, 0, 0, 0}, scene().random().range(kMinFade, kMaxFade))
-        .target(&sprite)
+    BodyEffects::FadeColour(this, sprite, {0, 0, 0, 0}, scene().random().range(kMinFade, kMaxFade))
         .onComplete([this] { DeSpawn(); });
   }
   if (auto* around = scene().service<ObjectServices>(); around && around->events)

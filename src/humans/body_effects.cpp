@@ -1,6 +1,7 @@
 #include "humans/body_effects.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
@@ -68,6 +69,20 @@ void PlaySound(engine::Node& node, const char* clipPath) {
 void ShowDrops(const std::vector<engine::Ref<engine::Node>>& drops, bool show) {
   for (const auto& d : drops)
     if (d) d->setActive(show);
+}
+
+engine::Tween FadeColour(const engine::Object* owner, engine::SpriteRenderer& sprite, engine::Color to,
+                         float seconds) {
+  engine::Ref<engine::SpriteRenderer> keep = &sprite;
+  return sprite.scene()
+      .tweens()
+      .color(
+          owner, [keep] { return keep ? keep->color : engine::Color{}; },
+          [keep](engine::Color c) {
+            if (keep) keep->color = c;
+          },
+          to, seconds)
+      .target(&sprite);
 }
 
 }  // namespace Bramwick::BodyEffects

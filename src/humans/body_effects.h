@@ -6,11 +6,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/motion/tween.h"
 #include "framework/config/enums.h"
 
 namespace engine {
 class Node;
 class Scene;
+class SpriteRenderer;
 class Template;
 }  // namespace engine
 
@@ -39,6 +41,11 @@ void PlaySound(engine::Node& node, const char* clipPath);
 
 /// Shows or hides every drop that still exists.
 void ShowDrops(const std::vector<engine::Ref<engine::Node>>& drops, bool show);
+
+/// Fades a drawing's colour to `to` over `seconds`: a tween of `owner` aimed at the drawing, so that
+/// killing the drawing's tweens stops it, and that does nothing once the drawing is gone.
+engine::Tween FadeColour(const engine::Object* owner, engine::SpriteRenderer& sprite, engine::Color to,
+                         float seconds);
 
 }  // namespace BodyEffects
 

@@ -177,16 +177,7 @@ void BodyPartTomato::Freeze(BaseBodyPartController* source) {
     frost.node().setActive(true);
     scene().tweens().killAll(&frost);
     frost.color = kClear;
-    engine::Ref<engine::SpriteRenderer> keep = &frost;
-    scene()
-        .tweens()
-        .color(
-            this, [keep] { return keep ? keep->color : kClear; },
-            [keep](Color c) {
-              if (keep) keep->color = c;
-            },
-            kFrostColour, kFrostFadeIn)
-        .target(&frost);
+    BodyEffects::FadeColour(this, frost, kFrostColour, kFrostFadeIn);
   }
   setFrostJoint();
   spreadTo(kFrostSpreadSeconds, source, false);
@@ -213,18 +204,9 @@ void BodyPartTomato::UnFreeze() {
     engine::SpriteRenderer& frost = *spriteFreeze;
     scene().tweens().killAll(&frost);
     engine::Ref<engine::SpriteRenderer> keep = &frost;
-    scene()
-        .tweens()
-        .color(
-            this, [keep] { return keep ? keep->color : kClear; },
-            [keep](Color c) {
-              if (keep) keep->color = c;
-            },
-            kClear, kFrostFadeOut)
-        .target(&frost)
-        .onComplete([keep] {
-          if (keep) keep->node().setActive(false);
-        });
+    BodyEffects::FadeColour(this, frost, kClear, kFrostFadeOut).onComplete([keep] {
+      if (keep) keep->node().setActive(false);
+    });
   }
   if (frictionJointFreeze) frictionJointFreeze->destroy();
   frictionJointFreeze = nullptr;

@@ -29,28 +29,6 @@ using PyxenFramework::UltilsFuntion;
 
 namespace {
 
-struct LimbName {
-  const char* name;  // nullptr: the root itself
-  PartKey key;
-};
-
-constexpr LimbName kLimbs[] = {
-    {nullptr, {BodyType::Head, true}},
-    {"UpperBody", {BodyType::UpperBody, true}},
-    {"MiddleBody", {BodyType::MiddleBody, true}},
-    {"LowerBody", {BodyType::LowerBody, true}},
-    {"ArmFront", {BodyType::Arm, true}},
-    {"ArmBack", {BodyType::Arm, false}},
-    {"HandFront", {BodyType::Hand, true}},
-    {"HandBack", {BodyType::Hand, false}},
-    {"UpperLegFront", {BodyType::UpperLeg, true}},
-    {"UpperLegBack", {BodyType::UpperLeg, false}},
-    {"LowerLegFront", {BodyType::LowerLeg, true}},
-    {"LowerLegBack", {BodyType::LowerLeg, false}},
-    {"FootFront", {BodyType::Foot, true}},
-    {"FootBack", {BodyType::Foot, false}},
-};
-
 /// How a material carries itself: walking force scale, head lift and foot pull per newton of body weight.
 struct Bearing {
   float walk;
@@ -161,8 +139,10 @@ void HumanController::readMaterial() {
 }
 
 void HumanController::collectLimbs() {
-  for (const LimbName& limb : kLimbs) {
-    Node* n = limb.name ? TransformExtension::FindTransformRecursive(node(), limb.name) : &node();
+  for (const RigLimb& limb : kRigLimbs) {
+    Node* n = limb.key.first == BodyType::Head
+                  ? &node()
+                  : TransformExtension::FindTransformRecursive(node(), limb.name);
     dictConstantForceParts[limb.key] = n ? n->get<engine::ConstantForce>() : nullptr;
   }
   if (Node* f = TransformExtension::FindTransformRecursive(node(), "FootFront"))

@@ -36,6 +36,29 @@ class BaseObjectController;
 /// A limb by its type and side; torso and head are always the front.
 using PartKey = std::pair<BodyType, bool>;
 
+/// A limb of the rig: its node's name in a human's template and in a set of clothes, and its part.
+struct RigLimb {
+  const char* name;
+  PartKey key;
+};
+/// The fourteen limbs, the head first: in a human the head is the root node itself.
+inline constexpr RigLimb kRigLimbs[] = {
+    {"Head", {BodyType::Head, true}},
+    {"UpperBody", {BodyType::UpperBody, true}},
+    {"MiddleBody", {BodyType::MiddleBody, true}},
+    {"LowerBody", {BodyType::LowerBody, true}},
+    {"ArmFront", {BodyType::Arm, true}},
+    {"ArmBack", {BodyType::Arm, false}},
+    {"HandFront", {BodyType::Hand, true}},
+    {"HandBack", {BodyType::Hand, false}},
+    {"UpperLegFront", {BodyType::UpperLeg, true}},
+    {"UpperLegBack", {BodyType::UpperLeg, false}},
+    {"LowerLegFront", {BodyType::LowerLeg, true}},
+    {"LowerLegBack", {BodyType::LowerLeg, false}},
+    {"FootFront", {BodyType::Foot, true}},
+    {"FootBack", {BodyType::Foot, false}},
+};
+
 class HumanController : public engine::Component,
                         public ILiveObject,
                         public ISaveLoadObject,

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -12,6 +11,7 @@
 #include "framework/config/layermask_config.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
+#include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kMainSprite = "mainSprite";
 constexpr const char* kHandHold = "pointHandHold";
-constexpr const char* kHighlight = "highlight";
-constexpr const char* kHighlightSortingLayer = "Effect";
 constexpr int kHighlightOrder = 50;
 constexpr float kHighlightPixelsPerUnit = 100;
 constexpr float kWhiteTolerance = 1e-10f;  // squared colour distance under which a colour counts as white
@@ -85,29 +83,18 @@ void BaseObjectController::CreateMainHighlightObject() {
 
 Node& BaseObjectController::CreateHighLightSprite(engine::SpriteRenderer& targetSprite) {
   if (!targetSprite.sprite) engine::fault("{} shows no sprite to highlight", targetSprite.node().path());
-  Node& highlight = scene().createNode(kHighlight, &targetSprite.node());
-  const float scale = kHighlightPixelsPerUnit / targetSprite.sprite->pixelsPerUnit();
-  highlight.setLocalTransform({0, 0}, 0, {scale, scale});
-  auto& r = highlight.add<engine::SpriteRenderer>();
-  r.sprite = UltilsFuntion::CreateSpriteOverlay(*targetSprite.sprite, engine::Color::white(),
-                                                kHighlightPixelsPerUnit);
-  r.color = GameConfig::ColorHighlightYellow;
-  r.sortingLayer = engine::SortingLayer::named(kHighlightSortingLayer);
-  r.sortingOrder = kHighlightOrder;
-  return highlight;
+  return Highlight::Make(scene(), targetSprite.node(), *targetSprite.sprite,
+                         kHighlightPixelsPerUnit / targetSprite.sprite->pixelsPerUnit(),
+                         kHighlightPixelsPerUnit, kHighlightOrder);
 }
 
 // ---- highlight
 
 void BaseObjectController::ShowHighLight(engine::Color colorOverlay) {
-  if (!goHighlight || goHighlight->activeSelf()) return;  // a visible highlight keeps its colour
-  goHighlight->setActive(true);
-  goHighlight->require<engine::SpriteRenderer>().color = colorOverlay;
+  Highlight::Show(goHighlight, colorOverlay);
 }
 
-void BaseObjectController::HideHighLight() {
-  if (goHighlight && goHighlight->activeSelf()) goHighlight->setActive(false);
-}
+void BaseObjectController::HideHighLight() { Highlight::Hide(goHighlight); }
 
 // ---- finger hold and drag
 
@@ -148,8 +135,10 @@ void BaseObjectController::HumanDrop() {
   body().mass = initMass * std::abs(node().localScale().x);
 }
 
-Vec2 BaseObjectController::GetOffsetHumanHold() {
-  Node* grip = TransformExtension::FindTransformRecursive(node(), kHandHold);
+Vec2 BaseObjectController::GetOffsetHumanHold() { return GripOffset(kHandHold); }
+
+Vec2 BaseObjectController::GripOffset(const char* gripName) {
+  Node* grip = TransformExtension::FindTransformRecursive(node(), gripName);
   if (!grip) return {0, 0};
   Vec2 p = grip->localPosition();
   if (node().localScale().x <= 0) p.x = -p.x;

@@ -132,6 +132,11 @@ class BaseObjectController : public engine::Component,
   bool IsItemLocked();
 
  protected:
+  /// The point where a two-handed item's front hand grips.
+  static constexpr const char* kSecondGrip = "pointHandHold2";
+  /// The local position of the grip point of that name anywhere below the item, mirrored with the item's
+  /// scale; the origin when there is none.
+  engine::Vec2 GripOffset(const char* gripName);
   /// The body on the root; a fault when the template has none.
   engine::Rigidbody& body();
   ObjectServices& services() const;

@@ -34,6 +34,13 @@ class IGameplayQueries {
   /// when `isLiving` and, when `isFront`, those behind the way `centre` faces; null when none.
   virtual engine::Node* FindNearestLiveObject(const engine::Node& centre, float radius,
                                               const engine::Node* excluded, bool isLiving, bool isFront) = 0;
+  /// The nearest living object within `radius` of `centre`, or when none lives the nearest dead one,
+  /// skipping `excluded`; null when there is neither.
+  engine::Node* FindNearestLivingFirst(const engine::Node& centre, float radius,
+                                       const engine::Node* excluded) {
+    if (engine::Node* living = FindNearestLiveObject(centre, radius, excluded, true, false)) return living;
+    return FindNearestLiveObject(centre, radius, excluded, false, false);
+  }
   virtual void DisableCamFollow() = 0;
   /// The nearest living object within `radius` of `centre` of another team than `originTeam` (of any
   /// team when it is None), skipping `excluded` and, when `isLiving`, the dead ones; null when none.
@@ -72,6 +79,8 @@ struct ObjectServices {
 
   /// The scene's set; a fault when the scene has none.
   static ObjectServices& of(engine::Scene& scene);
+  /// The sandbox manager's queries; null when the scene has no set or the set no sandbox manager.
+  static IGameplayQueries* gameplayOf(engine::Scene& scene);
   const PyxenFramework::GameDataMgr& catalogue() const;
 };
 

@@ -50,6 +50,30 @@ class Selection : public SandboxTest {
     frame.node().setActive(true);
     return frame;
   }
+  /// One size of the rectangle and whether the object is then listed, once.
+  struct RectStep {
+    const char* what;
+    Vec2 size;
+    size_t listed;
+  };
+  /// Drags the rectangle through the steps; at each the object alone is listed, or nothing, and it is
+  /// highlighted exactly while listed.
+  void sweepRectangle(engine::SpriteRenderer& frame, engine::Node& object,
+                      std::initializer_list<RectStep> steps) {
+    GameplayMgr& g = gameplay();
+    auto& rect = frame.node().require<Bramwick::RectMultilSelectController>();
+    for (const RectStep& s : steps) {
+      SCOPED_TRACE(s.what);
+      frame.size = s.size;
+      frames(3);
+      ASSERT_EQ(g.multilObjectSelected.size(), s.listed);
+      EXPECT_EQ(rect.totalObjectSelected, static_cast<int>(s.listed));
+      if (s.listed) {
+        EXPECT_EQ(g.multilObjectSelected.front().get(), &object);
+      }
+      EXPECT_EQ(object.require<Bramwick::BaseObjectController>().goHighlight->activeSelf(), s.listed > 0);
+    }
+  }
   void lock(ObjectID id) {
     auto& locks = hub().gameDataMgr->lockItems;
     locks[id] = locks.begin()->second;  // the same stamp as a shipped locked item
@@ -234,27 +258,14 @@ TEST_F(Selection, TheRectangleListsAnObjectOfSeveralCollidersOnceWhileAnyIsInsid
   ASSERT_TRUE(g.rectangeMultilSelect);
   engine::SpriteRenderer& frame = openRectangle({-1, 0.5f});
   auto& rect = frame.node().require<Bramwick::RectMultilSelectController>();
-
-  struct Step {
-    const char* what;
-    Vec2 size;
-    size_t listed;
-  };
-  const Step steps[] = {
-      {"over the whole chair", {2, 1}, 1},
-      {"over its back and seat only", {1.05f, 1}, 1},
-      {"over its back and the end of its seat", {0.88f, 1}, 1},
-      {"clear of it", {0.5f, 1}, 0},
-      {"dragged back over it the other way", {1.5f, 1}, 1},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.what);
-    frame.size = s.size;
-    frames(3);
-    EXPECT_EQ(g.multilObjectSelected.size(), s.listed);
-    EXPECT_EQ(rect.totalObjectSelected, static_cast<int>(s.listed));
-    EXPECT_EQ(chair->require<Bramwick::BaseObjectController>().goHighlight->activeSelf(), s.listed > 0);
-  }
+  sweepRectangle(frame, *chair,
+                 {
+                     {"over the whole chair", {2, 1}, 1},
+                     {"over its back and seat only", {1.05f, 1}, 1},
+                     {"over its back and the end of its seat", {0.88f, 1}, 1},
+                     {"clear of it", {0.5f, 1}, 0},
+                     {"dragged back over it the other way", {1.5f, 1}, 1},
+                 });
   // Drawn from the corner leftwards and down: a negative size covers the other side.
   frame.size = {0.5f, 1};
   frames(3);
@@ -275,28 +286,13 @@ TEST_F(Selection, TheRectangleAndADoubleTapTakeAVehiclePartForItsWholeVehicleUnt
   const float wheelX = wheel.position().x;
   ASSERT_TRUE(g.rectangeMultilSelect);
   engine::SpriteRenderer& frame = openRectangle({wheelX - 0.05f, -0.05f});
-  auto& rect = frame.node().require<Bramwick::RectMultilSelectController>();
-  struct Step {
-    const char* what;
-    Vec2 size;
-    size_t listed;
-  };
-  const Step steps[] = {
-      {"over a bit of the front wheel", {0.1f, 0.1f}, 1},
-      {"over both wheels and the frame", {-1, 0.8f}, 1},
-      {"clear of it", {0.02f, -0.02f}, 0},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.what);
-    frame.size = s.size;
-    frames(3);
-    ASSERT_EQ(g.multilObjectSelected.size(), s.listed);
-    EXPECT_EQ(rect.totalObjectSelected, static_cast<int>(s.listed));
-    if (s.listed) {
-      EXPECT_EQ(g.multilObjectSelected.front().get(), bike);
-    }
-    EXPECT_EQ(bike->require<Bramwick::BaseObjectController>().goHighlight->activeSelf(), s.listed > 0);
-  }
+  sweepRectangle(frame, *bike,
+                 {
+                     {"over a bit of the front wheel", {0.1f, 0.1f}, 1},
+                     {"over both wheels and the frame", {-1, 0.8f}, 1},
+                     {"clear of it", {0.02f, -0.02f}, 0},
+                 });
+  if (HasFatalFailure()) return;
   frame.node().setActive(false);
   // What a tap selects: the vehicle while the part is on it, the part once it has come off.
   EXPECT_EQ(&GameplayMgr::SelectionTargetOf(wheel), bike);

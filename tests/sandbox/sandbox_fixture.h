@@ -102,19 +102,13 @@ class SandboxTest : public testing_support::HubTest {
   static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
-    // The game's assets, plus the test creature's template.
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(TUMBLEBOX_SOURCE_ASSETS))
-      fs::create_symlink(entry.path(), assets / entry.path().filename().string());
-    fs::create_directory(assets / "TestItems");
-    std::ofstream(assets / "TestItems/creature.yaml")
-        << "layer: Weapon\n"
-           "components:\n"
-           "  Rigidbody: {}\n"
-           "  BoxCollider: {size: [0.3, 0.9]}\n"
-           "  SpriteRenderer: {sprite: Sprites/Materials/Steel}\n"
-           "  TestCreature: {objectID: Steel}\n";
-    engine::Resources::setRoot(assets.path());
+    testing_support::UseAssetsWithTemplate(assets, "TestItems/creature",
+                                           "layer: Weapon\n"
+                                           "components:\n"
+                                           "  Rigidbody: {}\n"
+                                           "  BoxCollider: {size: [0.3, 0.9]}\n"
+                                           "  SpriteRenderer: {sprite: Sprites/Materials/Steel}\n"
+                                           "  TestCreature: {objectID: Steel}\n");
     registry.add<TestCreature>();
     PyxenFramework::AnalyticsLogMgr::setServices(&analytics, nullptr);
     scene.setService<Bramwick::ObjectServices>(&objectServices);

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 namespace testing_support {
 
@@ -30,6 +32,19 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+/// Makes `folder` the resource root: the game's assets, one link per top folder, and beside them one more
+/// template of the test's own at `resourcePath` (without ".yaml").
+inline void UseAssetsWithTemplate(const TempFolder& folder, const std::string& resourcePath,
+                                  const std::string& yaml) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator(TUMBLEBOX_SOURCE_ASSETS))
+    fs::create_symlink(entry.path(), folder / entry.path().filename().string());
+  const fs::path file = folder / (resourcePath + ".yaml");
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << yaml;
+  engine::Resources::setRoot(folder.path());
+}
 
 /// Collects what is logged while it lives, instead of printing it.
 class LogRecorder {

@@ -28,9 +28,8 @@ const BladeCase kBlades[] = {
 
 class Blades : public WeaponTest {
  protected:
-  /// The blade, tip toward +x at chest height, beside a human standing at x = 0 whom a finger holds.
-  PiercingBlade& bladeBeside(const BladeCase& c, bool flipped, HumanController& h) {
-    h.node().add<engine::FixedJoint>();
+  /// The blade at chest height, its tip toward +x a little short of x = 0.
+  PiercingBlade& placed(const BladeCase& c, bool flipped) {
     const float gap = 0.25f;
     engine::Node& n = weapon(c.id, {-gap - c.tip, 0.68f});
     auto& blade = n.require<PiercingBlade>();
@@ -38,6 +37,17 @@ class Blades : public WeaponTest {
     if (flipped) blade.FlipVerticle();
     n.setRotation(-90);
     if (tipDirection(n).x < 0) n.setRotation(90);  // the tip toward +x
+    return blade;
+  }
+  /// The blade placed beside a human standing at x = 0 whom a finger holds.
+  PiercingBlade& bladeBeside(const BladeCase& c, bool flipped, HumanController& h) {
+    h.node().add<engine::FixedJoint>();
+    return placed(c, flipped);
+  }
+  /// The blade beside the human, stabbed into his chest.
+  PiercingBlade& stabbed(const BladeCase& c, bool flipped, HumanController& h) {
+    PiercingBlade& blade = bladeBeside(c, flipped, h);
+    slide(blade, 0.4f, 0.15f);
     return blade;
   }
   /// A finger pushes the blade along its length by `distance` units (negative: pulls it back) in
@@ -53,16 +63,11 @@ class Blades : public WeaponTest {
       run(kStep);
     }
   }
+  /// The blade placed and thrown toward +x.
   PiercingBlade& throwAt(const BladeCase& c, bool flipped) {
-    const float gap = 0.25f;
-    engine::Node& n = weapon(c.id, {-gap - c.tip, 0.68f});
-    auto& blade = n.require<PiercingBlade>();
-    blade.Active();
-    if (flipped) blade.FlipVerticle();
-    n.setRotation(-90);
-    if (tipDirection(n).x < 0) n.setRotation(90);
+    PiercingBlade& blade = placed(c, flipped);
     run(0.02f);
-    n.require<engine::Rigidbody>().setVelocity({8, 0});
+    blade.node().require<engine::Rigidbody>().setVelocity({8, 0});
     return blade;
   }
   /// The limb of the human the blade holds, or null.
@@ -81,8 +86,7 @@ TEST_F(Blades, EachSticksInFleshHoldsItAndIsPulledOffItsTip) {
       SCOPED_TRACE(std::string(engine::enumName(c.id)) + (flipped ? " flipped" : " upright"));
       HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
       run(0.3f);
-      PiercingBlade& blade = bladeBeside(c, flipped, h);
-      slide(blade, 0.4f, 0.15f);  // stabbed into the chest
+      PiercingBlade& blade = stabbed(c, flipped, h);
       engine::Node* limb = heldLimb(blade, h);
       ASSERT_TRUE(limb) << "stuck in the body";
       EXPECT_GT(healthLost(h), 0);
@@ -195,8 +199,7 @@ TEST_F(Blades, ABodyCarriedFarFromTheBladeInItTearsFreeAndNothingIsFlung) {
   // pierce tears, and neither the knife nor the human is thrown across the map closing the gap.
   HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
   run(0.3f);
-  PiercingBlade& blade = bladeBeside(kBlades[0], false, h);
-  slide(blade, 0.4f, 0.15f);
+  PiercingBlade& blade = stabbed(kBlades[0], false, h);
   ASSERT_TRUE(heldLimb(blade, h));
   blade.node().get<engine::TargetJoint>()->destroy();  // the finger lets go
   h.node().get<engine::FixedJoint>()->destroy();
@@ -216,8 +219,7 @@ TEST_F(Blades, AResizedBladeKeepsWhatItHoldsWithinTheSizeItTakes) {
   // The size asked for is clamped; the slide limits follow the size the blade took.
   HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
   run(0.3f);
-  PiercingBlade& blade = bladeBeside(kBlades[0], false, h);
-  slide(blade, 0.4f, 0.15f);
+  PiercingBlade& blade = stabbed(kBlades[0], false, h);
   ASSERT_FALSE(blade.dictSliderJoints.empty());
   for (auto [asked, taken] : {std::pair{10.0f, 5.0f}, {0.1f, 0.3f}, {2.0f, 2.0f}}) {
     SCOPED_TRACE(asked);

@@ -24,18 +24,27 @@ class ArmedHumans : public GunTest {
     h.HoldWeapon(n->require<engine::Rigidbody>());
     return n->require<BaseGunController>();
   }
-};
-
-TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy) {
-  for (const GunCase& c : AllGuns()) {
-    SCOPED_TRACE(engine::enumName(c.id));
+  struct Duel {
+    HumanController& holder;
+    HumanController& enemy;
+    BaseGunController& gun;
+  };
+  /// On a cleared map: a Red human holding the gun, and a Green one 2.4 units ahead of him.
+  Duel duel(ObjectID id) {
     gameplay().ClearEverything();
     frames(2);
     HumanController& holder = human(0, 0.5f);
     HumanController& enemy = human(2.4f, 0.5f);
     holder.ChangeTeam(TeamLivingType::Red);
     enemy.ChangeTeam(TeamLivingType::Green);
-    BaseGunController& g = arm(holder, c.id);
+    return {holder, enemy, arm(holder, id)};
+  }
+};
+
+TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy) {
+  for (const GunCase& c : AllGuns()) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    auto [holder, enemy, g] = duel(c.id);
     run(0.5f);
     ASSERT_TRUE(holder.IsHoldingWeapon());
     // By the grip: the gun's grip point sits in the hand.
@@ -87,13 +96,7 @@ TEST_F(ArmedHumans, AFastGunOnAutoAttackKeepsItsBarrelOnItsTargetAndDrawsBlood) 
     std::vector<uint64_t> missed, hanging;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
       scene.random().seed(seed * 7919);
-      gameplay().ClearEverything();
-      frames(2);
-      HumanController& holder = human(0, 0.5f);
-      HumanController& enemy = human(2.4f, 0.5f);
-      holder.ChangeTeam(TeamLivingType::Red);
-      enemy.ChangeTeam(TeamLivingType::Green);
-      BaseGunController& g = arm(holder, ObjectID::MiniGun);
+      auto [holder, enemy, g] = duel(ObjectID::MiniGun);
       run(0.5f);
       holder.FlipAllPart(false);
       run(0.3f);

@@ -40,18 +40,13 @@ const ObjectID kSaws[] = {ObjectID::Chainsaw, ObjectID::SpikeSaw};
 class Saws : public WeaponTest {
  protected:
   Saws() {
-    // The game's assets and one more template: the probe block.
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(TUMBLEBOX_SOURCE_ASSETS))
-      fs::create_symlink(entry.path(), assets / entry.path().filename().string());
-    fs::create_directory(assets / "TestItems");
-    std::ofstream(assets / "TestItems/probe.yaml") << "layer: Weapon\n"
-                                                      "components:\n"
-                                                      "  Rigidbody: {bodyType: Static}\n"
-                                                      "  BoxCollider: {size: [1.2, 0.3]}\n"
-                                                      "  SpriteRenderer: {sprite: Sprites/Materials/Steel}\n"
-                                                      "  SawProbe: {objectID: Steel}\n";
-    engine::Resources::setRoot(assets.path());
+    testing_support::UseAssetsWithTemplate(assets, "TestItems/probe",
+                                           "layer: Weapon\n"
+                                           "components:\n"
+                                           "  Rigidbody: {bodyType: Static}\n"
+                                           "  BoxCollider: {size: [1.2, 0.3]}\n"
+                                           "  SpriteRenderer: {sprite: Sprites/Materials/Steel}\n"
+                                           "  SawProbe: {objectID: Steel}\n");
     registry.add<SawProbe>();
   }
 

@@ -10,9 +10,8 @@
 #include "framework/managers/prefabs_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/tools/base_rope_controller.h"
-#include "sandbox/tools/tool_fixed_distance_controller.h"
 #include "sandbox/tools/tool_links.h"
+#include "sandbox/tools/tool_visual.h"
 
 namespace Bramwick {
 
@@ -180,9 +179,8 @@ void GameplayMgr::MakeConnection2Object(ObjectID idTool, engine::Node& toolObjec
 void GameplayMgr::RemoveDeadLinks() {
   for (const ObjectRegistry::Entry& entry : allObjects.existing()) {
     engine::Node& visual = *entry.object;
-    auto* rope = visual.get<BaseRopeController>();
-    auto* rod = visual.get<ToolFixedDistanceController>();
-    if ((rope && !rope->IsLinkAlive()) || (rod && !rod->IsLinkAlive())) {
+    auto* link = visual.get<ToolVisual>();
+    if (link && !link->IsLinkAlive()) {
       RemoveObjectToList(visual);
       PyxenFramework::SimplePool::Despawn(&visual);
     }

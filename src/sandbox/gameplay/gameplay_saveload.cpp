@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kToastSaveFailed = "Save failed!";
 constexpr std::string_view kToastMapDamaged = "Map file damaged!";
-constexpr std::string_view kToastLimitHuman = "Limit Human";
+constexpr std::string_view kToastLimitHuman = GameplayMgr::kLimitHuman;
 constexpr std::string_view kTypeItem = "ObjectID";
 constexpr std::string_view kTypeAuxiliary = "PrefabName";
 /// The templates that draw a connection tool: their records load whichever type they were saved under.

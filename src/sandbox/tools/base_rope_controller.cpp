@@ -31,23 +31,13 @@ void BaseRopeController::OnCreate() {
 void BaseRopeController::OnDisable() {
   scene().routines().stop(corouUpdateRope);
   corouUpdateRope = 0;
-  if (jointConnect && !jointConnect->destroying()) jointConnect->destroy();
-  forget();
-}
-
-void BaseRopeController::forget() {
-  jointConnect = nullptr;
-  trPoint1 = nullptr;
-  trPoint2 = nullptr;
+  untie();
   if (ropeLine) ropeLine->points.clear();
 }
 
 void BaseRopeController::MakeConnection(engine::Joint& jointConnected, engine::Node& trTarget1,
                                         engine::Node& trTarget2, Vec2 anchorPos, Vec2 connectAnchorPos) {
-  jointConnect = &jointConnected;
-  trPoint1 = &trTarget1;
-  trPoint2 = &trTarget2;
-  tiedToPoint_ = false;
+  tie(jointConnected, trTarget1, &trTarget2, {});
   anchorPosCache = anchorPos;
   connectAnchorPosCache = connectAnchorPos;
   startAt(distance(FirstAnchorWorld(), SecondAnchorWorld()));
@@ -55,20 +45,10 @@ void BaseRopeController::MakeConnection(engine::Joint& jointConnected, engine::N
 
 void BaseRopeController::MakeConnection(engine::Joint& jointConnected, engine::Node& trTarget1, Vec2 fixedPos,
                                         Vec2 anchorPos) {
-  jointConnect = &jointConnected;
-  trPoint1 = &trTarget1;
-  trPoint2 = nullptr;
-  tiedToPoint_ = true;
+  tie(jointConnected, trTarget1, nullptr, fixedPos);
   anchorPosCache = anchorPos;
   connectAnchorPosCache = fixedPos;
-  fixedPosConnect = fixedPos;
   startAt(distance(FirstAnchorWorld(), SecondAnchorWorld()));
-}
-
-bool BaseRopeController::IsLinkAlive() const {
-  if (ToolLinks::IsGone(trPoint1) || ToolLinks::IsGone(jointConnect)) return false;
-  // A rope tied to a world point has no second end to lose.
-  return tiedToPoint_ || !ToolLinks::IsGone(trPoint2);
 }
 
 Vec2 BaseRopeController::FirstAnchorWorld() const {
@@ -76,7 +56,7 @@ Vec2 BaseRopeController::FirstAnchorWorld() const {
 }
 
 Vec2 BaseRopeController::SecondAnchorWorld() const {
-  if (tiedToPoint_) return fixedPosConnect;
+  if (tiedToPoint()) return fixedPosConnect;
   return trPoint2 ? trPoint2->transformPoint(connectAnchorPosCache) : Vec2{};
 }
 
@@ -92,10 +72,8 @@ void BaseRopeController::startAt(float length) {
 engine::Routine BaseRopeController::ieUpdateRope() {
   for (;;) {
     if (!IsLinkAlive()) {
-      bool snapped = !ToolLinks::IsGone(trPoint1) && ToolLinks::IsGone(jointConnect);
-      if (snapped) ToolLinks::PlaySnap();
       corouUpdateRope = 0;
-      ToolLinks::RemoveVisual(node());
+      leave();
       co_return;
     }
     redraw();
@@ -128,31 +106,18 @@ void BaseRopeController::drawCurve(Vec2 a, Vec2 b, float drop) {
 }
 
 std::optional<std::vector<ParaValue>> BaseRopeController::GetParasObject() {
-  if (!IsLinkAlive()) return std::nullopt;
-  ToolLinks::SavedLink link{ToolLinks::SavedEndName(*trPoint1),
-                            tiedToPoint_ ? std::string() : ToolLinks::SavedEndName(*trPoint2), anchorPosCache,
-                            connectAnchorPosCache, fixedPosConnect};
-  std::vector<ParaValue> out;
-  ToolLinks::AppendSavedLink(link, out);
-  out.emplace_back(defLengthRope);
+  std::optional<std::vector<ParaValue>> out = savedLink(anchorPosCache, connectAnchorPosCache);
+  if (out) out->emplace_back(defLengthRope);
   return out;
 }
 
 void BaseRopeController::SetParasObject(const std::vector<std::string>& paras,
                                         const PyxenFramework::ModelObjectData*) {
   PyxenFramework::ParasReader in(paras);
-  std::optional<ToolLinks::SavedLink> link = ToolLinks::ReadSavedLink(in, node());
-  if (!link || !ToolLinks::RejoinSavedLink(*link, idTool, node()) || !IsLinkAlive()) {
-    ToolLinks::RemoveVisual(node());
-    return;
-  }
+  if (!restoreLink(in, idTool)) return;
   // The saved rest length, not the distance the ends happen to have now; without one the rope keeps
   // the distance it was joined at.
-  float length = 0;
-  if (in.read(length) && length > 0) {
-    defLengthRope = length;
-    ToolLinks::SetRestLength(*jointConnect, length);
-  }
+  restoreRestLength(in);
 }
 
 }  // namespace Bramwick

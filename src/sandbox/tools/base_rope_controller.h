@@ -10,15 +10,12 @@
 #include "engine/effects/curve.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/motion/routine.h"
-#include "engine/physics/joint.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/scene/component.h"
-#include "sandbox/object_interfaces.h"
+#include "sandbox/tools/tool_visual.h"
 
 namespace Bramwick {
 
-class BaseRopeController : public engine::Component, public IToolConnect, public ISaveLoadObject {
-  TB_COMPONENT(BaseRopeController, engine::Component)
+class BaseRopeController : public ToolVisual {
+  TB_COMPONENT(BaseRopeController, ToolVisual)
  public:
   /// Points along the drawn curve, ends included.
   static constexpr int kCurvePoints = 25;
@@ -35,13 +32,7 @@ class BaseRopeController : public engine::Component, public IToolConnect, public
   TB_FIELDS(curveDeltaLength, idTool)
 
   engine::Ref<engine::LineRenderer> ropeLine;
-  engine::Ref<engine::Node> trPoint1, trPoint2;  // trPoint2 null when tied to a world point
-  /// The rest length: the anchors' distance when joined, or the saved one after a restore. A weapon that
-  /// makes its own rope may change it at any time.
-  float defLengthRope = 0;
   engine::RoutineId corouUpdateRope = 0;
-  engine::Ref<engine::Joint> jointConnect;
-  engine::Vec2 fixedPosConnect;
   engine::Vec2 anchorPosCache, connectAnchorPosCache;
 
   void OnCreate() override;
@@ -59,11 +50,8 @@ class BaseRopeController : public engine::Component, public IToolConnect, public
   virtual void OutOfInitDistance() {}
   virtual void InsideInitDistance() {}
 
-  /// Both ends and the joint are there.
-  bool IsLinkAlive() const;
-  /// The anchors in world space (the world point for the second when tied to one).
-  engine::Vec2 FirstAnchorWorld() const;
-  engine::Vec2 SecondAnchorWorld() const;
+  engine::Vec2 FirstAnchorWorld() const override;
+  engine::Vec2 SecondAnchorWorld() const override;
 
  private:
   void startAt(float length);
@@ -71,9 +59,6 @@ class BaseRopeController : public engine::Component, public IToolConnect, public
   /// Draws the rope for the anchors' current places and calls the hooks.
   void redraw();
   void drawCurve(engine::Vec2 a, engine::Vec2 b, float drop);
-  void forget();
-
-  bool tiedToPoint_ = false;
 };
 
 }  // namespace Bramwick

@@ -1,7 +1,5 @@
 #include "sandbox/tools/spring_spiral.h"
 
-#include "sandbox/tools/tool_links.h"
-
 namespace Bramwick {
 
 std::optional<std::vector<ParaValue>> SpringSpiral::GetParasObject() {
@@ -13,13 +11,9 @@ std::optional<std::vector<ParaValue>> SpringSpiral::GetParasObject() {
 void SpringSpiral::SetParasObject(const std::vector<std::string>& paras,
                                   const PyxenFramework::ModelObjectData*) {
   PyxenFramework::ParasReader in(paras);
-  if (!restoreLink(in)) return;
+  if (!restoreLink(in, idTool)) return;
   // Without a readable rest length the spring keeps the distance its ends have now.
-  float length = 0;
-  if (in.read(length) && length > 0) {
-    defLengthRope = length;
-    ToolLinks::SetRestLength(*jointConnect, length);
-  }
+  restoreRestLength(in);
 }
 
 }  // namespace Bramwick

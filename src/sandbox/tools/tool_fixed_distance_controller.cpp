@@ -24,36 +24,22 @@ void ToolFixedDistanceController::OnDisable() {
   scene().routines().stop(corouUpdateTool);
   corouUpdateTool = 0;
   if (fixedJointConnect && !fixedJointConnect->destroying()) fixedJointConnect->destroy();
-  if (jointConnect && !jointConnect->destroying()) jointConnect->destroy();
-  forget();
-}
-
-void ToolFixedDistanceController::forget() {
-  jointConnect = nullptr;
   fixedJointConnect = nullptr;
-  trPoint1 = nullptr;
-  trPoint2 = nullptr;
+  untie();
 }
 
 void ToolFixedDistanceController::MakeConnection(engine::Joint& jointConnected, engine::Node& trTarget1,
                                                  engine::Node& trTarget2, Vec2, Vec2) {
-  trPoint2 = &trTarget2;
-  tiedToPoint_ = false;
+  tie(jointConnected, trTarget1, &trTarget2, {});
   fixedJointConnect = nullptr;
-  jointConnect = &jointConnected;
-  trPoint1 = &trTarget1;
   if (!isAllowTargetRotate) weld(trTarget2);
   start(distance(FirstAnchorWorld(), SecondAnchorWorld()));
 }
 
 void ToolFixedDistanceController::MakeConnection(engine::Joint& jointConnected, engine::Node& trTarget1,
                                                  Vec2 fixedPos, Vec2) {
-  trPoint2 = nullptr;
-  tiedToPoint_ = true;
-  fixedPosConnect = fixedPos;
+  tie(jointConnected, trTarget1, nullptr, fixedPos);
   fixedJointConnect = nullptr;
-  jointConnect = &jointConnected;
-  trPoint1 = &trTarget1;
   start(distance(FirstAnchorWorld(), SecondAnchorWorld()));
 }
 
@@ -80,27 +66,21 @@ void ToolFixedDistanceController::start(float length) {
   corouUpdateTool = scene().routines().start(this, ieUpdateTool());
 }
 
-bool ToolFixedDistanceController::IsLinkAlive() const {
-  if (ToolLinks::IsGone(trPoint1) || ToolLinks::IsGone(jointConnect)) return false;
-  return tiedToPoint_ || !ToolLinks::IsGone(trPoint2);
-}
-
 Vec2 ToolFixedDistanceController::FirstAnchorWorld() const {
   return trPoint1 && jointConnect ? trPoint1->transformPoint(jointConnect->anchor) : Vec2{};
 }
 
 Vec2 ToolFixedDistanceController::SecondAnchorWorld() const {
-  if (tiedToPoint_) return fixedPosConnect;
+  if (tiedToPoint()) return fixedPosConnect;
   return trPoint2 && jointConnect ? trPoint2->transformPoint(jointConnect->connectedAnchor) : Vec2{};
 }
 
 engine::Routine ToolFixedDistanceController::ieUpdateTool() {
   for (;;) {
     if (!IsLinkAlive()) {
-      if (!ToolLinks::IsGone(trPoint1) && ToolLinks::IsGone(jointConnect)) ToolLinks::PlaySnap();
       if (fixedJointConnect && !fixedJointConnect->destroying()) fixedJointConnect->destroy();
       corouUpdateTool = 0;
-      ToolLinks::RemoveVisual(node());
+      leave();
       co_return;
     }
     follow();
@@ -122,27 +102,13 @@ void ToolFixedDistanceController::follow() {
 
 std::optional<std::vector<ParaValue>> ToolFixedDistanceController::GetParasObject() {
   if (!IsLinkAlive()) return std::nullopt;
-  ToolLinks::SavedLink link{ToolLinks::SavedEndName(*trPoint1),
-                            tiedToPoint_ ? std::string() : ToolLinks::SavedEndName(*trPoint2),
-                            jointConnect->anchor, jointConnect->connectedAnchor, fixedPosConnect};
-  std::vector<ParaValue> out;
-  ToolLinks::AppendSavedLink(link, out);
-  return out;
+  return savedLink(jointConnect->anchor, jointConnect->connectedAnchor);
 }
 
 void ToolFixedDistanceController::SetParasObject(const std::vector<std::string>& paras,
                                                  const PyxenFramework::ModelObjectData*) {
   PyxenFramework::ParasReader in(paras);
-  restoreLink(in);
-}
-
-bool ToolFixedDistanceController::restoreLink(PyxenFramework::ParasReader& in) {
-  std::optional<ToolLinks::SavedLink> link = ToolLinks::ReadSavedLink(in, node());
-  if (!link || !ToolLinks::RejoinSavedLink(*link, idTool, node()) || !IsLinkAlive()) {
-    ToolLinks::RemoveVisual(node());
-    return false;
-  }
-  return true;
+  restoreLink(in, idTool);
 }
 
 }  // namespace Bramwick

@@ -10,14 +10,12 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/routine.h"
 #include "engine/physics/joints.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/scene/component.h"
-#include "sandbox/object_interfaces.h"
+#include "sandbox/tools/tool_visual.h"
 
 namespace Bramwick {
 
-class ToolFixedDistanceController : public engine::Component, public IToolConnect, public ISaveLoadObject {
-  TB_COMPONENT(ToolFixedDistanceController, engine::Component)
+class ToolFixedDistanceController : public ToolVisual {
+  TB_COMPONENT(ToolFixedDistanceController, ToolVisual)
  public:
   /// The weld's limits sit this far below the rod's own (newtons, newton metres), so that the rod's
   /// stiffness gives way just before the rod.
@@ -26,15 +24,10 @@ class ToolFixedDistanceController : public engine::Component, public IToolConnec
   static constexpr const char* kSpriteChild = "sprite";
   static constexpr const char* kEndChildren[] = {"end1", "end2"};
 
-  engine::Ref<engine::Joint> jointConnect;
   engine::Ref<engine::FixedJoint> fixedJointConnect;
-  engine::Vec2 fixedPosConnect;
-  engine::Ref<engine::Node> trPoint1, trPoint2;
   ObjectID idTool = ObjectID::WoodLath;
   /// No weld: the ends turn freely about the anchors.
   bool isAllowTargetRotate = false;
-  /// The anchors' distance when joined (saved by the spring only).
-  float defLengthRope = 0;
   engine::RoutineId corouUpdateTool = 0;
   TB_FIELDS(idTool, isAllowTargetRotate)
 
@@ -51,15 +44,10 @@ class ToolFixedDistanceController : public engine::Component, public IToolConnec
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
 
-  bool IsLinkAlive() const;
   /// Whether the tool is drawn at all: the invisible rod has no drawing.
   bool IsDrawn() const { return sprite_.alive(); }
-  engine::Vec2 FirstAnchorWorld() const;
-  engine::Vec2 SecondAnchorWorld() const;
-
- protected:
-  /// Re-joins the saved ends with the first eight strings; false when it cannot, and the visual is gone.
-  bool restoreLink(PyxenFramework::ParasReader& in);
+  engine::Vec2 FirstAnchorWorld() const override;
+  engine::Vec2 SecondAnchorWorld() const override;
 
  private:
   void start(float length);
@@ -67,11 +55,9 @@ class ToolFixedDistanceController : public engine::Component, public IToolConnec
   engine::Routine ieUpdateTool();
   /// Spans the drawing from the first anchor to the second.
   void follow();
-  void forget();
 
   engine::Ref<engine::SpriteRenderer> sprite_;
   std::vector<engine::Ref<engine::Node>> ends_;
-  bool tiedToPoint_ = false;
 };
 
 }  // namespace Bramwick

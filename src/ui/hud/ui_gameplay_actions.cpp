@@ -26,8 +26,6 @@ using C = CategoryItemType;
 
 namespace {
 GameDataMgr& catalogue() { return *GameMgr::Instance().gameDataMgr; }
-
-constexpr float kDegreesToRadians = 3.14159265358979f / 180;
 }  // namespace
 
 float UIGameplay::BarRowHeight(int buttons) {
@@ -35,7 +33,7 @@ float UIGameplay::BarRowHeight(int buttons) {
 }
 
 engine::Vec2 UIGameplay::InnerRingPosition(int k, int m) {
-  const float a = static_cast<float>(k) * (360.0f / static_cast<float>(m)) * kDegreesToRadians;
+  const float a = static_cast<float>(k) * (360.0f / static_cast<float>(m)) * engine::kDegToRad;
   return {kInnerRing * std::sin(a), kInnerRing * std::cos(a)};
 }
 
@@ -112,7 +110,7 @@ engine::Node& UIGameplay::buildCircleMenu(C category) {
     if (!record.isOfRound2) {
       at = InnerRingPosition(k++, inner);
     } else {
-      const float a = record.angleOfCircle * kDegreesToRadians;
+      const float a = record.angleOfCircle * engine::kDegToRad;
       at = {kOuterRing * std::sin(a), kOuterRing * std::cos(a)};
       engine::Node& arc = hud::instantiate(arcPrefab, menu);
       arc.setAsFirstSibling();
@@ -156,10 +154,8 @@ void UIGameplay::buildMiniMenus() {
     const auto& actions = GameConfig::miniActionsOf(category);
     engine::Node& right = hud::instantiate(rightPrefab, container.child(1));
     engine::Node& left = hud::instantiate(leftPrefab, container.child(0));
-    for (engine::Node* half : {&left, &right}) {
+    for (engine::Node* half : {&left, &right})
       half->setName(fmt::format("mini{}", engine::enumName(category)));
-      hud::rectOf(*half).stretch();
-    }
     for (A action : actions) {
       engine::Node& r = hud::instantiate(*itemActionPrefab, right);
       engine::Node& l = hud::instantiate(*itemActionPrefab, left);

@@ -17,7 +17,6 @@ using engine::Vec2;
 using PyxenFramework::TransformExtension;
 
 namespace {
-constexpr const char* kSecondGrip = "pointHandHold2";
 constexpr const char* kLightBlade = "light_blade";
 
 /// Damage at the contact point, unscaled, and the wound: what the ice and energy blades do to anything
@@ -38,14 +37,7 @@ void IceSwordController::OnCollisionEnter(const engine::Collision& collision) {
   if (pierceable(collision)) pierceContact(collision, PierceAnchor::OnAxis, true);
 }
 
-Vec2 TridentController::GetOffsetPoint2Connected() {
-  Node* grip = TransformExtension::FindTransformRecursive(node(), kSecondGrip);
-  if (!grip) return {0, 0};
-  Vec2 p = grip->localPosition();
-  if (node().localScale().x <= 0) p.x = -p.x;
-  if (node().localScale().y <= 0) p.y = -p.y;
-  return p;
-}
+Vec2 TridentController::GetOffsetPoint2Connected() { return GripOffset(kSecondGrip); }
 
 // ---- energy blade
 

@@ -12,30 +12,9 @@ namespace Bramwick {
 
 using engine::Vec2;
 
-namespace {
-constexpr float kSlideAngle = 90;  // degrees: the slide axis is the blade's own y axis
-}  // namespace
-
 float PiercingBlade::lengthScale() const {
   const float s = std::abs(node().lossyScale().y);
   return node().localScale().y < 0 ? -s : s;
-}
-
-void PiercingBlade::HumanPickup(int layerHuman, HumanController* humanScript) {
-  BaseObjectController::HumanPickup(layerHuman, humanScript);
-  ResetConnectJoint();
-}
-
-void PiercingBlade::FlipVerticle() {
-  BaseObjectController::FlipVerticle();
-  const Vec2 s = node().localScale();
-  node().setLocalScale({s.x, -s.y});
-}
-
-void PiercingBlade::Resize(float _scale) {
-  BaseObjectController::Resize(_scale);
-  for (auto& [target, joint] : dictSliderJoints)
-    if (joint) setLimits(*joint);
 }
 
 void PiercingBlade::setLimits(engine::SliderJoint& joint) const {
@@ -44,11 +23,6 @@ void PiercingBlade::setLimits(engine::SliderJoint& joint) const {
   const float s = std::abs(lengthScale());
   joint.lowerTranslation = minLimitSlider * s;
   joint.upperTranslation = maxLimitSlider * s;
-}
-
-void PiercingBlade::OnDisable() {
-  BaseObjectController::OnDisable();
-  ResetConnectJoint();
 }
 
 bool PiercingBlade::byEdge(const engine::Collision& collision) {
@@ -78,31 +52,11 @@ void PiercingBlade::pierceContact(const engine::Collision& collision, PierceAnch
   if (drag && !frictionJoint2D) addDrag(*collision.rigidbody, other.inverseTransformPoint(point));
 }
 
-void PiercingBlade::addDrag(engine::Rigidbody& target, Vec2 connectedAnchor) {
-  auto& joint = node().add<engine::FrictionJoint>();
-  joint.connectedBody = &target;
-  joint.autoConfigureConnectedAnchor = false;
-  joint.connectedAnchor = connectedAnchor;
-  joint.maxForce = maxForce;
-  joint.maxTorque = maxTorque;
-  frictionJoint2D = &joint;
-}
-
 void PiercingBlade::PieceTarget(engine::Node& goTarget, Vec2 connectedAnchor) {
   if (full() || holds(goTarget)) return;
   auto* targetBody = goTarget.get<engine::Rigidbody>();
   if (!targetBody) return;
-  auto& joint = node().add<engine::SliderJoint>();
-  joint.autoConfigureAngle = false;
-  joint.angle = kSlideAngle;
-  joint.connectedBody = targetBody;
-  joint.autoConfigureConnectedAnchor = false;
-  joint.connectedAnchor = connectedAnchor;
-  joint.useLimits = true;
-  setLimits(joint);
-  sliderJoint2D = &joint;
-  isPierce = true;
-  dictSliderJoints[engine::Ref<engine::Node>(goTarget)] = &joint;
+  engine::SliderJoint& joint = addSlide(*targetBody, goTarget, connectedAnchor);
   scene().routines().start(this, ieCheckOutObject(&joint, &goTarget));
 }
 
@@ -140,24 +94,14 @@ bool PiercingBlade::justSlidOff(engine::Node& target) const {
 
 void PiercingBlade::release(const engine::Ref<engine::Node>& target,
                             const engine::Ref<engine::SliderJoint>& joint) {
-  // A target already destroyed leaves a dead key behind: it goes too.
-  std::erase_if(dictSliderJoints, [&](const auto& entry) { return !entry.first || entry.first == target; });
-  if (dictSliderJoints.empty() && frictionJoint2D) {
-    frictionJoint2D->destroy();
-    frictionJoint2D = nullptr;
-  }
+  letGo(target);
   if (joint) joint->destroy();
 }
 
 void PiercingBlade::ResetConnectJoint() {
-  scene().routines().stopAll(this);
+  PiercingItem::ResetConnectJoint();
   watchers_ = 0;
-  for (auto& [target, joint] : dictSliderJoints)
-    if (joint) joint->destroy();
-  dictSliderJoints.clear();
   slidOff_.clear();
-  if (frictionJoint2D) frictionJoint2D->destroy();
-  frictionJoint2D = nullptr;
 }
 
 }  // namespace Bramwick

@@ -6,8 +6,7 @@
 #include <unordered_map>
 
 #include "engine/motion/routine.h"
-#include "engine/physics/joints.h"
-#include "sandbox/base_object_controller.h"
+#include "sandbox/piercing_item.h"
 
 namespace engine {
 struct Collision;
@@ -22,8 +21,8 @@ enum class PierceAnchor {
   AtContact,  // at the contact point itself
 };
 
-class PiercingBlade : public BaseObjectController {
-  TB_COMPONENT(PiercingBlade, BaseObjectController)
+class PiercingBlade : public PiercingItem {
+  TB_COMPONENT(PiercingBlade, PiercingItem)
  public:
   /// The tag of a blade's cutting edge; contacts of its other colliders do not pierce.
   static constexpr const char* kBladeTag = "Blade";
@@ -33,39 +32,15 @@ class PiercingBlade : public BaseObjectController {
   /// out of a body would otherwise catch the limb it has just left on its way back.
   static constexpr float kSlidOffGrace = 0.5f;
 
-  engine::Ref<engine::SliderJoint> sliderJoint2D;
-  bool isPierce = false;
-  /// Blade-local units along the blade: where a pierced object may slide, and beyond which it comes free
-  /// (also the highest point at which a new pierce is anchored).
-  float minLimitSlider = -0.05f, maxLimitSlider = 0.1f;
-  float jointTranslationBreak = 0.08f;
-  /// The friction joint's limits (N, N·m).
-  float maxForce = 20, maxTorque = 5;
-  int maxObjectPirce = 15;
-  std::unordered_map<engine::Ref<engine::Node>, engine::Ref<engine::SliderJoint>> dictSliderJoints;
-  engine::Ref<engine::FrictionJoint> frictionJoint2D;
-  TB_FIELDS(minLimitSlider, maxLimitSlider, jointTranslationBreak, maxForce, maxTorque)
-
-  MaterialType GetMaterialObject() override { return MaterialType::Metal; }
-  bool IsVerticleObject() override { return true; }
   /// Free hands only; the sword family also refuses while it holds something.
   bool IsHumanCanHold() override { return !isHumanHolding; }
-  /// A blade taken in hand lets go of everything it holds.
-  void HumanPickup(int layerHuman, HumanController* humanScript) override;
-  void FlipVerticle() override;
-  void Resize(float _scale) override;
-  void OnDisable() override;
 
   /// Pierces one object, the anchor in its local coordinates; nothing when the blade is full or holds it.
   void PieceTarget(engine::Node& goTarget, engine::Vec2 connectedAnchor);
   /// Lets go of everything: the watchers, every slider joint and the friction joint.
-  void ResetConnectJoint();
+  void ResetConnectJoint() override;
   engine::Routine ieCheckOutObject(engine::Ref<engine::SliderJoint> joint, engine::Ref<engine::Node> target);
 
-  bool holds(engine::Node& target) const {
-    return dictSliderJoints.count(engine::Ref<engine::Node>(target)) > 0;
-  }
-  bool full() const { return static_cast<int>(dictSliderJoints.size()) >= maxObjectPirce; }
   /// Pierce watchers running.
   int watchers() const { return watchers_; }
   /// The blade's world scale along its length, negative when it is flipped upside down. (A world matrix
@@ -84,12 +59,11 @@ class PiercingBlade : public BaseObjectController {
   void resetWatchers() { watchers_ = 0; }
   /// It slid off the tip less than the grace ago.
   bool justSlidOff(engine::Node& target) const;
-
- private:
-  void addDrag(engine::Rigidbody& target, engine::Vec2 connectedAnchor);
   /// Where a pierced object may slide at the blade's present size: its size as the body took it, which
   /// clamps what was asked.
-  void setLimits(engine::SliderJoint& joint) const;
+  void setLimits(engine::SliderJoint& joint) const override;
+
+ private:
   void release(const engine::Ref<engine::Node>& target, const engine::Ref<engine::SliderJoint>& joint);
 
   int watchers_ = 0;

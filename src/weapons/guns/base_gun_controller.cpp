@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kMuzzlePoint = "pointSpawnBullet";
 constexpr const char* kShellsPoint = "pointSpawnShells";
 constexpr const char* kMuzzleParticle = "MuzzleParticle";
-constexpr const char* kSecondGrip = "pointHandHold2";
 // A casing leaves up and back off the port, spinning.
 constexpr float kCasingBackMin = 0.2f, kCasingBackMax = 0.6f, kCasingSpeed = 1.5f, kCasingSpin = 500;
 }  // namespace
@@ -204,13 +203,6 @@ void PistolGunController::HoldActive() {
 
 void PistolGunController::StopHoldActive() { tweenHoldActive.kill(); }
 
-Vec2 TwoHandGunController::GetOffsetPoint2Connected() {
-  Node* grip = TransformExtension::FindTransformRecursive(node(), kSecondGrip);
-  if (!grip) return {0, 0};
-  Vec2 at = grip->localPosition();
-  if (!(node().localScale().x > 0)) at.x = -at.x;
-  if (!(node().localScale().y > 0)) at.y = -at.y;
-  return at;
-}
+Vec2 TwoHandGunController::GetOffsetPoint2Connected() { return GripOffset(kSecondGrip); }
 
 }  // namespace Bramwick

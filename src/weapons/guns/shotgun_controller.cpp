@@ -12,6 +12,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
 #include "modeditor/mod_records.h"
+#include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -22,7 +23,6 @@ using PyxenFramework::PrefabName;
 
 namespace {
 constexpr float kModPixelsPerUnit = 100;
-constexpr const char* kHighlight = "highlight";
 constexpr const char* kMuzzleParticle = "MuzzleParticle";
 }  // namespace
 
@@ -62,7 +62,7 @@ void ShotgunController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob
   if (renderer && decoded && gun->scaleTexture > 0) {
     renderer->sprite = PyxenFramework::UltilsFuntion::CreateSpriteFromTexture(
         decoded->texture(), kModPixelsPerUnit / gun->scaleTexture);
-    if (Node* old = node().find(kHighlight)) old->destroy();
+    if (Node* old = node().find(Highlight::kName)) old->destroy();
     goHighlight = &CreateHighLightSprite(*renderer);
     HideHighLight();
   }

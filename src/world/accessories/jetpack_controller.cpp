@@ -120,9 +120,9 @@ engine::Routine JetpackController::ieAutoBalance() {
       if (counter > deltaTimeFindTarget) {
         trTarget = nullptr;
         HumanController* wearer = Wearer();
-        if (auto* around = scene().service<ObjectServices>(); around && around->gameplay && wearer)
-          trTarget = around->gameplay->FindNearestLiveObject(node(), wearer->currentRadiusAttack,
-                                                             &wearer->node(), true, false);
+        if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()); gameplay && wearer)
+          trTarget = gameplay->FindNearestLiveObject(node(), wearer->currentRadiusAttack, &wearer->node(),
+                                                     true, false);
         counter = 0;
       }
     }

@@ -66,8 +66,7 @@ std::optional<std::vector<ParaValue>> WornAccessory::GetParasObject() {
 void WornAccessory::SetParasObject(const std::vector<std::string>& paras,
                                    const PyxenFramework::ModelObjectData*) {
   if (paras.empty() || paras[0].empty() || isHumanHolding) return;
-  auto* around = scene().service<ObjectServices>();
-  IGameplayQueries* sandbox = around ? around->gameplay.get() : nullptr;
+  IGameplayQueries* sandbox = ObjectServices::gameplayOf(scene());
   // The names come from a file: the first must be a human of this map, the second one of its limbs of
   // the kind this accessory goes on; anything else leaves the accessory loose.
   Node* root =

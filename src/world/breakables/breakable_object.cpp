@@ -24,8 +24,7 @@ using PyxenFramework::SimplePool;
 
 namespace {
 GameplayMgr* sandboxOf(engine::Scene& scene) {
-  auto* around = scene.service<ObjectServices>();
-  return around ? dynamic_cast<GameplayMgr*>(around->gameplay.get()) : nullptr;
+  return dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene));
 }
 }  // namespace
 

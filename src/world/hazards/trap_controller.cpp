@@ -9,6 +9,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/body_effects.h"
+#include "sandbox/highlight.h"
 
 namespace Bramwick {
 
@@ -42,17 +43,10 @@ void TrapController::CreateMainHighlightObject() {
 void TrapController::OnStart() { HideHighLight(); }
 
 void TrapController::ShowHighLight(engine::Color colorOverlay) {
-  for (const auto& h : hightLightObjects) {
-    if (!h) continue;
-    h->setActive(true);
-    if (auto* r = h->get<engine::SpriteRenderer>()) r->color = colorOverlay;
-  }
+  Highlight::ShowAll(hightLightObjects, colorOverlay);
 }
 
-void TrapController::HideHighLight() {
-  for (const auto& h : hightLightObjects)
-    if (h) h->setActive(false);
-}
+void TrapController::HideHighLight() { Highlight::HideAll(hightLightObjects); }
 
 void TrapController::Active() {
   BaseObjectController::Active();

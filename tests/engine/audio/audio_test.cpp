@@ -53,6 +53,25 @@ class AudioTest : public ::testing::Test {
   }
   static void wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+  /// Templates written into a folder of their own beside the game's sounds, made in a scene with sound.
+  struct TemplateFolder {
+    testing_support::TempFolder assets;
+    Audio audio;
+    Scene scene;
+    ComponentRegistry registry;
+    std::optional<Templates> templates;
+
+    /// Each file: its name without ".yaml", and its text.
+    explicit TemplateFolder(std::initializer_list<std::pair<const char*, const char*>> files) {
+      fs::create_directory_symlink(Resources::root() / "Sounds", assets / "Sounds");
+      for (const auto& [name, text] : files) std::ofstream(assets / (std::string(name) + ".yaml")) << text;
+      Resources::setRoot(assets.path());
+      scene.setService<Audio>(&audio);
+      registerEngineComponents(registry);
+      templates.emplace(scene, registry);
+    }
+  };
+
  private:
   fs::path savedRoot_;
   std::optional<std::string> savedDriver_;
@@ -184,19 +203,10 @@ TEST_F(AudioTest, PauseHoldsEverySoundUntilResumed) {
 }
 
 TEST_F(AudioTest, SourceTakesItsValuesFromATemplate) {
-  testing_support::TempFolder assets;
-  fs::create_directory_symlink(Resources::root() / "Sounds", assets / "Sounds");
-  std::ofstream(assets / "speaker.yaml") << "components:\n"
-                                            "  AudioSource: {clip: Sounds/chime, volume: 0.5, loop: true, "
-                                            "group: Music}\n";
-  Resources::setRoot(assets.path());
-  Audio audio;
-  Scene scene;
-  scene.setService<Audio>(&audio);
-  ComponentRegistry registry;
-  registerEngineComponents(registry);
-  Templates templates(scene, registry);
-  auto& source = *templates.instantiate("speaker").get<AudioSource>();
+  TemplateFolder f({{"speaker",
+                     "components:\n"
+                     "  AudioSource: {clip: Sounds/chime, volume: 0.5, loop: true, group: Music}\n"}});
+  auto& source = *f.templates->instantiate("speaker").get<AudioSource>();
   EXPECT_EQ(source.clip, "Sounds/chime");
   EXPECT_EQ(source.volume, 0.5f);
   EXPECT_TRUE(source.loop);
@@ -206,19 +216,9 @@ TEST_F(AudioTest, SourceTakesItsValuesFromATemplate) {
 }
 
 TEST_F(AudioTest, PooledEffectSoundsEachTimeItIsActivated) {
-  testing_support::TempFolder assets;
-  fs::create_directory_symlink(Resources::root() / "Sounds", assets / "Sounds");
-  std::ofstream(assets / "puff.yaml") << "components:\n"
-                                         "  AudioSource: {clip: Sounds/thud, playOnEnable: true}\n";
-  std::ofstream(assets / "quiet.yaml") << "components:\n"
-                                          "  AudioSource: {clip: Sounds/thud}\n";
-  Resources::setRoot(assets.path());
-  Audio audio;
-  Scene scene;
-  scene.setService<Audio>(&audio);
-  ComponentRegistry registry;
-  registerEngineComponents(registry);
-  Templates templates(scene, registry);
+  TemplateFolder f({{"puff", "components:\n  AudioSource: {clip: Sounds/thud, playOnEnable: true}\n"},
+                    {"quiet", "components:\n  AudioSource: {clip: Sounds/thud}\n"}});
+  Templates& templates = *f.templates;
   Node& puff = templates.instantiate("puff");
   auto& source = puff.require<AudioSource>();
   EXPECT_TRUE(source.isPlaying());
