@@ -31,18 +31,19 @@ const Character kCharacters[] = {
 
 class CharacterTest : public HumanTest {
  protected:
-  /// A human of the character dropped from half a unit above the ground at x, one step into its fall.
-  HumanController& dropped(ObjectID character, float x) {
-    HumanController& human = spawn(character, {x, kStandingHeadHeight + 0.5f});
+  /// A human of the character dropped from `height` (half a unit) above the ground at x, one step into
+  /// its fall.
+  HumanController& dropped(ObjectID character, float x, float height = 0.5f) {
+    HumanController& human = spawn(character, {x, kStandingHeadHeight + height});
     // The zombie sets off hunting once it lands; here it is watched standing and walking as it is told.
     run(kStep);
     if (auto* zombie = human.node().get<Bramwick::ZombieManController>())
       zombie->tweenCheckTriggerGround.kill();
     return human;
   }
-  /// A human of the character dropped from half a unit onto the ground at x, left to stand up.
-  HumanController& standing(ObjectID character, float x) {
-    HumanController& human = dropped(character, x);
+  /// A human of the character dropped from `height` (half a unit) onto the ground at x, left to stand up.
+  HumanController& standing(ObjectID character, float x, float height = 0.5f) {
+    HumanController& human = dropped(character, x, height);
     run(2 - kStep);
     return human;
   }
@@ -208,28 +209,31 @@ TEST_P(HumanWalk, CoversItsDistanceInTenSecondsUnhurtHoweverTheWalkStarts) {
 
 TEST_P(HumanBody, SitsAndStandsAgain) {
   makeGround();
-  for (bool right : {true, false}) {
-    SCOPED_TRACE(right ? "facing right" : "facing left");
-    HumanController& human = standing();
-    if (!right) human.FlipAllPart(false);
-    run(1);
-    const float standingHead = human.node().position().y;
-    limb(human, "UpperLegFront").RunAnimSit(true);
-    run(2);
-    // Sitting as one sits on the ground: bottom down, back up, the feet out in front.
-    const Vec2 seat = limb(human, "LowerBody").node().position();
-    const float ahead = (limb(human, "FootFront").node().position().x - seat.x) * (right ? 1 : -1);
-    EXPECT_LT(human.node().position().y, standingHead - 0.1f);
-    EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
-    EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
-    EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
-    EXPECT_FALSE(human.isDied);
-    limb(human, "UpperLegFront").RunAnimSit(false);
-    run(5);
-    EXPECT_TRUE(upright(human)) << "it stood up again";
-    human.node().destroy();
-    run(0.1f);
-  }
+  // However it landed: a body dropped from low holds a different sway as it is told to sit.
+  for (float drop : {0.1f, 0.25f, 0.5f})
+    for (bool right : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << (right ? "facing right" : "facing left") << ", dropped from " << drop);
+      HumanController& human = CharacterTest::standing(GetParam().id, 0, drop);
+      if (!right) human.FlipAllPart(false);
+      run(1);
+      const float standingHead = human.node().position().y;
+      limb(human, "UpperLegFront").RunAnimSit(true);
+      run(2);
+      // Sitting as one sits on the ground: bottom down, back up, the feet out in front.
+      const Vec2 seat = limb(human, "LowerBody").node().position();
+      const float ahead = (limb(human, "FootFront").node().position().x - seat.x) * (right ? 1 : -1);
+      EXPECT_LT(human.node().position().y, standingHead - 0.1f);
+      EXPECT_LT(seat.y, 0.25f) << "its bottom is on the ground";
+      EXPECT_GT(human.node().position().y - seat.y, 0.2f) << "its back is up";
+      EXPECT_GT(ahead, 0.15f) << "its legs are out in front";
+      EXPECT_FALSE(human.isDied);
+      limb(human, "UpperLegFront").RunAnimSit(false);
+      run(5);
+      EXPECT_TRUE(upright(human)) << "it stood up again";
+      human.node().destroy();
+      run(0.1f);
+    }
 }
 
 TEST_P(HumanBody, SatDownInTheAirOrHurtWhileSeatedItStaysOnItsBottom) {

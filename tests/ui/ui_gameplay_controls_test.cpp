@@ -133,6 +133,27 @@ TEST_F(HudControls, ALockedStripItemUnlocksThroughItsVideoAndSaysSoWhenThereIsNo
   EXPECT_TRUE(marked(widget("Steel")));
 }
 
+TEST_F(HudControls, AStripItemChosenWhileAnObjectsMenuShowsDropsAtTheNextTapOnTheMap) {
+  launchToHome();
+  hub().gameDataMgr->newItems = {ObjectID::WoodChair};
+  openHud();
+  engine::Node& plate = spawn(ObjectID::Steel, {-2, 1});
+  select({&plate}, C::Material);
+  ASSERT_TRUE(ui().IsShowingMenuAction());
+
+  click(*ui().dictNewItems.at(ObjectID::WoodChair));
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::WoodChair);
+  EXPECT_FALSE(ui().IsShowingMenuAction()) << "the menu gives way to the chair's grid";
+  EXPECT_TRUE(marked(widget("WoodChair")));
+  const size_t before = gameplay().allObjects.size();
+  const engine::Vec2 at = hub().mainCamera->worldToScreenPoint({2, 1.5f});
+  input.fingerDown(0, at);
+  frames(1);
+  input.fingerUp(0, at);
+  frames(2);
+  EXPECT_EQ(gameplay().allObjects.size(), before + 1) << "the first tap drops the chair";
+}
+
 TEST_F(HudControls, StripEntriesWithoutACellAndModsWhoseCellIsTakenAreLeftOut) {
   launchToHome();
   GameDataMgr& data = *hub().gameDataMgr;

@@ -2,7 +2,13 @@
 // every control big enough for a finger, with the grid, the docked bar and the right-hand menus open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
+#include "engine/ui/visuals/ui_image.h"
+#include "engine/ui/visuals/ui_text.h"
 #include "framework/views/base_ui.h"
+#include "framework/views/popup_mgr.h"
 #include "hud_fixture.h"
 #include "humans/base_body_part_controller.h"
 
@@ -98,6 +104,69 @@ TEST_P(HudLayout, EveryScreenMenuAndPanelIsWhole) {
   select({&human.require<Bramwick::HumanController>().rootPart()->node()}, C::Living);
   click(actionButton(C::Living, PyxenFramework::ActionObjectType::Controll));
   EXPECT_EQ(problemsOf(screenOf("bt_jump")), std::vector<std::string>{}) << "the control pad";
+}
+
+TEST_P(HudLayout, TheMiniMenuOfAHeldItemIsOneSolidBarAsTallAsItsButtonsBesideTheGrid) {
+  openHud();
+  click("tabGun");
+  engine::Node& pistol = spawn(ObjectID::Pistol, {0, 1});
+  engine::Node& plate = spawn(ObjectID::Steel, {1, 1});
+  engine::UiQuery query(uiSystem());
+  for (auto [held, category, buttons] :
+       {std::tuple{&pistol, C::FireArm, 4}, std::tuple{&plate, C::Material, 1}}) {
+    ui().ShowMenuMiniAction(category, actionsOf(*held), held->require<Bramwick::IGeneralObject>());
+    run(0.3f);
+    const auto grid = query.screenRect(ui().rectContainMenuItem->node());
+    ASSERT_TRUE(grid);
+    const auto& halves = ui().dictMenuMiniActions.at(category);
+    for (engine::Node* half : {halves.left.get(), halves.right.get()}) {
+      const auto bar = query.screenRect(*half);
+      ASSERT_TRUE(bar && query.isShowing(*half)) << half->name();
+      EXPECT_TRUE(half->get<engine::UiImage>()) << "a panel of its own hides the tabs beneath";
+      float top = -1e9f, bottom = 1e9f, tallest = 0;
+      int shown = 0;
+      for (const auto& button : half->children()) {
+        if (!button->activeSelf()) continue;
+        ++shown;
+        const auto r = query.screenRect(*button);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(bar->contains(r->min()) && bar->contains(r->max() - engine::Vec2{0.5f, 0.5f}))
+            << half->name();
+        top = std::max(top, r->max().y);
+        bottom = std::min(bottom, r->min().y);
+        tallest = std::max(tallest, r->height);
+      }
+      EXPECT_EQ(shown, buttons) << half->name();
+      EXPECT_LT(bar->height, top - bottom + tallest / 2) << half->name() << ": no stretch of empty panel";
+      EXPECT_FALSE(bar->overlaps(*grid)) << half->name() << " covers the item grid";
+    }
+    ui().HideMenuMiniAction();
+    frames(1);
+  }
+}
+
+TEST_P(HudLayout, AToastSitsBetweenTheBottomBarsAndItsLongestLineFitsIt) {
+  openHud();
+  hub().popupMgr->ShowPopupText("Unlock the item before picking it up", CanvasType::CanvasPopupGeneral);
+  run(0.3f);
+  engine::UiQuery query(uiSystem());
+  engine::Node* card = query.find("card");
+  ASSERT_TRUE(card && query.isShowing(*card));
+  const auto cardRect = query.screenRect(*card);
+  for (const char* bar : {"bottomLeft", "newItems"}) {
+    const auto barRect = query.screenRect(widget(bar));
+    ASSERT_TRUE(cardRect && barRect);
+    EXPECT_FALSE(cardRect->overlaps(*barRect)) << "the toast covers " << bar;
+  }
+  engine::Node& content = findDescendant(*card, "txt_content");
+  auto& text = content.require<engine::UiText>();
+  const auto box = query.screenRect(content);
+  ASSERT_TRUE(box);
+  const float scale = box->width / content.require<engine::RectTransform>().size().x;
+  const auto lines = text.breakLines(static_cast<int>(text.fittedFontSize() * scale), box->width);
+  EXPECT_LE(lines.widest(), box->width);
+  EXPECT_LE(lines.lineAdvance * static_cast<float>(lines.lines.size()), box->height + 1)
+      << lines.lines.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/widgets/scroll_rect.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
@@ -20,6 +22,11 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_TRUE(ui().dictMenuGroupItems.at(CategoryItemType::Living).menu->activeSelf());
 
   click("tabMaterial");
+  EXPECT_EQ(findDescendant(*ui().dictMenuGroupItems.at(CategoryItemType::Material).menu, "txt_group")
+                .require<engine::UiText>()
+                .text,
+            "Material")
+      << "the grid's heading names its category";
   EXPECT_TRUE(marked(widget("tabMaterial")));
   EXPECT_FALSE(marked(widget("tabLive")));
   EXPECT_FALSE(ui().dictMenuGroupItems.at(CategoryItemType::Living).menu->activeSelf());
@@ -36,6 +43,25 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_FALSE(marked(steel));
   click(steel);
   EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+}
+
+TEST_F(Hud, TheSlotPanelPutsAwayTheRightHandMenuOrWeatherListItWouldCover) {
+  openHud();
+  for (const char* opener : {"bt_power", "bt_tool", "bt_background", "bt_wheather"}) {
+    click(opener);
+    ASSERT_TRUE(ui().goMenuWheather->activeInHierarchy() ||
+                std::ranges::any_of(ui().rectContainMenuRight->node().children(),
+                                    [](const auto& menu) { return menu->activeInHierarchy(); }))
+        << opener;
+    click("bt_saveLoad");
+    engine::Node* close = engine::UiQuery(uiSystem()).find("bt_close");
+    ASSERT_TRUE(close) << opener << ": the slot panel opens";
+    EXPECT_FALSE(ui().goMenuWheather->activeInHierarchy()) << opener;
+    for (const auto& menu : ui().rectContainMenuRight->node().children())
+      EXPECT_FALSE(menu->activeInHierarchy()) << opener << ": " << menu->name();
+    click(*close);
+    run(0.5f);
+  }
 }
 
 TEST_F(Hud, ANewPlayerMeetsTheTutorialOverTheHudAndTheQuestionMarkBringsItBack) {
@@ -78,6 +104,14 @@ TEST_F(Hud, ChoosingAToolPutsItsMenuAwaySoTheMapIsFreeToUseIt) {
   click("bt_tool");  // the tab opens it again, the rope still chosen
   EXPECT_TRUE(shows("menuTool"));
   EXPECT_TRUE(marked(widget("Rope")));
+  click("Rope");
+  EXPECT_TRUE(marked(widget("bt_tool"))) << "the tab tells that a tool is chosen";
+
+  click("tabMaterial");
+  click("Steel");
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+  EXPECT_FALSE(marked(widget("bt_tool"))) << "once the grid chooses, no tool is chosen";
+  EXPECT_FALSE(marked(widget("Rope")));
 }
 
 TEST_F(Hud, PullingAnItemOutOfTheMaterialGridLeavesTheGridWhereItWas) {

@@ -100,19 +100,22 @@ def pike():
 
 
 def needle():
-    """A giant sewing needle: a long polished shank to a sharp point, its eye at the tail for the thread."""
-    p = Pic(7, 50)
+    """A giant sewing needle: a polished shank tapering to a long sharp point, its eye at the tail with a
+    loop of red thread through it, so that it reads as a needle and not a rod."""
+    p = Pic(9, 50)
     shank = set()
     for y in range(0, 50):
-        half = 0 if y < 4 else (1 if y < 40 else 2)
-        shank |= {(x, y) for x in range(3 - half, 4 + half)}
+        half = 0 if y < 5 else (1 if y < 16 else 2)
+        shank |= {(x, y) for x in range(4 - half, 5 + half)}
     p.shape(shank, "steel")
-    for y in range(6, 38):
-        p.paint(3, y, "steel-light")
-    for y in range(43, 47):
-        p.set(3, y, None)                    # the eye
-    p.set(3, 42, "outline")
-    p.set(3, 47, "outline")
+    for y in range(6, 40):
+        p.paint(4 if y < 16 else 3, y, "steel-light")
+    for y in range(41, 47):
+        p.set(4, y, None)                    # the eye
+    p.set(4, 40, "outline")
+    p.set(4, 47, "outline")
+    for (x, y) in ((4, 43), (5, 43), (6, 44), (7, 45), (8, 46), (8, 47), (7, 48), (7, 49)):
+        p.set(x, y, "tomato")                # the thread through it
     save("Needle", p)
 
 
@@ -173,6 +176,16 @@ def saber_blade(name, core, glow):
     save(name, p)
 
 
+def saber_icon(name, hilt, blade):
+    """The cell's picture of an energy blade: its hilt with the blade out, as it is held, so that the
+    grid shows a blade and not a bare grip."""
+    h, b = DRAWN[hilt], DRAWN[blade]
+    p = Pic(max(h.w, b.w), b.h + h.h)
+    p.blit(b, 0, 0)
+    p.blit(h, 0, b.h)
+    save(name, p)
+
+
 def trident():
     """An ice trident: a long shaft, a crossbar and three frozen barbed prongs, the middle one longest."""
     p = Pic(17, 110)
@@ -211,6 +224,8 @@ if __name__ == "__main__":
     saber_hilt("LightSaberRed", "blood")
     saber_blade("LightBladeBlue", "glass-light", "blue")
     saber_blade("LightBladeRed", "tomato", "red")
+    saber_icon("LightSaberBlueIcon", "LightSaberBlue", "LightBladeBlue")
+    saber_icon("LightSaberRedIcon", "LightSaberRed", "LightBladeRed")
     trident()
     crossbow_arrow()
     if "--png" in sys.argv:

@@ -318,26 +318,36 @@ SETS = {
     "Christmas": (christmas, "ChristmasVest", "ChristmasHelmet", "ChristmasTrousers", "ChristmasBoots", "Armor"),
 }
 
-ICON_PLACES = {  # limb -> x offset in the icon (back limbs are left out of icons)
-    "Head": 0, "UpperBody": 0, "MiddleBody": 0, "LowerBody": 0, "Arm": 1, "UpperLeg": 1, "LowerLeg": 1,
-    "Foot": 2,
-}
+# Limbs that come in pairs are laid side by side in an icon, as a garment lies flat: both legs under the
+# hips, an arm either side of the body, two boots; the rest sit on the body's line.
+PAIRED = {"Arm", "UpperLeg", "LowerLeg", "Foot"}
+ICON_ARM_GAP = 1  # pixels between the body and each sleeve
 
 
 def item_icon(pieces):
-    """The item's pieces where a standing body would wear them, cropped to what is drawn."""
-    W, H = 60, 110
+    """The item's pieces as a worn garment laid flat, cropped to what is drawn: a cell then shows a pair
+    of trousers or a jacket with its sleeves, not one limb seen from the side."""
+    W, H = 80, 110
     big = Pic(W, H)
-    cx, ground = 30, 104
+    cx, ground = 40, 104
+    body_w = max((pieces[n].pic.w for n in ("UpperBody", "MiddleBody", "LowerBody") if n in pieces),
+                 default=RIG["UpperBody"][0])
     order = ["LowerBody", "UpperLeg", "LowerLeg", "Foot", "MiddleBody", "UpperBody", "Head", "Arm"]
     for n in order:
         if n not in pieces:
             continue
         pc = pieces[n]
         centre = RIG[n][2]
-        ox = round(cx + ICON_PLACES[n] - pc.pivot[0])
         oy = round(ground - centre - (pc.pic.h - pc.pivot[1]))
-        big.blit(pc.pic, ox, oy)
+        if n not in PAIRED:
+            big.blit(pc.pic, round(cx - pc.pivot[0]), oy)
+            continue
+        if n == "Arm":
+            reach = (body_w + pc.pic.w) / 2 + ICON_ARM_GAP
+        else:
+            reach = pc.pic.w / 2
+        for side in (-1, 1):
+            big.blit(pc.pic, round(cx + side * reach - pc.pivot[0]), oy)
     cells = big.cells()
     x0, x1 = min(x for x, _ in cells), max(x for x, _ in cells)
     y0, y1 = min(y for _, y in cells), max(y for _, y in cells)

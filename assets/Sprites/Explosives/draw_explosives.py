@@ -123,10 +123,11 @@ def petrol_bomb():
             p.set(x, y, "fire" if x > 2 else "fire-light")
     for y in range(15, 28):
         p.paint(9, y, "fire-shade")
-    rag = box(4, 0, 4, 6) | {(3, 1), (8, 2), (2, 0)}
-    p.shape(rag, "white")
-    p.set(5, 2, "stone")
-    p.set(6, 4, "stone")
+    # the rag: a knot of cloth in the neck, one end flaring up and the other hanging down its side
+    rag = box(3, 0, 6, 6) | box(0, 3, 3, 9) | {(9, 0), (10, 0), (9, 1)}
+    p.shape(rag, "red")                                     # a red cloth, plain against the glass
+    for (x, y) in ((5, 2), (6, 3), (1, 8)):
+        p.paint(x, y, "shadow")                             # soot and folds
     return p
 
 

@@ -260,11 +260,10 @@ def trap_pan():
 def trap_jaw():
     """The left jaw lying open: it reaches left from its hinge at the right end, teeth up."""
     p = Pic(28, 8)
-    p.shape(box(0, 4, 28, 4), "steel")
-    for x in range(1, 26, 4):
-        for (tx, ty) in {(x, 3), (x + 1, 3), (x + 1, 2), (x + 2, 3), (x + 1, 1)}:
-            p.set(tx, ty, "steel-light")
-        p.set(x + 1, 0, "outline")
+    jaw = box(0, 4, 28, 4)
+    for x in range(1, 24, 5):                # outlined teeth, so they read on a pale sky as on dark ground
+        jaw |= {(x + 2, 0)} | box(x + 1, 1, 3, 2) | box(x, 3, 5, 1)
+    p.shape(jaw, "steel")
     return p
 
 

@@ -34,18 +34,26 @@ def axe():
 
 
 def baseball_bat():
-    """A wooden bat: a thin taped handle with a knob that swells to a round barrel at the top."""
+    """A wooden bat: a round-ended barrel that narrows smoothly down to a thin taped handle and a knob."""
     p = Pic(11, 60)
     bat = set()
     for y in range(0, 56):
-        half = 4.5 if y < 20 else max(1.5, 4.5 - (y - 20) * 0.1)
+        if y < 3:
+            half = (3.5, 4.2, 4.5)[y]                        # the barrel's rounded end
+        elif y < 20:
+            half = 4.5
+        elif y < 44:
+            t = (y - 20) / 24
+            half = 1.5 + 3.0 * (1 + math.cos(math.pi * t)) / 2
+        else:
+            half = 1.5
         bat |= {(x, y) for x in range(11) if abs(x + 0.5 - 5.5) <= half}
     p.shape(bat, "wood")
     p.shape(box(3, 55, 5, 5), "wood")                      # the knob
-    for y in range(40, 54, 2):                             # grip tape
+    for y in range(44, 54, 2):                             # grip tape
         for x in range(4, 7):
             p.paint(x, y, "ink")
-    for y in range(4, 18, 5):
+    for y in range(4, 30, 5):
         p.paint(3, y, "wood-light")                        # grain
     save("BaseballBat", p)
 

@@ -165,7 +165,8 @@ def pickup():
     tailgate.shape(box(0, 22, 7, 42), "blue")
     tailgate.paint(box(2, 48, 3, 6), "iron")                             # latch
     bumper = Layer(W, H)
-    bumper.shape(rounded(218, 12, 14, 14, 3), "chrome")
+    bumper.shape(rounded(212, 16, 20, 8, 3), "chrome")                   # a bar across the nose, low
+    bumper.paint(box(214, 21, 16, 1), "white")
     door = Layer(W, H)
     door.shape(box(120, 20, 50, 68), "blue")
     window(door, box(125, 62, 40, 22))
@@ -255,9 +256,11 @@ def bus():
     railing.shape(rails, "gold")
     railing.paint(box(16, 145, 378, 1), "cloth-navy")
     front_bumper = Layer(W, H)
-    front_bumper.shape(rounded(404, 10, 16, 20, 4), "chrome")
+    front_bumper.shape(rounded(400, 12, 20, 10, 3), "chrome")            # bars across either end, low
+    front_bumper.paint(box(402, 19, 16, 1), "white")
     rear_bumper = Layer(W, H)
-    rear_bumper.shape(rounded(0, 10, 16, 20, 4), "chrome")
+    rear_bumper.shape(rounded(0, 12, 20, 10, 3), "chrome")
+    rear_bumper.paint(box(2, 19, 16, 1), "white")
     parts = {
         "wheelRear": wheel(W, H, rear[0], rear[1], r, rim="iron"),
         "wheelFront": wheel(W, H, front[0], front[1], r, rim="iron"),

@@ -59,6 +59,7 @@ def jetpack():  # seen from the side, as it sits on a back: a fuel tank, its noz
     p.set(9, 18, "gold"), p.set(9, 19, "fire-shade")  # a gauge
     p.shape(polygon([(3, 28), (11, 28), (12, 33), (2, 33)]), "iron")  # the nozzle
     p.save("Accessories/JetPack")
+    return p
 
 
 def parachute_pack():  # seen from the side: a packed canopy in an olive bag, a strap and the ripcord pull
@@ -70,6 +71,7 @@ def parachute_pack():  # seen from the side: a packed canopy in an olive bag, a 
         p.set(4, y, "shadow")
     p.shape(box(7, 12, 5, 5), "tomato")  # the ripcord pull
     p.save("Accessories/Parachute")
+    return p
 
 
 def parachute_canopy():  # the open canopy: a striped dome and its lines down to the pack
@@ -96,6 +98,29 @@ def parachute_canopy():  # the open canopy: a striped dome and its lines down to
     for k in range(8):  # the lines
         line(p, cx - 62 + k * 124 // 7, 40, cx - 3 + k * 6 // 7, h - 2, "ink")
     p.save("Accessories/ParachuteCanopy")
+    return p
+
+
+def jetpack_icon(pack):  # the cell's picture: the pack firing, a flame under its nozzle
+    p = Pic(pack.w, pack.h + 13)
+    p.blit(pack, 0, 0)
+    flame = set()
+    for j in range(13):
+        half = 4.5 * (1 - j / 13) ** 0.7
+        flame |= {(i, pack.h + j) for i in range(pack.w) if abs(i + 0.5 - 7) <= half}
+    p.shape(flame, ("fire-light", "fire", "fire-shade"), outline=False)
+    for j in range(7):
+        for i in (6, 7):
+            if (i, pack.h + j) in flame:
+                p.set(i, pack.h + j, "fire-light")
+    p.save("Accessories/JetPackIcon")
+
+
+def parachute_icon(pack, canopy):  # the cell's picture: the canopy open over its pack
+    p = Pic(canopy.w, canopy.h + pack.h - 4)
+    p.blit(canopy, 0, 0)
+    p.blit(pack, canopy.w // 2 - pack.w // 2 - 2, canopy.h - 4)
+    p.save("Accessories/ParachuteIcon")
 
 
 # ---- breakables
@@ -281,9 +306,8 @@ def liquid(name, top, base, deep, foam, bubbles):
 
 
 if __name__ == "__main__":
-    jetpack()
-    parachute_pack()
-    parachute_canopy()
+    jetpack_icon(jetpack())
+    parachute_icon(parachute_pack(), parachute_canopy())
     cathode_light("BlueCathodeLight", "glass-light", "glass")
     cathode_light("RedCathodeLight", "candy", "tomato-light")
     glass_pane()

@@ -1,34 +1,32 @@
 // Contacts: Box2D's begin and end folded into pairs of colliders, triggers found by overlap, and the
 // contact steps sent after the physics step.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
-namespace {
-// Which collider of a pair is `a`, and so which hears of the contact first, goes by the objects' slots, not
-// by where they sit in memory: the same play gives the same order whatever else the program allocated.
-bool before(const Collider* a, const Collider* b) {
-  return a->slot() != b->slot() ? a->slot() < b->slot() : a->generation() < b->generation();
+// Which collider of a new pair is `a`, and so which side hears of the contact first, goes by the objects'
+// slots, not by where they sit in memory: the same play gives the same order whatever else the program
+// allocated. Once made, a pair is looked up either way round, so that no lookup reads a collider.
+ContactPair* PhysicsWorld::findPair(Collider* a, Collider* b, bool trigger) {
+  for (const PairKey& key : {PairKey{a, b, trigger}, PairKey{b, a, trigger}})
+    if (auto it = pairs.find(key); it != pairs.end()) return &it->second;
+  return nullptr;
 }
-
-PairKey keyOf(Collider* a, Collider* b, bool trigger) {
-  if (before(b, a)) std::swap(a, b);
-  return {a, b, trigger};
-}
-}  // namespace
 
 ContactPair& PhysicsWorld::pair(Collider* a, Collider* b, bool trigger) {
-  PairKey key = keyOf(a, b, trigger);
-  auto [it, inserted] = pairs.try_emplace(key);
-  if (inserted) {
-    it->second.a = const_cast<Collider*>(key.a);
-    it->second.b = const_cast<Collider*>(key.b);
-    it->second.trigger = trigger;
-  }
-  return it->second;
+  if (ContactPair* p = findPair(a, b, trigger)) return *p;
+  if (b->slot() < a->slot()) std::swap(a, b);
+  ContactPair& p = pairs[PairKey{a, b, trigger}];
+  p.a = a;
+  p.b = b;
+  p.trigger = trigger;
+  p.slotA = a->slot();
+  p.slotB = b->slot();
+  return p;
 }
 
 void PhysicsWorld::queue(ContactPair& p) {
@@ -82,10 +80,8 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
   Collider* a = colliderOf(contact->GetFixtureA());
   Collider* b = colliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  auto it = pairs.find(keyOf(a, b, false));
-  if (it == pairs.end()) return;
-  ContactPair& p = it->second;
-  if (p.touching > 0 && --p.touching == 0) queue(p);
+  ContactPair* p = findPair(a, b, false);
+  if (p && p->touching > 0 && --p->touching == 0) queue(*p);
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
@@ -106,9 +102,7 @@ void PhysicsWorld::collectBegunContacts() {
   // The points of one pair sit together, whichever fixtures of its colliders touched.
   std::stable_sort(begun.begin(), begun.end(), [](auto& x, auto& y) {
     const ContactPair &p = *x.first, &q = *y.first;
-    if (p.a != q.a) return before(p.a, q.a);
-    if (p.b != q.b) return before(p.b, q.b);
-    return p.trigger < q.trigger;
+    return std::tie(p.slotA, p.slotB, p.trigger) < std::tie(q.slotA, q.slotB, q.trigger);
   });
   for (auto& [p, contact] : begun) {
     if (p->reported || p->touching == 0 || !contact->IsTouching()) continue;
@@ -208,7 +202,7 @@ void PhysicsWorld::dispatchContacts() {
         events.push_back(exitOf(*p));
         unreport(*p);
       }
-      pairs.erase(keyOf(p->a, p->b, p->trigger));
+      pairs.erase(PairKey{p->a, p->b, p->trigger});
     }
   }
   queued.clear();

@@ -60,6 +60,7 @@ struct ContactPair {
   Collider* a = nullptr;
   Collider* b = nullptr;
   bool trigger = false;
+  uint32_t slotA = 0, slotB = 0;      // the colliders' slots, kept to order pairs without reading them
   int touching = 0;                   // Box2D contacts between their fixtures that touch now
   bool reported = false;              // Enter was sent and Exit not yet
   bool sentA = false, sentB = false;  // which sides were told of the Enter
@@ -169,6 +170,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   /// Ends at once, with its Exit steps, every pair of a collider that is going away.
   void flushPairs(Collider& collider);
   ContactPair& pair(Collider* a, Collider* b, bool trigger);
+  /// The pair of two colliders, whichever is its `a`; null when they have none. Reads neither collider, so
+  /// it may be asked while one is being destroyed.
+  ContactPair* findPair(Collider* a, Collider* b, bool trigger);
   void queue(ContactPair& p);
   void dispatchBreaks();
 

@@ -165,8 +165,12 @@ void UIGameplay::bindCornerButtons() {
     ResetUI();
   });
   bind(*goBottomLeft, "bt_undo", [this] { gameplay().Undo(); });
-  bind(*goBottomLeft, "bt_saveLoad",
-       [] { GameMgr::Instance().popupMgr->ShowPopup(UIName::UISaveLoad, CanvasType::CanvasPopupGameplay); });
+  // The slot panel opens where the right-hand menus and the weather list drop: it puts them away.
+  bind(*goBottomLeft, "bt_saveLoad", [this] {
+    ResetClickTabRight();
+    ShowMenuWheather(false);
+    GameMgr::Instance().popupMgr->ShowPopup(UIName::UISaveLoad, CanvasType::CanvasPopupGameplay);
+  });
   bt_ShowHideMenuItem->onClick.subscribe(this, [this] { ShowMenuItem(!isShowingItemMenu); });
   bt_ShowHideAll->onClick.subscribe(this, [this] { OnClickShowHideAll(); });
   bt_PauseResume->onClick.subscribe(this, [this] { OnClickPauseResume(); });

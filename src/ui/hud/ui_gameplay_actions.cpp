@@ -154,10 +154,8 @@ void UIGameplay::buildMiniMenus() {
     const auto& actions = GameConfig::miniActionsOf(category);
     engine::Node& right = hud::instantiate(rightPrefab, container.child(1));
     engine::Node& left = hud::instantiate(leftPrefab, container.child(0));
-    for (engine::Node* half : {&left, &right}) {
+    for (engine::Node* half : {&left, &right})
       half->setName(fmt::format("mini{}", engine::enumName(category)));
-      hud::rectOf(*half).stretch();
-    }
     for (A action : actions) {
       engine::Node& r = hud::instantiate(*itemActionPrefab, right);
       engine::Node& l = hud::instantiate(*itemActionPrefab, left);

@@ -217,6 +217,11 @@ void UIGameplay::chooseCell(const CellKey& key, CategoryItemType category,
                             const std::shared_ptr<DataMobFile>& mob) {
   if (engine::Node* last = cellOf(lastWeaponSelected)) hud::setDirect(*last, hud::kActive, false);
   hud::setDirect(*cellOf(key), hud::kActive, true);
+  // A right-hand tab whose menu is put away stays marked while its power or tool is chosen; a choice
+  // from the grid ends that.
+  if (!isRightHand(category))
+    for (auto& [c, tab] : dictTabMenuRight)
+      if (!dictMenuGroupItems.at(c).menu->activeSelf()) hud::setDirect(*tab, hud::kActive, false);
   if (mob) {
     gameplay().ClickItem(category, key.first, mob);
   } else {
@@ -436,6 +441,9 @@ void UIGameplay::OnClickNewItemLock(ObjectID id) {
   lastGoActiveNewItem->setActive(true);
   const CellKey key{id, ""};
   const CategoryItemType category = catalogue().GetCategoryWeapon(id);
+  // A tap on the map drops nothing while an object's menu shows: choosing from the strip puts that menu
+  // away for the item's grid, as a tab does, so that the next tap drops what was chosen.
+  if (isShowingAllMenu && rectContainMenuAction->node().activeSelf()) OnClickTab(category, true);
   if (lastWeaponSelected == key) {
     gameplay().ClickItem(category, id);
     hud::setDirect(*cellOf(key), hud::kActive, true);
