@@ -188,23 +188,26 @@ class HumanWalk : public CharacterTest,
 TEST_P(HumanWalk, CoversItsDistanceInTenSecondsUnhurtHoweverTheWalkStarts) {
   const auto& [character, how] = GetParam();
   makeGround();
-  for (bool right : {true, false}) {
-    for (float moment : {0.1f, 0.5f, 0.9f}) {
-      SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << moment << " s after the start");
-      HumanController& human = standing(character.id, 0);
-      prepare(human, how, right, moment);
-      BaseBodyPartController& head = limb(human, "Head");
-      const float start = human.node().position().x;
-      head.RunAnimWalk(true);
-      run(10);
-      const float walked = (human.node().position().x - start) * (right ? 1 : -1);
-      EXPECT_GE(walked, character.minWalk);
-      EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
-      EXPECT_TRUE(whole(human));
-      human.node().destroy();
-      run(0.1f);
-    }
-  }
+  // However it landed, and at any moment of the sway that follows: the sway decides how the first
+  // stride is taken.
+  for (bool right : {true, false})
+    for (float drop : {0.1f, 0.25f, 0.5f})
+      for (float moment : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        SCOPED_TRACE(testing::Message() << (right ? "right, " : "left, ") << "dropped from " << drop << ", "
+                                        << moment << " s after the start");
+        HumanController& human = standing(character.id, 0, drop);
+        prepare(human, how, right, moment);
+        BaseBodyPartController& head = limb(human, "Head");
+        const float start = human.node().position().x;
+        head.RunAnimWalk(true);
+        run(10);
+        const float walked = (human.node().position().x - start) * (right ? 1 : -1);
+        EXPECT_GE(walked, character.minWalk);
+        EXPECT_FLOAT_EQ(human.Health(), human.maxHealth);
+        EXPECT_TRUE(whole(human));
+        human.node().destroy();
+        run(0.1f);
+      }
 }
 
 TEST_P(HumanBody, SitsAndStandsAgain) {

@@ -28,10 +28,13 @@ const BladeCase kBlades[] = {
 
 class Blades : public WeaponTest {
  protected:
-  /// The blade at chest height, its tip toward +x a little short of x = 0.
-  PiercingBlade& placed(const BladeCase& c, bool flipped) {
+  /// The blade at the human's chest, a little below the middle of it, as the body stands (the stance
+  /// moves with the legs' tuning, and a blade along the seam of two limbs holds neither), its tip toward
+  /// +x a little short of x = 0.
+  PiercingBlade& placed(const BladeCase& c, bool flipped, HumanController& h) {
     const float gap = 0.25f;
-    engine::Node& n = weapon(c.id, {-gap - c.tip, 0.68f});
+    const float chest = limb(h, "UpperBody").node().position().y - 0.045f;
+    engine::Node& n = weapon(c.id, {-gap - c.tip, chest});
     auto& blade = n.require<PiercingBlade>();
     blade.Active();  // the energy blades' light comes out; the others have no switch
     if (flipped) blade.FlipVerticle();
@@ -42,7 +45,7 @@ class Blades : public WeaponTest {
   /// The blade placed beside a human standing at x = 0 whom a finger holds.
   PiercingBlade& bladeBeside(const BladeCase& c, bool flipped, HumanController& h) {
     h.node().add<engine::FixedJoint>();
-    return placed(c, flipped);
+    return placed(c, flipped, h);
   }
   /// The blade beside the human, stabbed into his chest.
   PiercingBlade& stabbed(const BladeCase& c, bool flipped, HumanController& h) {
@@ -63,9 +66,9 @@ class Blades : public WeaponTest {
       run(kStep);
     }
   }
-  /// The blade placed and thrown toward +x.
-  PiercingBlade& throwAt(const BladeCase& c, bool flipped) {
-    PiercingBlade& blade = placed(c, flipped);
+  /// The blade placed beside the human and thrown toward +x.
+  PiercingBlade& throwAt(const BladeCase& c, bool flipped, HumanController& h) {
+    PiercingBlade& blade = placed(c, flipped, h);
     run(0.02f);
     blade.node().require<engine::Rigidbody>().setVelocity({8, 0});
     return blade;
@@ -125,9 +128,9 @@ class ThrownBlade : public Blades, public ::testing::WithParamInterface<ThrownCa
 
 TEST_P(ThrownBlade, HoldsSeveralLimbsAndAFingerPullsItOutOfAll) {
   const ThrownCase& c = GetParam();
-  standingHuman(ObjectID::TomatoMan2, 0, 1);
+  HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
   run(0.3f);
-  PiercingBlade& blade = throwAt(c.blade, false);
+  PiercingBlade& blade = throwAt(c.blade, false, h);
   run(0.6f);
   EXPECT_GE(blade.dictSliderJoints.size(), 2u) << "through more than one limb";
   // Nobody holds the body: the finger's pull drags it a little and slides it off the blade, and what has
@@ -158,7 +161,7 @@ TEST_F(Blades, MetalIsNeverPiercedAndOnlyTheIceAndEnergyBladesHurtIt) {
     HumanController& robot = standingHuman(ObjectID::MetalMan, 0, 1);
     run(0.3f);
     const float before = robot.currentHealth;
-    PiercingBlade& blade = throwAt(c, false);
+    PiercingBlade& blade = throwAt(c, false, robot);
     run(0.3f);
     EXPECT_TRUE(blade.dictSliderJoints.empty());
     EXPECT_FALSE(blade.frictionJoint2D);
