@@ -290,8 +290,9 @@ def christmas():
     cone = {(x, y) for y in range(-10, 5) for x in range(-1, 19) if x - (-1) >= (y + 10) * 0 and
             abs(x - 8 - (4 - y) * 0.5) <= (y + 11) * 0.55}
     p.solid(cone | box(-1, 3, 18, 3), "grass")
-    p.solid(box(-1, 3, 18, 2), "red")
-    p.solid(box(19, -10, 3, 3), "gold")  # a bell at the tip
+    p.put({(x, y) for x in range(0, 16) for y in (3, 4)}, "blood")  # the red brim, flat: two rows are too few to shade
+    p.put({(x, 3) for x in range(0, 16)}, "tomato")
+    p.solid(box(14, -10, 3, 3), "gold")  # a bell on the tip
     t = trousers("white")
     for n in ("UpperLeg", "LowerLeg"):  # candy stripes
         t[n].put({(x, y) for x in range(-1, 10) for y in range(0, 20) if (y // 3) % 2 == 0}, "blood")
