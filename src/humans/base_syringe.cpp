@@ -7,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
 #include "humans/body_effects.h"
 #include "sandbox/object_services.h"
@@ -109,7 +110,8 @@ void BaseSyringe::Active() {
   if (!dictSliderJoints.empty()) return;
   IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
   if (!gameplay) return;
-  engine::Node* target = gameplay->FindNearestLivingFirst(node(), kThrowRange, nullptr);
+  engine::Node* target =
+      gameplay->FindNearestLivingFirst(node(), PyxenFramework::GameConfig::RadiusSyringeAutoFly, nullptr);
   if (!target) return;
   gameplay->ForceDropObject();
   const Vec2 to = target->position() - node().position();

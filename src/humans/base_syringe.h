@@ -11,8 +11,8 @@ namespace Bramwick {
 class BaseSyringe : public PiercingItem {
   TB_COMPONENT(BaseSyringe, PiercingItem)
  public:
-  /// Units: how near a human must be to be thrown at; and the throw's speed (units/s).
-  static constexpr float kThrowRange = 1.5f, kThrowSpeed = 6;
+  /// The throw's speed (units/s); how near a human must be is GameConfig::RadiusSyringeAutoFly.
+  static constexpr float kThrowSpeed = 6;
   /// Seconds before a stuck needle is first checked.
   static constexpr float kCheckDelay = 0.03f;
 
