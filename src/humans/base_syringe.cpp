@@ -45,20 +45,18 @@ void BaseSyringe::inject(engine::Node& target, Vec2 point) {
   auto* effect = target.get<IEffectHuman>();
   if (!effect) return;
   BodyEffects::PlaySound(node(), kInjectSound);
-  switch (objectID) {
-    case ObjectID::SyringeAcid:
+  switch (content) {
+    case SyringeContent::Acid:
       effect->InjectAcid(point);
       break;
-    case ObjectID::SyringeDead:
+    case SyringeContent::Dead:
       effect->InjectDead(point);
       break;
-    case ObjectID::SyringeZombie:
+    case SyringeContent::Zombie:
       effect->InjectZombie(point);
       break;
-    case ObjectID::SyringeRevive:
+    case SyringeContent::Revive:
       effect->InjectRevive(point);
-      break;
-    default:
       break;
   }
 }
