@@ -32,8 +32,9 @@ TEST_F(Remote, EveryKeyAnswersItsDefaultBeforeAnyFetch) {
   EXPECT_EQ(remote.GetValueRemoteConfig<float>(RemoteKey::TotalTimeplayShowrate), 300);
   EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::UnlockMode), "single");
   EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::HideItemAndroid), "");
-  EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::ItemLock).substr(0, 26),
-            "PowerHammer,LightSaberRed,");
+  EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::ItemLock),
+            "PowerHammer,LightSaberRed,RocketLaucher,TeslaGun,DroneBomb,NavalTurret,ClusterBomb,YonduArrow,"
+            "TankT90,OpticBlast,Beowulf");
   EXPECT_EQ(RemoteConfigMgr::dictKeysRemoteConfig(RemoteKey::NewItem).name, "NewItems");
   EXPECT_EQ(remote.GetConfigPlatform().admob_show_inter, 1);
   EXPECT_EQ(remote.GetConfigPlatform().inter_delay, 60);
