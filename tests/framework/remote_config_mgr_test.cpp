@@ -61,7 +61,7 @@ TEST_F(Remote, AFetchedValueOfTheWrongKindReadsAsTheDefault) {
   EXPECT_EQ(remote.GetValueRemoteConfig<int>(RemoteKey::UnlockDuration), -1);  // not a whole number
 }
 
-TEST(RemoteShipped, TheShippedValuesTurnTheRatePopupOff) {
+TEST(RemoteShipped, TheShippedValuesAreTheBuiltInDefaults) {
   testing_support::TempFolder data;
   const std::filesystem::path saved = engine::Resources::root();
   engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
@@ -69,6 +69,6 @@ TEST(RemoteShipped, TheShippedValuesTurnTheRatePopupOff) {
   RemoteConfigMgr remote(service);
   remote.UpdateConfig();
   engine::Resources::setRoot(saved);
-  EXPECT_EQ(remote.GetValueRemoteConfig<int>(RemoteKey::RateLimit), 0);
+  EXPECT_EQ(remote.GetValueRemoteConfig<int>(RemoteKey::RateLimit), 3);
   EXPECT_EQ(remote.GetValueRemoteConfig<double>(RemoteKey::InterDelay), 60);
 }
