@@ -51,15 +51,17 @@ def tone(team, k):
 
 
 def body(team):
-    """A team shirt with a collar, a number on the chest and a belt with a buckle."""
+    """A team jersey with a collar, two white bands across the chest and a belt with a buckle."""
     p = Pic(22, 36)
     p.shape(rounded(0, 0, 22, 36, 4), TEAMS[team])
     for x in range(7, 15):
         p.paint(x, 1, "skin"), p.paint(x, 2, "skin-shade")   # the neck in the collar
     p.shape(box(1, 29, 20, 5), "black")                         # the belt
     p.shape(box(8, 29, 6, 5), "gold")                           # its buckle
-    for (x, y) in [(9, 9), (10, 9), (11, 9), (12, 9), (12, 10), (11, 11), (11, 12), (10, 13), (10, 14)]:
-        p.paint(x, y, "white")                                  # a big 7 on the chest
+    for x in range(1, 21):
+        for y in (10, 14):
+            p.paint(x, y, "white")                              # the bands, the same either way round
+        p.paint(x, 11, "snow-shade"), p.paint(x, 15, "snow-shade")
     p.save("Body" + team)
 
 
@@ -131,8 +133,14 @@ def excalibus():
     p.shape(blade, "steel")
     for y in range(21, 53):
         p.paint(7, y, "steel-light")                       # the fuller
-        if y % 4 in (0, 1):
-            p.paint(5, y, "fire"), p.paint(9, y, "fire")   # the edges glow with fire
+        p.paint(5, y, "fire-shade"), p.paint(9, y, "fire-shade")   # edges red-hot
+    for k, y in enumerate(range(24, 52, 5)):               # flames licking up off both edges
+        side = 3 if k % 2 else 11
+        lean = -1 if side == 3 else 1
+        for (dx, dy, c) in [(0, 0, "fire"), (0, -1, "fire"), (lean, -2, "fire-light"), (0, 1, "fire-shade")]:
+            x = side + dx + (1 if side == 11 else 0)
+            if p.get(x, y + dy) is None:
+                p.set(x, y + dy, c)
     p.save("SwordExcalibus")
 
 

@@ -156,3 +156,54 @@ TEST_F(DuelTest, ASecondWeaponSendsTheFirstBackToThePool) {
 
 }  // namespace
 }  // namespace duel_test
+
+namespace duel_test {
+namespace {
+
+TEST_F(DuelTest, TwoFightersDuelUntilOneIsDown) {
+  struct Case {
+    DLWeaponID red, green;
+  };
+  const Case cases[] = {
+      {DLWeaponID::SwordExcalibusDL, DLWeaponID::ThunderHammerDL},
+      {DLWeaponID::InfinityGauntletDL, DLWeaponID::ShurikenDL},
+      {DLWeaponID::SwordKatanaDL, DLWeaponID::SwordExcalibusDL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::enumName(c.red) + " against " + engine::enumName(c.green));
+    RagdollControl& red = fighter("Red", -1.5f);
+    RagdollControl& green = fighter("Green", 1.5f);
+    arm(red, c.red);
+    arm(green, c.green);
+    run(0.5f);
+    // Each goes at the other, swinging its stick toward it, and lets go now and then to fire its skill.
+    double ended = -1;
+    for (int round = 0; round < 60 && ended < 0; ++round) {
+      for (RagdollControl* f : {&red, &green}) {
+        RagdollControl& other = f == &red ? green : red;
+        const float toward = at(other, "body1").x > at(*f, "body1").x ? 1.0f : -1.0f;
+        push(*f, {toward, round % 3 == 2 ? 0.8f : 0.1f});
+      }
+      run(0.8f);
+      push(red, {});
+      push(green, {});
+      run(0.2f);
+      if (red.IsDead() || green.IsDead()) ended = now();
+    }
+    EXPECT_GE(ended, 0) << "health " << red.heath << " and " << green.heath;
+    EXPECT_NE(red.IsDead(), green.IsDead());
+    for (RagdollControl* f : {&red, &green})
+      for (auto& part : f->duelistRagdollParts) {
+        const Vec2 p = part->node().position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_LT(std::abs(p.x), 4.5f);
+        EXPECT_GT(p.y, -0.2f);
+      }
+    red.node().destroy();
+    green.node().destroy();
+    run(kStep);
+  }
+}
+
+}  // namespace
+}  // namespace duel_test
