@@ -24,6 +24,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "framework/config/enums.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/registry.h"
 #include "sandbox/gameplay/touch_gesture.h"

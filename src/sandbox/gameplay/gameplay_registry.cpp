@@ -65,6 +65,7 @@ void GameplayMgr::OnCreate() {
   GameMgr* hub = hubOrNull();
   if (hub) hub->gameplayMgr = this;
   if (auto* services = scene().service<ObjectServices>()) services->gameplay = this;
+  GameContext::of(scene()).SetGameplay(this);
   if (const auto* screen = scene().service<engine::Screen>(); screen && screen->height() > 0)
     screenRatio = screen->size().x / screen->size().y;
 
@@ -91,6 +92,7 @@ void GameplayMgr::OnDestroy() {
   }
   if (auto* services = scene().service<ObjectServices>(); services && services->gameplay == this)
     services->gameplay = nullptr;
+  GameContext::of(scene()).UnsetGameplay(this);
   if (rectangeMultilSelect) rectangeMultilSelect->node().destroy();
 }
 
