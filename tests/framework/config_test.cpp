@@ -26,7 +26,9 @@ TEST(GameConfig, ActionListsAndRanks) {
 }
 
 TEST(ResourceConfig, KeysOfDifferentEnumerationsStaySeparate) {
-  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);  // the paths table ships with the game
+  // The templates' paths are the game's table.
+  const std::filesystem::path saved = engine::Resources::root();
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
   EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BloodEffect), "Effects/effectBlood");
   EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map1), "Maps/map1");
   EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map5), "Maps/map5");
@@ -37,6 +39,7 @@ TEST(ResourceConfig, KeysOfDifferentEnumerationsStaySeparate) {
   EXPECT_EQ(UIConfig::UIPrefabPath(UIName::UIScreenMobData), "UI/UIScreenModData");
   EXPECT_EQ(UIConfig::UIPrefabPath(UIName::UIHome), "UI/UIHome");
   EXPECT_THROW(PrefabConfig::ModTemplatePath(ObjectID::Knife), engine::Fault);
+  engine::Resources::setRoot(saved);
 }
 
 TEST(LayermaskConfig, MasksFromNames) {
