@@ -13,6 +13,7 @@
 #include "framework/utils/paras_reader.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -147,6 +148,8 @@ const PyxenFramework::DataCharacter* BaseBodyPartController::bodyRow() const {
 }
 
 ObjectServices* BaseBodyPartController::services() const { return scene().service<ObjectServices>(); }
+
+GameContext& BaseBodyPartController::game() const { return GameContext::of(scene()); }
 
 // ---- the health model
 

@@ -37,6 +37,7 @@ struct DataCharacter;
 namespace Bramwick {
 
 struct DataModPart;
+class GameContext;
 struct ObjectServices;
 class ClothesPartController;
 using PyxenFramework::ClothesType;
@@ -284,6 +285,10 @@ class BaseBodyPartController : public engine::Component,
   /// The world point in the limb's local space, and back.
   engine::Vec2 toLocal(engine::Vec2 world) const;
   engine::Vec2 toWorld(engine::Vec2 local) const;
+
+ public:
+  /// The game around the body: the catalogue, templates, sounds, effects, the sandbox, the HUD.
+  GameContext& game() const;
 
  protected:
   ObjectServices* services() const;

@@ -18,6 +18,7 @@
 #include "framework/utils/paras_reader.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -77,6 +78,8 @@ Vec2 towards(Vec2 from, Vec2 to, float share) { return from + (to - from) * shar
 }  // namespace
 
 ObjectServices* HumanController::services() const { return scene().service<ObjectServices>(); }
+
+GameContext& HumanController::game() const { return GameContext::of(scene()); }
 
 // ---- creation
 

@@ -29,6 +29,7 @@
 
 namespace Bramwick {
 
+class GameContext;
 struct ObjectServices;
 class BaseBodyPartController;
 class BaseObjectController;
@@ -278,6 +279,10 @@ class HumanController : public engine::Component,
   float defaultForce(BodyType part) const;
   /// Walk forces point the way the body faces: -1 when the root's horizontal scale is negative.
   float facingScale() const;
+
+ public:
+  /// The game around the body: the catalogue, templates, sounds, effects, the sandbox, the HUD.
+  GameContext& game() const;
 
  protected:
   ObjectServices* services() const;

@@ -16,6 +16,7 @@
 
 namespace Bramwick {
 
+class GameContext;
 struct ObjectServices;
 
 /// Raised with the item's node when it is destroyed; holders (a hand, the gravity gun) listen.
@@ -136,6 +137,8 @@ class BaseObjectController : public engine::Component,
   engine::Node& CreateHighLightSprite(engine::SpriteRenderer& targetSprite);
   /// True, with the "Watch video to use item" toast, while the item is locked behind a video.
   bool IsItemLocked();
+  /// The game around the item: the catalogue, templates, sounds, effects, the sandbox, the HUD.
+  GameContext& game() const;
 
  protected:
   /// The point where a two-handed item's front hand grips.

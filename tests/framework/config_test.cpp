@@ -25,8 +25,9 @@ TEST(GameConfig, ActionListsAndRanks) {
 }
 
 TEST(ResourceConfig, KeysOfDifferentEnumerationsStaySeparate) {
-  EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BaseCube), "Other/BaseCube");
+  EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BloodEffect), "Effects/effectBlood");
   EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map1), "Maps/map1");
+  EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map5), "Maps/map5");
   EXPECT_NE(EnumKey(PrefabName::BaseCube), EnumKey(MapName::Map1));
   EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BloodSplash3), "Effects/BloodSplash3");
   EXPECT_EQ(AudioConfig::dictAudioPaths(SoundID::BulletNavalExplosion), "Sounds/bulletNavalExplosion");

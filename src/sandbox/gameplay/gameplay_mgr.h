@@ -25,6 +25,7 @@
 #include "engine/scene/component.h"
 #include "framework/config/enums.h"
 #include "framework/views/sandbox_view.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/registry.h"
 #include "sandbox/gameplay/touch_gesture.h"

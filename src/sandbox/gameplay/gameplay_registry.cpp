@@ -66,6 +66,7 @@ void GameplayMgr::OnCreate() {
   if (hub) hub->gameplayMgr = this;
   if (hub && hub->sceneMgr) hub->sceneMgr->sandbox = this;
   if (auto* services = scene().service<ObjectServices>()) services->gameplay = this;
+  GameContext::of(scene()).SetGameplay(this);
   if (const auto* screen = scene().service<engine::Screen>(); screen && screen->height() > 0)
     screenRatio = screen->size().x / screen->size().y;
 
@@ -92,6 +93,7 @@ void GameplayMgr::OnDestroy() {
   }
   if (auto* services = scene().service<ObjectServices>(); services && services->gameplay == this)
     services->gameplay = nullptr;
+  GameContext::of(scene()).UnsetGameplay(this);
   if (rectangeMultilSelect) rectangeMultilSelect->node().destroy();
 }
 

@@ -157,12 +157,6 @@ void BaseGunController::PlayShotSound() {
 
 // ---- the plain gun
 
-void PistolGunController::OnCreate() {
-  BaseGunController::OnCreate();
-  bulletPrefab = PyxenFramework::PrefabName::BulletPistol;
-  shellsCasePrefab = PyxenFramework::PrefabName::ShellsCasingPistol;
-}
-
 void PistolGunController::OnDisable() {
   BaseGunController::OnDisable();
   tweenHoldActive.kill();

@@ -19,7 +19,6 @@ namespace Bramwick {
 
 using engine::Node;
 using engine::Vec2;
-using PyxenFramework::PrefabName;
 
 namespace {
 constexpr float kModPixelsPerUnit = 100;
@@ -27,8 +26,6 @@ constexpr float kModPixelsPerUnit = 100;
 
 void ShotgunController::OnCreate() {
   TwoHandGunController::OnCreate();
-  bulletPrefab = PrefabName::BulletPistol;
-  shellsCasePrefab = PrefabName::ShellsCasingShotgun;
   const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
   maxBulletPerShot = row.ParaInt(3, maxBulletPerShot);
   startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
