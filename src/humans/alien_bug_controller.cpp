@@ -147,7 +147,7 @@ void AlienBugController::AutoAttack(bool isActive) {
   if (goRangeAttack) goRangeAttack->setActive(true);
   RunAnimWalk(true);
   if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
-    target_ = gameplay->FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node());
+    target_ = gameplay->FindNearestHuman(node(), currentRadiusAutoAttack);
   tweenAutoAttack.kill();
   tweenAutoAttack = scene().tweens().every(this, kHuntPeriod, [this] { huntTick(); }).realTime();
 }
@@ -155,8 +155,7 @@ void AlienBugController::AutoAttack(bool isActive) {
 void AlienBugController::huntTick() {
   if (totalLegTrigger <= 0) return;
   if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
-    if (engine::Node* found = gameplay->FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node()))
-      target_ = found;
+    if (engine::Node* found = gameplay->FindNearestHuman(node(), currentRadiusAutoAttack)) target_ = found;
   if (!target_) return;
   const Vec2 to = target_->position() - node().position();
   if (to.x * node().localScale().x < 0) Flip();

@@ -178,6 +178,7 @@ class HumanController : public engine::Component,
   // ---- ILiveObject
   bool IsDied() override { return isDied; }
   TeamLivingType GetTeamType() override { return currentTeam; }
+  void BeginDrag() override;
   void EndDrag() override;
   void SetInitLayer(int _layer) override { initLayer = _layer; }
   engine::Vec2 GetRandomPosBody() override;
@@ -256,8 +257,6 @@ class HumanController : public engine::Component,
   bool DirectActive();
   void Jump();
   void OnJoystickHold(engine::Vec2 dir, float magnitude);
-  /// Picked up from the item bar to be placed.
-  void BeginDrag();
   void StartUpdateConstanceForce();
   void StopUpdateContanceForce();
   static void ResetConstanceForce(engine::ConstantForce& force);

@@ -220,6 +220,8 @@ class ILiveObject {
   virtual ~ILiveObject() = default;
   virtual bool IsDied() = 0;
   virtual TeamLivingType GetTeamType() = 0;
+  /// Pulled out of the item bar: the finger carries it whole, touching nothing, until EndDrag.
+  virtual void BeginDrag() = 0;
   /// The spawn or drag ended: take the assigned layer and become dynamic.
   virtual void EndDrag() = 0;
   /// The human layer the spawner assigned, taken by the next EndDrag.

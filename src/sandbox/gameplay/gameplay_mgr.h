@@ -158,7 +158,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
                                       bool isLiving) override;
-  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius);
+  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius) override;
   engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius,
                                      const engine::Node* excludeObj, TeamLivingType originTeam);
   engine::Node* FindObjectNearest(ObjectID id, engine::Vec2 posTarget, float radius);

@@ -142,6 +142,14 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
   EXPECT_EQ(childNames(plain), (std::vector<std::string>{"grip", "muzzle", "barrel"}));
 }
 
+TEST_F(TemplatesTest, AFolderListsItsResourcesOfOneKindByName) {
+  EXPECT_EQ(Resources::list("Templates/Gun", ".yaml"),
+            (std::vector<std::string>{"Templates/Gun/gun", "Templates/Gun/pistol", "Templates/Gun/scope",
+                                      "Templates/Gun/stripped"}));
+  EXPECT_TRUE(Resources::list("Templates/Gun", ".png").empty());
+  EXPECT_TRUE(Resources::list("Templates/NoSuchFolder", ".yaml").empty());
+}
+
 TEST_F(TemplatesTest, AnHeirTakesOffTheComponentsOfATypeItsBaseHad) {
   Node& stripped = templates.instantiate("Templates/Gun/stripped");
   EXPECT_TRUE(markerIds(stripped).empty());
