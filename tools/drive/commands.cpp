@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "artillery_commands.h"
 #include "driver.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/app.h"
@@ -182,6 +183,10 @@ const Command kCommands[] = {
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
     {"monkey", "monkey SECONDS", 1, 1, monkey},
+    {"artillery",
+     "artillery state | aim FORCE ANGLE | throw FORCE ANGLE | until player|enemy|over [SECONDS] | "
+     "check turn|winner|hurt|!hurt player|enemy | check clean",
+     1, 4, artillery},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
@@ -252,7 +253,11 @@ void RagdollBodyPartTavrik::CloneMainSprite() {
 
 void RagdollBodyPartTavrik::Damager(Vec2 _pos, int _dame) {
   ragdollControl->GetDamager(node().position(), _dame);
-  ApplyEffectToTexture(_pos, ragdollControl->bloodInTextureColor, scene().random().rangeInt(8, 15), 0.9f);
+  // The wound goes where the blast reached the part: its outline's point nearest the blast. Painted at the
+  // blast's centre itself, which lies up to the blast's radius away, it would miss the part's drawing.
+  const auto* collider = get<engine::Collider>();
+  const Vec2 at = collider ? collider->closestPoint(_pos) : _pos;
+  ApplyEffectToTexture(at, ragdollControl->bloodInTextureColor, scene().random().rangeInt(8, 15), 0.9f);
 }
 
 void RagdollBodyPartTavrik::ApplyEffectToTexture(Vec2 _posTrigger, engine::Color _colorEffect,
