@@ -1,7 +1,6 @@
 #include "minigames/artillery/tavrik_create_sprite.h"
 
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/node.h"
 
