@@ -107,6 +107,24 @@ void until(Driver& d, const Args& a) {
   }
 }
 
+// Plays the player's turns with one aim until the match is over: a throw whenever it is the player's
+// turn, the computer's turns played out between them.
+void play(Driver& d, const Args& a) {
+  const float force = a.number(1, "FORCE"), angle = a.number(2, "ANGLE");
+  const int turns = a.count() > 3 ? a.integer(3, "TURNS", 1) : 20;
+  for (int turn = 0; turn < turns; ++turn) {
+    const double end = d.scene().time().time + kDefaultUntil;
+    while (!playerMayAim() && !TavrikGameManager::gameOver) {
+      if (d.scene().time().time > end) throw ScriptError("the player's turn never came");
+      d.step();
+    }
+    if (TavrikGameManager::gameOver) return;
+    aim(d, force, angle);
+    d.clickWidget("fireButton");
+  }
+  throw ScriptError(fmt::format("the match is not over after {} throws", turns));
+}
+
 void check(const Args& a) {
   const std::string& what = a.word(1);
   if (what == "turn") {
@@ -141,6 +159,8 @@ void artillery(Driver& d, const Args& a) {
   } else if (sub == "aim" || sub == "throw") {
     aim(d, a.number(1, "FORCE"), a.number(2, "ANGLE"));
     if (sub == "throw") d.clickWidget("fireButton");
+  } else if (sub == "play") {
+    play(d, a);
   } else if (sub == "until") {
     until(d, a);
   } else if (sub == "check") {

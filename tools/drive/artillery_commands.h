@@ -5,7 +5,8 @@
 
 namespace tumblebox::drive {
 
-/// `artillery state | aim FORCE ANGLE | throw FORCE ANGLE | until player|enemy|over [SECONDS] |
+/// `artillery state | aim FORCE ANGLE | throw FORCE ANGLE | play FORCE ANGLE [TURNS] |
+/// until player|enemy|over [SECONDS] |
 /// check turn player|enemy | check winner player|enemy | check [!]hurt player|enemy | check clean`.
 void artillery(Driver& d, const Args& a);
 

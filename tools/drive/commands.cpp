@@ -184,7 +184,8 @@ const Command kCommands[] = {
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
     {"monkey", "monkey SECONDS", 1, 1, monkey},
     {"artillery",
-     "artillery state | aim FORCE ANGLE | throw FORCE ANGLE | until player|enemy|over [SECONDS] | "
+     "artillery state | aim FORCE ANGLE | throw FORCE ANGLE | play FORCE ANGLE [TURNS] | "
+     "until player|enemy|over [SECONDS] | "
      "check turn|winner|hurt|!hurt player|enemy | check clean",
      1, 4, artillery},
 };

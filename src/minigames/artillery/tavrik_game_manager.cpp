@@ -222,10 +222,11 @@ void ChoiceItemManager::OnStart() {
   auto fill = [&](std::string_view listName, size_t count, auto&& bind) {
     engine::Node& list = findDescendant(node(), listName);
     const std::string button = list.child(0).name();
-    for (size_t i = 1; i < count; ++i) templates.instantiate(buttonTemplate(listName), &list).setName(button);
+    for (size_t i = 1; i < count; ++i) templates.instantiate(buttonTemplate(listName), &list);
     std::vector<engine::Ref<engine::Node>> markers;
     for (size_t i = 0; i < list.childCount(); ++i) {
       engine::Node& item = list.child(i);
+      item.setName(button + std::to_string(i));  // "fighter0", "bomb3": each its own name for scripts
       engine::Node& marker = findDescendant(item, "itemActive");
       marker.setActive(false);
       markers.emplace_back(&marker);
