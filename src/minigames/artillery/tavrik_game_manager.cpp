@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
@@ -46,6 +47,8 @@ void TavrikGameManager::ReloadGame() {
   if (TavrikFireBulletManager* launcher = TavrikFireBulletManager::instance.get()) launcher->ResetBombs();
   LoadMap();
   LoadRagdoll();
+  engine::logInfo("artillery: a match on {}, {} against {}", mapHolder ? mapHolder->name() : "no map",
+                  playerControl->node().name(), enemyControl->node().name());
   TavrikUIManager* hud = TavrikUIManager::instance.get();
   if (hud) {
     hud->SetUIImage(playerAvatar, enemyAvatar);
@@ -194,6 +197,7 @@ void TavrikGameManager::ThrowBullet(Vec2 _direction) {
 
 void TavrikGameManager::GameOver(int _teamWin) {
   gameOver = true;
+  engine::logInfo("artillery: the {} wins", _teamWin == 1 ? "player" : "computer");
   scene().routines().stopAll(this);
   if (TavrikCamera* camera = TavrikCamera::instance.get()) camera->StopMove();
   if (TavrikUIManager* hud = TavrikUIManager::instance.get()) hud->ShowGameOver(_teamWin);
