@@ -1,6 +1,6 @@
 // Every bomb on the real physics, thrown by the player and by the computer: aimed at the other fighter
-// it hurts one of its body parts, paints a wound and takes health; dropped at the thrower's feet or
-// flung out past the walls it still ends the turn.
+// it hurts one of its body parts, paints a wound and takes health; dropped at the thrower's feet, flung
+// at the wall or gone below the map (where no ground is under it) it still ends the turn.
 #include <cmath>
 
 #include "artillery_fixture.h"
@@ -23,7 +23,7 @@ int paintedPixels(RagdollControlerTavrik& fighter) {
   return changed;
 }
 
-enum class Throw { AtTheOther, AtOwnFeet, OverTheWall };
+enum class Throw { AtTheOther, AtOwnFeet, AtTheWall, BelowTheMap };
 
 struct Case {
   int bomb;
@@ -32,7 +32,7 @@ struct Case {
 };
 
 std::string caseName(const testing::TestParamInfo<Case>& info) {
-  const char* how[] = {"AtTheOther", "AtOwnFeet", "OverTheWall"};
+  const char* how[] = {"AtTheOther", "AtOwnFeet", "AtTheWall", "BelowTheMap"};
   return std::string(kBombNames[info.param.bomb]) + (info.param.thrower == 1 ? "_Player_" : "_Computer_") +
          how[static_cast<int>(info.param.how)];
 }
@@ -47,7 +47,7 @@ TEST_P(BombThrows, HurtsWhatItHitsAndEndsTheTurn) {
   match().attackPos = c.thrower == 1 ? match().playerHolderWeapon : match().enemyHolderWeapon;
   RagdollControlerTavrik& thrower = c.thrower == 1 ? player() : enemy();
   RagdollControlerTavrik& target = c.thrower == 1 ? enemy() : player();
-  const engine::Vec2 from = match().attackPos->position();
+  engine::Vec2 from = match().attackPos->position();
   engine::Vec2 velocity;
   switch (c.how) {
     case Throw::AtTheOther:
@@ -56,8 +56,12 @@ TEST_P(BombThrows, HurtsWhatItHitsAndEndsTheTurn) {
     case Throw::AtOwnFeet:
       velocity = {};
       break;
-    case Throw::OverTheWall:
+    case Throw::AtTheWall:
       velocity = {thrower.teamIndex == 1 ? -30.0f : 30.0f, 14};
+      break;
+    case Throw::BelowTheMap:
+      from = {from.x, match().MapBounds().y - 3};
+      velocity = {0, -2};
       break;
   }
   launcher().ThrowBomb(from, velocity, true);
@@ -69,7 +73,7 @@ TEST_P(BombThrows, HurtsWhatItHitsAndEndsTheTurn) {
     EXPECT_LT(target.heath, target.maxHeath) << "the target was not hurt";
     EXPECT_GT(paintedPixels(target), 0) << "no wound was painted";
     EXPECT_EQ(thrower.heath, thrower.maxHeath) << "the thrower's own side was hurt";
-  } else if (c.how == Throw::OverTheWall) {
+  } else if (c.how != Throw::AtOwnFeet) {
     EXPECT_EQ(target.heath, target.maxHeath);
   }
 }
@@ -78,7 +82,7 @@ std::vector<Case> allCases() {
   std::vector<Case> out;
   for (int bomb = 0; bomb < kBombCount; ++bomb)
     for (int thrower : {1, 2})
-      for (Throw how : {Throw::AtTheOther, Throw::AtOwnFeet, Throw::OverTheWall})
+      for (Throw how : {Throw::AtTheOther, Throw::AtOwnFeet, Throw::AtTheWall, Throw::BelowTheMap})
         out.push_back({bomb, thrower, how});
   return out;
 }
