@@ -77,6 +77,8 @@ class BaseBodyPartController : public engine::Component,
   static constexpr float kBurnStageShare = 0.8f;
   static constexpr float kFlameShrinkSeconds = 0.5f;
   static constexpr float kAcidDeathDelay = 0.5f;
+  /// The sound of a limb catching fire from outside the body.
+  static constexpr const char* kIgniteSound = "Sounds/fireIgnite";
   /// A wound's alpha, 0 to 1, for its hardness: 30 + 170 x hardness bytes.
   static float WoundAlpha(float hardness);
   /// A wound painted again on restore.

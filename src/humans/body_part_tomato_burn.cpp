@@ -42,7 +42,7 @@ engine::Color32 toward(engine::Color32 from, Color to, float t) {
 void BodyPartTomato::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) BodyEffects::PlaySound(node(), "Sounds/fireIgnite");
+  if (!source) BodyEffects::PlaySound(node(), kIgniteSound);
   if (!IsTextureCleared()) {
     if (goFireEffect) goFireEffect->setActive(true);
     if (corouBurn) scene().routines().stop(corouBurn);

@@ -25,7 +25,7 @@ void BodyPartWood::OnCreate() {
 void BodyPartWood::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) BodyEffects::PlaySound(node(), "Sounds/fireIgnite");
+  if (!source) BodyEffects::PlaySound(node(), kIgniteSound);
   if (goFireEffect) {
     goFireEffect->setLocalScale({1, 1});
     goFireEffect->setActive(true);

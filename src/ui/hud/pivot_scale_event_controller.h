@@ -9,6 +9,7 @@
 #include "engine/motion/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/config/game_config.h"
 
 namespace Bramwick {
 
@@ -18,7 +19,7 @@ class PivotScaleEventController : public engine::Component {
   engine::Ref<engine::RectTransform> rectPivotX, rectPivotY, mRectTransform;
   float defWidthPivot = 0, minWidthPivot = 0, maxWidthPivot = 0;
   /// The canvas in canvas units, and the safe area's left inset in the same units.
-  engine::Vec2 canvasSize{1100, 600}, offSetSafeArea{};
+  engine::Vec2 canvasSize = PyxenFramework::GameConfig::OriginScreenResolution, offSetSafeArea{};
   float startCanvasDistance = 0;
   engine::RoutineId corouScale = 0, corouFollowTarget = 0;
 

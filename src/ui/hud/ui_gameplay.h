@@ -305,7 +305,7 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   engine::Vec2 clampFloatingMenu(engine::Vec2 local) const;
 
   GameplayMgr& gameplay() const;
-  engine::Vec2 canvasSize_{1100, 600};
+  engine::Vec2 canvasSize_ = PyxenFramework::GameConfig::OriginScreenResolution;
   /// How far each circular menu reaches from its centre (the outer ring's buttons, labels and arcs), so
   /// that the floating menu is kept whole on the screen.
   std::map<CategoryItemType, engine::Rect> circleReach_;
