@@ -54,6 +54,7 @@ class HudTest : public HubTest {
     objectServices.gameData = h.gameDataMgr.get();
     objectServices.events = h.gameEvents.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
+    start.context.showToast = objectServices.showToast;
     scene.setService<Bramwick::ObjectServices>(&objectServices);
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
     h.sceneMgr->LoadGameplay();
