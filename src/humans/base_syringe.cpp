@@ -109,7 +109,7 @@ void BaseSyringe::Active() {
   if (!dictSliderJoints.empty()) return;
   IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
   if (!gameplay) return;
-  engine::Node* target = gameplay->FindNearestLivingFirst(node(), kThrowRange, nullptr);
+  engine::Node* target = gameplay->FindNearestHuman(node(), kThrowRange);
   if (!target) return;
   gameplay->ForceDropObject();
   const Vec2 to = target->position() - node().position();
