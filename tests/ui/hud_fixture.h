@@ -62,6 +62,7 @@ class HudTest : public HubTest {
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
     scene.setService<Bramwick::ObjectServices>(&objectServices);
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
+    objectServices.gameplay = h.gameplayMgr;  // as the game hands its objects the sandbox
     h.sceneMgr->LoadGameplay();
     frames(2);
     ASSERT_TRUE(h.uiMgr->uiGameplay);
