@@ -53,6 +53,9 @@ class IGameplayQueries {
     if (engine::Node* living = FindNearestLiveObject(centre, radius, excluded, true, false)) return living;
     return FindNearestLiveObject(centre, radius, excluded, false, false);
   }
+  /// The nearest registered human within `radius` of `centre` that lives, or when none lives the nearest
+  /// corpse; null when there is neither. Creatures and other living things are not humans.
+  virtual engine::Node* FindNearestHuman(const engine::Node& /*centre*/, float /*radius*/) { return nullptr; }
   virtual void DisableCamFollow() = 0;
   /// The nearest living object within `radius` of `centre` of another team than `originTeam` (of any
   /// team when it is None), skipping `excluded` and, when `isLiving`, the dead ones; null when none.

@@ -46,6 +46,7 @@ class TestCreature : public Bramwick::BaseObjectController, public Bramwick::ILi
   CategoryItemType GetCategoryItem() override { return category; }
   bool IsDied() override { return dead; }
   TeamLivingType GetTeamType() override { return team; }
+  void BeginDrag() override { BaseObjectController::BeginDrag(); }
   void EndDrag() override {
     if (handedLayer >= 0) initLayer = handedLayer;
     BaseObjectController::EndDrag();

@@ -127,8 +127,8 @@ void UIGameplay::GetAllComponents() {
   animatorMiniAction = &rectContainMiniAction->node().require<engine::Animator>();
   buildMiniMenus();
   bt_flip = &findDescendant(root, "bt_flip").require<engine::Button>();
-  sliderRangeAttack->setMinValue(kRangeMin);
-  sliderRangeAttack->setMaxValue(kRangeMax);
+  sliderRangeAttack->setMinValue(GameConfig::MinRangeHumanAutoAttack);
+  sliderRangeAttack->setMaxValue(GameConfig::MaxRangeHumanAutoAttack);
   panels.setAsLastSibling();
 }
 

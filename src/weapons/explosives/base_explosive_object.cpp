@@ -22,9 +22,9 @@ using PyxenFramework::GameMgr;
 void BaseExplosiveObject::OnCreate() {
   BaseObjectController::OnCreate();
   const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
-  radiusEffect = PyxenFramework::csv::toFloat(row.para1);
-  maxForceExplosion = PyxenFramework::csv::toFloat(row.para2);
-  upwardForce = PyxenFramework::csv::toFloat(row.para3);
+  radiusEffect = row.Para(1, radiusEffect);
+  maxForceExplosion = row.Para(2, maxForceExplosion);
+  upwardForce = row.Para(3, upwardForce);
   if (explosionEffect) explosionPrefab = Effect(*explosionEffect);
   if (PyxenFramework::GameEvents* events = services().events)
     resumeSubscription_ =

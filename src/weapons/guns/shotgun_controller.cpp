@@ -9,9 +9,9 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
+#include "framework/mods/mod_records.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "modeditor/mod_records.h"
 #include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
@@ -27,7 +27,7 @@ constexpr float kModPixelsPerUnit = 100;
 void ShotgunController::OnCreate() {
   TwoHandGunController::OnCreate();
   const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
-  maxBulletPerShot = PyxenFramework::csv::toInt(row.para3);
+  maxBulletPerShot = row.ParaInt(3, maxBulletPerShot);
   startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
 }
 
