@@ -27,6 +27,13 @@
 #include "minigames/duel/duelist_prefabs.h"
 #include "minigames/duel/duelist_weapon_data.h"
 #include "minigames/duel/ragdoll_control.h"
+#include "minigames/artillery/tavrik_bombs.h"
+#include "minigames/artillery/tavrik_camera.h"
+#include "minigames/artillery/tavrik_create_sprite.h"
+#include "minigames/artillery/tavrik_fighter.h"
+#include "minigames/artillery/tavrik_game_manager.h"
+#include "minigames/artillery/tavrik_special_bombs.h"
+#include "minigames/artillery/tavrik_ui_manager.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -260,6 +267,33 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // minigames: the artillery game
+  {
+    using namespace TopLane::AAtrox;
+    registry.add<TavrikCreateSprite>();
+    registry.add<TavrikBombBase>();
+    registry.add<TavrikBombs>();
+    registry.add<TavrikEBomb>();
+    registry.add<TavrikClusterBomb>();
+    registry.add<TavrikMiniBomb>();
+    registry.add<TavrikLandMine>();
+    registry.add<TavrikLandMineClone>();
+    registry.add<TavrikPetrolGas>();
+    registry.add<TavrikRobotBomb>();
+    registry.add<TavrikRobotBombClone>();
+    registry.add<TavrikTimeBomb>();
+    registry.add<TavrikAutoHide>();
+    registry.add<TavrikFireBulletManager>();
+    registry.add<RagdollControlerTavrik>();
+    registry.add<RagdollBodyPartTavrik>();
+    registry.add<TavrikEnemyManager>();
+    registry.add<TavrikCamera>();
+    registry.add<TavrikUIManager>();
+    registry.add<TavrikGameManager>();
+    registry.add<ChoiceItemManager>();
+    registry.add<TavrikAudio>();
+    registry.add<PopupSetting>();
+  }
 }
 
 }  // namespace tumblebox
