@@ -27,6 +27,13 @@
 #include "minigames/artillery/tavrik_game_manager.h"
 #include "minigames/artillery/tavrik_special_bombs.h"
 #include "minigames/artillery/tavrik_ui_manager.h"
+#include "minigames/duel/duel_props.h"
+#include "minigames/duel/duel_weapons.h"
+#include "minigames/duel/duelist_bullets.h"
+#include "minigames/duel/duelist_particle_auto_despawn.h"
+#include "minigames/duel/duelist_prefabs.h"
+#include "minigames/duel/duelist_weapon_data.h"
+#include "minigames/duel/ragdoll_control.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -268,6 +275,25 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TavrikAudio>();
     registry.add<PopupSetting>();
   }
+
+  // The duel game's scene pieces.
+  registry.add<Jungle::Rumble::DuelistWeaponData>();
+  registry.add<Jungle::Rumble::DuelistPrefabs>();
+  registry.add<Jungle::Rumble::DuelistParticleAutoDespawn>();
+  registry.add<Jungle::Rumble::SwordWeaponBase>();
+  registry.add<Jungle::Rumble::DLExcalibus>();
+  registry.add<Jungle::Rumble::DLThunderHammer>();
+  registry.add<Jungle::Rumble::DLInfinityGauntlet>();
+  registry.add<Jungle::Rumble::DLShuriken>();
+  registry.add<Jungle::Rumble::DuelistBulletBase>();
+  registry.add<Jungle::Rumble::InfinityGauntletPowerBall>();
+  registry.add<Jungle::Rumble::ShurikenBullet>();
+  registry.add<Jungle::Rumble::RagdollControl>();
+  registry.add<Jungle::Rumble::DuelistRagdollPart>();
+  registry.add<Jungle::Rumble::DuelistRagdollFoot>();
+  registry.add<Jungle::Rumble::BalanceRagdoll>();
+  registry.add<Jungle::Rumble::Doll>();
+  registry.add<Jungle::Rumble::DuelistWeaponSelect>();
 }
 
 }  // namespace tumblebox

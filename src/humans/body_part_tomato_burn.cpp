@@ -25,8 +25,6 @@ const std::array<float, BodyPartTomato::kBurnStages> BodyPartTomato::alphaColorB
 
 namespace {
 constexpr const char* kFrostTexture = "Other/freeze";
-constexpr float kBurnStepMin = 0.1f, kBurnStepMax = 0.2f;
-constexpr float kFlameShrinkSeconds = 0.5f;
 /// Alpha under which a limb pixel leaves a hole in the frost.
 constexpr float kFrostHoleAlpha = 0.3f;
 constexpr Color kFrostColour{1, 1, 1, BodyPartTomato::kFrostAlpha};

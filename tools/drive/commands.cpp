@@ -5,6 +5,7 @@
 
 #include "artillery_commands.h"
 #include "driver.h"
+#include "duel_commands.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
@@ -188,6 +189,9 @@ const Command kCommands[] = {
      "until player|enemy|over [SECONDS] | "
      "check turn|winner|hurt|!hurt player|enemy | check clean",
      1, 4, artillery},
+    {"duel", "duel WEAPON WEAPON", 2, 2, duel},
+    {"stick", "stick red|green X Y", 3, 3, stick},
+    {"fighter", "fighter red|green alive|dead", 2, 2, fighter},
 };
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace Bramwick {
 class PivotScaleEventController : public engine::Component {
   TB_COMPONENT(PivotScaleEventController, engine::Component)
  public:
-  static constexpr float kMinFactor = 0.3f, kMaxFactor = 5;
-
   engine::Ref<engine::RectTransform> rectPivotX, rectPivotY, mRectTransform;
   float defWidthPivot = 0, minWidthPivot = 0, maxWidthPivot = 0;
   /// The canvas in canvas units, and the safe area's left inset in the same units.

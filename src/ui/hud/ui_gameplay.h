@@ -77,10 +77,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr float kMenuClampMargin = 170;
   /// The least room between the circular menu's outermost part and the screen's edge.
   static constexpr float kCircleScreenMargin = 6;
-  static constexpr float kSlowMotionScale = 0.2f;
   static constexpr engine::Color kSlowMotionIcon{1, 0.92156863f, 0.015686275f, 1};
-  static constexpr float kRangeMin = 3, kRangeMax = 8;
-  static constexpr float kQuickHoldRadius = 1, kAutoAimRange = 6;
+  static constexpr float kQuickHoldRadius = 1;
   static constexpr const char* kNoVideo = PyxenFramework::GameConfig::TextNoVideo;
 
   // ---- widgets, in the order the creation finds them
