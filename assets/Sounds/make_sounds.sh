@@ -177,7 +177,6 @@ crack gunRifle 0.2 600 240:70 0.13
 crack gunCarbine 0.17 1100 300:90 0.1
 crack gunMinigun 0.07 700 260:120 0.04
 crack gunMachine 0.19 500 200:60 0.12
-crack gunShotgun 0.32 300 160:45 0.22
 # the sniper: a hard crack that rolls away low
 sound gunSniper synth 0.7 whitenoise synth 0.7 brownnoise mix synth 0.7 sine mix 180:40 $QUIET \
   lowpass 3000 fade q 0.001 0.7 0.62 overdrive 10

@@ -47,13 +47,6 @@ class IGameplayQueries {
   /// when `isLiving` and, when `isFront`, those behind the way `centre` faces; null when none.
   virtual engine::Node* FindNearestLiveObject(const engine::Node& centre, float radius,
                                               const engine::Node* excluded, bool isLiving, bool isFront) = 0;
-  /// The nearest living object within `radius` of `centre`, or when none lives the nearest dead one,
-  /// skipping `excluded`; null when there is neither.
-  engine::Node* FindNearestLivingFirst(const engine::Node& centre, float radius,
-                                       const engine::Node* excluded) {
-    if (engine::Node* living = FindNearestLiveObject(centre, radius, excluded, true, false)) return living;
-    return FindNearestLiveObject(centre, radius, excluded, false, false);
-  }
   /// The nearest registered human within `radius` of `centre` that lives, or when none lives the nearest
   /// corpse; null when there is neither. Creatures and other living things are not humans.
   virtual engine::Node* FindNearestHuman(const engine::Node& /*centre*/, float /*radius*/) { return nullptr; }

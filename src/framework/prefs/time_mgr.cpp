@@ -1,5 +1,9 @@
 #include "framework/prefs/time_mgr.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/fault.h"
 #include "framework/config/game_config.h"
 #include "framework/prefs/prefs_mgr.h"
@@ -43,6 +47,11 @@ std::optional<engine::RoutineId> TimeMgr::CheckCountDown(PrefKeyDeclare id, floa
   auto it = lengths.find(id);
   if (it == lengths.end()) engine::fault("{} has no countdown length", engine::enumName(id));
   return countDown(PrefsMgr::GetValue<TimeStamp>(id), it->second, step, std::move(onStep), std::move(onDone));
+}
+
+std::string TimeMgr::CountdownText(float secondsLeft) {
+  const auto whole = static_cast<long long>(std::max(0.0f, secondsLeft));
+  return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
 
 void TimeMgr::SaveTimeClaimReward(PrefKeyDeclare id) { PrefsMgr::SetValue(id, sources_.now()); }

@@ -1,9 +1,5 @@
 #include "ui/badges/lock_item_controller.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "engine/graphics/sorting_layers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -24,11 +20,6 @@ namespace {
 constexpr AdsNetwork kNetwork = AdsNetwork::Applovin;
 constexpr AdditionAdsType kPlacement = AdditionAdsType::General;
 }  // namespace
-
-std::string LockItemController::CountdownText(float seconds) {
-  const int whole = std::max(0, static_cast<int>(std::ceil(seconds)));
-  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
 
 void LockItemController::OnCreate() {
   if (engine::Node* text = TransformExtension::FindTransformRecursive(node(), kCountdownText)) {
@@ -73,7 +64,7 @@ void LockItemController::SetTarget(ObjectID id, engine::Node& target) {
   corouCountDown = TimeMgr::CheckCountDownItem(
       id, 1,
       [text](float remaining) {
-        if (text) text->text = CountdownText(remaining);
+        if (text) text->text = TimeMgr::CountdownText(remaining);
       },
       [id] { GameMgr::Instance().gameDataMgr->UnlockItem(id); });
 }

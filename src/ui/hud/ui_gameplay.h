@@ -222,8 +222,6 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static float GroupMenuHeight(int cells);
   /// Where the inner-ring button number k of m sits.
   static engine::Vec2 InnerRingPosition(int k, int m);
-  /// The strip's countdown label: minutes and seconds of the time left, hours dropped.
-  static std::string CountdownLabel(float secondsLeft);
 
  protected:
   void LoadPrefab() override;
@@ -253,9 +251,6 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   void fitMenu(engine::Node& menu, float contentHeight, float header);
   void fitGroupMenu(engine::Node& menu);
   void refitOpenMenus();
-  /// The padlock of a grid cell: shown while its item waits behind a video.
-  void showVideoLocks();
-  void hideVideoLock(ObjectID id);
   /// A tool is used on the map, so its menu steps out of the way once one is chosen.
   void closeToolMenu();
   // ui_gameplay_actions.cpp

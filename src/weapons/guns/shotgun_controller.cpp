@@ -34,17 +34,16 @@ void ShotgunController::OnCreate() {
 void ShotgunController::SpawnBullet() {
   if (IsPaused()) return;
   PlayMuzzle(false);
-  // The team's layer, held or not; and while held, the holder's own layer too, so that no pellet of the
-  // fan ever strikes the one who fires it.
+  // Only a team's layer lets the pellets by, held or not: a holder of no team stands on a layer of its
+  // own, which the fan may strike. The shot makes no sound of its own.
   const auto& teams = PyxenFramework::LayermaskConfig::layerTeamHuman;
   const bool teamLayer = std::find(teams.begin(), teams.end(), node().layer()) != teams.end();
-  const int exclude = teamLayer || isHumanHolding ? node().layer() : -1;
+  const int exclude = teamLayer ? node().layer() : -1;
   for (int i = 0; i < maxBulletPerShot; ++i)
     bulletSpawnTemp = Fire(startMarkAngleBullet + angleBetween2Bullet * static_cast<float>(i), exclude);
   Recoil();
   EjectCasing();
   lastTimeAttack = Now();
-  PlayShotSound();
 }
 
 // ---- custom guns
