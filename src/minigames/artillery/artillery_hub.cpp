@@ -1,37 +1,21 @@
 #include "minigames/artillery/artillery_hub.h"
 
-#include "engine/templates/templates.h"
-#include "framework/ads/ads_mgr.h"
-#include "framework/hub/game_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/scene_mgr.h"
+#include "sandbox/game_context.h"
 
 namespace TopLane::AAtrox {
 
-using PyxenFramework::GameMgr;
-
 void ArtilleryHub::LeaveToMainScene(engine::Scene& scene) {
-  GameMgr* hub = GameMgr::instance.get();
-  if (!hub) {
-    ChangeTimeScale(scene, 1);
-    return;
-  }
-  hub->WaitEndOfFrame([] {
-    GameMgr* hub = GameMgr::instance.get();
-    if (!hub) return;
-    engine::Scene& s = hub->scene();
-    s.require<engine::Templates>().loadScene(PyxenFramework::SceneMgr::kMainScene);
-    hub->sceneMgr->LoadSceneHome();
-    ChangeTimeScale(s, 1);
-    RequestInterstitial();
-  });
+  ChangeTimeScale(scene, 1);
+  Bramwick::GameContext* game = scene.service<Bramwick::GameContext>();
+  if (!game) return;  // the mini game's scene alone, as a test may build it
+  game->views().ReturnToMainScene();
+  RequestInterstitial(scene);
 }
 
-void ArtilleryHub::RequestInterstitial() {
-  GameMgr* hub = GameMgr::instance.get();
-  if (!hub || !hub->adsMgr) return;
-  hub->adsMgr->ShowAds(PyxenFramework::AdsNetwork::Applovin, PyxenFramework::AdsType::Interstitial,
-                       PyxenFramework::AdditionAdsType::General);
+void ArtilleryHub::RequestInterstitial(engine::Scene& scene) {
+  if (Bramwick::GameContext* game = scene.service<Bramwick::GameContext>()) game->ShowInterstitial();
 }
 
 void ArtilleryHub::ChangeTimeScale(engine::Scene& scene, float timeScale) {

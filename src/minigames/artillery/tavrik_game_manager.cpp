@@ -206,7 +206,7 @@ void TavrikGameManager::GameOver(int _teamWin) {
 void TavrikGameManager::Restart() {
   if (ChoiceItemManager* lobby = ChoiceItemManager::instance.get()) lobby->node().setActive(true);
   if (TavrikUIManager* hud = TavrikUIManager::instance.get()) hud->gameOverPanel->setActive(false);
-  ArtilleryHub::RequestInterstitial();
+  ArtilleryHub::RequestInterstitial(scene());
 }
 
 // ---- the lobby
