@@ -193,7 +193,7 @@ TEST_F(DuelTest, TwoFightersDuelUntilOneIsDown) {
       for (auto& part : f->duelistRagdollParts) {
         const Vec2 p = part->node().position();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-        EXPECT_LT(std::abs(p.x), 4.5f);
+        EXPECT_LT(std::abs(p.x), 3.1f);  // inside the ring
         EXPECT_GT(p.y, -0.2f);
       }
     red.node().destroy();

@@ -98,7 +98,7 @@ TEST_F(DuelWeaponTest, EveryWeaponCutsByTouchOnceAPerCoolDownAndAWallStartsItToo
     // A wall touched first spends the cool-down: the target right after is not hurt.
     lay(clear);
     run(r.contactCountDown);
-    lay({4.3f, 3});  // in the ring's right wall
+    lay({3.3f, 3});  // in the ring's right wall
     lay(clear);
     lay(onTarget);
     EXPECT_EQ(t.hits, 2);
