@@ -157,7 +157,7 @@ engine::Routine TavrikCamera::PreviewInStartAuto(std::vector<engine::Ref<engine:
     // Shared, so that a glide outliving a stopped preview writes into nothing that has gone.
     auto arrived = std::make_shared<bool>(false);
     ClampToThis(target, [arrived] { *arrived = true; });
-    co_await engine::Until([arrived] { return *arrived; });
+    while (!*arrived) co_await engine::NextFrame();
     co_await engine::Seconds(TavrikGameManager::timeScaleInTavrik * 1.5);
   }
   if (_onComplete) _onComplete();

@@ -75,8 +75,6 @@ void TavrikClusterBomb::OnEnable() {
   if (mainSprite) mainSprite->setActive(true);
 }
 
-void TavrikClusterBomb::OnDisable() { TavrikBombBase::OnDisable(); }
-
 void TavrikClusterBomb::Throw(int _targetTo, Vec2 _attackPos, Vec2 _force, float _angularForce) {
   TavrikBombBase::Throw(_targetTo, _attackPos, _force, _angularForce);
   flyOverTarget = false;
@@ -218,8 +216,6 @@ void TavrikPetrolGas::OnEnable() {
   if (cl2) cl2->setEnabled(true);
 }
 
-void TavrikPetrolGas::OnDisable() { TavrikBombBase::OnDisable(); }
-
 void TavrikPetrolGas::OnCollisionDame() {
   TavrikBombBase::OnCollisionDame();
   if (mainSprite) mainSprite->setActive(false);
@@ -305,8 +301,6 @@ void TavrikRobotBomb::HideCompanions() {
     if (robot) robot->setActive(false);
 }
 
-void TavrikRobotBombClone::InitComponents() { TavrikBombBase::InitComponents(); }
-
 void TavrikRobotBombClone::OnEnable() {
   TavrikBombBase::OnEnable();
   moveState = 0;
@@ -314,8 +308,6 @@ void TavrikRobotBombClone::OnEnable() {
   target = FighterRoot(CurrentTarget());
   scene().routines().start(this, Walk());
 }
-
-void TavrikRobotBombClone::OnDisable() { TavrikBombBase::OnDisable(); }
 
 engine::Routine TavrikRobotBombClone::Walk() {
   float fuse = kFuseSeconds;
@@ -359,11 +351,7 @@ void TavrikRobotBombClone::Explode() {
 
 // ---- time bomb
 
-void TavrikTimeBomb::InitComponents() { TavrikBombBase::InitComponents(); }
-
 void TavrikTimeBomb::OnCollisionDame() { scene().routines().start(this, Fuse()); }
-
-void TavrikTimeBomb::OnDisable() { TavrikBombBase::OnDisable(); }
 
 engine::Routine TavrikTimeBomb::Fuse() {
   co_await engine::Seconds(TavrikGameManager::timeScaleInTavrik * 3);

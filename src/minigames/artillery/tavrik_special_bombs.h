@@ -30,7 +30,6 @@ class TavrikClusterBomb : public TavrikBombBase {
 
   void InitComponents() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Throw(int _targetTo, engine::Vec2 _attackPos, engine::Vec2 _force, float _angularForce) override;
   void OnCollisionDame() override;
   void HideCompanions() override;
@@ -88,7 +87,6 @@ class TavrikPetrolGas : public TavrikBombBase {
 
   void InitComponents() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnCollisionDame() override;
   void EndTurn() override {}
   engine::Ref<engine::Node> GetFire();
@@ -127,9 +125,7 @@ class TavrikRobotBombClone : public TavrikBombBase {
   engine::Ref<engine::Node> target;
   TB_FIELDS(moveSpeed)
 
-  void InitComponents() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnContact(const engine::Collision*) override {}
 
  private:
@@ -140,9 +136,7 @@ class TavrikRobotBombClone : public TavrikBombBase {
 class TavrikTimeBomb : public TavrikBombBase {
   TB_COMPONENT(TavrikTimeBomb, TavrikBombBase)
  public:
-  void InitComponents() override;
   void OnCollisionDame() override;
-  void OnDisable() override;
   void ExplodeEffect() override {}
   void OnDameInTarget(const engine::Collision*) override {}
   void EndTurn() override {}

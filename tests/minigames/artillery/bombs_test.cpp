@@ -94,7 +94,6 @@ TEST_F(ArtilleryTest, ABlastHurtsOneBodyPartOfTheTargetTeamOnlyByHalfToOneAndAHa
   auto& grenade = launcher().bombsPool[kGrenade]->require<TavrikBombBase>();
   // Over the enemy's chest, with both fighters' parts in reach only of the enemy's team.
   for (int i = 0; i < 20; ++i) {
-    const int before = enemy().heath;
     enemy().heath = enemy().maxHeath = 1000;
     grenade.node().setActive(true);
     grenade.targetTo = 2;
@@ -103,7 +102,6 @@ TEST_F(ArtilleryTest, ABlastHurtsOneBodyPartOfTheTargetTeamOnlyByHalfToOneAndAHa
     const int damage = 1000 - enemy().heath;
     EXPECT_GE(damage, grenade.dameExplode / 2);
     EXPECT_LE(damage, grenade.dameExplode * 3 / 2);
-    (void)before;
     frames(1);
   }
   EXPECT_EQ(player().heath, player().maxHeath);
