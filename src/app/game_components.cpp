@@ -20,6 +20,8 @@
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "modeditor/base_part_mod.h"
+#include "modeditor/collider_visualize.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -161,6 +163,12 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::ElasticController>();
   registry.add<Bramwick::ToolFixedDistanceController>();
   registry.add<Bramwick::SpringSpiral>();
+  // the mod editor
+  registry.add<Bramwick::BasePartMod>();
+  registry.add<Bramwick::BodyPartMod>();
+  registry.add<Bramwick::BoxColliderVisualize>();
+  registry.add<Bramwick::CircleColliderVisualize>();
+  registry.add<Bramwick::CapsuleColliderVisualize>();
   // screens: home, map choice, tutorial, pause
   registry.add<Bramwick::UIHome>();
   registry.add<Bramwick::UIChooseMap>();
