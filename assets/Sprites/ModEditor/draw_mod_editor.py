@@ -15,10 +15,12 @@ Pic = pixelart.saver(HERE)
 
 
 def handle():
-    p = Pic(7, 7)
-    cells = pixelart.disc(3, 3, 3.4)
-    p.fill(cells, "outline")
-    p.fill(pixelart.disc(3, 3, 2.4), "white")
+    """A ring with a hollow centre, so that the corner it drags stays in sight."""
+    p = Pic(5, 5)
+    ring = pixelart.box(0, 0, 5, 5) - {(0, 0), (4, 0), (0, 4), (4, 4)}
+    p.fill(ring, "outline")
+    p.fill(pixelart.box(1, 1, 3, 3), "white")
+    p.set(2, 2, None)
     p.save("handle")
 
 
