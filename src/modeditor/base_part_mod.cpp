@@ -5,6 +5,10 @@
 
 namespace Bramwick {
 
+void BasePartMod::OnCreate() {
+  if (auto* renderer = node().get<engine::SpriteRenderer>()) templateOrder_ = renderer->sortingOrder;
+}
+
 void BasePartMod::ChangeSortingOrder(int order) {
   if (auto* renderer = node().get<engine::SpriteRenderer>()) renderer->sortingOrder = order;
 }

@@ -17,8 +17,15 @@ class IObjectModEditor {
 class BasePartMod : public engine::Component, public IObjectModEditor {
   TB_COMPONENT(BasePartMod, engine::Component)
  public:
+  void OnCreate() override;
   void ChangeSortingOrder(int order) override;
+  /// The sorting order the template gives the part: the editor lifts and lowers parts around it, so the
+  /// limbs keep their depth (the front arm over the body, the back arm behind it).
+  int templateOrder() const { return templateOrder_; }
   void ChangeSprite(engine::SpritePtr newSprite) override;
+
+ private:
+  int templateOrder_ = 0;
 };
 
 class BodyPartMod : public BasePartMod {

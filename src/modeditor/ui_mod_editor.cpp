@@ -34,6 +34,8 @@ constexpr const char* kColliderShapes[] = {"Other/BoxColliderEdit", "Other/Circl
                                            "Other/CapsuleColliderEdit"};
 constexpr const char* kDefaultIcon = "Objects/defIconMob";
 constexpr int kHalf = UIModEditor::kDrawingSide / 2;
+/// How far the chosen part is lifted over the others' sorting orders.
+constexpr int kSelectedLift = 1000;
 
 /// The colour field: hues from left to right, from black at the bottom through the full colour to white
 /// at the top.
@@ -182,6 +184,7 @@ ModelLinkedPart& UIModEditor::makeLinked(Node& part) {
   engine::Templates::Placement inList;
   inList.parent = trContainScrollViewCollider.get();
   linked.goScrollviewCollider = &templates.instantiate(*scrollViewTemplate, inList);
+  linked.goScrollviewCollider->setName("colliders_" + part.name());
   linked.goScrollviewCollider->setActive(false);
   linked.trContentPanelCollider = &findDescendant(*linked.goScrollviewCollider, "ContentListCollider");
   linked.textureDrawing =
@@ -253,8 +256,14 @@ void UIModEditor::FocusCamToObject(Node& part) {
   engine::Camera& c = cam();
   c.node().setPosition({part.position().x, part.position().y});
   sliderScaleTexture->setValueWithoutNotify(linked.scaleTexture);
-  for (IObjectModEditor* p : modObject->getAllInChildren<IObjectModEditor>(true)) p->ChangeSortingOrder(-1);
-  if (auto* mine = part.get<IObjectModEditor>()) mine->ChangeSortingOrder(1);
+  // The chosen part comes to the front; the others step back keeping their depth among themselves.
+  auto orderOf = [](const Node& p) {
+    const auto* mod = p.get<BasePartMod>();
+    return mod ? mod->templateOrder() : 0;
+  };
+  for (BasePartMod* p : modObject->getAllInChildren<BasePartMod>(true))
+    p->ChangeSortingOrder(p->templateOrder() - kSelectedLift);
+  if (auto* mine = part.get<BasePartMod>()) mine->ChangeSortingOrder(mine->templateOrder() + kSelectedLift);
   cacheStepDrawItem.clear();
   if (colliderTab && linked.dictVisualCollider.empty()) AddCollider(ColliderType::Box, part);
   if (panelSelectTexture->activeSelf()) linked.goDrawTexture->setActive(true);
@@ -268,11 +277,14 @@ void UIModEditor::FocusCamToObject(Node& part) {
     linked.isInitDrawTexture = false;
   }
   for (auto& [p, l] : dictPartLinked) {
-    l.goDrawTexture->child(0).require<engine::SpriteRenderer>().sortingOrder = -1;
+    l.goDrawTexture->child(0).require<engine::SpriteRenderer>().sortingOrder = orderOf(*p) - kSelectedLift;
     l.goDrawTexture->require<engine::SpriteRenderer>().setEnabled(false);
   }
-  linked.goDrawTexture->child(0).require<engine::SpriteRenderer>().sortingOrder = 1;
-  linked.goDrawTexture->require<engine::SpriteRenderer>().setEnabled(true);
+  linked.goDrawTexture->child(0).require<engine::SpriteRenderer>().sortingOrder =
+      orderOf(part) + kSelectedLift;
+  auto& board = linked.goDrawTexture->require<engine::SpriteRenderer>();
+  board.sortingOrder = orderOf(part) + kSelectedLift - 1;  // just under the drawing it frames
+  board.setEnabled(true);
   if (panelDrawItem->activeSelf()) EnableColliderDrawing();
 }
 

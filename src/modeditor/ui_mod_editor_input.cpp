@@ -11,6 +11,7 @@
 #include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
 #include "framework/utils/ultils_funtion.h"
+#include "modeditor/base_part_mod.h"
 #include "modeditor/ui_mod_editor.h"
 
 namespace Bramwick {
@@ -46,9 +47,21 @@ Vec2 UIModEditor::staticWorld(Vec2 screen) const {
 
 Node* UIModEditor::CheckCastObject(Vec2 worldPoint) const {
   if (!modObject) return nullptr;
-  for (Node* n = under(scene(), worldPoint, LayermaskConfig::maskDefault); n; n = n->parent())
-    if (n->parent() == modObject.get()) return n;
-  return nullptr;
+  // Of parts that overlap there, the one drawn in front: what the player sees is what the tap takes.
+  Node* best = nullptr;
+  int bestOrder = 0;
+  for (const engine::Ref<engine::Collider>& hit :
+       scene().physics().overlapPointAll(worldPoint, LayermaskConfig::maskDefault)) {
+    if (!hit) continue;
+    for (Node* n = &hit->node(); n; n = n->parent()) {
+      if (n->parent() != modObject.get()) continue;
+      const auto* mod = n->get<BasePartMod>();
+      const int order = mod ? mod->templateOrder() : 0;
+      if (!best || order > bestOrder) best = n, bestOrder = order;
+      break;
+    }
+  }
+  return best;
 }
 
 void UIModEditor::startPan(TouchState& s, Vec2 screen) {
