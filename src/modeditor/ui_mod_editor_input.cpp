@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
@@ -29,6 +30,19 @@ float dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Node* under(engine::Scene& scene, Vec2 world, uint32_t mask) {
   engine::Ref<engine::Collider> hit = scene.physics().overlapPoint(world, mask);
   return hit ? &hit->node() : nullptr;
+}
+/// The gun's marker drawn in front at a world point: the muzzle's dot before the pellets' ring around it.
+Node* topMarker(engine::Scene& scene, Vec2 world) {
+  Node* best = nullptr;
+  int bestOrder = 0;
+  for (const engine::Ref<engine::Collider>& hit :
+       scene.physics().overlapPointAll(world, LayermaskConfig::maskGround)) {
+    if (!hit) continue;
+    const auto* sprite = hit->node().get<engine::SpriteRenderer>();
+    const int order = sprite ? sprite->sortingOrder : 0;
+    if (!best || order > bestOrder) best = &hit->node(), bestOrder = order;
+  }
+  return best;
 }
 }  // namespace
 
@@ -215,7 +229,7 @@ engine::Routine UIModEditor::ieInputActionPropertiesMobile() {
         touch_.held = nullptr;
         if (!inScene(0)) {
           resultPointerDown = HandPointerDownResult::None;
-        } else if (Node* marker = under(scene(), toWorld(t.position), LayermaskConfig::maskGround)) {
+        } else if (Node* marker = topMarker(scene(), toWorld(t.position))) {
           touch_.held = marker;
           resultPointerDown = HandPointerDownResult::Object;
         } else {

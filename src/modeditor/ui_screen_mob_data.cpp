@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/visuals/ui_image.h"
 #include "engine/ui/visuals/ui_text.h"
 #include "engine/ui/widgets/button.h"
@@ -93,6 +94,9 @@ void UIScreenMobData::OnCreate() {
 
 void UIScreenMobData::OnEnable() {
   if (panelDeleteFile) panelDeleteFile->setActive(false);
+  // Rows added while the library was away start at the top, without sliding into place.
+  if (trContentMobFile)
+    if (auto* rect = trContentMobFile->get<engine::RectTransform>()) rect->setAnchoredPosition({0, 0});
   refreshEmpty();
 }
 

@@ -37,12 +37,13 @@ def board():
     p.save("board")
 
 
-def marker(name, colour):
-    """A gun marker: a ringed dot with a dark centre, 9 px across."""
-    p = Pic(9, 9)
-    p.fill(pixelart.disc(4, 4, 4.4), "outline")
-    p.fill(pixelart.disc(4, 4, 3.4), colour)
-    p.fill(pixelart.disc(4, 4, 1.2), "outline")
+def marker(name, colour, radius, hollow):
+    """A gun marker: a ringed dot, or a ring with a hole where a smaller marker may sit."""
+    side = 2 * radius + 1
+    p = Pic(side, side)
+    p.fill(pixelart.disc(radius, radius, radius + 0.4), "outline")
+    p.fill(pixelart.disc(radius, radius, radius - 0.6), colour)
+    p.fill(pixelart.disc(radius, radius, radius - 2.6 if hollow else 0.6), None if hollow else "outline")
     p.save(name)
 
 
@@ -67,7 +68,9 @@ def default_icon():
 if __name__ == "__main__":
     handle()
     board()
-    marker("markerMuzzle", "gold")
-    marker("markerShell", "grass-light")
-    marker("markerBullet", "water")
+    # The muzzle and the pellets' start stand a pixel apart on a gun: the small muzzle dot sits inside the
+    # pellets' ring.
+    marker("markerMuzzle", "gold", 2, False)
+    marker("markerShell", "grass-light", 3, False)
+    marker("markerBullet", "water", 5, True)
     default_icon()
