@@ -20,6 +20,13 @@
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "minigames/duel/duel_props.h"
+#include "minigames/duel/duel_weapons.h"
+#include "minigames/duel/duelist_bullets.h"
+#include "minigames/duel/duelist_particle_auto_despawn.h"
+#include "minigames/duel/duelist_prefabs.h"
+#include "minigames/duel/duelist_weapon_data.h"
+#include "minigames/duel/ragdoll_control.h"
 #include "modeditor/base_part_mod.h"
 #include "modeditor/collider_visualize.h"
 #include "modeditor/panel_color_controller.h"
@@ -252,6 +259,25 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PickupTruck>();
   registry.add<Bramwick::JeepController>();
   registry.add<Bramwick::BusController>();
+
+  // The duel game's scene pieces.
+  registry.add<Jungle::Rumble::DuelistWeaponData>();
+  registry.add<Jungle::Rumble::DuelistPrefabs>();
+  registry.add<Jungle::Rumble::DuelistParticleAutoDespawn>();
+  registry.add<Jungle::Rumble::SwordWeaponBase>();
+  registry.add<Jungle::Rumble::DLExcalibus>();
+  registry.add<Jungle::Rumble::DLThunderHammer>();
+  registry.add<Jungle::Rumble::DLInfinityGauntlet>();
+  registry.add<Jungle::Rumble::DLShuriken>();
+  registry.add<Jungle::Rumble::DuelistBulletBase>();
+  registry.add<Jungle::Rumble::InfinityGauntletPowerBall>();
+  registry.add<Jungle::Rumble::ShurikenBullet>();
+  registry.add<Jungle::Rumble::RagdollControl>();
+  registry.add<Jungle::Rumble::DuelistRagdollPart>();
+  registry.add<Jungle::Rumble::DuelistRagdollFoot>();
+  registry.add<Jungle::Rumble::BalanceRagdoll>();
+  registry.add<Jungle::Rumble::Doll>();
+  registry.add<Jungle::Rumble::DuelistWeaponSelect>();
 }
 
 }  // namespace tumblebox

@@ -13,6 +13,7 @@
 #include "framework/utils/paras_reader.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -148,6 +149,8 @@ const PyxenFramework::DataCharacter* BaseBodyPartController::bodyRow() const {
 
 ObjectServices* BaseBodyPartController::services() const { return scene().service<ObjectServices>(); }
 
+GameContext& BaseBodyPartController::game() const { return GameContext::of(scene()); }
+
 // ---- the health model
 
 void BaseBodyPartController::SetHealth(float value) {
@@ -243,8 +246,7 @@ void BaseBodyPartController::BreakJoint(engine::Joint* joint) {
     frictionJointDefault = nullptr;
   }
   if (!humanController) return;
-  if (bodyType != BodyType::Hand && humanController->characterType != ObjectID::ZombieMan)
-    humanController->Dead();
+  if (bodyType != BodyType::Hand && humanController->diesOfTornLimb) humanController->Dead();
   humanController->isBreakedPart = true;
 }
 
@@ -359,6 +361,11 @@ HumanController* BaseBodyPartController::GetHumanControll() const { return human
 
 bool BaseBodyPartController::isRootPart() const {
   return humanController && &humanController->node() == &node();
+}
+
+float BaseBodyPartController::WoundAlpha(float hardness) {
+  constexpr float kBase = 30, kSpan = 170;  // bytes
+  return std::trunc(kBase + kSpan * engine::clamp01(hardness)) / 255;
 }
 
 engine::Node& BaseBodyPartController::GetParentObject() const {

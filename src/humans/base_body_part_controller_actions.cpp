@@ -68,7 +68,7 @@ float BaseBodyPartController::GetCurrentRadiusAttack() {
 }
 
 float BaseBodyPartController::GetWeightObject() {
-  return mRigidbody2D->mass * mRigidbody2D->gravityScale * kGravity;
+  return mRigidbody2D->mass * mRigidbody2D->gravityScale * engine::Physics::kGravity;
 }
 
 float BaseBodyPartController::GetMassObject() { return mRigidbody2D->mass; }

@@ -6,6 +6,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/config/resource_config.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/body_effects.h"
 #include "humans/body_part_tomato.h"
@@ -24,9 +25,6 @@ const std::array<Color, BodyPartTomato::kBurnStages> BodyPartTomato::colorBurnFr
 const std::array<float, BodyPartTomato::kBurnStages> BodyPartTomato::alphaColorBurnLerp = {0.6f, 0.7f, 1, 1};
 
 namespace {
-constexpr const char* kFrostTexture = "Other/freeze";
-constexpr float kBurnStepMin = 0.1f, kBurnStepMax = 0.2f;
-constexpr float kFlameShrinkSeconds = 0.5f;
 /// Alpha under which a limb pixel leaves a hole in the frost.
 constexpr float kFrostHoleAlpha = 0.3f;
 constexpr Color kFrostColour{1, 1, 1, BodyPartTomato::kFrostAlpha};
@@ -44,7 +42,7 @@ engine::Color32 toward(engine::Color32 from, Color to, float t) {
 void BodyPartTomato::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) BodyEffects::PlaySound(node(), "Sounds/fireIgnite");
+  if (!source) BodyEffects::PlaySound(node(), kIgniteSound);
   if (!IsTextureCleared()) {
     if (goFireEffect) goFireEffect->setActive(true);
     if (corouBurn) scene().routines().stop(corouBurn);
@@ -138,7 +136,8 @@ engine::Routine BodyPartTomato::ieBurnTexture() {
 
 void BodyPartTomato::CreateSpriteFreeze() {
   if (spriteFreeze || !mSprite) return;
-  engine::SpritePtr pattern = UltilsFuntion::LoadSpriteFromPath(kFrostTexture);
+  engine::SpritePtr pattern = UltilsFuntion::LoadSpriteFromPath(
+      PyxenFramework::PrefabConfig::PrefabPath(PyxenFramework::PrefabName::TextureFreeze));
   engine::SpriteRenderer* own = mainRenderer();
   if (!pattern || !own) return;
   engine::Node& frost = scene().createNode("freeze", &node());

@@ -12,12 +12,13 @@
 #include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
 #include "framework/managers/sprite_mgr.h"
+#include "framework/mods/mod_records.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/paras_reader.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
-#include "modeditor/mod_records.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -77,6 +78,8 @@ Vec2 towards(Vec2 from, Vec2 to, float share) { return from + (to - from) * shar
 }  // namespace
 
 ObjectServices* HumanController::services() const { return scene().service<ObjectServices>(); }
+
+GameContext& HumanController::game() const { return GameContext::of(scene()); }
 
 // ---- creation
 
@@ -211,7 +214,7 @@ void HumanController::SetHealth(float value) {
 }
 
 void HumanController::Dead() {
-  if (characterType == ObjectID::Skeleton || isDied) return;
+  if (isUndying || isDied) return;
   isDied = true;
   playVoice(soundDeath);
   if (holdingWeapon && holdingWeapon->get<IActiveWhileAutoAttack>())
@@ -478,9 +481,8 @@ void HumanController::DespawnThis() { PyxenFramework::SimplePool::Despawn(&node(
 void HumanController::CheckActiveParachute() {
   for (auto& [limb, accessory] : dictAccessoriesBody) {
     if (!accessory) continue;
-    auto* item = accessory->get<IGeneralObject>();
     auto* actions = accessory->get<IBaseActionObject>();
-    if (!item || !actions || item->GetObjectId() != ObjectID::Parachute) continue;
+    if (!actions || !accessory->get<IOpensWhileFalling>()) continue;
     if (IsOnGround()) {
       actions->Deactive();
     } else if (static_cast<float>(scene().time().time) - lastTimeChangeState > kParachuteDelay &&

@@ -13,7 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widgets/input_field.h"
-#include "modeditor/mod_records.h"
+#include "framework/mods/mod_records.h"
 
 namespace Bramwick {
 

@@ -7,10 +7,11 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/visuals/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "framework/config/game_config.h"
+#include "framework/mods/mod_records.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/views/find_descendant.h"
 #include "modeditor/editor_hub.h"
-#include "modeditor/mod_records.h"
 
 namespace Bramwick {
 
@@ -23,7 +24,8 @@ std::string lower(std::string s) {
 }
 bool takes(UIFilePicker::Kind kind, const std::filesystem::path& file) {
   const std::string ext = lower(file.extension().string());
-  if (kind == UIFilePicker::Kind::ModFile) return ext == ModFiles::kExtension;
+  if (kind == UIFilePicker::Kind::ModFile)
+    return ext == std::string(".") + PyxenFramework::GameConfig::ModExtension;
   return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 }  // namespace

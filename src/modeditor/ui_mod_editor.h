@@ -25,9 +25,9 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
+#include "framework/mods/mod_records.h"
 #include "framework/views/base_ui.h"
 #include "modeditor/collider_visualize.h"
-#include "modeditor/mod_records.h"
 
 namespace engine {
 class Input;

@@ -7,8 +7,8 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/node.h"
+#include "framework/mods/mod_records.h"
 #include "framework/views/base_ui.h"
-#include "modeditor/mod_records.h"
 
 namespace engine {
 class Template;

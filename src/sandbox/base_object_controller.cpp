@@ -11,6 +11,7 @@
 #include "framework/config/layermask_config.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
+#include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
@@ -296,5 +297,7 @@ engine::Rigidbody& BaseObjectController::body() {
 }
 
 ObjectServices& BaseObjectController::services() const { return ObjectServices::of(scene()); }
+
+GameContext& BaseObjectController::game() const { return GameContext::of(scene()); }
 
 }  // namespace Bramwick

@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "framework/config/enums.h"
+#include "sandbox/game_context.h"
 
 namespace engine {
 class Node;
@@ -25,47 +26,6 @@ namespace Bramwick {
 
 class IBaseActionObject;
 class IGeneralObject;
-
-/// The sandbox manager as spawned objects use it (the sandbox manager implements it).
-class IGameplayQueries {
- public:
-  virtual ~IGameplayQueries() = default;
-  /// The nearest registered living object within `radius` of `centre`, skipping `excluded`, the dead ones
-  /// when `isLiving` and, when `isFront`, those behind the way `centre` faces; null when none.
-  virtual engine::Node* FindNearestLiveObject(const engine::Node& centre, float radius,
-                                              const engine::Node* excluded, bool isLiving, bool isFront) = 0;
-  /// The nearest living object within `radius` of `centre`, or when none lives the nearest dead one,
-  /// skipping `excluded`; null when there is neither.
-  engine::Node* FindNearestLivingFirst(const engine::Node& centre, float radius,
-                                       const engine::Node* excluded) {
-    if (engine::Node* living = FindNearestLiveObject(centre, radius, excluded, true, false)) return living;
-    return FindNearestLiveObject(centre, radius, excluded, false, false);
-  }
-  virtual void DisableCamFollow() = 0;
-  /// The nearest living object within `radius` of `centre` of another team than `originTeam` (of any
-  /// team when it is None), skipping `excluded` and, when `isLiving`, the dead ones; null when none.
-  virtual engine::Node* FindNearestLiveObject(const engine::Node& /*centre*/, float /*radius*/,
-                                              const engine::Node* /*excluded*/,
-                                              PyxenFramework::TeamLivingType /*originTeam*/,
-                                              bool /*isLiving*/) {
-    return nullptr;
-  }
-  /// A registered object, or a direct child of one, by the name a map file saved it under.
-  virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
-  /// The player's finger lets go of whatever it holds.
-  virtual void ForceDropObject() {}
-  /// Takes an object out of the registry (what is saved, undone and cleared with the map).
-  virtual void RemoveObjectToList(engine::Node& /*object*/) {}
-};
-
-/// The HUD's bar of quick actions for the object a finger holds (the gameplay screen implements it).
-class IMiniActionBar {
- public:
-  virtual ~IMiniActionBar() = default;
-  virtual void ShowMenuMiniAction(PyxenFramework::CategoryItemType category, IBaseActionObject& actions,
-                                  IGeneralObject& object) = 0;
-  virtual void HideMenuMiniAction() = 0;
-};
 
 struct ObjectServices {
   const PyxenFramework::GameDataMgr* gameData = nullptr;

@@ -6,19 +6,16 @@
 
 #include <memory>
 
-#include "app/game_components.h"
+#include "app/game_start.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/services/files.h"
 #include "engine/services/local_services.h"
-#include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
-#include "framework/config/layermask_config.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
@@ -38,36 +35,17 @@ class HubTest : public testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 90;
 
-  HubTest() {
-    engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
-    engine::Files::setDataFolder(data.path());
-    application.setDataDir(data.path());
-    services = std::make_unique<engine::LocalServices>(scene, data.path());
-    PyxenFramework::PrefsMgr::setStore(&services->preferences);
-    scene.setService<engine::Audio>(&audio);
-    scene.setService<engine::Network>(&network);
-    scene.setService<engine::Application>(&application);
-    scene.setService<engine::Screen>(&screen);
-    scene.setService<engine::Input>(&input);
-    engine::registerEngineComponents(registry);
-    tumblebox::registerGameComponents(registry);
-    templates = std::make_unique<engine::Templates>(scene, registry);
-    scene.setService<engine::Templates>(templates.get());
-    // The layers and sorting layers, as the game sets them before the main scene.
-    templates->loadLayers();
-    PyxenFramework::LayermaskConfig::init(scene.layers());
-    using Sorting = PyxenFramework::SortingLayerConfig;
-    engine::SortingLayers::define(
-        {Sorting::Layer_Default, Sorting::Layer_Object, Sorting::Layer_Human, Sorting::Layer_Effect});
-    PyxenFramework::SimplePool::Use(scene);
-  }
+  explicit HubTest(uint64_t seed = 3)
+      : scene(seed),
+        services(engineServices()),
+        start(scene),
+        registry(start.registry),
+        templates(start.templates.get()) {}
   ~HubTest() override {
     EXPECT_EQ(engine::Faults::count(), faultsBefore) << "faults the test did not expect";
-    if (PyxenFramework::GameMgr::instance) PyxenFramework::GameMgr::instance->ReleaseServices();
-    PyxenFramework::PrefsMgr::setStore(nullptr);
   }
 
-  void launch() { templates->loadScene(PyxenFramework::SceneMgr::kMainScene); }
+  void launch() { start.loadMainScene(); }
   /// Launches and runs until the loading overlay is gone (at once when an app-open ad is ready).
   void launchToHome() {
     launch();
@@ -90,11 +68,27 @@ class HubTest : public testing::Test {
   engine::Input input;
   engine::Audio audio;
   SwitchedNetwork network;
-  engine::Scene scene{3};
+  engine::Scene scene;
   std::unique_ptr<engine::LocalServices> services;
-  engine::ComponentRegistry registry;
-  std::unique_ptr<engine::Templates> templates;
+  /// The game's start, as the game does it.
+  tumblebox::GameStart start;
+  engine::ComponentRegistry& registry;
+  engine::Templates* templates;
   int64_t faultsBefore = engine::Faults::count();
+
+ private:
+  /// What the app registers on its scene, before the game starts.
+  std::unique_ptr<engine::LocalServices> engineServices() {
+    engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+    application.setDataDir(data.path());
+    auto local = std::make_unique<engine::LocalServices>(scene, data.path());
+    scene.setService<engine::Audio>(&audio);
+    scene.setService<engine::Network>(&network);
+    scene.setService<engine::Application>(&application);
+    scene.setService<engine::Screen>(&screen);
+    scene.setService<engine::Input>(&input);
+    return local;
+  }
 };
 
 }  // namespace testing_support

@@ -3,7 +3,6 @@
 // player's drag that ties two of them with a tool.
 #include <gtest/gtest.h>
 
-#include "engine/graphics/sorting_layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
@@ -28,10 +27,6 @@ inline constexpr float kStep = 0.02f;  // the physics step
 class ConnectionTools : public testing_support::HubTest {
  protected:
   void SetUp() override {
-    using Sorting = PyxenFramework::SortingLayerConfig;
-    engine::SortingLayers::define(
-        {Sorting::Layer_Default, Sorting::Layer_Object, Sorting::Layer_Human, Sorting::Layer_Effect});
-    templates->loadLayers();
     launchToHome();  // entering the home view clears the sandbox: build on it after that
     services.gameData = hub().gameDataMgr.get();
     scene.setService<ObjectServices>(&services);

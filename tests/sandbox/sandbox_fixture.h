@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class TestCreature : public Bramwick::BaseObjectController, public Bramwick::ILi
   CategoryItemType GetCategoryItem() override { return category; }
   bool IsDied() override { return dead; }
   TeamLivingType GetTeamType() override { return team; }
+  void BeginDrag() override { BaseObjectController::BeginDrag(); }
   void EndDrag() override {
     if (handedLayer >= 0) initLayer = handedLayer;
     BaseObjectController::EndDrag();
@@ -159,6 +161,38 @@ class SandboxTest : public testing_support::HubTest {
     if (std::count(GameConfig::itemsLiving.begin(), GameConfig::itemsLiving.end(), id))
       return CategoryItemType::Living;
     return hub().gameDataMgr->GetCategoryWeapon(id);
+  }
+  /// The items of a tab of the item bar (rows with a cell) whose template carries a T, in the catalogue's
+  /// order, each with what `read` takes from it. Each template is made under a node that stays inactive,
+  /// so nothing of it runs, and is let go at once.
+  template <class T, class R>
+  std::vector<std::pair<ObjectID, R>> itemsWith(CategoryItemType tab, const std::function<R(T&)>& read) {
+    std::vector<std::pair<ObjectID, R>> out;
+    engine::Node& shelf = scene.createNode("shelf");
+    shelf.setActive(false);
+    for (const auto& row : hub().gameDataMgr->dataWeapons) {
+      if (row.groupType != tab || row.spriteUIPath.empty()) continue;
+      if (!engine::Resources::exists(row.prefabPath, ".yaml")) continue;
+      if (T* found = templates->instantiate(row.prefabPath, &shelf).get<T>())
+        out.emplace_back(row.id, read(*found));
+    }
+    shelf.destroy();
+    return out;
+  }
+  template <class T>
+  std::vector<ObjectID> itemsWith(CategoryItemType tab) {
+    std::vector<ObjectID> out;
+    for (const auto& item : itemsWith<T, bool>(tab, [](T&) { return true; })) out.push_back(item.first);
+    return out;
+  }
+  /// What `read` takes from a template's root, made under a node that stays inactive and let go at once.
+  template <class R>
+  R fromTemplate(const std::string& path, const std::function<R(engine::Node*)>& read) {
+    engine::Node& shelf = scene.createNode("shelf");
+    shelf.setActive(false);
+    R out = read(&templates->instantiate(path, &shelf));
+    shelf.destroy();
+    return out;
   }
   std::vector<std::string> registeredIds() {
     std::vector<std::string> out;

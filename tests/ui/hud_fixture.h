@@ -5,7 +5,6 @@
 
 #include "../framework/hub_fixture.h"
 #include "engine/effects/effects_system.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
@@ -28,11 +27,6 @@ namespace testing_support {
 
 class HudTest : public HubTest {
  protected:
-  HudTest() {
-    engine::SortingLayers::define({"Default", "Object", "Human", "Effect"});
-    templates->loadLayers();
-    PyxenFramework::LayermaskConfig::init(scene.layers());
-  }
   void SetUp() override {
     setScreen(1100, 600);
     scene.addSystem(&uiSystem_);

@@ -7,10 +7,10 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/general_variables.h"
+#include "framework/mods/mod_records.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "hud_fixture.h"
-#include "modeditor/mod_records.h"
 
 using namespace PyxenFramework;
 using A = PyxenFramework::ActionObjectType;

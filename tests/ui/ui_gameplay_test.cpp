@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/ui/widgets/scroll_rect.h"
 #include "framework/catalogue/game_data_mgr.h"
@@ -79,17 +80,18 @@ TEST_F(Hud, ANewPlayerMeetsTheTutorialOverTheHudAndTheQuestionMarkBringsItBack) 
   EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
 }
 
-TEST_F(Hud, ShippedPremiumItemsShowAPadlockTillTheirVideoAndStillDropWithTheirBadge) {
+TEST_F(Hud, ARemoteLockShowsAPadlockTillTheVideoAndTheItemStillDropsWithItsBadge) {
+  std::ofstream(data / "remote-config.json") << R"({"LockItems": "MetalMan"})";
   openHud();
-  GameDataMgr& data = *hub().gameDataMgr;
-  ASSERT_TRUE(data.IsItemLocked(ObjectID::MetalMan)) << "a new player finds the robot behind a video";
+  GameDataMgr& catalogue = *hub().gameDataMgr;
+  ASSERT_TRUE(catalogue.IsItemLocked(ObjectID::MetalMan));
   auto padlock = [&](const char* cell) { return findDescendant(widget(cell), "videoLock").activeSelf(); };
   EXPECT_TRUE(padlock("MetalMan"));
   EXPECT_FALSE(padlock("TomatoMan2"));
 
   click("MetalMan");  // a locked cell still chooses its item: the placed copy carries the video's badge
   EXPECT_EQ(gameplay().itemSelected, ObjectID::MetalMan);
-  data.UnlockItem(ObjectID::MetalMan);
+  catalogue.UnlockItem(ObjectID::MetalMan);
   EXPECT_FALSE(padlock("MetalMan"));
 }
 

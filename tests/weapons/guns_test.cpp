@@ -11,7 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/colliders.h"
-#include "modeditor/mod_records.h"
+#include "framework/mods/mod_records.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/gun_fixture.h"
 #include "weapons/guns/shotgun_controller.h"

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "driver.h"
+#include "duel_commands.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
@@ -182,6 +183,9 @@ const Command kCommands[] = {
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
     {"monkey", "monkey SECONDS", 1, 1, monkey},
+    {"duel", "duel WEAPON WEAPON", 2, 2, duel},
+    {"stick", "stick red|green X Y", 3, 3, stick},
+    {"fighter", "fighter red|green alive|dead", 2, 2, fighter},
 };
 
 }  // namespace

@@ -11,15 +11,11 @@ constexpr int64_t kSecondsPerDay = 86400;
 }
 
 TimeMgr::Sources TimeMgr::sources_;
-double TimeMgr::markTimeEnterGame = 0;
 double TimeMgr::lastTimeShowInter = TimeMgr::kNever;
 double TimeMgr::lastTimeShowReward = TimeMgr::kNever;
 double TimeMgr::lastTimeShowOpenAd = TimeMgr::kNever;
 
-void TimeMgr::resetStamps() {
-  markTimeEnterGame = 0;
-  lastTimeShowInter = lastTimeShowReward = lastTimeShowOpenAd = kNever;
-}
+void TimeMgr::resetStamps() { lastTimeShowInter = lastTimeShowReward = lastTimeShowOpenAd = kNever; }
 
 std::optional<engine::RoutineId> TimeMgr::countDown(TimeStamp mark, double length, float step, StepFn onStep,
                                                     DoneFn onDone) {

@@ -28,7 +28,6 @@ class TimeMgr {
   /// The lowest float: the first gap test after launch always passes.
   static constexpr double kNever = -3.4028235e38;
   /// Seconds of the game clock. Kept for this run only.
-  static double markTimeEnterGame;
   static double lastTimeShowInter, lastTimeShowReward, lastTimeShowOpenAd;
   /// Back to a fresh launch's values.
   static void resetStamps();

@@ -9,7 +9,6 @@
 #include "framework/prefs/time_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
 
 namespace PyxenFramework {
 
@@ -27,14 +26,6 @@ engine::Routine homeKeys(engine::Scene& scene, const GeneralVariables& flags) {
     co_await engine::NextFrame();
   }
 }
-
-// The sandbox reads the key and leaves it to its own screens.
-engine::Routine gameplayKeys(engine::Scene& scene) {
-  for (;;) {
-    (void)escapePressed(scene);
-    co_await engine::NextFrame();
-  }
-}
 }  // namespace
 
 SceneMgr::SceneMgr(GameMgr& hub) : gameMgr(hub) {}
@@ -42,8 +33,7 @@ SceneMgr::SceneMgr(GameMgr& hub) : gameMgr(hub) {}
 void SceneMgr::stopKeyRoutines() {
   engine::Routines& routines = gameMgr->scene().routines();
   routines.stop(corouCheckInputHome);
-  routines.stop(corouCheckInputGameplay);
-  corouCheckInputHome = corouCheckInputGameplay = 0;
+  corouCheckInputHome = 0;
 }
 
 void SceneMgr::setSandboxAndCamera(bool sandbox, bool camera) {
@@ -64,7 +54,7 @@ void SceneMgr::LoadSceneHome() {
   popups.HidePopUp(UIName::UISaveLoad);
   stopKeyRoutines();
   corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene(), *hub.generalVariables));
-  if (hub.gameplayMgr) hub.gameplayMgr->ResetGame();
+  if (sandbox) sandbox->ResetGame();
 }
 
 void SceneMgr::LoadGameplay() {
@@ -73,15 +63,13 @@ void SceneMgr::LoadGameplay() {
   setSandboxAndCamera(true, true);
   UltilsFuntion::ChangeTimeScale(hub.scene(), 1);
   TimeMgr::lastTimeShowInter = hub.scene().time().time;  // the interstitial gap starts anew
-  hub.generalVariables->isLockGameplay = false;
   popups.ActiveCanvasGameplay();
   popups.DeactiveCanvasHome();
   popups.HidePopUp(UIName::UIHome);
   popups.HidePopUp(UIName::UIChooseMap);
   popups.ShowPopup(UIName::UIGameplay, CanvasType::CanvasGameplay);
-  stopKeyRoutines();
-  corouCheckInputGameplay = hub.scene().routines().start(&hub, gameplayKeys(hub.scene()));
-  if (hub.gameplayMgr) hub.gameplayMgr->EnterGame(hub.generalVariables->mapSelected);
+  stopKeyRoutines();  // Escape does nothing in the sandbox
+  if (sandbox) sandbox->EnterGame(hub.generalVariables->mapSelected);
 }
 
 void SceneMgr::LoadSceneMiniGame() {

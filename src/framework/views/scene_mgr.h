@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/motion/routine.h"
+#include "framework/views/sandbox_view.h"
 
 namespace PyxenFramework {
 
@@ -25,7 +26,8 @@ class SceneMgr {
 
   engine::Ref<GameMgr> gameMgr;
   engine::RoutineId corouCheckInputHome = 0;
-  engine::RoutineId corouCheckInputGameplay = 0;
+  /// The sandbox, which sets itself here when it is made.
+  engine::Ref<ISandboxView> sandbox;
 
  private:
   void stopKeyRoutines();

@@ -24,6 +24,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "framework/config/enums.h"
+#include "framework/views/sandbox_view.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/registry.h"
 #include "sandbox/gameplay/touch_gesture.h"
@@ -57,7 +59,7 @@ class RectMultilSelectController;
 class HumanController;
 struct DataMobFile;
 
-class GameplayMgr : public engine::Component, public IGameplayQueries {
+class GameplayMgr : public engine::Component, public IGameplayQueries, public PyxenFramework::ISandboxView {
   TB_COMPONENT(GameplayMgr, engine::Component)
  public:
   static constexpr int kHumanLayerCount = 13;
@@ -77,8 +79,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   static constexpr float kWheelZoomPerStep = 0.9f;
   /// The preview line's length before the finger moves, in units.
   static constexpr float kPreviewLineMinLength = 0.001f;
-  /// The range a restored auto-aiming object aims at again.
-  static constexpr float kRestoredAutoAimRange = 6;
   /// The toast when every human layer is taken.
   static constexpr const char* kLimitHuman = "Limit Human";
 
@@ -123,8 +123,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   // ---- gameplay_registry.cpp
   void OnCreate() override;
   void OnDestroy() override;
-  void EnterGame(int indexMap);
-  void ResetGame();
+  void EnterGame(int indexMap) override;
+  void ResetGame() override;
   void ClearEverything();
   void Undo();
   void DestroyObjectSelected();
@@ -158,7 +158,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
                                       bool isLiving) override;
-  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius);
+  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius) override;
   engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius,
                                      const engine::Node* excludeObj, TeamLivingType originTeam);
   engine::Node* FindObjectNearest(ObjectID id, engine::Vec2 posTarget, float radius);

@@ -16,6 +16,7 @@
 #include "framework/services/remote_config_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
 #include "ui/hud/hud_widgets.h"
@@ -35,6 +36,7 @@ void UIGameplay::OnCreate() {
   BaseUI::OnCreate();
   if (hub.gameplayMgr) hub.gameplayMgr->SetHud(this);
   if (auto* services = scene().service<ObjectServices>()) services->miniActionBar = this;
+  GameContext::of(scene()).SetMiniActionBar(this);
   // A new player meets the first page over the sandbox, without the pager's arrows.
   if (!PrefsMgr::IsShowTutType(TutorialType::DropItem)) UITutorial::Show(TutorialType::DropItem, false);
   for (CategoryItemType c : engine::enumValues<CategoryItemType>()) categoryFlipStatus[c] = false;
@@ -125,8 +127,8 @@ void UIGameplay::GetAllComponents() {
   animatorMiniAction = &rectContainMiniAction->node().require<engine::Animator>();
   buildMiniMenus();
   bt_flip = &findDescendant(root, "bt_flip").require<engine::Button>();
-  sliderRangeAttack->setMinValue(kRangeMin);
-  sliderRangeAttack->setMaxValue(kRangeMax);
+  sliderRangeAttack->setMinValue(GameConfig::MinRangeHumanAutoAttack);
+  sliderRangeAttack->setMaxValue(GameConfig::MaxRangeHumanAutoAttack);
   panels.setAsLastSibling();
 }
 

@@ -77,10 +77,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr float kMenuClampMargin = 170;
   /// The least room between the circular menu's outermost part and the screen's edge.
   static constexpr float kCircleScreenMargin = 6;
-  static constexpr float kSlowMotionScale = 0.2f;
   static constexpr engine::Color kSlowMotionIcon{1, 0.92156863f, 0.015686275f, 1};
-  static constexpr float kRangeMin = 3, kRangeMax = 8;
-  static constexpr float kQuickHoldRadius = 1, kAutoAimRange = 6;
+  static constexpr float kQuickHoldRadius = 1;
   static constexpr const char* kNoVideo = PyxenFramework::GameConfig::TextNoVideo;
 
   // ---- widgets, in the order the creation finds them
@@ -307,7 +305,7 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   engine::Vec2 clampFloatingMenu(engine::Vec2 local) const;
 
   GameplayMgr& gameplay() const;
-  engine::Vec2 canvasSize_{1100, 600};
+  engine::Vec2 canvasSize_ = PyxenFramework::GameConfig::OriginScreenResolution;
   /// How far each circular menu reaches from its centre (the outer ring's buttons, labels and arcs), so
   /// that the floating menu is kept whole on the screen.
   std::map<CategoryItemType, engine::Rect> circleReach_;

@@ -9,9 +9,9 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
+#include "framework/mods/mod_records.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "modeditor/mod_records.h"
 #include "sandbox/highlight.h"
 #include "sandbox/object_services.h"
 
@@ -19,7 +19,6 @@ namespace Bramwick {
 
 using engine::Node;
 using engine::Vec2;
-using PyxenFramework::PrefabName;
 
 namespace {
 constexpr float kModPixelsPerUnit = 100;
@@ -27,10 +26,8 @@ constexpr float kModPixelsPerUnit = 100;
 
 void ShotgunController::OnCreate() {
   TwoHandGunController::OnCreate();
-  bulletPrefab = PrefabName::BulletPistol;
-  shellsCasePrefab = PrefabName::ShellsCasingShotgun;
   const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
-  maxBulletPerShot = PyxenFramework::csv::toInt(row.para3);
+  maxBulletPerShot = row.ParaInt(3, maxBulletPerShot);
   startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
 }
 

@@ -21,7 +21,7 @@ void SpringTableController::OnCreate() {
   if (!trRoof) engine::fault("{} has no table top \"roof\"", node().path());
   sliderJointSpring = &trRoof->require<engine::SliderJoint>();
   relativeJoint = &trRoof->require<engine::RelativeJoint>();
-  relativeJoint->maxForce = PyxenFramework::csv::toFloat(services().catalogue().GetDataItem(objectID).para1);
+  relativeJoint->maxForce = services().catalogue().GetDataItem(objectID).Para(1, relativeJoint->maxForce);
   defLowerLimit = sliderJointSpring->lowerTranslation;
   defUpperLimit = sliderJointSpring->upperTranslation;
   trContainSpring = TransformExtension::FindTransformRecursive(node(), "containSping");

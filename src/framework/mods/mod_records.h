@@ -89,7 +89,6 @@ struct DataMobShotGun : DataMobFile {
 /// writer.
 class ModFiles {
  public:
-  static constexpr const char* kExtension = ".ragdollmob";
   static constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
 
   /// A name is usable as a file name in the mod folder: not empty, not "." or "..", no slash, backslash or

@@ -1,4 +1,4 @@
-#include "modeditor/mod_records.h"
+#include "framework/mods/mod_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "engine/graphics/image.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/node.h"
+#include "framework/config/game_config.h"
 
 namespace Bramwick {
 
@@ -236,7 +237,7 @@ bool ModFiles::isValidItemName(std::string_view name) {
 std::optional<std::filesystem::path> ModFiles::fileFor(const std::filesystem::path& folder,
                                                        std::string_view name) {
   if (!isValidItemName(name)) return std::nullopt;
-  return folder / (std::string(name) + kExtension);
+  return folder / (std::string(name) + "." + PyxenFramework::GameConfig::ModExtension);
 }
 
 std::string ModFiles::toJson(const DataMobFile& r) {

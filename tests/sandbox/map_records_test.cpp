@@ -5,15 +5,13 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
-#include "framework/maps/save_load_map_mgr.h"
-#include "sandbox/gameplay/registry.h"
+#include "sandbox/gameplay/map_records.h"
 #include "sandbox/object_interfaces.h"
 
 using namespace Bramwick;
 using PyxenFramework::MapJson;
 using PyxenFramework::ModelObjectData;
 using PyxenFramework::PrefabName;
-using PyxenFramework::SaveLoadMapMgr;
 
 namespace {
 
@@ -85,13 +83,13 @@ TEST(MapFile, RecordsNameTheObjectsInRegistryOrderAndKeepEveryKeyInItsPlace) {
   scene.createNode("Leg", &body);
   scene.createNode("Foot", &scene.createNode("Knee", &sheep));  // a plain object keeps no children
 
-  const auto map = SaveLoadMapMgr::BuildMapData(registry);
+  const auto map = BuildMapData(registry);
   ASSERT_EQ(map.objects.size(), 4u);
   EXPECT_EQ(body.name(), "Object_0");
   EXPECT_EQ(rope.name(), "Object_3");
   keepsake.tiedTo = rope.name();
 
-  const std::string text = SaveLoadMapMgr::BuildMapData(registry).ToJson().dump();
+  const std::string text = BuildMapData(registry).ToJson().dump();
   EXPECT_EQ(
       text,
       R"({"objects":[)"
@@ -124,7 +122,7 @@ TEST(MapFile, FloatsReadBackAsTheSame32BitValue) {
     SCOPED_TRACE(v);
     n.setLocalPosition({v, -v});
     std::vector<std::string> problems;
-    const MapJson json = MapJson::parse(ModelObjectData(n, nullptr).ToJson().dump());
+    const MapJson json = MapJson::parse(RecordOfObject(n, nullptr).ToJson().dump());
     const ModelObjectData back = ModelObjectData::FromJson(json, problems);
     EXPECT_EQ(back.pos.x, v);
     EXPECT_EQ(back.pos.y, -v);

@@ -1,4 +1,4 @@
-#include "modeditor/mod_records.h"
+#include "framework/mods/mod_records.h"
 
 #include <gtest/gtest.h>
 
