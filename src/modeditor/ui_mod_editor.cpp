@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/canvas.h"
 #include "framework/catalogue/data_records.h"
 #include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
@@ -161,6 +162,17 @@ engine::Camera& UIModEditor::cam() const {
 
 Vec2 UIModEditor::toWorld(Vec2 screen) const { return cam().screenToWorldPoint(screen); }
 
+Vec2 UIModEditor::viewShift() const {
+  // The panels cover the right of the screen and the tabs its left edge: the chosen part is shown in the
+  // middle of what they leave free, not under a panel.
+  const engine::Camera& c = cam();
+  const auto* canvas = node().getInParent<engine::Canvas>();
+  const float picture = c.drawSize().y;
+  if (!canvas || picture <= 0) return {};
+  const float unitsPerPixel = 2 * c.orthographicSize / picture;
+  return {kFreeAreaShift * canvas->scaleFactor() * unitsPerPixel, 0};
+}
+
 void UIModEditor::stopRoutines() {
   engine::Routines& routines = scene().routines();
   for (engine::RoutineId* id : {&corouSelectItem, &corouDrawing, &corouEditCollider, &corouEditProperties}) {
@@ -253,8 +265,7 @@ void UIModEditor::FocusCamToObject(Node& part) {
     }
   selectedPart = &part;
   ModelLinkedPart& linked = makeLinked(part);
-  engine::Camera& c = cam();
-  c.node().setPosition({part.position().x, part.position().y});
+  cam().node().setPosition(part.position() + viewShift());
   sliderScaleTexture->setValueWithoutNotify(linked.scaleTexture);
   // The chosen part comes to the front; the others step back keeping their depth among themselves.
   auto orderOf = [](const Node& p) {

@@ -175,6 +175,10 @@ class UIModEditor : public PyxenFramework::BaseUI {
   void hideContainers();
   engine::Camera& cam() const;
   engine::Vec2 toWorld(engine::Vec2 screen) const;
+  /// Where the camera stands from the part it shows: half the panels' width less the tabs' (canvas units
+  /// of the screen template) to the right, so the part stands in the middle of the free area.
+  static constexpr float kFreeAreaShift = (384 - 104) / 2.0f;
+  engine::Vec2 viewShift() const;
   bool inScene(int touchIndex) const;
   void onButton(const char* name, std::function<void()> action);
   /// The end of an edit in a gun field: clamped into its range; text that is no number puts back the last
@@ -203,6 +207,14 @@ class UIModEditor : public PyxenFramework::BaseUI {
     engine::Ref<engine::Node> held;
     int lastPixelX = -1000, lastPixelY = -1000;
   };
+  /// A routine of one tab: the two-finger zoom, else `step` with the one touch, a step each frame.
+  engine::Routine touchRoutine(void (UIModEditor::*step)(const engine::Touch&));
+  void stepSelect(const engine::Touch& t);
+  void stepPaint(const engine::Touch& t);
+  void stepCollider(const engine::Touch& t);
+  void stepProperties(const engine::Touch& t);
+  /// The held handle goes to the world point; its shape follows.
+  void MovePointCollider(engine::Vec2 world);
   void startPan(TouchState& s, engine::Vec2 screen);
   void MoveCam(TouchState& s, engine::Vec2 screen);
   /// The two-finger zoom; true while two touches are down.

@@ -130,122 +130,107 @@ void UIModEditor::tapToPick(const TouchState& s, const Touch& t) {
   if (Node* part = CheckCastObject(end)) FocusCamToObject(*part);
 }
 
-engine::Routine UIModEditor::ieInputAction() {
+engine::Routine UIModEditor::touchRoutine(void (UIModEditor::*step)(const Touch&)) {
   touch_ = TouchState{};
   for (;;) {
     const engine::Input* input = scene().service<engine::Input>();
-    if (input && !stepZoom(touch_, *input) && input->touchCount() == 1) {
-      const Touch& t = input->touch(0);
-      if (t.phase == TouchPhase::Began) {
-        if (!inScene(0)) {
-          resultPointerDown = HandPointerDownResult::None;
-        } else if (Node* part = CheckCastObject(toWorld(t.position))) {
-          FocusCamToObject(*part);
-          resultPointerDown = HandPointerDownResult::Object;
-        } else {
-          resultPointerDown = HandPointerDownResult::Move;
-          startPan(touch_, t.position);
-        }
-      } else if (t.phase == TouchPhase::Moved) {
-        if (resultPointerDown == HandPointerDownResult::Move) MoveCam(touch_, t.position);
-      } else if (t.phase == TouchPhase::Ended) {
-        resultPointerDown = HandPointerDownResult::None;
-      }
-    }
+    if (input && !stepZoom(touch_, *input) && input->touchCount() == 1) (this->*step)(input->touch(0));
     co_await engine::NextFrame();
   }
 }
 
-engine::Routine UIModEditor::ieDrawTextureMobile() {
-  touch_ = TouchState{};
-  for (;;) {
-    const engine::Input* input = scene().service<engine::Input>();
-    if (input && !stepZoom(touch_, *input) && input->touchCount() == 1) {
-      const Touch& t = input->touch(0);
-      if (t.phase == TouchPhase::Began) {
-        touch_.timeTouchDown = gameNow();
-        touch_.posTouchDown = toWorld(t.position);
-        if (inScene(0)) {
-          Node* part = CheckCastObject(touch_.posTouchDown);
-          // A touch that starts on another part may be a tap that picks it: nothing is painted yet.
-          if (!part || part == selectedPart.get()) Drawtexture(t.position);
-          touch_.isClickedOtherPart = true;
-        }
-      } else if (t.phase == TouchPhase::Moved) {
-        if (inScene(0) && (!touch_.isClickedOtherPart || gameNow() - touch_.timeTouchDown >= MAX_TIME_HOLD))
-          Drawtexture(t.position);
-      } else if (t.phase == TouchPhase::Ended) {
-        if (touch_.isClickedOtherPart) tapToPick(touch_, t);
-      }
-    }
-    co_await engine::NextFrame();
-  }
-}
-
-engine::Routine UIModEditor::ieEditColliderMobile() {
-  touch_ = TouchState{};
-  auto movePoint = [this](Vec2 world) {
-    if (!touch_.held) return;
-    touch_.held->setPosition(world);
-    if (Node* shape = touch_.held->parent())
-      if (auto* editable = shape->get<IColliderEditable>()) editable->UpdateVisualCollider(*touch_.held);
-  };
-  for (;;) {
-    const engine::Input* input = scene().service<engine::Input>();
-    if (input && !stepZoom(touch_, *input) && input->touchCount() == 1) {
-      const Touch& t = input->touch(0);
-      if (t.phase == TouchPhase::Began) {
-        touch_.timeTouchDown = gameNow();
-        touch_.held = nullptr;
-        if (inScene(0)) {
-          touch_.worldTouchPos = touch_.posTouchDown = toWorld(t.position);
-          Node* hit = under(scene(), touch_.posTouchDown, LayermaskConfig::maskGround);
-          if (hit && hit->parent() && hit->parent()->get<IColliderEditable>()) touch_.held = hit;
-          movePoint(touch_.posTouchDown);
-        }
-        resultPointerDown = HandPointerDownResult::Move;
-        startPan(touch_, t.position);
-      } else if (t.phase == TouchPhase::Moved && inScene(0)) {
-        if (touch_.held)
-          movePoint(toWorld(t.position));
-        else
-          MoveCam(touch_, t.position);
-      } else if (t.phase == TouchPhase::Ended) {
-        if (!touch_.held) tapToPick(touch_, t);
-        touch_.held = nullptr;
-      }
-    }
-    co_await engine::NextFrame();
-  }
-}
-
+engine::Routine UIModEditor::ieInputAction() { return touchRoutine(&UIModEditor::stepSelect); }
+engine::Routine UIModEditor::ieDrawTextureMobile() { return touchRoutine(&UIModEditor::stepPaint); }
+engine::Routine UIModEditor::ieEditColliderMobile() { return touchRoutine(&UIModEditor::stepCollider); }
 engine::Routine UIModEditor::ieInputActionPropertiesMobile() {
-  touch_ = TouchState{};
-  for (;;) {
-    const engine::Input* input = scene().service<engine::Input>();
-    if (input && !stepZoom(touch_, *input) && input->touchCount() == 1) {
-      const Touch& t = input->touch(0);
-      if (t.phase == TouchPhase::Began) {
-        touch_.held = nullptr;
-        if (!inScene(0)) {
-          resultPointerDown = HandPointerDownResult::None;
-        } else if (Node* marker = topMarker(scene(), toWorld(t.position))) {
-          touch_.held = marker;
-          resultPointerDown = HandPointerDownResult::Object;
-        } else {
-          resultPointerDown = HandPointerDownResult::Move;
-          startPan(touch_, t.position);
-        }
-      } else if (t.phase == TouchPhase::Moved) {
-        if (resultPointerDown == HandPointerDownResult::Object && touch_.held)
-          touch_.held->setPosition(toWorld(t.position));
-        else if (resultPointerDown == HandPointerDownResult::Move)
-          MoveCam(touch_, t.position);
-      } else if (t.phase == TouchPhase::Ended) {
-        resultPointerDown = HandPointerDownResult::None;
-      }
+  return touchRoutine(&UIModEditor::stepProperties);
+}
+
+void UIModEditor::stepSelect(const Touch& t) {
+  if (t.phase == TouchPhase::Began) {
+    if (!inScene(0)) {
+      resultPointerDown = HandPointerDownResult::None;
+    } else if (Node* part = CheckCastObject(toWorld(t.position))) {
+      FocusCamToObject(*part);
+      resultPointerDown = HandPointerDownResult::Object;
+    } else {
+      resultPointerDown = HandPointerDownResult::Move;
+      startPan(touch_, t.position);
     }
-    co_await engine::NextFrame();
+  } else if (t.phase == TouchPhase::Moved) {
+    if (resultPointerDown == HandPointerDownResult::Move) MoveCam(touch_, t.position);
+  } else if (t.phase == TouchPhase::Ended) {
+    resultPointerDown = HandPointerDownResult::None;
+  }
+}
+
+void UIModEditor::stepPaint(const Touch& t) {
+  if (t.phase == TouchPhase::Began) {
+    touch_.timeTouchDown = gameNow();
+    touch_.posTouchDown = toWorld(t.position);
+    if (inScene(0)) {
+      Node* part = CheckCastObject(touch_.posTouchDown);
+      // A touch that starts on another part may be a tap that picks it: nothing is painted yet.
+      if (!part || part == selectedPart.get()) Drawtexture(t.position);
+      touch_.isClickedOtherPart = true;
+    }
+  } else if (t.phase == TouchPhase::Moved) {
+    if (inScene(0) && (!touch_.isClickedOtherPart || gameNow() - touch_.timeTouchDown >= MAX_TIME_HOLD))
+      Drawtexture(t.position);
+  } else if (t.phase == TouchPhase::Ended) {
+    if (touch_.isClickedOtherPart) tapToPick(touch_, t);
+  }
+}
+
+void UIModEditor::MovePointCollider(Vec2 world) {
+  if (!touch_.held) return;
+  touch_.held->setPosition(world);
+  if (Node* shape = touch_.held->parent())
+    if (auto* editable = shape->get<IColliderEditable>()) editable->UpdateVisualCollider(*touch_.held);
+}
+
+void UIModEditor::stepCollider(const Touch& t) {
+  if (t.phase == TouchPhase::Began) {
+    touch_.timeTouchDown = gameNow();
+    touch_.held = nullptr;
+    if (inScene(0)) {
+      touch_.worldTouchPos = touch_.posTouchDown = toWorld(t.position);
+      Node* hit = under(scene(), touch_.posTouchDown, LayermaskConfig::maskGround);
+      if (hit && hit->parent() && hit->parent()->get<IColliderEditable>()) touch_.held = hit;
+      MovePointCollider(touch_.posTouchDown);
+    }
+    resultPointerDown = HandPointerDownResult::Move;
+    startPan(touch_, t.position);
+  } else if (t.phase == TouchPhase::Moved && inScene(0)) {
+    if (touch_.held)
+      MovePointCollider(toWorld(t.position));
+    else
+      MoveCam(touch_, t.position);
+  } else if (t.phase == TouchPhase::Ended) {
+    if (!touch_.held) tapToPick(touch_, t);
+    touch_.held = nullptr;
+  }
+}
+
+void UIModEditor::stepProperties(const Touch& t) {
+  if (t.phase == TouchPhase::Began) {
+    touch_.held = nullptr;
+    if (!inScene(0)) {
+      resultPointerDown = HandPointerDownResult::None;
+    } else if (Node* marker = topMarker(scene(), toWorld(t.position))) {
+      touch_.held = marker;
+      resultPointerDown = HandPointerDownResult::Object;
+    } else {
+      resultPointerDown = HandPointerDownResult::Move;
+      startPan(touch_, t.position);
+    }
+  } else if (t.phase == TouchPhase::Moved) {
+    if (resultPointerDown == HandPointerDownResult::Object && touch_.held)
+      touch_.held->setPosition(toWorld(t.position));
+    else if (resultPointerDown == HandPointerDownResult::Move)
+      MoveCam(touch_, t.position);
+  } else if (t.phase == TouchPhase::Ended) {
+    resultPointerDown = HandPointerDownResult::None;
   }
 }
 
