@@ -20,6 +20,13 @@
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "minigames/artillery/tavrik_bombs.h"
+#include "minigames/artillery/tavrik_camera.h"
+#include "minigames/artillery/tavrik_create_sprite.h"
+#include "minigames/artillery/tavrik_fighter.h"
+#include "minigames/artillery/tavrik_game_manager.h"
+#include "minigames/artillery/tavrik_special_bombs.h"
+#include "minigames/artillery/tavrik_ui_manager.h"
 #include "minigames/duel/duel_props.h"
 #include "minigames/duel/duel_weapons.h"
 #include "minigames/duel/duelist_bullets.h"
@@ -278,6 +285,33 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // minigames: the artillery game
+  {
+    using namespace TopLane::AAtrox;
+    registry.add<TavrikCreateSprite>();
+    registry.add<TavrikBombBase>();
+    registry.add<TavrikBombs>();
+    registry.add<TavrikEBomb>();
+    registry.add<TavrikClusterBomb>();
+    registry.add<TavrikMiniBomb>();
+    registry.add<TavrikLandMine>();
+    registry.add<TavrikLandMineClone>();
+    registry.add<TavrikPetrolGas>();
+    registry.add<TavrikRobotBomb>();
+    registry.add<TavrikRobotBombClone>();
+    registry.add<TavrikTimeBomb>();
+    registry.add<TavrikAutoHide>();
+    registry.add<TavrikFireBulletManager>();
+    registry.add<RagdollControlerTavrik>();
+    registry.add<RagdollBodyPartTavrik>();
+    registry.add<TavrikEnemyManager>();
+    registry.add<TavrikCamera>();
+    registry.add<TavrikUIManager>();
+    registry.add<TavrikGameManager>();
+    registry.add<ChoiceItemManager>();
+    registry.add<TavrikAudio>();
+    registry.add<PopupSetting>();
+  }
 }
 
 }  // namespace tumblebox

@@ -70,12 +70,10 @@ bool BaseClothes::HasPieceFor(BodyType type) const {
 void BaseClothes::ApplyToHuman(HumanController& human) {
   if (isApplyToHuman || human.node().get<IgnoreApplyClothes>()) return;
   targetApply = &human.node();
-  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene())) {
-    gameplay->ForceDropObject();
-    if (auto* mgr = dynamic_cast<GameplayMgr*>(gameplay); mgr && mgr->hud) {
-      mgr->hud->HideMenuAction();
-      mgr->hud->HideAllMenuControll();
-    }
+  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene())) gameplay->ForceDropObject();
+  if (IGameplayHud* hud = GameplayMgr::HudOf(scene())) {
+    hud->HideMenuAction();
+    hud->HideAllMenuControll();
   }
   isApplyToHuman = true;
   BodyEffects::PlaySound(human.node(), "Sounds/clothesOn");

@@ -108,8 +108,7 @@ void BaseSyringe::Active() {
   if (!dictSliderJoints.empty()) return;
   IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
   if (!gameplay) return;
-  engine::Node* target =
-      gameplay->FindNearestLivingFirst(node(), PyxenFramework::GameConfig::RadiusSyringeAutoFly, nullptr);
+  engine::Node* target = gameplay->FindNearestHuman(node(), PyxenFramework::GameConfig::RadiusSyringeAutoFly);
   if (!target) return;
   gameplay->ForceDropObject();
   const Vec2 to = target->position() - node().position();

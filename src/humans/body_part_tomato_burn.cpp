@@ -6,7 +6,6 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "framework/config/resource_config.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/body_effects.h"
 #include "humans/body_part_tomato.h"
@@ -25,6 +24,7 @@ const std::array<Color, BodyPartTomato::kBurnStages> BodyPartTomato::colorBurnFr
 const std::array<float, BodyPartTomato::kBurnStages> BodyPartTomato::alphaColorBurnLerp = {0.6f, 0.7f, 1, 1};
 
 namespace {
+constexpr const char* kFrostTexture = "Other/freeze";
 /// Alpha under which a limb pixel leaves a hole in the frost.
 constexpr float kFrostHoleAlpha = 0.3f;
 constexpr Color kFrostColour{1, 1, 1, BodyPartTomato::kFrostAlpha};
@@ -136,8 +136,7 @@ engine::Routine BodyPartTomato::ieBurnTexture() {
 
 void BodyPartTomato::CreateSpriteFreeze() {
   if (spriteFreeze || !mSprite) return;
-  engine::SpritePtr pattern = UltilsFuntion::LoadSpriteFromPath(
-      PyxenFramework::PrefabConfig::PrefabPath(PyxenFramework::PrefabName::TextureFreeze));
+  engine::SpritePtr pattern = UltilsFuntion::LoadSpriteFromPath(kFrostTexture);
   engine::SpriteRenderer* own = mainRenderer();
   if (!pattern || !own) return;
   engine::Node& frost = scene().createNode("freeze", &node());

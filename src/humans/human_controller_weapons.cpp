@@ -14,6 +14,7 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
 
 namespace Bramwick {
@@ -273,7 +274,8 @@ bool HumanController::PickAccessoryNearest(float radius) {
   return false;
 }
 
-bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 offsetLocalPos, bool) {
+bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 offsetLocalPos,
+                                       bool applyUseMenuAction) {
   auto worn = std::find_if(dictAccessoriesBody.begin(), dictAccessoriesBody.end(),
                            [&](const auto& e) { return e.first.get() == &bodyPart; });
   if (worn != dictAccessoriesBody.end()) {
@@ -292,6 +294,11 @@ bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 of
   ObjectServices* around = services();
   if (around)
     if (auto* gameplay = around->gameplay.get()) gameplay->ForceDropObject();
+  // Put on from the human's own menu, that menu stays for the next action; its panels close either way.
+  if (IGameplayHud* hud = GameplayMgr::HudOf(scene())) {
+    if (!applyUseMenuAction) hud->HideMenuAction();
+    hud->HideAllMenuControll();
+  }
   _accessory.setLayer(node().layer());
   dictAccessoriesBody.emplace_back(engine::Ref<Node>(bodyPart), engine::Ref<Node>(_accessory));
   if (auto* body = _accessory.get<engine::Rigidbody>()) body->destroy();

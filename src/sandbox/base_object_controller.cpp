@@ -56,7 +56,7 @@ void BaseObjectController::OnCreate() {
         ActionObjectType::CameraFollow, ActionObjectType::Resize, ActionObjectType::ChangeGravity,
         ActionObjectType::AutoAim, ActionObjectType::QuickHoldWeapon})
     dictStatusActions.add(a);
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   initMass = row.mass;
   mRigidbody2D = node().get<engine::Rigidbody>();
   if (mRigidbody2D) mRigidbody2D->mass = initMass;
@@ -102,14 +102,14 @@ void BaseObjectController::HideHighLight() { Highlight::Hide(goHighlight); }
 void BaseObjectController::HoldObject() {
   isHolding = true;
   if (jointAutoAim) jointAutoAim->setEnabled(false);
-  if (services().catalogue().IsItemLocked(objectID)) return;
-  if (auto bar = services().miniActionBar.get()) bar->ShowMenuMiniAction(GetCategoryItem(), *this, *this);
+  if (game().catalogue().IsItemLocked(objectID)) return;
+  game().ShowMenuMiniAction(GetCategoryItem(), *this, *this);
 }
 
 void BaseObjectController::DropObject() {
   isHolding = false;
   if (jointAutoAim) jointAutoAim->setEnabled(true);
-  if (auto bar = services().miniActionBar.get()) bar->HideMenuMiniAction();
+  game().HideMenuMiniAction();
 }
 
 void BaseObjectController::BeginDrag() {
@@ -159,7 +159,7 @@ float BaseObjectController::GetCurrentRadiusAttack() {
 // ---- action menu
 
 CategoryItemType BaseObjectController::GetCategoryItem() {
-  return services().catalogue().GetCategoryWeapon(objectID);
+  return game().catalogue().GetCategoryWeapon(objectID);
 }
 
 void BaseObjectController::Pin(bool isPin) {
@@ -208,7 +208,7 @@ void BaseObjectController::Clear() {
 void BaseObjectController::CameraFollow(bool isFollow) {
   dictStatusActions.set(ActionObjectType::CameraFollow, isFollow);
   if (isFollow) return;  // the HUD starts the follow itself
-  if (auto gameplay = services().gameplay.get()) gameplay->DisableCamFollow();
+  game().gameplay().DisableCamFollow();
 }
 
 // ---- auto aim
@@ -228,10 +228,8 @@ void BaseObjectController::AutoAim(bool isActive, float rangeAttack, float offse
                  .every(this, kAimRepickSeconds,
                         [this, rangeAttack] {
                           aimTarget_.reset();
-                          auto gameplay = services().gameplay.get();
-                          Node* target = gameplay ? gameplay->FindNearestLiveObject(node(), rangeAttack,
-                                                                                    nullptr, true, false)
-                                                  : nullptr;
+                          Node* target = game().gameplay().FindNearestLiveObject(node(), rangeAttack, nullptr,
+                                                                                 true, false);
                           ILiveObject* live = target ? target->get<ILiveObject>() : nullptr;
                           if (!live) return;
                           const Vec2 d = live->GetRandomPosBody() - body().position();
@@ -277,17 +275,13 @@ void BaseObjectController::TurnOnGravityScale() {
 // ---- the rest
 
 bool BaseObjectController::IsItemLocked() {
-  if (!services().catalogue().IsItemLocked(objectID)) return false;
-  if (services().showToast) services().showToast("Watch video to use item");
+  if (!game().catalogue().IsItemLocked(objectID)) return false;
+  game().ShowToast("Watch video to use item");
   return true;
 }
 
 void BaseObjectController::OnDestroy() {
-  // Also at the end of the program, when the services may be gone before the scene.
-  ObjectServices* around = scene().service<ObjectServices>();
-  if (isHolding && around) {
-    if (auto bar = around->miniActionBar.get()) bar->HideMenuMiniAction();
-  }
+  if (isHolding) game().HideMenuMiniAction();
   if (onDestroyThis.count() > 0) onDestroyThis.raise(engine::Ref<Node>(node()));
 }
 

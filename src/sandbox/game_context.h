@@ -23,6 +23,7 @@ class Templates;
 }  // namespace engine
 
 namespace PyxenFramework {
+class AdsMgr;
 class AudioMgr;
 class GameDataMgr;
 class GameEvents;
@@ -94,6 +95,7 @@ class GameContext {
     const PyxenFramework::GeneralVariables* flags = nullptr;
     PyxenFramework::PopupMgr* popups = nullptr;
     PyxenFramework::SceneMgr* views = nullptr;
+    PyxenFramework::AdsMgr* ads = nullptr;
   };
 
   explicit GameContext(engine::Scene& scene);
@@ -148,6 +150,8 @@ class GameContext {
   void HideMenuMiniAction();
   /// A short message on the general popup canvas.
   void ShowToast(std::string_view text) const;
+  /// An interstitial advert for the general placement, when the ads allow one now.
+  void ShowInterstitial() const;
   PyxenFramework::PopupMgr& popups() const;
   PyxenFramework::SceneMgr& views() const;
 

@@ -26,9 +26,7 @@ TEST(GameConfig, ActionListsAndRanks) {
 }
 
 TEST(ResourceConfig, KeysOfDifferentEnumerationsStaySeparate) {
-  // The templates' paths are the game's table.
-  const std::filesystem::path saved = engine::Resources::root();
-  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);  // the paths table ships with the game
   EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BloodEffect), "Effects/effectBlood");
   EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map1), "Maps/map1");
   EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map5), "Maps/map5");
@@ -39,7 +37,6 @@ TEST(ResourceConfig, KeysOfDifferentEnumerationsStaySeparate) {
   EXPECT_EQ(UIConfig::UIPrefabPath(UIName::UIScreenMobData), "UI/UIScreenModData");
   EXPECT_EQ(UIConfig::UIPrefabPath(UIName::UIHome), "UI/UIHome");
   EXPECT_THROW(PrefabConfig::ModTemplatePath(ObjectID::Knife), engine::Fault);
-  engine::Resources::setRoot(saved);
 }
 
 TEST(LayermaskConfig, MasksFromNames) {

@@ -1,26 +1,23 @@
 #pragma once
-// A human as the game ships it, on the real physics: the shipped templates, catalogue and layers, a
-// ground of the game's friction, and the scene stepped at the game's fixed step.
+// A human as the game ships it, on the real physics: the game started as it starts (the shipped
+// templates, catalogue, layers and hub), a ground of the game's friction, and the scene stepped at the
+// game's fixed step.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/game_components.h"
 #include "engine/core/resources.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
-#include "framework/pool/simple_pool.h"
+#include "framework/hub_fixture.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
-#include "sandbox/object_services.h"
 
 namespace humans_test {
 
@@ -30,7 +27,7 @@ using engine::Vec2;
 using PyxenFramework::BodyType;
 using PyxenFramework::ObjectID;
 
-class HumanTest : public ::testing::Test {
+class HumanTest : public testing_support::HubTest {
  protected:
   static constexpr float kStep = 0.02f;
   static constexpr float kGroundTop = 0;
@@ -38,29 +35,31 @@ class HumanTest : public ::testing::Test {
   /// The root (head) of a human standing on the ground: 87 px above its soles.
   static constexpr float kStandingHeadHeight = 0.87f;
 
-  HumanTest() {
-    engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+  /// The game started, its loading routines stopped so that the home view does not open while a body moves.
+  HumanTest() : HubTest(1) {
     PyxenFramework::GameConfig::itemsLiving.clear();
     PyxenFramework::GameConfig::humansId.clear();
-    PyxenFramework::GameConfig::PathSaveModFile.clear();
-    data = std::make_unique<PyxenFramework::GameDataMgr>(PyxenFramework::GameDataMgr::Sources{});
-    engine::registerEngineComponents(registry);
-    tumblebox::registerGameComponents(registry);
-    using Sorting = PyxenFramework::SortingLayerConfig;
-    engine::SortingLayers::define(
-        {Sorting::Layer_Default, Sorting::Layer_Object, Sorting::Layer_Human, Sorting::Layer_Effect});
-    templates.loadLayers();
-    PyxenFramework::LayermaskConfig::init(scene.layers());
-    services.gameData = data.get();
-    scene.setService<Bramwick::ObjectServices>(&services);
-    // Blood, stains and the other effects of a body come from the templates and the pool, as in the game.
-    scene.setService<engine::Templates>(&templates);
-    PyxenFramework::SimplePool::Use(scene);
+    makeTweenRoomInOrder();
+    launch();
+    hub().GameStopAllCoroutine();
+    // Every item is unlocked: these tests are about bodies, not the video gate.
+    hub().gameDataMgr->lockItems.clear();
+    data = hub().gameDataMgr.get();
     faultsBefore = engine::Faults::count();
   }
-  ~HumanTest() override {
-    EXPECT_EQ(engine::Faults::count(), faultsBefore) << "faults the test did not expect";
-    engine::Resources::setRoot(savedRoot);
+  ~HumanTest() override { engine::Resources::setRoot(savedRoot); }
+
+  /// The hub makes room for the game's tweens as it starts, and room added at once is handed out from the
+  /// top down, so that tweens made after it run in the reverse order of their making. The bodies here are
+  /// measured with tweens that run in the order they are made, as on a scene that grows its table: the
+  /// room is made first and handed back lowest slot last, so that it is handed out from the bottom up.
+  void makeTweenRoomInOrder() {
+    engine::Node& owner = scene.createNode("tween room");
+    std::vector<engine::Tween> room;
+    for (size_t i = 0; i < PyxenFramework::GameMgr::kReservedTweens; ++i)
+      room.push_back(scene.tweens().value(&owner, 0, 1, 1, [](float) {}));
+    for (auto it = room.rbegin(); it != room.rend(); ++it) it->kill();
+    owner.destroy();
   }
 
   /// A wide static ground whose top is at y = 0.
@@ -76,7 +75,7 @@ class HumanTest : public ::testing::Test {
 
   /// A human of the character, placed as the spawner places one: its head at `head`, on its own layer.
   HumanController& spawn(ObjectID character, Vec2 head, int layerIndex = 0) {
-    engine::Node& root = templates.instantiate(data->GetDataItem(character).prefabPath, nullptr, head, 0);
+    engine::Node& root = templates->instantiate(data->GetDataItem(character).prefabPath, nullptr, head, 0);
     auto& human = root.require<HumanController>();
     const std::string layer = layerIndex == 0 ? PyxenFramework::LayermaskConfig::Layer_Human
                                               : PyxenFramework::LayermaskConfig::Layer_HumanN(layerIndex);
@@ -114,12 +113,8 @@ class HumanTest : public ::testing::Test {
   }
 
   std::filesystem::path savedRoot = engine::Resources::root();
-  std::unique_ptr<PyxenFramework::GameDataMgr> data;
-  engine::Scene scene;
-  engine::ComponentRegistry registry;
-  engine::Templates templates{scene, registry};
-  Bramwick::ObjectServices services;
-  int64_t faultsBefore = 0;
+  /// The hub's catalogue.
+  const PyxenFramework::GameDataMgr* data = nullptr;
 };
 
 }  // namespace humans_test

@@ -192,7 +192,7 @@ TEST_F(Limb, ADeletedWeaponOrAccessoryFreesItsPlace) {
   HumanController& h = human();
   for (bool flying : {false, true}) {
     SCOPED_TRACE(flying ? "flying beside the hand" : "fixed to the hand");
-    engine::Node& item = templates.instantiate("Items/Materials/BrickCube", nullptr, {0.5f, 0.5f}, 0);
+    engine::Node& item = templates->instantiate("Items/Materials/BrickCube", nullptr, {0.5f, 0.5f}, 0);
     if (flying) item.add<FlyingItem>();
     h.HoldWeapon(item.require<engine::Rigidbody>());
     ASSERT_TRUE(h.isHoldWeapon);
@@ -282,10 +282,8 @@ TEST_F(Limb, ARecordOfTheWrongLengthOrWithTooManyWoundsIsReadSafely) {
 }
 
 TEST_F(Limb, ATeamTakesTheBodyAndItsWeaponToItsLayerAndShowsItsFlag) {
-  PyxenFramework::SpriteMgr sprites;
-  services.sprites = &sprites;
   HumanController& h = human();
-  engine::Node& brick = templates.instantiate("Items/Materials/BrickCube", nullptr, {0.5f, 0.5f}, 0);
+  engine::Node& brick = templates->instantiate("Items/Materials/BrickCube", nullptr, {0.5f, 0.5f}, 0);
   h.HoldWeapon(brick.require<engine::Rigidbody>());
   const int red = scene.layers().require(PyxenFramework::LayermaskConfig::Layer_TeamRed);
   limb(h, "ArmBack").SetHumanTeam(PyxenFramework::TeamLivingType::Red);

@@ -40,7 +40,7 @@ TEST_F(BodyMaterials, EveryCharacterSyringeAndClothBuildsAndShowsItsIcon) {
       SCOPED_TRACE(engine::enumName(id));
       const auto& row = data->GetDataItem(id);
       EXPECT_TRUE(engine::Resources::exists(row.spriteUIPath, ".svg"));
-      engine::Node& made = templates.instantiate(row.prefabPath, nullptr, {x, 1}, 0);
+      engine::Node& made = templates->instantiate(row.prefabPath, nullptr, {x, 1}, 0);
       x += 1;
       run(0.1f);
       EXPECT_FALSE(made.destroying());
@@ -192,7 +192,7 @@ TEST_F(BodyMaterials, BoneNeverTearsHoweverHurt) {
 }
 
 TEST_F(BodyMaterials, ABloodStainFromThePoolStartsFromItsOwnColourAndFades) {
-  const engine::Template& splash = templates.load("Effects/BloodSplash1");
+  const engine::Template& splash = templates->load("Effects/BloodSplash1");
   engine::Node& first = PyxenFramework::SimplePool::Spawn(splash, {0, 2}, 0);
   auto& stain = first.require<Bramwick::BloodSplashController>();
   const engine::Color drawn = stain.mSprite->color;

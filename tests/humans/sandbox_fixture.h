@@ -1,11 +1,9 @@
 #pragma once
-// A human test with what the sandbox gives bodies around them: templates for effects, the pool, and a
-// small stand-in for the sandbox's queries (the nearest living thing, objects by name) over what a test
-// spawned.
+// A human test with a small stand-in for the sandbox's queries (the nearest living thing, objects by
+// name) over what a test spawned.
 #include <string>
 #include <vector>
 
-#include "framework/pool/simple_pool.h"
 #include "humans/human_fixture.h"
 #include "sandbox/object_interfaces.h"
 
@@ -73,13 +71,11 @@ class BodySandboxTest : public HumanTest {
  protected:
   BodySandboxTest() {
     registry.add<SandboxStandIn>();
-    scene.setService<engine::Templates>(&templates);
-    PyxenFramework::SimplePool::Use(scene);
     sandbox = &scene.createNode("sandbox").add<SandboxStandIn>();
-    services.gameplay = sandbox;
+    start.objectServices.gameplay = sandbox;
+    start.context.SetGameplay(sandbox);
     makeGround();
   }
-  ~BodySandboxTest() override { scene.setService<engine::Templates>(nullptr); }
 
   /// A human standing at x, known to the sandbox.
   HumanController& standingHuman(ObjectID id, float x, int layer = 0) {
@@ -88,7 +84,7 @@ class BodySandboxTest : public HumanTest {
     return h;
   }
   engine::Node& item(ObjectID id, Vec2 at) {
-    return templates.instantiate(data->GetDataItem(id).prefabPath, nullptr, at, 0);
+    return templates->instantiate(data->GetDataItem(id).prefabPath, nullptr, at, 0);
   }
   /// Pixels of a limb's texture that differ from its drawing.
   static int changedPixels(const BaseBodyPartController& part) {

@@ -6,16 +6,18 @@
 #include <fstream>
 #include <functional>
 
+#include "app/game_start.h"
 #include "engine/core/resources.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/texture.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
+#include "engine/services/preferences.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
+#include "sandbox/game_context.h"
 #include "sandbox/material_objects.h"
-#include "sandbox/object_services.h"
 #include "support/temp_folder.h"
 
 using namespace Bramwick;
@@ -106,17 +108,21 @@ class Objects : public ::testing::Test {
     GameConfig::humansId.clear();
     GameConfig::PathSaveModFile.clear();
     data = std::make_unique<PyxenFramework::GameDataMgr>(PyxenFramework::GameDataMgr::Sources{});
-    engine::SortingLayers::define({"Default", "Effect"});
+    application.setDataDir(root.path());
+    scene.setService<engine::Application>(&application);
+    scene.setService<engine::Preferences>(&preferences);
+    start = std::make_unique<tumblebox::GameStart>(scene);
     scene.layers().setName(kNoTriggerLayer, "NoTriggerAll");
     scene.physics().setGravity({0, 0});  // items float where they are put unless a test drops them
     Node& hud = scene.createNode("hud");
     bar = &hud.add<FakeBar>();
     gameplay = &hud.add<FakeGameplay>();
-    services.gameData = data.get();
-    services.miniActionBar = bar.get();
-    services.gameplay = gameplay.get();
-    services.showToast = [this](std::string_view t) { toasts.emplace_back(t); };
-    scene.setService<ObjectServices>(&services);
+    // The game's context over the test's catalogue, bar and sandbox.
+    GameContext& game = start->context;
+    game.Wire({.catalogue = data.get()});
+    game.SetMiniActionBar(bar.get());
+    game.SetGameplay(gameplay.get());
+    game.showToast = [this](std::string_view t) { toasts.emplace_back(t); };
     faultsBefore = engine::Faults::count();
   }
   ~Objects() override {
@@ -169,10 +175,12 @@ class Objects : public ::testing::Test {
   testing_support::TempFolder root;
   std::filesystem::path savedRoot = engine::Resources::root();
   engine::Scene scene;
+  engine::Application application;
+  engine::Preferences preferences{root.path() / "preferences.json"};
   std::unique_ptr<PyxenFramework::GameDataMgr> data;
+  std::unique_ptr<tumblebox::GameStart> start;
   engine::Ref<FakeBar> bar;
   engine::Ref<FakeGameplay> gameplay;
-  ObjectServices services;
   std::vector<std::string> toasts;
   int64_t faultsBefore = 0;
 };
@@ -383,12 +391,14 @@ TEST_F(Objects, FingerHoldAndDestructionDriveTheMiniBarAndTheDestroyNotice) {
   EXPECT_EQ(noticed, itemNode);
   EXPECT_EQ(bar->hidden, 2);
 
-  auto& last = spawn();  // the program ends: the services go before the scene
+  auto& last = spawn();  // the HUD goes before the item it held: nothing is asked of the gone bar
   last.HoldObject();
-  scene.setService<ObjectServices>(nullptr);
+  bar->node().destroy();
+  frames(1);
   last.node().destroy();
   frames(1);
-  EXPECT_EQ(bar->hidden, 2);
+  EXPECT_FALSE(bar);
+  EXPECT_EQ(engine::Faults::count(), faultsBefore);
 }
 
 TEST_F(Objects, AutoAimTurnsTowardTheNearestLivingTargetAndStaysPut) {

@@ -35,6 +35,7 @@ class SandboxInputTest : public HubTest {
     launchToHome();
     objectServices.gameData = hub().gameDataMgr.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
+    start.context.showToast = objectServices.showToast;
     scene.setService<Bramwick::ObjectServices>(&objectServices);
     // What the view switch does for the sandbox; the gameplay screen it also opens is left out, and the
     // home view's canvases go off, so that they take no touches.

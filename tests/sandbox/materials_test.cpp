@@ -2,60 +2,30 @@
 // weighs what its row says, has colliders that hug its drawing, and comes to rest on the ground.
 #include <gtest/gtest.h>
 
-#include "app/game_components.h"
 #include "engine/core/resources.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/scene.h"
-#include "engine/templates/component_registry.h"
-#include "engine/templates/templates.h"
 #include "framework/catalogue/game_data_mgr.h"
-#include "framework/config/game_config.h"
+#include "framework/hub_fixture.h"
 #include "sandbox/base_object_controller.h"
-#include "sandbox/object_services.h"
 
 using namespace Bramwick;
 using engine::Vec2;
 
 namespace {
 
-constexpr int kWeaponLayer = 23;
 constexpr float kPixel = 0.01f;
 /// Box2D's shapes carry a skin of one pixel beyond their outline.
 constexpr float kSkin = 1.5f * kPixel;
 /// The heaviest and lightest limbs of a human, kilograms: joints stretch beyond about ten to one.
 constexpr float kHeaviestLimb = 6, kLightestLimb = 1.1f;
 
-class Materials : public ::testing::Test {
+/// The shipped catalogue and templates, on the game as it starts.
+class Materials : public testing_support::HubTest {
  protected:
-  Materials() {
-    engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
-    PyxenFramework::GameConfig::itemsLiving.clear();
-    PyxenFramework::GameConfig::humansId.clear();
-    PyxenFramework::GameConfig::PathSaveModFile.clear();
-    data = std::make_unique<PyxenFramework::GameDataMgr>(PyxenFramework::GameDataMgr::Sources{});
-    engine::registerEngineComponents(registry);
-    tumblebox::registerGameComponents(registry);
-    engine::SortingLayers::define({"Default", "Effect"});
-    scene.layers().setName(kWeaponLayer, "Weapon");
-    services.gameData = data.get();
-    scene.setService<ObjectServices>(&services);
-    faultsBefore = engine::Faults::count();
-  }
-  ~Materials() override {
-    EXPECT_EQ(engine::Faults::count(), faultsBefore);
-    engine::Resources::setRoot(savedRoot);
-  }
-
-  std::filesystem::path savedRoot = engine::Resources::root();
-  std::unique_ptr<PyxenFramework::GameDataMgr> data;
-  engine::Scene scene;
-  engine::ComponentRegistry registry;
-  engine::Templates templates{scene, registry};
-  ObjectServices services;
-  int64_t faultsBefore = 0;
+  void SetUp() override { launchToHome(); }
+  const PyxenFramework::GameDataMgr& catalogue() { return *hub().gameDataMgr; }
 };
 
 engine::Rect unite(engine::Rect a, engine::Rect b) {
@@ -67,15 +37,15 @@ engine::Rect unite(engine::Rect a, engine::Rect b) {
 }  // namespace
 
 TEST_F(Materials, EveryMaterialBuildsWeighsItsRowAndHugsItsDrawing) {
-  const auto ids = data->GetWeaponsGroup(CategoryItemType::Material);
+  const auto ids = catalogue().GetWeaponsGroup(CategoryItemType::Material);
   ASSERT_GE(ids.size(), 14u);
   float x = -12;
   for (ObjectID id : ids) {
     SCOPED_TRACE(engine::enumName(id));
-    const auto& row = data->GetDataItem(id);
+    const auto& row = catalogue().GetDataItem(id);
     EXPECT_LE(row.mass, 10 * kHeaviestLimb);
     EXPECT_GE(row.mass, kLightestLimb / 10);
-    engine::Node& item = templates.instantiate(row.prefabPath, nullptr, {x, 0}, 0);
+    engine::Node& item = templates->instantiate(row.prefabPath, nullptr, {x, 0}, 0);
     x += 2;
     auto* object = item.get<IGeneralObject>();
     ASSERT_TRUE(object);
@@ -83,7 +53,7 @@ TEST_F(Materials, EveryMaterialBuildsWeighsItsRowAndHugsItsDrawing) {
     EXPECT_EQ(object->GetCategoryItem(), CategoryItemType::Material);
     EXPECT_FLOAT_EQ(object->GetMassObject(), row.mass);
     EXPECT_NE(object->GetMaterialObject(), MaterialType::None);
-    EXPECT_EQ(item.layer(), kWeaponLayer);
+    EXPECT_EQ(item.layer(), scene.layers().require("Weapon"));
     EXPECT_TRUE(engine::Resources::exists(row.spriteUIPath, ".svg"));  // the icon is the drawing itself
 
     auto* sprite = item.get<engine::SpriteRenderer>();
@@ -109,8 +79,8 @@ TEST_F(Materials, DroppedMaterialsComeToRestOnTheGround) {
   ground.add<engine::BoxCollider>().size = {60, 4};
   std::vector<engine::Node*> items;
   float x = -14;
-  for (ObjectID id : data->GetWeaponsGroup(CategoryItemType::Material)) {
-    items.push_back(&templates.instantiate(data->GetDataItem(id).prefabPath, nullptr, {x, 1}, 0));
+  for (ObjectID id : catalogue().GetWeaponsGroup(CategoryItemType::Material)) {
+    items.push_back(&templates->instantiate(catalogue().GetDataItem(id).prefabPath, nullptr, {x, 1}, 0));
     items.back()->require<IGeneralObject>().EndDrag();
     x += 2;
   }

@@ -22,6 +22,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/views/popup_mgr.h"
 #include "sandbox/base_object_controller.h"
+#include "sandbox/catalogue_items.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
@@ -162,28 +163,14 @@ class SandboxTest : public testing_support::HubTest {
       return CategoryItemType::Living;
     return hub().gameDataMgr->GetCategoryWeapon(id);
   }
-  /// The items of a tab of the item bar (rows with a cell) whose template carries a T, in the catalogue's
-  /// order, each with what `read` takes from it. Each template is made under a node that stays inactive,
-  /// so nothing of it runs, and is let go at once.
+  /// The items of a tab of the item bar whose template carries a T (catalogue_items.h).
   template <class T, class R>
   std::vector<std::pair<ObjectID, R>> itemsWith(CategoryItemType tab, const std::function<R(T&)>& read) {
-    std::vector<std::pair<ObjectID, R>> out;
-    engine::Node& shelf = scene.createNode("shelf");
-    shelf.setActive(false);
-    for (const auto& row : hub().gameDataMgr->dataWeapons) {
-      if (row.groupType != tab || row.spriteUIPath.empty()) continue;
-      if (!engine::Resources::exists(row.prefabPath, ".yaml")) continue;
-      if (T* found = templates->instantiate(row.prefabPath, &shelf).get<T>())
-        out.emplace_back(row.id, read(*found));
-    }
-    shelf.destroy();
-    return out;
+    return CatalogueItemsWith(scene, *templates, hub().gameDataMgr->dataWeapons, tab, read);
   }
   template <class T>
   std::vector<ObjectID> itemsWith(CategoryItemType tab) {
-    std::vector<ObjectID> out;
-    for (const auto& item : itemsWith<T, bool>(tab, [](T&) { return true; })) out.push_back(item.first);
-    return out;
+    return CatalogueItemsWith<T>(scene, *templates, hub().gameDataMgr->dataWeapons, tab);
   }
   /// What `read` takes from a template's root, made under a node that stays inactive and let go at once.
   template <class R>

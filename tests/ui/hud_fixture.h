@@ -54,8 +54,10 @@ class HudTest : public HubTest {
     objectServices.gameData = h.gameDataMgr.get();
     objectServices.events = h.gameEvents.get();
     objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
+    start.context.showToast = objectServices.showToast;
     scene.setService<Bramwick::ObjectServices>(&objectServices);
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
+    objectServices.gameplay = h.gameplayMgr;  // as the game hands its objects the sandbox
     h.sceneMgr->LoadGameplay();
     frames(2);
     ASSERT_TRUE(h.uiMgr->uiGameplay);

@@ -3,7 +3,10 @@
 // while the holder stays whole and on its feet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "humans/base_body_part_controller.h"
+#include "sandbox/catalogue_items.h"
 #include "weapons/blade_fixture.h"
 
 using namespace weapons_test;
@@ -125,6 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Melee, MeleeInHand, ::testing::ValuesIn(kWeapons),
 // The hands take their rules from what the item says of itself: the staff hangs from the hand on a soft
 // joint and the holder's aim leaves it alone; an energy blade stays lit when the aim is let go; a plain
 // blade is fixed in the hand, aimed and put out again.
+TEST_F(WeaponTest, EveryItemOfTheStabbingTabHasItsCase) {
+  const auto items = sandbox_testing::CatalogueItemsWith<Bramwick::BaseObjectController>(
+      scene, templates, data->dataWeapons, PyxenFramework::CategoryItemType::Stabbing);
+  EXPECT_GE(items.size(), 17u);
+  for (ObjectID id : items)
+    EXPECT_TRUE(
+        std::any_of(std::begin(kWeapons), std::end(kWeapons), [id](const Held& h) { return h.id == id; }))
+        << engine::enumName(id) << " is a melee item of the catalogue without its case";
+}
+
 TEST_F(WeaponTest, TheHandsAskTheItemHowItIsHeldAimedAndLetGo) {
   struct Case {
     ObjectID id;

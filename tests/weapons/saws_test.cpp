@@ -52,7 +52,7 @@ class Saws : public WeaponTest {
 
   /// A probe block on the ground and the saw lying on it, its cutting part down and running.
   SawProbe& probe(Bramwick::MaterialType material) {
-    engine::Node& block = templates.instantiate("TestItems/probe", nullptr, {0, 0.15f}, 0);
+    engine::Node& block = templates->instantiate("TestItems/probe", nullptr, {0, 0.15f}, 0);
     auto& p = block.require<SawProbe>();
     p.material = material;
     return p;

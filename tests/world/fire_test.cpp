@@ -27,7 +27,7 @@ class Fire : public BodySandboxTest {
   Fire() { scene.addSystem(&effects); }
   /// The shipped fire at `at`, its flames turned to leave along `degrees` (90 is straight up).
   engine::Node& fire(Vec2 at, float degrees) {
-    return templates.instantiate("Effects/FireParticle", nullptr, at, degrees - 90);
+    return templates->instantiate("Effects/FireParticle", nullptr, at, degrees - 90);
   }
   int burningLimbs(HumanController& h) {
     int n = 0;

@@ -20,7 +20,7 @@ class Laser : public BodySandboxTest {
  protected:
   /// An emitter at chest height left of x = 0, facing right, with the numbers its owner gives it.
   LaserController& emitter(Vec2 at = {-1.5f, 0.65f}) {
-    engine::Node& n = templates.instantiate("Other/LaserEmitter", nullptr, at, 0);
+    engine::Node& n = templates->instantiate("Other/LaserEmitter", nullptr, at, 0);
     auto& laser = n.require<LaserController>();
     laser.SetPara(15, 0.1f, 5, 600);
     return laser;

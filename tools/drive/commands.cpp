@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "artillery_commands.h"
 #include "driver.h"
 #include "duel_commands.h"
 #include "engine/graphics/camera.h"
@@ -186,6 +187,11 @@ const Command kCommands[] = {
     {"duel", "duel WEAPON WEAPON", 2, 2, duel},
     {"stick", "stick red|green X Y", 3, 3, stick},
     {"fighter", "fighter red|green alive|dead", 2, 2, fighter},
+    {"artillery",
+     "artillery state | aim FORCE ANGLE | throw FORCE ANGLE | play FORCE ANGLE [TURNS] | "
+     "until player|enemy|over [SECONDS] | "
+     "check turn|winner|hurt|!hurt player|enemy | check clean",
+     1, 4, artillery},
 };
 
 }  // namespace

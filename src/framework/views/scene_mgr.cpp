@@ -84,4 +84,11 @@ void SceneMgr::LoadSceneMiniGame() {
   hub.scene().require<engine::Templates>().loadScene(kMiniGameScene);
 }
 
+void SceneMgr::ReturnToMainScene() {
+  gameMgr->WaitEndOfFrame([this] {
+    gameMgr->scene().require<engine::Templates>().loadScene(kMainScene);
+    LoadSceneHome();
+  });
+}
+
 }  // namespace PyxenFramework

@@ -23,6 +23,9 @@ class SceneMgr {
   void LoadSceneHome();
   void LoadGameplay();
   void LoadSceneMiniGame();
+  /// The way back from the mini game: at the end of this frame (the control that asked belongs to the
+  /// scene being replaced) the main scene is loaded again and the home view opens.
+  void ReturnToMainScene();
 
   engine::Ref<GameMgr> gameMgr;
   engine::RoutineId corouCheckInputHome = 0;

@@ -1,5 +1,6 @@
 #include "minigames/duel/duel_weapons.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
@@ -52,8 +53,14 @@ void launch(WeaponBase& weapon, WeaponSkillName skill, engine::Vec2 at, const DL
   flight->SetStart(row);
 }
 
+/// The effect's own sound, when its template gives it one.
+void sound(engine::ParticleSystem& effect, bool on) {
+  if (auto* audio = effect.node().get<engine::AudioSource>()) on ? audio->play() : audio->stop();
+}
+
 engine::Routine fireBeam(DLExcalibus& sword) {
   sword.fire->play();
+  sound(*sword.fire, true);
   float remaining = sword.skillDuration;
   for (;;) {
     remaining -= sword.skillDameCountDown;
@@ -62,6 +69,7 @@ engine::Routine fireBeam(DLExcalibus& sword) {
     co_await engine::Seconds(sword.skillDameCountDown);
   }
   sword.fire->stop();
+  sound(*sword.fire, false);
 }
 }  // namespace
 
@@ -83,6 +91,7 @@ void DLExcalibus::StrikeAlongBlade() { StrikeAlong(fire->node().position(), skil
 void DLExcalibus::StopSkill() {
   scene().routines().stopAll(this);
   fire->stop();
+  sound(*fire, false);
 }
 
 // ---- the hammer
@@ -92,6 +101,7 @@ void DLThunderHammer::InitOnAwake() { lightning = effectChild(node(), "Lightning
 void DLThunderHammer::UseSkill() {
   if (!TakeSkill()) return;
   lightning->play();
+  sound(*lightning, true);
   StrikeAlong(lightning->node().position(), kLightningLength, skillDamager);
 }
 

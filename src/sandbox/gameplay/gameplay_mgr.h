@@ -119,6 +119,8 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   /// The HUD, once the gameplay screen exists; null in the sandbox's own tests.
   engine::Ref<IGameplayHud> hud;
   void SetHud(IGameplayHud* gameplayHud);
+  /// The HUD of the scene's sandbox, for objects that close its menus; null without either.
+  static IGameplayHud* HudOf(engine::Scene& scene);
 
   // ---- gameplay_registry.cpp
   void OnCreate() override;

@@ -53,6 +53,11 @@ engine::Rect unite(engine::Rect a, engine::Rect b) {
 
 void GameplayMgr::SetHud(IGameplayHud* gameplayHud) { hud = gameplayHud; }
 
+IGameplayHud* GameplayMgr::HudOf(engine::Scene& scene) {
+  auto* mgr = dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene));
+  return mgr ? mgr->hud.get() : nullptr;
+}
+
 GameMgr* GameplayMgr::hubOrNull() { return GameMgr::instance.get(); }
 
 // ---- set-up

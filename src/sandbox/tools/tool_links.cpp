@@ -4,14 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/physics/joints.h"
 #include "framework/catalogue/data_records.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/managers/audio_mgr.h"
 #include "framework/pool/simple_pool.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 
 namespace Bramwick::ToolLinks {
 
-using PyxenFramework::GameMgr;
 using PyxenFramework::ParasReader;
 using PyxenFramework::ParaValue;
 
@@ -19,15 +17,14 @@ float BreakLimit(const std::string& text) {
   return PyxenFramework::DataItem::ReadNumber(text, engine::kInfinity);
 }
 
-GameplayMgr& Gameplay() {
-  GameMgr& hub = GameMgr::Instance();
-  if (!hub.gameplayMgr) engine::fault("no sandbox manager for the connection tools");
-  return *hub.gameplayMgr;
+GameplayMgr& Gameplay(const engine::Node& near) {
+  return dynamic_cast<GameplayMgr&>(GameContext::of(near).gameplay());
 }
 
 std::string SavedEndName(const engine::Node& end) {
   const engine::Node* parent = end.parent();
-  if (!parent || Gameplay().allObjects.contains(engine::Ref<engine::Node>(const_cast<engine::Node*>(&end))))
+  if (!parent ||
+      Gameplay(end).allObjects.contains(engine::Ref<engine::Node>(const_cast<engine::Node*>(&end))))
     return end.name();
   return parent->name() + "/" + end.name();
 }
@@ -54,7 +51,7 @@ std::optional<SavedLink> ReadSavedLink(ParasReader& in, const engine::Node& visu
 }
 
 bool RejoinSavedLink(const SavedLink& link, PyxenFramework::ObjectID idTool, engine::Node& visual) {
-  GameplayMgr& gameplay = Gameplay();
+  GameplayMgr& gameplay = Gameplay(visual);
   engine::Node* first = gameplay.GetObjectInMap(link.firstEnd);
   engine::Node* second = link.secondEnd.empty() ? nullptr : gameplay.GetObjectInMap(link.secondEnd);
   if (!first || (!link.secondEnd.empty() && !second)) {
@@ -85,14 +82,12 @@ void FixRestLength(engine::Joint& joint, float length) {
 }
 
 void RemoveVisual(engine::Node& visual) {
-  if (GameMgr::instance && GameMgr::instance->gameplayMgr)
-    GameMgr::instance->gameplayMgr->RemoveObjectToList(visual);
+  GameContext::of(visual).gameplay().RemoveObjectToList(visual);
   PyxenFramework::SimplePool::Release(&visual);
 }
 
-void PlaySnap() {
-  if (GameMgr::instance && GameMgr::instance->audioMgr)
-    GameMgr::instance->audioMgr->PlaySound(PyxenFramework::SoundID::ToolSnap, false);
+void PlaySnap(const engine::Node& visual) {
+  GameContext::of(visual).PlaySound(PyxenFramework::SoundID::ToolSnap);
 }
 
 }  // namespace Bramwick::ToolLinks

@@ -23,8 +23,8 @@ namespace ToolLinks {
 /// whatever the device's region. Empty or unreadable text leaves the joint unbreakable that way.
 float BreakLimit(const std::string& text);
 
-/// The sandbox manager; a fault when there is none.
-GameplayMgr& Gameplay();
+/// The sandbox manager of the node's scene.
+GameplayMgr& Gameplay(const engine::Node& near);
 
 /// An end as the map file names it: a registered object (or one without a parent) by its own name, any
 /// other node (a human's limb) as its parent's name, "/" and its own.
@@ -56,7 +56,7 @@ void FixRestLength(engine::Joint& joint, float length);
 /// Takes the visual out of the registry and back to its pool (a visual a map load made is destroyed).
 void RemoveVisual(engine::Node& visual);
 /// The short snap of a link whose joint gave way.
-void PlaySnap();
+void PlaySnap(const engine::Node& visual);
 
 }  // namespace ToolLinks
 }  // namespace Bramwick

@@ -53,7 +53,7 @@ void ToolVisual::restoreRestLength(PyxenFramework::ParasReader& in) {
 }
 
 void ToolVisual::leave() {
-  if (!ToolLinks::IsGone(trPoint1) && ToolLinks::IsGone(jointConnect)) ToolLinks::PlaySnap();
+  if (!ToolLinks::IsGone(trPoint1) && ToolLinks::IsGone(jointConnect)) ToolLinks::PlaySnap(node());
   ToolLinks::RemoveVisual(node());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/ads/ads_mgr.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
@@ -33,7 +34,8 @@ void LockItemController::OnCreate() {
   if (engine::Node* text = TransformExtension::FindTransformRecursive(node(), kCountdownText)) {
     txt_countdown = text->get<engine::TextMesh>();
     if (txt_countdown) {
-      txt_countdown->sortingLayer = engine::SortingLayer::named("Effect");
+      txt_countdown->sortingLayer =
+          engine::SortingLayer::named(PyxenFramework::SortingLayerConfig::Layer_Effect);
       txt_countdown->sortingOrder = kTextOrder;
     }
   }

@@ -227,6 +227,22 @@ TEST_F(DuelWeaponTest, EveryBulletFliesHurtsAndPullsAsItsRowSays) {
   }
 }
 
+TEST_F(DuelWeaponTest, ABulletWhoseLifeEndsInItsFirstFrameBreaksWhereItWasThrown) {
+  auto& gauntlet = static_cast<DLInfinityGauntlet&>(loose(DLWeaponID::InfinityGauntletDL));
+  const DLDataBullet saved = DLInfinityGauntlet::dLDataBullet;
+  DLInfinityGauntlet::dLDataBullet.lifeTime = kStep / 2;
+  const Vec2 from = gauntlet.spawnPos->position();
+  gauntlet.UseSkill();
+  DLInfinityGauntlet::dLDataBullet = saved;
+  const engine::Template& ball =
+      DuelistPrefabs::instance->GetPrefabs(WeaponSkillName::powerBallInfinityGauntlet);
+  const engine::Template& dust = DuelistPrefabs::instance->GetPrefabs(EffectName::brickBreak);
+  EXPECT_FALSE(DuelistPool::GetLastActiveobj(ball));  // back in the pool at once
+  engine::Ref<engine::Node> broke = DuelistPool::GetLastActiveobj(dust);
+  ASSERT_TRUE(broke);
+  EXPECT_NEAR(distance(broke->position(), from), 0, 1e-4);
+}
+
 TEST_F(DuelWeaponTest, TheThrowingStarLeavesTheHandForItsCoolDown) {
   auto& star = static_cast<DLShuriken&>(loose(DLWeaponID::ShurikenDL));
   star.UseSkill();

@@ -41,7 +41,7 @@ class Vehicles : public humans_test::HumanTest {
 
   /// A vehicle of the catalogue standing on the ground at x, let go as the spawner lets it go.
   BaseVehicleController& spawnVehicle(ObjectID id, float x) {
-    engine::Node& root = templates.instantiate(data->GetDataItem(id).prefabPath, nullptr, {x, 1.2f}, 0);
+    engine::Node& root = templates->instantiate(data->GetDataItem(id).prefabPath, nullptr, {x, 1.2f}, 0);
     auto& vehicle = root.require<BaseVehicleController>();
     vehicle.EndDrag();
     return vehicle;
@@ -179,7 +179,7 @@ TEST_F(Vehicles, TheBusSeatsTheFirstLivingHumanOnEachSeatAndCarriesIt) {
   auto above = [&](int i) { return seat(i).node().position() + Vec2{0.02f, 1.1f}; };
   // The alien bug is a limb without a human, and a corpse cannot sit: both leave the seat free.
   engine::Node& bug =
-      templates.instantiate(data->GetDataItem(ObjectID::AlienBug).prefabPath, nullptr, above(1), 0);
+      templates->instantiate(data->GetDataItem(ObjectID::AlienBug).prefabPath, nullptr, above(1), 0);
   bug.require<Bramwick::AlienBugController>().EndDrag();
   HumanController& corpse = spawn(ObjectID::TomatoMan2, above(3), 1);
   corpse.Dead();
