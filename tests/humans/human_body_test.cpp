@@ -34,7 +34,7 @@ const Character kCharacters[] = {
 
 TEST_F(HumanTest, EveryHumanOfTheLivingTabHasItsRowInTheTable) {
   const auto humans = sandbox_testing::CatalogueItemsWith<HumanController>(
-      scene, templates, data->dataWeapons, PyxenFramework::CategoryItemType::Living);
+      scene, *templates, data->dataWeapons, PyxenFramework::CategoryItemType::Living);
   EXPECT_GE(humans.size(), 9u);
   for (ObjectID id : humans)
     EXPECT_TRUE(std::any_of(std::begin(kCharacters), std::end(kCharacters),

@@ -301,3 +301,29 @@ TEST_F(ModEditor, EscapeDoesNotQuitWhileTheEditorHoldsUnsavedWork) {
   tap("bt_save");
   EXPECT_FALSE(e.HoldsUnsavedWork());
 }
+
+TEST_F(ModEditor, AColliderRowChangedToAnotherKindKeepsItsPlaceAndTheDrawingKeepsItsSize) {
+  UIModEditor& e = start(ObjectID::Shotgun);
+  tap("bt_set_collider");
+  e.AddCollider(ColliderType::Box, *e.selectedPart);
+  e.AddCollider(ColliderType::Box, *e.selectedPart);
+  auto& linked = e.dictPartLinked.front().second;
+  engine::Node& first = *linked.dictVisualCollider.front().first;
+  e.OnDropDownColliderChange(first, static_cast<int>(ColliderType::Circle));
+  const engine::Node& list = *linked.trContentPanelCollider;
+  ASSERT_EQ(list.childCount(), 3u);
+  EXPECT_TRUE(PyxenFramework::TransformExtension::FindTransformRecursive(list.child(0), "inputFieldRadius"));
+  EXPECT_EQ(
+      PyxenFramework::findDescendant(list.child(0), "inputFieldRadius").require<engine::InputField>().text,
+      "0.05");
+  tap("bt_select_texture");
+  e.sliderScaleTexture->setValue(1.85f);
+  EXPECT_FLOAT_EQ(linked.goDrawTexture->localScale().x, 1.85f);
+  name("Wide");
+  tap("bt_save");
+  auto* gun = dynamic_cast<DataMobShotGun*>(records().back().get());
+  ASSERT_TRUE(gun);
+  EXPECT_FLOAT_EQ(gun->scaleTexture, 1.85f);
+  ASSERT_EQ(gun->colliders.size(), 3u);
+  EXPECT_EQ(gun->colliders.back().type, ColliderType::Circle);  // the newest shape is saved last
+}

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Melee, MeleeInHand, ::testing::ValuesIn(kWeapons),
 // blade is fixed in the hand, aimed and put out again.
 TEST_F(WeaponTest, EveryItemOfTheStabbingTabHasItsCase) {
   const auto items = sandbox_testing::CatalogueItemsWith<Bramwick::BaseObjectController>(
-      scene, templates, data->dataWeapons, PyxenFramework::CategoryItemType::Stabbing);
+      scene, *templates, data->dataWeapons, PyxenFramework::CategoryItemType::Stabbing);
   EXPECT_GE(items.size(), 17u);
   for (ObjectID id : items)
     EXPECT_TRUE(
