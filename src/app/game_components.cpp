@@ -34,6 +34,13 @@
 #include "minigames/duel/duelist_prefabs.h"
 #include "minigames/duel/duelist_weapon_data.h"
 #include "minigames/duel/ragdoll_control.h"
+#include "modeditor/base_part_mod.h"
+#include "modeditor/collider_visualize.h"
+#include "modeditor/panel_color_controller.h"
+#include "modeditor/ui_choose_template.h"
+#include "modeditor/ui_file_picker.h"
+#include "modeditor/ui_mod_editor.h"
+#include "modeditor/ui_screen_mob_data.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -175,6 +182,17 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::ElasticController>();
   registry.add<Bramwick::ToolFixedDistanceController>();
   registry.add<Bramwick::SpringSpiral>();
+  // the mod editor
+  registry.add<Bramwick::BasePartMod>();
+  registry.add<Bramwick::BodyPartMod>();
+  registry.add<Bramwick::BoxColliderVisualize>();
+  registry.add<Bramwick::CircleColliderVisualize>();
+  registry.add<Bramwick::CapsuleColliderVisualize>();
+  registry.add<Bramwick::PanelColorController>();
+  registry.add<Bramwick::UIModEditor>();
+  registry.add<Bramwick::UIChooseTemplate>();
+  registry.add<Bramwick::UIScreenMobData>();
+  registry.add<Bramwick::UIFilePicker>();
   // screens: home, map choice, tutorial, pause
   registry.add<Bramwick::UIHome>();
   registry.add<Bramwick::UIChooseMap>();

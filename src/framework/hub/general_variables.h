@@ -1,5 +1,7 @@
 #pragma once
 // Flags and values that hold for the whole run.
+#include <functional>
+
 #include "engine/core/object.h"
 #include "framework/config/enums.h"
 
@@ -25,6 +27,10 @@ class GeneralVariables {
   bool isShowRateInSession = false;
   /// Why the app is about to go to the background; anything but None keeps the app-open ad back on return.
   CauseLeaveGame causeLeaveGame = CauseLeaveGame::None;
+  /// Set by a screen that holds work the player has not saved: while it answers true, the escape key does
+  /// not quit from the home view.
+  std::function<bool()> holdsUnsavedWork;
+  bool MayQuit() const { return !holdsUnsavedWork || !holdsUnsavedWork(); }
 };
 
 }  // namespace PyxenFramework

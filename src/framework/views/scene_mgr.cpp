@@ -18,10 +18,10 @@ bool escapePressed(engine::Scene& scene) {
   return input && input->keyDown("escape");
 }
 
-engine::Routine homeKeys(engine::Scene& scene) {
+engine::Routine homeKeys(engine::Scene& scene, const GeneralVariables& flags) {
   co_await engine::Seconds(SceneMgr::kHomeEscapeDelay);
   for (;;) {
-    if (escapePressed(scene))
+    if (escapePressed(scene) && flags.MayQuit())
       if (auto* app = scene.service<engine::Application>()) app->quit();
     co_await engine::NextFrame();
   }
@@ -53,7 +53,7 @@ void SceneMgr::LoadSceneHome() {
   popups.HidePopUp(UIName::UITutorial);
   popups.HidePopUp(UIName::UISaveLoad);
   stopKeyRoutines();
-  corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene()));
+  corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene(), *hub.generalVariables));
   if (sandbox) sandbox->ResetGame();
 }
 
