@@ -15,7 +15,7 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -45,7 +45,7 @@ void AlienBugController::OnCreate() {
         ActionObjectType::Walk, ActionObjectType::Sit, ActionObjectType::Crawl, ActionObjectType::Resize,
         ActionObjectType::ChangeGravity})
     dictStatusActions.add(a);
-  const PyxenFramework::GameDataMgr& catalogue = ObjectServices::of(scene()).catalogue();
+  const PyxenFramework::GameDataMgr& catalogue = game().catalogue();
   const PyxenFramework::DataItem& row = catalogue.GetDataItem(ObjectID::AlienBug);
   radiusAttack = PyxenFramework::csv::toFloat(row.para1);
   forceImpactTarget = row.para2.empty() ? 0 : PyxenFramework::csv::toFloat(row.para2);
@@ -63,11 +63,10 @@ void AlienBugController::OnCreate() {
   StopMove();
   goRangeAttack = TransformExtension::FindTransformRecursive(node(), "goRangeAttack");
   if (goRangeAttack) goRangeAttack->setActive(false);
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
-    hideRangeSubscription_ =
-        around->events->onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this), [this] {
-          if (goRangeAttack) goRangeAttack->setActive(false);
-        });
+  hideRangeSubscription_ =
+      game().events().onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this), [this] {
+        if (goRangeAttack) goRangeAttack->setActive(false);
+      });
   currentRadiusAutoAttack = kDefaultSearchRadius;
   corouAutoBalance = scene().tweens().every(this, kBalancePeriod, [this] { balanceTick(); });
   initMass = row.mass;
@@ -78,8 +77,7 @@ void AlienBugController::OnCreate() {
 
 void AlienBugController::OnDestroy() {
   BaseBodyPartController::OnDestroy();
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
-    around->events->onHideRangeAttack.unsubscribe(hideRangeSubscription_);
+  game().events().onHideRangeAttack.unsubscribe(hideRangeSubscription_);
 }
 
 void AlienBugController::OnDisable() {
@@ -147,17 +145,16 @@ void AlienBugController::AutoAttack(bool isActive) {
   }
   if (goRangeAttack) goRangeAttack->setActive(true);
   RunAnimWalk(true);
-  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
-    target_ = gameplay->FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node());
+  target_ = game().gameplay().FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node());
   tweenAutoAttack.kill();
   tweenAutoAttack = scene().tweens().every(this, kHuntPeriod, [this] { huntTick(); }).realTime();
 }
 
 void AlienBugController::huntTick() {
   if (totalLegTrigger <= 0) return;
-  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
-    if (engine::Node* found = gameplay->FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node()))
-      target_ = found;
+  if (engine::Node* found =
+          game().gameplay().FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node()))
+    target_ = found;
   if (!target_) return;
   const Vec2 to = target_->position() - node().position();
   if (to.x * node().localScale().x < 0) Flip();
@@ -191,7 +188,7 @@ void AlienBugController::OnCollisionEnter(const engine::Collision& collision) {
       const Vec2 at = collision.contacts[0].point;
       limb->BleedingEffect(at, scene().random().rangeInt(kBiteMinRadius, kBiteMaxRadius + 1), kBiteHardness);
       limb->TakeDamage(damage, at, SourceTakeDamage::Trigger);
-      BodyEffects::PlaySound(node(), "Sounds/bugBite");
+      game().PlaySound(node(), "Sounds/bugBite");
     }
   if (isLeg(collision.ownCollider)) {
     ++totalLegTrigger;

@@ -8,8 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/config/layermask_config.h"
-#include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -43,7 +42,7 @@ void BaseSyringe::ResetConnectJoint() {
 void BaseSyringe::inject(engine::Node& target, Vec2 point) {
   auto* effect = target.get<IEffectHuman>();
   if (!effect) return;
-  BodyEffects::PlaySound(node(), kInjectSound);
+  game().PlaySound(node(), kInjectSound);
   switch (objectID) {
     case ObjectID::SyringeAcid:
       effect->InjectAcid(point);
@@ -107,11 +106,10 @@ void BaseSyringe::pullOut(const engine::Ref<engine::Node>& pierced) {
 void BaseSyringe::Active() {
   BaseObjectController::Active();
   if (!dictSliderJoints.empty()) return;
-  IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
-  if (!gameplay) return;
-  engine::Node* target = gameplay->FindNearestLivingFirst(node(), kThrowRange, nullptr);
+  IGameplayQueries& gameplay = game().gameplay();
+  engine::Node* target = gameplay.FindNearestLivingFirst(node(), kThrowRange, nullptr);
   if (!target) return;
-  gameplay->ForceDropObject();
+  gameplay.ForceDropObject();
   const Vec2 to = target->position() - node().position();
   mRigidbody2D->setAngularVelocity(0);
   node().setRotation(std::atan2(-to.x, to.y) * engine::kRadToDeg);  // the needle (up) towards the target

@@ -12,6 +12,7 @@
 #include "framework/managers/prefabs_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/views/popup_mgr.h"
+#include "sandbox/gameplay/gameplay_hud.h"
 
 namespace Bramwick {
 
@@ -46,6 +47,11 @@ void GameContext::UnsetGameplay(const IGameplayQueries* gameplay) {
 }
 
 void GameContext::SetMiniActionBar(IMiniActionBar* bar) { miniActionBar_ = bar; }
+
+void GameContext::SetHud(IGameplayHud* hud) {
+  hud_ = hud;
+  miniActionBar_ = hud;
+}
 
 // ---- the catalogue and templates
 
@@ -100,6 +106,14 @@ void GameContext::ShowMenuMiniAction(CategoryItemType category, IBaseActionObjec
 
 void GameContext::HideMenuMiniAction() {
   if (IMiniActionBar* bar = miniActionBar_.get()) bar->HideMenuMiniAction();
+}
+
+void GameContext::HideMenuAction() {
+  if (IGameplayHud* hud = hud_.get()) hud->HideMenuAction();
+}
+
+void GameContext::HideAllMenuControll() {
+  if (IGameplayHud* hud = hud_.get()) hud->HideAllMenuControll();
 }
 
 void GameContext::ShowToast(std::string_view text) const {

@@ -36,6 +36,7 @@ class SpriteMgr;
 namespace Bramwick {
 
 class IBaseActionObject;
+class IGameplayHud;
 class IGeneralObject;
 
 /// The sandbox manager as spawned objects use it (the sandbox manager implements it).
@@ -107,6 +108,8 @@ class GameContext {
   /// Takes the sandbox manager out again, unless another has put itself in since.
   void UnsetGameplay(const IGameplayQueries* gameplay);
   void SetMiniActionBar(IMiniActionBar* bar);
+  /// The HUD: its mini action bar and its menus.
+  void SetHud(IGameplayHud* hud);
   /// Where toasts go: the general popup canvas, unless a test listens for them itself.
   std::function<void(std::string_view)> showToast;
 
@@ -143,6 +146,9 @@ class GameContext {
   void ShowMenuMiniAction(PyxenFramework::CategoryItemType category, IBaseActionObject& actions,
                           IGeneralObject& object);
   void HideMenuMiniAction();
+  /// The HUD's action menu, and every menu and control of it, close; nothing before the HUD is made.
+  void HideMenuAction();
+  void HideAllMenuControll();
   /// A short message on the general popup canvas.
   void ShowToast(std::string_view text) const;
   PyxenFramework::PopupMgr& popups() const;
@@ -161,6 +167,7 @@ class GameContext {
   Managers managers_;
   engine::Ref<IGameplayQueries> gameplay_;
   engine::Ref<IMiniActionBar> miniActionBar_;
+  engine::Ref<IGameplayHud> hud_;
 };
 
 }  // namespace Bramwick
