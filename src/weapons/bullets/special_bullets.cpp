@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "humans/base_body_part_controller.h"
+#include "sandbox/game_context.h"
 #include "weapons/bullets/hit_effects.h"
 
 namespace Bramwick {
@@ -108,7 +109,7 @@ void BulletAcidController::dissolve(const engine::RaycastHit& hit) {
       limb->ApplyEffectToTexture(node().position(), {0, 1, 0, 1}, kMarkRadius, kMarkHardness);
       limb->InjectAcid(limb->node().position());
     }
-  HitEffects::SpawnEffect(scene(), PrefabName::AcidSplash, hit.point);
+  game().SpawnEffect(PrefabName::AcidSplash, hit.point);
 }
 
 // ---- resize

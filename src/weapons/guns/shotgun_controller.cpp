@@ -12,8 +12,8 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
 #include "modeditor/mod_records.h"
+#include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -29,7 +29,7 @@ void ShotgunController::OnCreate() {
   TwoHandGunController::OnCreate();
   bulletPrefab = PrefabName::BulletPistol;
   shellsCasePrefab = PrefabName::ShellsCasingShotgun;
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   maxBulletPerShot = PyxenFramework::csv::toInt(row.para3);
   startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
 }

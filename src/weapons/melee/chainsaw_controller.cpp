@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/catalogue/game_data_mgr.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -59,8 +59,7 @@ void ChainSawController::TurnOn() { saw.TurnOn(mAnimator.get()); }
 void ChainSawController::TurnOff() { saw.TurnOff(mAnimator.get()); }
 
 float ChainSawController::TickPeriod() {
-  const auto period =
-      PyxenFramework::ParasReader::parseFloat(services().catalogue().GetDataItem(objectID).para1);
+  const auto period = PyxenFramework::ParasReader::parseFloat(game().catalogue().GetDataItem(objectID).para1);
   return period && *period > 0 ? *period : kDefaultTick;
 }
 

@@ -12,7 +12,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
 #include "humans/base_body_part_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "weapons/explosives/blast.h"
 
 namespace Bramwick {
@@ -22,12 +22,12 @@ using engine::Vec2;
 // ---- the row
 
 void BasePowerItemController::OnCreate() {
-  damage = ObjectServices::of(scene()).catalogue().GetDataItem(objectID).damage;
+  damage = GameContext::of(node()).catalogue().GetDataItem(objectID).damage;
   radiusEffect = Para(1);
 }
 
 float BasePowerItemController::Para(int index) const {
-  const PyxenFramework::DataItem& row = ObjectServices::of(scene()).catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = GameContext::of(node()).catalogue().GetDataItem(objectID);
   const std::string* cells[] = {&row.para1, &row.para2, &row.para3, &row.para4, &row.para5};
   return PyxenFramework::csv::toFloat(*cells[index - 1]);
 }
