@@ -69,6 +69,10 @@ class IGameplayQueries {
   virtual void ForceDropObject() {}
   /// Takes an object out of the registry (what is saved, undone and cleared with the map).
   virtual void RemoveObjectToList(engine::Node& /*object*/) {}
+  /// Puts an object that is no catalogue item in the registry (the pieces a broken object leaves).
+  virtual void AddObjectToList(engine::Node& /*object*/) {}
+  /// The object the player has selected, or null.
+  virtual engine::Node* GetObjectSelected() { return nullptr; }
 };
 
 /// The HUD's bar of quick actions for the object a finger holds (the gameplay screen implements it).

@@ -14,19 +14,12 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
 using engine::Node;
 using PyxenFramework::SimplePool;
-
-namespace {
-GameplayMgr* sandboxOf(engine::Scene& scene) {
-  return dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene));
-}
-}  // namespace
 
 void BreakableObject::OnEnable() {
   BaseObjectController::OnEnable();
@@ -59,7 +52,7 @@ float BreakableObject::ImpactOf(const engine::Collision& collision) {
 }
 
 float BreakableObject::para(int index) const {
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   const std::string* cells[] = {&row.para1, &row.para2, &row.para3, &row.para4, &row.para5};
   const std::string& cell = *cells[index - 1];
   return cell.empty() ? 0 : PyxenFramework::csv::toFloat(cell);
@@ -81,13 +74,13 @@ void BreakableObject::spawnEffect(PyxenFramework::PrefabName effect, const engin
 }
 
 void BreakableObject::scatterPieces(Node& container, const std::function<float()>& strength) {
-  GameplayMgr* sandbox = sandboxOf(scene());
+  IGameplayQueries& sandbox = game().gameplay();
   container.setActive(true);
   std::vector<Node*> pieces;
   for (const auto& child : container.children()) pieces.push_back(child.get());
   for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
     Node& piece = **it;
-    if (sandbox) sandbox->AddObjectToList(piece, {});
+    sandbox.AddObjectToList(piece);
     piece.setActive(true);
     if (auto* body = piece.get<engine::Rigidbody>())
       body->addForce(scene().random().insideUnitCircle() * strength(), engine::ForceMode::Impulse);
@@ -106,8 +99,7 @@ void BreakableObject::piecesOnTriggerGround(Node* container) {
 void BreakableObject::despawnSelf() { SimplePool::Release(&node()); }
 
 void BreakableObject::destroySelf() {
-  if (GameplayMgr* sandbox = sandboxOf(scene()))
-    if (sandbox->objectSelected.get() == &node() && sandbox->hud) sandbox->hud->HideAllMenuControll();
+  if (game().gameplay().GetObjectSelected() == &node()) game().HideAllMenuControll();
   node().destroy();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/utils/paras_reader.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -22,8 +22,7 @@ void BaseVehicleController::OnCreate() {
     part->SetParaObject(*this, -1);
     defLocalPosPart[engine::Ref<VehiclePart>(part)] = part->node().localPosition();
   }
-  const std::optional<float> force =
-      ParasReader::parseFloat(services().catalogue().GetDataItem(objectID).para1);
+  const std::optional<float> force = ParasReader::parseFloat(game().catalogue().GetDataItem(objectID).para1);
   forceActive = defForceActive = force.value_or(0);
   initScaleObject = node().localScale().x;
   constanceForce2D = node().get<engine::ConstantForce>();
