@@ -177,7 +177,6 @@ crack gunRifle 0.2 600 240:70 0.13
 crack gunCarbine 0.17 1100 300:90 0.1
 crack gunMinigun 0.07 700 260:120 0.04
 crack gunMachine 0.19 500 200:60 0.12
-crack gunShotgun 0.32 300 160:45 0.22
 # the sniper: a hard crack that rolls away low
 sound gunSniper synth 0.7 whitenoise synth 0.7 brownnoise mix synth 0.7 sine mix 180:40 $QUIET \
   lowpass 3000 fade q 0.001 0.7 0.62 overdrive 10
@@ -273,3 +272,18 @@ sound busHorn synth 0.7 square 196 square 247 remix 1,2 $QUIET \
 # laserHum: the beam emitter's steady burn, a buzzing tone over a hiss (it loops while the beam is on)
 sound laserHum synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
   lowpass 2500 tremolo 30 20
+
+# ---- the artillery game's eight bombs, one sound player for all: blasts of their own pitch, the E-bomb
+# with a buzz through it, the cluster's split a dry crack, its mini bombs short pops, the robot's blast
+# after a rising whine, the petrol bomb a whoosh that catches
+blast tavrikGrenade 0.8 1400 120:42 0.65
+blast tavrikLandmine 0.95 520 70:26 0.8
+blast tavrikTimebomb 1.0 950 100:32 0.85
+sound tavrikEbomb synth 0.8 brownnoise synth 0.8 square mix 180:60 $QUIET lowpass 2400 tremolo 38 60 \
+  fade q 0.004 0.8 0.6 overdrive 4
+sound tavrikCluster synth 0.35 whitenoise synth 0.35 sine mix 300:90 $QUIET lowpass 3000 fade q 0.002 0.35 0.28
+sound tavrikMiniCluster synth 0.3 brownnoise synth 0.3 sine mix 160:60 $QUIET lowpass 1800 \
+  fade q 0.002 0.3 0.22 overdrive 5
+sound tavrikRobotBomb synth 1.0 sine 500:1500 synth 1.0 brownnoise mix synth 1.0 sine mix 90:30 $QUIET \
+  lowpass 1400 fade q 0.003 1.0 0.75 overdrive 6
+sound tavrikPetrolGas synth 1.1 pinknoise $QUIET lowpass 1200 highpass 120 fade q 0.25 1.1 0.6 overdrive 3

@@ -20,6 +20,27 @@
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "minigames/artillery/tavrik_bombs.h"
+#include "minigames/artillery/tavrik_camera.h"
+#include "minigames/artillery/tavrik_create_sprite.h"
+#include "minigames/artillery/tavrik_fighter.h"
+#include "minigames/artillery/tavrik_game_manager.h"
+#include "minigames/artillery/tavrik_special_bombs.h"
+#include "minigames/artillery/tavrik_ui_manager.h"
+#include "minigames/duel/duel_props.h"
+#include "minigames/duel/duel_weapons.h"
+#include "minigames/duel/duelist_bullets.h"
+#include "minigames/duel/duelist_particle_auto_despawn.h"
+#include "minigames/duel/duelist_prefabs.h"
+#include "minigames/duel/duelist_weapon_data.h"
+#include "minigames/duel/ragdoll_control.h"
+#include "modeditor/base_part_mod.h"
+#include "modeditor/collider_visualize.h"
+#include "modeditor/panel_color_controller.h"
+#include "modeditor/ui_choose_template.h"
+#include "modeditor/ui_file_picker.h"
+#include "modeditor/ui_mod_editor.h"
+#include "modeditor/ui_screen_mob_data.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/preview_line_view.h"
@@ -161,6 +182,17 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::ElasticController>();
   registry.add<Bramwick::ToolFixedDistanceController>();
   registry.add<Bramwick::SpringSpiral>();
+  // the mod editor
+  registry.add<Bramwick::BasePartMod>();
+  registry.add<Bramwick::BodyPartMod>();
+  registry.add<Bramwick::BoxColliderVisualize>();
+  registry.add<Bramwick::CircleColliderVisualize>();
+  registry.add<Bramwick::CapsuleColliderVisualize>();
+  registry.add<Bramwick::PanelColorController>();
+  registry.add<Bramwick::UIModEditor>();
+  registry.add<Bramwick::UIChooseTemplate>();
+  registry.add<Bramwick::UIScreenMobData>();
+  registry.add<Bramwick::UIFilePicker>();
   // screens: home, map choice, tutorial, pause
   registry.add<Bramwick::UIHome>();
   registry.add<Bramwick::UIChooseMap>();
@@ -234,6 +266,52 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PickupTruck>();
   registry.add<Bramwick::JeepController>();
   registry.add<Bramwick::BusController>();
+
+  // The duel game's scene pieces.
+  registry.add<Jungle::Rumble::DuelistWeaponData>();
+  registry.add<Jungle::Rumble::DuelistPrefabs>();
+  registry.add<Jungle::Rumble::DuelistParticleAutoDespawn>();
+  registry.add<Jungle::Rumble::SwordWeaponBase>();
+  registry.add<Jungle::Rumble::DLExcalibus>();
+  registry.add<Jungle::Rumble::DLThunderHammer>();
+  registry.add<Jungle::Rumble::DLInfinityGauntlet>();
+  registry.add<Jungle::Rumble::DLShuriken>();
+  registry.add<Jungle::Rumble::DuelistBulletBase>();
+  registry.add<Jungle::Rumble::InfinityGauntletPowerBall>();
+  registry.add<Jungle::Rumble::ShurikenBullet>();
+  registry.add<Jungle::Rumble::RagdollControl>();
+  registry.add<Jungle::Rumble::DuelistRagdollPart>();
+  registry.add<Jungle::Rumble::DuelistRagdollFoot>();
+  registry.add<Jungle::Rumble::BalanceRagdoll>();
+  registry.add<Jungle::Rumble::Doll>();
+  registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // minigames: the artillery game
+  {
+    using namespace TopLane::AAtrox;
+    registry.add<TavrikCreateSprite>();
+    registry.add<TavrikBombBase>();
+    registry.add<TavrikBombs>();
+    registry.add<TavrikEBomb>();
+    registry.add<TavrikClusterBomb>();
+    registry.add<TavrikMiniBomb>();
+    registry.add<TavrikLandMine>();
+    registry.add<TavrikLandMineClone>();
+    registry.add<TavrikPetrolGas>();
+    registry.add<TavrikRobotBomb>();
+    registry.add<TavrikRobotBombClone>();
+    registry.add<TavrikTimeBomb>();
+    registry.add<TavrikAutoHide>();
+    registry.add<TavrikFireBulletManager>();
+    registry.add<RagdollControlerTavrik>();
+    registry.add<RagdollBodyPartTavrik>();
+    registry.add<TavrikEnemyManager>();
+    registry.add<TavrikCamera>();
+    registry.add<TavrikUIManager>();
+    registry.add<TavrikGameManager>();
+    registry.add<ChoiceItemManager>();
+    registry.add<TavrikAudio>();
+    registry.add<PopupSetting>();
+  }
 }
 
 }  // namespace tumblebox

@@ -69,7 +69,8 @@ void GameStart::wireContext() {
                 .events = hub.gameEvents.get(),
                 .flags = hub.generalVariables.get(),
                 .popups = hub.popupMgr.get(),
-                .views = hub.sceneMgr.get()});
+                .views = hub.sceneMgr.get(),
+                .ads = hub.adsMgr.get()});
   if (hub.gameplayMgr) context.SetGameplay(hub.gameplayMgr.get());
   objectServices.gameData = hub.gameDataMgr.get();
   objectServices.gameplay = hub.gameplayMgr;

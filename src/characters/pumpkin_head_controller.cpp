@@ -25,7 +25,7 @@ void PumpkinHeadController::OnEnable() {
   HideHighLight();
   totalCollision = 0;
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  currentHealth = maxHealth = PyxenFramework::csv::toFloat(row.para1);
+  currentHealth = maxHealth = row.Para(1, 0);
 }
 
 void PumpkinHeadController::OnDisable() {

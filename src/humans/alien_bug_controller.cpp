@@ -26,7 +26,6 @@ namespace {
 constexpr float kWoundAlphaBase = 50, kWoundAlphaSpan = 180;
 constexpr float kGreenR = 179 / 255.0f;
 constexpr float kCoincide = 0.00001f;
-constexpr int kInfectionIds = 1000000;
 
 void addTree(engine::Node& n, std::vector<engine::Ref<engine::Node>>& out) {
   out.push_back(&n);
@@ -47,8 +46,8 @@ void AlienBugController::OnCreate() {
     dictStatusActions.add(a);
   const PyxenFramework::GameDataMgr& catalogue = game().catalogue();
   const PyxenFramework::DataItem& row = catalogue.GetDataItem(ObjectID::AlienBug);
-  radiusAttack = PyxenFramework::csv::toFloat(row.para1);
-  forceImpactTarget = row.para2.empty() ? 0 : PyxenFramework::csv::toFloat(row.para2);
+  radiusAttack = row.Para(1, radiusAttack);
+  forceImpactTarget = row.Para(2, 0);
   damage = row.damage;
   headCollider = TransformExtension::FindTransformRecursive(node(), "headCollider");
   mAnimator = node().get<engine::Animator>();
@@ -145,15 +144,14 @@ void AlienBugController::AutoAttack(bool isActive) {
   }
   if (goRangeAttack) goRangeAttack->setActive(true);
   RunAnimWalk(true);
-  target_ = game().gameplay().FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node());
+  target_ = game().gameplay().FindNearestHuman(node(), currentRadiusAutoAttack);
   tweenAutoAttack.kill();
   tweenAutoAttack = scene().tweens().every(this, kHuntPeriod, [this] { huntTick(); }).realTime();
 }
 
 void AlienBugController::huntTick() {
   if (totalLegTrigger <= 0) return;
-  if (engine::Node* found =
-          game().gameplay().FindNearestLivingFirst(node(), currentRadiusAutoAttack, &node()))
+  if (engine::Node* found = game().gameplay().FindNearestHuman(node(), currentRadiusAutoAttack))
     target_ = found;
   if (!target_) return;
   const Vec2 to = target_->position() - node().position();

@@ -85,6 +85,8 @@ class AlienBugController : public BaseBodyPartController, public ILiveObject {
   // ---- ILiveObject
   bool IsDied() override { return isDied; }
   TeamLivingType GetTeamType() override { return TeamLivingType::None; }
+  /// A limb's drag: nothing, so the bug is carried as it is and lands on its legs.
+  void BeginDrag() override {}
   void EndDrag() override {}
   void SetInitLayer(int) override {}
   engine::Vec2 GetRandomPosBody() override;

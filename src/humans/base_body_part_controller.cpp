@@ -236,8 +236,7 @@ void BaseBodyPartController::BreakJoint(engine::Joint* joint) {
     frictionJointDefault = nullptr;
   }
   if (!humanController) return;
-  if (bodyType != BodyType::Hand && humanController->characterType != ObjectID::ZombieMan)
-    humanController->Dead();
+  if (bodyType != BodyType::Hand && humanController->diesOfTornLimb) humanController->Dead();
   humanController->isBreakedPart = true;
 }
 
@@ -352,6 +351,11 @@ HumanController* BaseBodyPartController::GetHumanControll() const { return human
 
 bool BaseBodyPartController::isRootPart() const {
   return humanController && &humanController->node() == &node();
+}
+
+float BaseBodyPartController::WoundAlpha(float hardness) {
+  constexpr float kBase = 30, kSpan = 170;  // bytes
+  return std::trunc(kBase + kSpan * engine::clamp01(hardness)) / 255;
 }
 
 engine::Node& BaseBodyPartController::GetParentObject() const {

@@ -50,6 +50,7 @@ class BaseBodyPartController : public engine::Component,
                                public IEffectHuman,
                                public IGeneralObject,
                                public IBaseActionObject,
+                               public IBodyPart,
                                public ISaveLoadObject {
   TB_COMPONENT(BaseBodyPartController, engine::Component)
  public:
@@ -66,10 +67,22 @@ class BaseBodyPartController : public engine::Component,
   static constexpr float kSpringBreakForcePerKg = 520, kSpringBreakTorquePerKg = 600;
   /// Limits of the resize of a single limb (the head resizes the whole body, unclamped).
   static constexpr float kMinLimbScale = 0.5f, kMaxLimbScale = 3;
+  /// What every limb material shares: an infection's random id is below kInfectionIds; a limb burns in
+  /// steps of kBurnStepMin to kBurnStepMax seconds and passes to its next stage once kBurnStageShare of its
+  /// pixels have changed, its flame shrinking away in kFlameShrinkSeconds; acid kills kAcidDeathDelay
+  /// seconds after it is done.
+  static constexpr int kInfectionIds = 1000000;
+  static constexpr float kBurnStepMin = 0.1f, kBurnStepMax = 0.2f;
+  static constexpr float kBurnStageShare = 0.8f;
+  static constexpr float kFlameShrinkSeconds = 0.5f;
+  static constexpr float kAcidDeathDelay = 0.5f;
+  /// The sound of a limb catching fire from outside the body.
+  static constexpr const char* kIgniteSound = "Sounds/fireIgnite";
+  /// A wound's alpha, 0 to 1, for its hardness: 30 + 170 x hardness bytes.
+  static float WoundAlpha(float hardness);
   /// A wound painted again on restore.
   static constexpr int kRestoredWoundRadius = 4;
   static constexpr float kRestoredWoundHardness = 0.6f;
-  static constexpr float kGravity = 9.81f;
   /// How much of a healthy limb's range a dead body's joints keep (0 would make them as loose as at
   /// health 0).
   static constexpr float kDeadStiffness = 0.5f;
@@ -244,7 +257,7 @@ class BaseBodyPartController : public engine::Component,
   virtual void BreakJoint(engine::Joint* joint);
   virtual void OnRevivePartDone() {}
   virtual void ApplyArmor(ClothesPartController& clothesPart, ClothesType clothesType);
-  engine::Node& GetParentObject() const;
+  engine::Node& GetParentObject() const override;
   /// The game resumes: physics takes over where the limb was dragged during the pause, and a limb pulled
   /// too far from its parent tears off.
   void OnResumeGame();

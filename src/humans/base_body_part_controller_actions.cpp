@@ -65,7 +65,7 @@ float BaseBodyPartController::GetCurrentRadiusAttack() {
 }
 
 float BaseBodyPartController::GetWeightObject() {
-  return mRigidbody2D->mass * mRigidbody2D->gravityScale * kGravity;
+  return mRigidbody2D->mass * mRigidbody2D->gravityScale * engine::Physics::kGravity;
 }
 
 float BaseBodyPartController::GetMassObject() { return mRigidbody2D->mass; }

@@ -6,12 +6,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/config/game_config.h"
+#include "framework/mods/mod_records.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "humans/wound_painter.h"
-#include "modeditor/mod_records.h"
 #include "sandbox/highlight.h"
 
 namespace Bramwick {

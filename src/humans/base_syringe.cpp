@@ -7,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
 #include "sandbox/game_context.h"
 
@@ -43,20 +44,18 @@ void BaseSyringe::inject(engine::Node& target, Vec2 point) {
   auto* effect = target.get<IEffectHuman>();
   if (!effect) return;
   game().PlaySound(node(), kInjectSound);
-  switch (objectID) {
-    case ObjectID::SyringeAcid:
+  switch (content) {
+    case SyringeContent::Acid:
       effect->InjectAcid(point);
       break;
-    case ObjectID::SyringeDead:
+    case SyringeContent::Dead:
       effect->InjectDead(point);
       break;
-    case ObjectID::SyringeZombie:
+    case SyringeContent::Zombie:
       effect->InjectZombie(point);
       break;
-    case ObjectID::SyringeRevive:
+    case SyringeContent::Revive:
       effect->InjectRevive(point);
-      break;
-    default:
       break;
   }
 }
@@ -107,7 +106,7 @@ void BaseSyringe::Active() {
   BaseObjectController::Active();
   if (!dictSliderJoints.empty()) return;
   IGameplayQueries& gameplay = game().gameplay();
-  engine::Node* target = gameplay.FindNearestLivingFirst(node(), kThrowRange, nullptr);
+  engine::Node* target = gameplay.FindNearestHuman(node(), PyxenFramework::GameConfig::RadiusSyringeAutoFly);
   if (!target) return;
   gameplay.ForceDropObject();
   const Vec2 to = target->position() - node().position();

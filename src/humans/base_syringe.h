@@ -1,18 +1,22 @@
 #pragma once
 // A syringe: its needle sticks into whatever it pierces on a slider joint (it slides along its own axis
 // within limits and comes out when pulled back far enough) and, in a limb, injects its content at the
-// point of contact: acid, poison, zombie rot or revival, by the item. Its action throws it needle-first
-// at the nearest human.
+// point of contact: acid, poison, zombie rot or revival, as its template says. Its action throws it
+// needle-first at the nearest human.
+#include "engine/core/enum.h"
 #include "engine/motion/routine.h"
 #include "sandbox/piercing_item.h"
 
 namespace Bramwick {
 
+/// What a syringe injects.
+TB_ENUM(SyringeContent, int, Acid = 0, Dead = 1, Zombie = 2, Revive = 3)
+
 class BaseSyringe : public PiercingItem {
   TB_COMPONENT(BaseSyringe, PiercingItem)
  public:
-  /// Units: how near a human must be to be thrown at; and the throw's speed (units/s).
-  static constexpr float kThrowRange = 1.5f, kThrowSpeed = 6;
+  /// The throw's speed (units/s); how near a human must be is GameConfig::RadiusSyringeAutoFly.
+  static constexpr float kThrowSpeed = 6;
   /// Seconds before a stuck needle is first checked.
   static constexpr float kCheckDelay = 0.03f;
 
@@ -24,7 +28,8 @@ class BaseSyringe : public PiercingItem {
     maxForce = 30;
     maxObjectPirce = 1;
   }
-  TB_FIELDS(maxObjectPirce)
+  SyringeContent content = SyringeContent::Acid;
+  TB_FIELDS(maxObjectPirce, content)
 
   bool IsHumanCanHold() override;
   void Active() override;

@@ -19,7 +19,7 @@ void BodyPartPlastic::OnCreate() {
 void BodyPartPlastic::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) game().PlaySound(node(), "Sounds/fireIgnite");
+  if (!source) game().PlaySound(node(), kIgniteSound);
   if (goFireEffect) goFireEffect->setActive(true);
   if (goPlasticSmeltEffect) goPlasticSmeltEffect->setActive(true);
   corouBurn = scene().routines().start(this, ieMelt());

@@ -26,16 +26,12 @@ constexpr engine::Color kImpactWound{1, 0, 0, 166 / 255.0f};
 constexpr int kImpactWoundRadius = 5;
 constexpr float kImpactWoundHardness = 0.8f;
 constexpr float kBleedRadiusScale = 1.4f;
-/// Wound alpha: 30 + 170 x hardness, in bytes.
-constexpr float kWoundAlphaBase = 30, kWoundAlphaSpan = 170;
 constexpr engine::Color kSawCut{1, 0, 0, 30 / 255.0f};
 constexpr int kSawMinRadius = 5, kSawMaxRadius = 7;
 constexpr float kSawHardness = 0.9f;
 constexpr engine::Color kPoison{0, 0, 0, 1};
 constexpr int kPoisonRadius = 6;
 constexpr float kPoisonHardness = 0.6f;
-constexpr float kAcidDeathDelay = 0.5f;
-constexpr int kInfectionIds = 1000000;
 }  // namespace
 
 void BodyPartTomato::OnCreate() {
@@ -94,7 +90,7 @@ void BodyPartTomato::BleedingEffect(Vec2 _posTrigger, int radiusEffect, float ha
   if (armourHolds()) return;
   BaseBodyPartController::BleedingEffect(_posTrigger, radiusEffect, hardness);
   const int R = static_cast<int>(static_cast<float>(radiusEffect) * kBleedRadiusScale);
-  const float alpha = std::trunc(kWoundAlphaBase + kWoundAlphaSpan * engine::clamp01(hardness)) / 255;
+  const float alpha = WoundAlpha(hardness);
   ApplyEffectToTexture(_posTrigger, {1, 0, 0, alpha}, R, hardness);
   if (!isFreeze) SpawnBloodEffectAtPos(_posTrigger);
   if (SplashesWhenBleeding()) BodyEffects::SpawnBloodSplash(scene(), _posTrigger);

@@ -34,7 +34,6 @@ class BodyPartTomato : public BaseBodyPartController {
   static constexpr float kFrostMaxForce = 2000, kFrostMaxTorque = 800;
   static constexpr float kFrozenBreakShare = 0.5f;
   static constexpr int kBurnStages = 4;
-  static constexpr float kBurnStageShare = 0.8f;
   static const std::array<engine::Color, kBurnStages> colorBurnFrequency;
   static const std::array<float, kBurnStages> alphaColorBurnLerp;
 

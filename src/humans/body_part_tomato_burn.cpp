@@ -26,8 +26,6 @@ const std::array<float, BodyPartTomato::kBurnStages> BodyPartTomato::alphaColorB
 
 namespace {
 constexpr const char* kFrostTexture = "Other/freeze";
-constexpr float kBurnStepMin = 0.1f, kBurnStepMax = 0.2f;
-constexpr float kFlameShrinkSeconds = 0.5f;
 /// Alpha under which a limb pixel leaves a hole in the frost.
 constexpr float kFrostHoleAlpha = 0.3f;
 constexpr Color kFrostColour{1, 1, 1, BodyPartTomato::kFrostAlpha};
@@ -45,7 +43,7 @@ engine::Color32 toward(engine::Color32 from, Color to, float t) {
 void BodyPartTomato::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) game().PlaySound(node(), "Sounds/fireIgnite");
+  if (!source) game().PlaySound(node(), kIgniteSound);
   if (!IsTextureCleared()) {
     if (goFireEffect) goFireEffect->setActive(true);
     if (corouBurn) scene().routines().stop(corouBurn);

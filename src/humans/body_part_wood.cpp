@@ -17,10 +17,6 @@ const std::array<Color, BodyPartWood::kBurnStages> BodyPartWood::colorBurnFreque
     Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}, Color{0, 0, 0, 1}};
 const std::array<float, BodyPartWood::kBurnStages> BodyPartWood::alphaColorBurnLerp = {1, 1};
 
-namespace {
-constexpr float kFlameShrinkSeconds = 0.5f;
-}
-
 void BodyPartWood::OnCreate() {
   MaterialBodyPart::OnCreate();
   goFireEffect = node().find("fireParticle");
@@ -29,7 +25,7 @@ void BodyPartWood::OnCreate() {
 void BodyPartWood::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) game().PlaySound(node(), "Sounds/fireIgnite");
+  if (!source) game().PlaySound(node(), kIgniteSound);
   if (goFireEffect) {
     goFireEffect->setLocalScale({1, 1});
     goFireEffect->setActive(true);

@@ -39,7 +39,7 @@ void ClothesPartController::OnCreate() {
   BaseObjectController::OnCreate();
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   materialType = UltilsFuntion::ParseEnum<MaterialType>(row.para2);
-  currentHealth = PyxenFramework::csv::toFloat(row.para1);
+  currentHealth = row.Para(1, 0);
   if (currentHealth <= 0) materialType = MaterialType::Fabric;
   if (engine::Node* parent = node().parent()) clothesMgr = parent->get<BaseClothes>();
   auto* renderer = node().get<engine::SpriteRenderer>();
@@ -66,8 +66,8 @@ void ClothesPartController::OnDestroy() {
 void ClothesPartController::OnCollisionEnter(const engine::Collision& collision) {
   if (!clothesMgr || clothesMgr->isApplyToHuman || !clothesMgr->IsHoldingPart()) return;
   auto* limb = collision.node().get<BaseBodyPartController>();
-  if (!limb || limb->GetObjectId() == ObjectID::AlienBug) return;
-  HumanController* human = limb->GetHumanControll();
+  if (!limb) return;
+  HumanController* human = limb->GetHumanControll();  // none for a creature's limb: the bug wears nothing
   if (!human || human->node().get<IgnoreApplyClothes>()) return;
   if (!clothesMgr->HasPieceFor(limb->bodyType)) return;
   if (IsItemLocked()) return;

@@ -12,12 +12,12 @@
 #include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
 #include "framework/managers/sprite_mgr.h"
+#include "framework/mods/mod_records.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/paras_reader.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
-#include "modeditor/mod_records.h"
 #include "sandbox/game_context.h"
 
 namespace Bramwick {
@@ -205,7 +205,7 @@ void HumanController::SetHealth(float value) {
 }
 
 void HumanController::Dead() {
-  if (characterType == ObjectID::Skeleton || isDied) return;
+  if (isUndying || isDied) return;
   isDied = true;
   playVoice(soundDeath);
   if (holdingWeapon && holdingWeapon->get<IActiveWhileAutoAttack>())
@@ -470,9 +470,8 @@ void HumanController::DespawnThis() { PyxenFramework::SimplePool::Despawn(&node(
 void HumanController::CheckActiveParachute() {
   for (auto& [limb, accessory] : dictAccessoriesBody) {
     if (!accessory) continue;
-    auto* item = accessory->get<IGeneralObject>();
     auto* actions = accessory->get<IBaseActionObject>();
-    if (!item || !actions || item->GetObjectId() != ObjectID::Parachute) continue;
+    if (!actions || !accessory->get<IOpensWhileFalling>()) continue;
     if (IsOnGround()) {
       actions->Deactive();
     } else if (static_cast<float>(scene().time().time) - lastTimeChangeState > kParachuteDelay &&

@@ -63,11 +63,11 @@ class HumanController : public engine::Component,
                         public ILiveObject,
                         public ISaveLoadObject,
                         public IApplyMobData,
-                        public ISaveChildObject {
+                        public ISaveChildObject,
+                        public IHuman {
   TB_COMPONENT(HumanController, engine::Component)
  public:
   // ---- balance and walking
-  static constexpr float kGravity = 9.81f;
   /// Seconds between balance ticks; share of the way to the target a tick moves a force.
   static constexpr float kBalancePeriod = 0.02f;
   static constexpr float kBalanceFraction = 0.3f;
@@ -158,7 +158,12 @@ class HumanController : public engine::Component,
   /// The human's voice: a hard hit, and its death; a character may give its own.
   std::string soundHit = "Sounds/bodyHit";
   std::string soundDeath = "Sounds/bodyDeath";
-  TB_FIELDS(delayChangeState, characterType, scaleForceHandAnim, soundHit, soundDeath)
+  /// Template values of the character: it never dies (bones); losing a limb other than a hand kills it
+  /// (not so the zombie, which fights on).
+  bool isUndying = false;
+  bool diesOfTornLimb = true;
+  TB_FIELDS(delayChangeState, characterType, scaleForceHandAnim, soundHit, soundDeath, isUndying,
+            diesOfTornLimb)
 
   // ---- properties
   float Health() const { return currentHealth; }
@@ -172,6 +177,7 @@ class HumanController : public engine::Component,
   // ---- ILiveObject
   bool IsDied() override { return isDied; }
   TeamLivingType GetTeamType() override { return currentTeam; }
+  void BeginDrag() override;
   void EndDrag() override;
   void SetInitLayer(int _layer) override { initLayer = _layer; }
   engine::Vec2 GetRandomPosBody() override;
@@ -250,8 +256,6 @@ class HumanController : public engine::Component,
   bool DirectActive();
   void Jump();
   void OnJoystickHold(engine::Vec2 dir, float magnitude);
-  /// Picked up from the item bar to be placed.
-  void BeginDrag();
   void StartUpdateConstanceForce();
   void StopUpdateContanceForce();
   static void ResetConstanceForce(engine::ConstantForce& force);
@@ -310,6 +314,8 @@ class HumanController : public engine::Component,
   engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::SubscriptionId weaponDestroySubscription_ = 0;
   engine::Ref<BaseObjectController> weaponWatched_;
+  /// Whether the holder's aim turns the held item (a book or a staff is not aimed).
+  bool heldTurnsToAim() const;
   void addAimJoint(float force, bool automatic);
   void destroyAimJoint();
   /// Whether the aim joint is auto attack's rather than the player's.

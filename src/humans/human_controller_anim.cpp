@@ -3,6 +3,7 @@
 // body facing left makes the same motion mirrored.
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
@@ -67,8 +68,8 @@ void HumanController::AnimWalkTween() {
   const bool L = isWalkLegRight;
   const float s = node().localScale().x;
   const float m = massLeg, w = scaleForceWalk;
-  const float swing = m * s * kGravity * w;
-  const float lift = kFootLiftFactor * w * m * s * kGravity;
+  const float swing = m * s * engine::Physics::kGravity * w;
+  const float lift = kFootLiftFactor * w * m * s * engine::Physics::kGravity;
   if (!isUsingJetpack)
     setForces(kBackUpperLeg, {0, 0}, {0, L ? lift : 0}, (L ? swing : -swing) * kUpperLegFactor);
   setForces(kBackLowerLeg, {0, 0}, {0, 0}, (L ? -swing : swing) * kLowerLegFactor);

@@ -85,8 +85,9 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
   auto* weapon = weaponNode.get<IGeneralObject>();
   if (!weapon) return;
   const bool autoItem = weaponNode.get<IActiveWhileAutoAttack>() != nullptr;
-  const bool staff = weapon->GetObjectId() == ObjectID::WukongStaff;
-  if ((!autoItem || staff) && trHandBackHoldWeapon && trPointBackHoldWeapon) {
+  const auto* item = weaponNode.get<BaseObjectController>();
+  const bool hangs = item && item->hangsFromHand;
+  if ((!autoItem || hangs) && trHandBackHoldWeapon && trPointBackHoldWeapon) {
     const Vec2 offset = weapon->GetOffsetHumanHold();
     // The grip in the weapon's own coordinates: anchors follow the weapon's scale, mirror included, so
     // the signs that the grip offset takes from the scale come off again.
@@ -176,10 +177,8 @@ void HumanController::DropWeapon() {
 }
 
 Node* HumanController::firstWornJetpackNode() const {
-  for (const auto& [limb, accessory] : dictAccessoriesBody) {
-    auto* item = accessory ? accessory->get<IGeneralObject>() : nullptr;
-    if (item && item->GetObjectId() == ObjectID::JetPack) return accessory.get();
-  }
+  for (const auto& [limb, accessory] : dictAccessoriesBody)
+    if (accessory && accessory->get<IFlyingAccessory>()) return accessory.get();
   return nullptr;
 }
 
@@ -227,8 +226,7 @@ void HumanController::PickWeaponNearest(float radius) {
   }
   if (chosen) HoldWeapon(*chosen);
   for (auto& [limb, accessory] : dictAccessoriesBody) {
-    auto* item = accessory ? accessory->get<IGeneralObject>() : nullptr;
-    if (!item || item->GetObjectId() != ObjectID::JetPack) continue;
+    if (!accessory || !accessory->get<IFlyingAccessory>()) continue;
     if (isUsingJetpack) return;
     StopUpdateContanceForce();
     if (auto* actions = accessory->get<IBaseActionObject>()) {
@@ -275,7 +273,8 @@ bool HumanController::PickAccessoryNearest(float radius) {
   return false;
 }
 
-bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 offsetLocalPos, bool) {
+bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 offsetLocalPos,
+                                       bool applyUseMenuAction) {
   auto worn = std::find_if(dictAccessoriesBody.begin(), dictAccessoriesBody.end(),
                            [&](const auto& e) { return e.first.get() == &bodyPart; });
   if (worn != dictAccessoriesBody.end()) {
@@ -292,6 +291,9 @@ bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 of
     accessoryRenderer->sortingOrder = limbRenderer->sortingOrder + 2;
   }
   game().gameplay().ForceDropObject();
+  // Put on from the human's own menu, that menu stays for the next action; its panels close either way.
+  if (!applyUseMenuAction) game().HideMenuAction();
+  game().HideAllMenuControll();
   _accessory.setLayer(node().layer());
   dictAccessoriesBody.emplace_back(engine::Ref<Node>(bodyPart), engine::Ref<Node>(_accessory));
   if (auto* body = _accessory.get<engine::Rigidbody>()) body->destroy();
@@ -303,16 +305,13 @@ bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 of
 // ---- auto attack
 
 void HumanController::AutoAttack(bool isActive) {
-  if (holdingWeapon) {
-    auto* weapon = holdingWeapon->get<IGeneralObject>();
-    if (weapon && weapon->GetObjectId() == ObjectID::Aquila) {
-      // The axe is thrown whichever way the switch goes: the hand swings it off.
-      if (auto* thrown = holdingWeapon->get<IThrowWeapon>()) thrown->Throw(node().localScale().x);
-      if (trHandBackHoldWeapon && trHandBackHoldWeapon->mRigidbody2D)
-        trHandBackHoldWeapon->mRigidbody2D->setVelocity({facingScale() * kAxeHandSpeed, 0});
-      DropWeapon();
-      return;
-    }
+  if (auto* thrown = holdingWeapon ? holdingWeapon->get<IThrowWeapon>() : nullptr) {
+    // A throwing weapon is thrown whichever way the switch goes: the hand swings it off.
+    thrown->Throw(node().localScale().x);
+    if (trHandBackHoldWeapon && trHandBackHoldWeapon->mRigidbody2D)
+      trHandBackHoldWeapon->mRigidbody2D->setVelocity({facingScale() * kAxeHandSpeed, 0});
+    DropWeapon();
+    return;
   }
   setStatusAll(ActionObjectType::AutoAttack, isActive);
   if (!isActive) {
@@ -330,8 +329,7 @@ void HumanController::AutoAttack(bool isActive) {
   for (auto& [limb, accessory] : dictAccessoriesBody) {
     auto* actions = accessory ? accessory->get<IBaseActionObject>() : nullptr;
     if (!actions) continue;
-    auto* item = accessory->get<IGeneralObject>();
-    if (item && item->GetObjectId() == ObjectID::JetPack) {
+    if (accessory->get<IFlyingAccessory>()) {
       actions->AutoAttack(true);
     } else {
       actions->Active();
@@ -411,11 +409,14 @@ void HumanController::StartAimTarget() {
     actions->Active();
     actions->HoldActive();
   }
-  auto* weapon = holdingWeapon->get<IGeneralObject>();
-  const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
-  if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
+  if (!heldTurnsToAim()) return;
   // Strong enough to swing the arms and the weapon round, too weak to drag the holder off its feet.
-  addAimJoint(GetTotalMassHandHoldWeapon() * kGravity * kAimForcePerWeight, false);
+  addAimJoint(GetTotalMassHandHoldWeapon() * engine::Physics::kGravity * kAimForcePerWeight, false);
+}
+
+bool HumanController::heldTurnsToAim() const {
+  const auto* item = holdingWeapon ? holdingWeapon->get<BaseObjectController>() : nullptr;
+  return !item || item->turnsToAim;
 }
 
 void HumanController::addAimJoint(float force, bool automatic) {
@@ -439,9 +440,7 @@ void HumanController::destroyAimJoint() {
 void HumanController::AimTarget(Vec2 posTarget) {
   if (isDied || !holdingWeapon || !targetJointAim) return;
   auto* weapon = holdingWeapon->get<IGeneralObject>();
-  if (!weapon) return;
-  const ObjectID id = weapon->GetObjectId();
-  if (id == ObjectID::Magicbook || id == ObjectID::WukongStaff) return;
+  if (!weapon || !heldTurnsToAim()) return;
   const Node& centre = trLowerBody ? trLowerBody->node() : node();
   targetJointAim->target = posTarget;
   const bool vertical = weapon->IsVerticleObject();
@@ -468,11 +467,10 @@ void HumanController::AimTarget(Vec2 posTarget) {
 void HumanController::StopAimTarget() {
   destroyAimJoint();
   if (!holdingWeapon) return;
-  auto* weapon = holdingWeapon->get<IGeneralObject>();
   auto* actions = holdingWeapon->get<IBaseActionObject>();
   if (!actions) return;
-  const ObjectID id = weapon ? weapon->GetObjectId() : ObjectID::None;
-  if (id != ObjectID::LightSaberBlue && id != ObjectID::LightSaberRed) actions->Deactive();
+  const auto* item = holdingWeapon->get<BaseObjectController>();
+  if (!item || !item->staysOnAfterAim) actions->Deactive();
   actions->StopHoldActive();
 }
 

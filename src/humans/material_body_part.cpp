@@ -17,7 +17,6 @@ using engine::Vec2;
 using PyxenFramework::UltilsFuntion;
 
 namespace {
-constexpr float kWoundAlphaBase = 30, kWoundAlphaSpan = 170;
 constexpr int kSmallWoundMax = 4, kSmallWoundMin = 2;
 constexpr float kRaggedHardness = 1;
 constexpr int kSnowWoundGrowth = 2;
@@ -26,7 +25,6 @@ constexpr engine::Color kSawCut{1, 0, 0, 30 / 255.0f};
 constexpr engine::Color kSnowHole{1, 1, 1, 0};
 /// A snow saw clears the whole square round the point: every pixel lies inside the hole's radius.
 constexpr float kSnowSawHardness = 2;
-constexpr int kInfectionIds = 1000000;
 
 //                                    material            hurts kills  factor wound                  saw:
 //                                    armour limb  radius  fire   acid   tear
@@ -88,7 +86,7 @@ void MaterialBodyPart::OnCollisionEnter(const engine::Collision& collision) {
 
 void MaterialBodyPart::BleedingEffect(Vec2 _posTrigger, int R, float hardness) {
   BaseBodyPartController::BleedingEffect(_posTrigger, R, hardness);
-  const float alpha = std::trunc(engine::clamp01(hardness) * kWoundAlphaSpan + kWoundAlphaBase) / 255;
+  const float alpha = WoundAlpha(hardness);
   switch (rules().wound) {
     case WoundStyle::RaggedHalf:
       ApplyEffectToTexture(_posTrigger, {1, 0, 0, alpha}, R / 2, kRaggedHardness);

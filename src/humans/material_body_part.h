@@ -37,8 +37,6 @@ struct MaterialRules {
 class MaterialBodyPart : public BaseBodyPartController {
   TB_COMPONENT(MaterialBodyPart, BaseBodyPartController)
  public:
-  static constexpr float kAcidDeathDelay = 0.5f;
-
   void TakeDamage(float _damage, engine::Vec2 _posTrigger, SourceTakeDamage source) override;
   void BleedingEffect(engine::Vec2 _posTrigger, int radiusEffect, float hardness) override;
   void SawTrigger(engine::Vec2 posTrigger, engine::Node& source) override;
@@ -102,8 +100,6 @@ class BodyPartWood : public MaterialBodyPart {
   TB_COMPONENT(BodyPartWood, MaterialBodyPart)
  public:
   static constexpr int kBurnStages = 2;
-  static constexpr float kBurnStageShare = 0.8f;
-  static constexpr float kBurnStepMin = 0.1f, kBurnStepMax = 0.2f;
   static const std::array<engine::Color, kBurnStages> colorBurnFrequency;
   static const std::array<float, kBurnStages> alphaColorBurnLerp;
 

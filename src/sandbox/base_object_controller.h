@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "sandbox/object_interfaces.h"
@@ -30,7 +31,6 @@ class BaseObjectController : public engine::Component,
   /// Turns per frame toward the aim angle, as a fraction of what is left; seconds between target picks.
   static constexpr float kAimTurnFraction = 0.1f;
   static constexpr float kAimRepickSeconds = 0.3f;
-  static constexpr float kGravity = 9.81f;
   /// Kilograms of an item in a hand or with its gravity off, so that it does not drag its holder down.
   static constexpr float kLightMass = 1;
 
@@ -53,7 +53,13 @@ class BaseObjectController : public engine::Component,
   bool isOffGravity = false;
   float cacheGravity = 1;
   float cacheMass = 1;
-  TB_FIELDS(objectID)
+  /// What a human holding it asks of it, set on the template: held without a fixed joint (an
+  /// IActiveWhileAutoAttack item), it still hangs from the back hand on a soft joint; the holder's aim turns
+  /// it in the hands; letting go of the aim leaves it switched on.
+  bool hangsFromHand = false;
+  bool turnsToAim = true;
+  bool staysOnAfterAim = false;
+  TB_FIELDS(objectID, hangsFromHand, turnsToAim, staysOnAfterAim)
 
   // ---- steps and overridable operations, in slot order
   void OnCreate() override;
@@ -119,7 +125,7 @@ class BaseObjectController : public engine::Component,
   float GetAngleOffsetHumanHold() final;
   /// Not answered by items: a fault.
   float GetCurrentRadiusAttack() final;
-  float GetWeightObject() final { return body().mass * body().gravityScale * kGravity; }
+  float GetWeightObject() final { return body().mass * body().gravityScale * engine::Physics::kGravity; }
   float GetMassObject() final { return body().mass; }
   ObjectID GetObjectId() final { return objectID; }
   /// Gravity off caches the gravity scale and mass; a second "off" while off, or "on" while on, changes

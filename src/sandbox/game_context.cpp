@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
+#include "framework/ads/ads_mgr.h"
 #include "framework/hub/general_variables.h"
 #include "framework/managers/audio_mgr.h"
 #include "framework/managers/prefabs_mgr.h"
@@ -114,6 +115,12 @@ void GameContext::HideMenuAction() {
 
 void GameContext::HideAllMenuControll() {
   if (IGameplayHud* hud = hud_.get()) hud->HideAllMenuControll();
+}
+
+void GameContext::ShowInterstitial() const {
+  need(managers_.ads, "ad manager")
+      .ShowAds(PyxenFramework::AdsNetwork::Applovin, PyxenFramework::AdsType::Interstitial,
+               PyxenFramework::AdditionAdsType::General);
 }
 
 void GameContext::ShowToast(std::string_view text) const {

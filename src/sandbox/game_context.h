@@ -23,6 +23,7 @@ class Templates;
 }  // namespace engine
 
 namespace PyxenFramework {
+class AdsMgr;
 class AudioMgr;
 class GameDataMgr;
 class GameEvents;
@@ -47,13 +48,9 @@ class IGameplayQueries {
   /// when `isLiving` and, when `isFront`, those behind the way `centre` faces; null when none.
   virtual engine::Node* FindNearestLiveObject(const engine::Node& centre, float radius,
                                               const engine::Node* excluded, bool isLiving, bool isFront) = 0;
-  /// The nearest living object within `radius` of `centre`, or when none lives the nearest dead one,
-  /// skipping `excluded`; null when there is neither.
-  engine::Node* FindNearestLivingFirst(const engine::Node& centre, float radius,
-                                       const engine::Node* excluded) {
-    if (engine::Node* living = FindNearestLiveObject(centre, radius, excluded, true, false)) return living;
-    return FindNearestLiveObject(centre, radius, excluded, false, false);
-  }
+  /// The nearest registered human within `radius` of `centre` that lives, or when none lives the nearest
+  /// corpse; null when there is neither. Creatures and other living things are not humans.
+  virtual engine::Node* FindNearestHuman(const engine::Node& /*centre*/, float /*radius*/) { return nullptr; }
   virtual void DisableCamFollow() = 0;
   /// The nearest living object within `radius` of `centre` of another team than `originTeam` (of any
   /// team when it is None), skipping `excluded` and, when `isLiving`, the dead ones; null when none.
@@ -96,6 +93,7 @@ class GameContext {
     const PyxenFramework::GeneralVariables* flags = nullptr;
     PyxenFramework::PopupMgr* popups = nullptr;
     PyxenFramework::SceneMgr* views = nullptr;
+    PyxenFramework::AdsMgr* ads = nullptr;
   };
 
   explicit GameContext(engine::Scene& scene);
@@ -155,6 +153,8 @@ class GameContext {
   void HideAllMenuControll();
   /// A short message on the general popup canvas.
   void ShowToast(std::string_view text) const;
+  /// An interstitial advert for the general placement, when the ads allow one now.
+  void ShowInterstitial() const;
   PyxenFramework::PopupMgr& popups() const;
   PyxenFramework::SceneMgr& views() const;
 

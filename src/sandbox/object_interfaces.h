@@ -124,7 +124,7 @@ class IGeneralObject {
   virtual void HumanDrop() = 0;
   /// Units; only humans and creatures answer it.
   virtual float GetCurrentRadiusAttack() = 0;
-  /// Newtons: mass x gravity scale x 9.81.
+  /// Newtons: mass x gravity scale x the standard gravity.
   virtual float GetWeightObject() = 0;
   /// Kilograms.
   virtual float GetMassObject() = 0;
@@ -163,6 +163,8 @@ class IBaseActionObject {
   virtual void ClearAnim() = 0;
   /// Turns toward the nearest living target within `rangeAttack` units; degrees of offset.
   virtual void AutoAim(bool isActive, float rangeAttack, float offsetAngleAim) = 0;
+  /// Units: the range the action menu and a restored map aim with.
+  static constexpr float kAutoAimRange = 6;
   virtual bool GetStateAction(ActionObjectType actionType) = 0;
   /// Callers read it and never change it.
   virtual const ActionStatuses& GetStateAllAction() = 0;
@@ -218,6 +220,8 @@ class ILiveObject {
   virtual ~ILiveObject() = default;
   virtual bool IsDied() = 0;
   virtual TeamLivingType GetTeamType() = 0;
+  /// Pulled out of the item bar: the finger carries it whole, touching nothing, until EndDrag.
+  virtual void BeginDrag() = 0;
   /// The spawn or drag ended: take the assigned layer and become dynamic.
   virtual void EndDrag() = 0;
   /// The human layer the spawner assigned, taken by the next EndDrag.
@@ -299,6 +303,27 @@ class IFlyingAccessory {
  public:
   virtual ~IFlyingAccessory() = default;
   virtual void CommandWalk(bool isWalk) = 0;
+};
+
+/// A worn accessory that opens while its wearer falls (its Active) and closes on the ground (Deactive).
+class IOpensWhileFalling {
+ public:
+  virtual ~IOpensWhileFalling() = default;
+};
+
+/// Marker of a ragdoll human: the selection counts its limbs as one, and the human-only target queries find
+/// it.
+class IHuman {
+ public:
+  virtual ~IHuman() = default;
+};
+
+/// A limb: it stands for its human in the registry and the selection, also once torn off.
+class IBodyPart {
+ public:
+  virtual ~IBodyPart() = default;
+  /// The root of the human the limb belongs to.
+  virtual engine::Node& GetParentObject() const = 0;
 };
 
 /// A weapon held with both hands: where the front hand grips, in the weapon's local space.

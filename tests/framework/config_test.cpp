@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/fault.h"
+#include "engine/core/resources.h"
 #include "engine/scene/layers.h"
 #include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
@@ -25,8 +26,10 @@ TEST(GameConfig, ActionListsAndRanks) {
 }
 
 TEST(ResourceConfig, KeysOfDifferentEnumerationsStaySeparate) {
-  EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BaseCube), "Other/BaseCube");
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);  // the paths table ships with the game
+  EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BloodEffect), "Effects/effectBlood");
   EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map1), "Maps/map1");
+  EXPECT_EQ(PrefabConfig::PrefabPath(MapName::Map5), "Maps/map5");
   EXPECT_NE(EnumKey(PrefabName::BaseCube), EnumKey(MapName::Map1));
   EXPECT_EQ(PrefabConfig::PrefabPath(PrefabName::BloodSplash3), "Effects/BloodSplash3");
   EXPECT_EQ(AudioConfig::dictAudioPaths(SoundID::BulletNavalExplosion), "Sounds/bulletNavalExplosion");

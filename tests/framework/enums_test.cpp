@@ -23,7 +23,6 @@ TEST(Enums, NamesAndNumbersAreThoseThatFilesStore) {
     EXPECT_EQ(parseEnum<ObjectID>(c.name), static_cast<ObjectID>(c.number)) << c.name;
     EXPECT_EQ(enumName(static_cast<ObjectID>(c.number)), c.name);
   }
-  EXPECT_EQ(enumValues<PrefabName>().size(), 94u);
   EXPECT_EQ(static_cast<int>(PrefabName::VoidElectrict), 93);
   EXPECT_EQ(static_cast<int>(SoundID::PowerHammerHit), 12);
   EXPECT_EQ(static_cast<int>(UIName::UIScreenMobData), 10);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/fault.h"
 #include "engine/core/resources.h"
 #include "framework/config/game_config.h"
 
@@ -65,4 +66,39 @@ TEST_F(Catalogue, RemoteListsSkipWhatHasNoRowAndLocksLetListenersSeeTheLock) {
   EXPECT_FALSE(data->IsItemLocked(ObjectID::TomatoMan2));
   clock += 31;
   EXPECT_TRUE(data->IsItemLocked(ObjectID::TomatoMan2));
+}
+
+TEST(CatalogueNumbers, OneReaderWithItsFallback) {
+  // A point, or a comma as the tools' break limits were typed; anything else that is not a finite number
+  // leaves the fallback, as an empty cell does.
+  struct Case {
+    std::string cell;
+    float number;
+  };
+  const Case cases[] = {
+      {"2.5", 2.5f}, {"2,5", 2.5f},  {" -0.75 ", -0.75f}, {"+400", 400}, {"1e-3", 1e-3f},
+      {"", 9},       {"   ", 9},     {"abc", 9},          {"1.5.2", 9},  {"nan", 9},
+      {"inf", 9},    {"1,000.5", 9}, {"0x10", 9},         {"12kg", 9},
+  };
+  DataItem row;
+  row.id = ObjectID::Pistol;
+  std::string* cells[] = {&row.para1, &row.para2, &row.para3, &row.para4, &row.para5};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.cell + "'");
+    EXPECT_EQ(DataItem::ReadNumber(c.cell, 9), c.number);
+    for (int index = 1; index <= 5; ++index) {
+      for (std::string* cell : cells) *cell = "7";
+      *cells[index - 1] = c.cell;
+      EXPECT_EQ(row.Para(index, 9), c.number);
+      EXPECT_EQ(row.Para(index % 5 + 1, 9), 7) << "a neighbour's cell was read";
+    }
+  }
+  row.para3 = "12";
+  EXPECT_EQ(row.ParaInt(3, 4), 12);
+  for (const char* notWhole : {"1.5", "", "twelve", "99999999999"}) {
+    row.para3 = notWhole;
+    EXPECT_EQ(row.ParaInt(3, 4), 4) << notWhole;
+  }
+  EXPECT_THROW(row.Para(0, 1), engine::Fault);
+  EXPECT_THROW(row.Para(6, 1), engine::Fault);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
+#include "framework/config/resource_config.h"
 #include "framework/managers/audio_mgr.h"
 #include "framework/managers/prefabs_mgr.h"
 #include "framework/managers/sprite_mgr.h"
@@ -26,6 +27,10 @@ struct Assets : ::testing::Test {
 
   void SetUp() override {
     engine::registerEngineComponents(registry);
+    // The templates' paths are the game's own table.
+    fs::create_directories(root / "Tables");
+    const std::string table = std::string(PrefabConfig::kPrefabTable) + ".csv";
+    fs::copy_file(fs::path(TUMBLEBOX_SOURCE_ASSETS) / table, root / table);
     engine::Resources::setRoot(root.path());
   }
   void TearDown() override { engine::Resources::setRoot(saved); }

@@ -32,8 +32,9 @@ TEST_F(Remote, EveryKeyAnswersItsDefaultBeforeAnyFetch) {
   EXPECT_EQ(remote.GetValueRemoteConfig<float>(RemoteKey::TotalTimeplayShowrate), 300);
   EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::UnlockMode), "single");
   EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::HideItemAndroid), "");
-  EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::ItemLock).substr(0, 26),
-            "PowerHammer,LightSaberRed,");
+  EXPECT_EQ(remote.GetValueRemoteConfig<std::string>(RemoteKey::ItemLock),
+            "PowerHammer,LightSaberRed,RocketLaucher,TeslaGun,DroneBomb,NavalTurret,ClusterBomb,YonduArrow,"
+            "TankT90,OpticBlast,Beowulf");
   EXPECT_EQ(RemoteConfigMgr::dictKeysRemoteConfig(RemoteKey::NewItem).name, "NewItems");
   EXPECT_EQ(remote.GetConfigPlatform().admob_show_inter, 1);
   EXPECT_EQ(remote.GetConfigPlatform().inter_delay, 60);
@@ -60,7 +61,7 @@ TEST_F(Remote, AFetchedValueOfTheWrongKindReadsAsTheDefault) {
   EXPECT_EQ(remote.GetValueRemoteConfig<int>(RemoteKey::UnlockDuration), -1);  // not a whole number
 }
 
-TEST(RemoteShipped, TheShippedValuesTurnTheRatePopupOff) {
+TEST(RemoteShipped, TheShippedValuesAreTheBuiltInDefaults) {
   testing_support::TempFolder data;
   const std::filesystem::path saved = engine::Resources::root();
   engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
@@ -68,6 +69,6 @@ TEST(RemoteShipped, TheShippedValuesTurnTheRatePopupOff) {
   RemoteConfigMgr remote(service);
   remote.UpdateConfig();
   engine::Resources::setRoot(saved);
-  EXPECT_EQ(remote.GetValueRemoteConfig<int>(RemoteKey::RateLimit), 0);
+  EXPECT_EQ(remote.GetValueRemoteConfig<int>(RemoteKey::RateLimit), 3);
   EXPECT_EQ(remote.GetValueRemoteConfig<double>(RemoteKey::InterDelay), 60);
 }

@@ -1,5 +1,6 @@
 // The humans as the game ships them, on the real physics: they stand, get up, walk both ways, sit, stay
 // whole when resized, flipped and dragged, and fall when they die. One table over the characters.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "characters/zombie_man_controller.h"
 #include "engine/physics/joints.h"
 #include "humans/human_fixture.h"
+#include "sandbox/catalogue_items.h"
 
 namespace humans_test {
 namespace {
@@ -20,7 +22,8 @@ struct Character {
   bool ordinary;
 };
 
-// The characters whose templates exist; each new one adds its row.
+// The characters whose templates exist; each new one adds its row (a test below holds the table to the
+// catalogue).
 const Character kCharacters[] = {
     {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
     {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
@@ -28,6 +31,16 @@ const Character kCharacters[] = {
     {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, true, false},
     {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
 };
+
+TEST_F(HumanTest, EveryHumanOfTheLivingTabHasItsRowInTheTable) {
+  const auto humans = sandbox_testing::CatalogueItemsWith<HumanController>(
+      scene, *templates, data->dataWeapons, PyxenFramework::CategoryItemType::Living);
+  EXPECT_GE(humans.size(), 9u);
+  for (ObjectID id : humans)
+    EXPECT_TRUE(std::any_of(std::begin(kCharacters), std::end(kCharacters),
+                            [id](const Character& c) { return c.id == id; }))
+        << engine::enumName(id) << " is a human of the catalogue without its row";
+}
 
 class CharacterTest : public HumanTest {
  protected:

@@ -6,8 +6,8 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
 #include "framework/managers/sprite_mgr.h"
+#include "framework/mods/mod_records.h"
 #include "humans/human_fixture.h"
-#include "modeditor/mod_records.h"
 
 namespace humans_test {
 namespace {

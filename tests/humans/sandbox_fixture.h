@@ -44,6 +44,20 @@ class SandboxStandIn : public engine::Component, public Bramwick::IGameplayQueri
     }
     return best;
   }
+  /// Humans only: the nearest living one, else the nearest corpse.
+  engine::Node* FindNearestHuman(const engine::Node& centre, float radius) override {
+    engine::Node* best = nullptr;
+    float bestDistance = radius;
+    bool bestLives = false;
+    for (const auto& n : living) {
+      if (!n || n->destroying() || !n->get<Bramwick::HumanController>()) continue;
+      const bool lives = !n->require<Bramwick::HumanController>().isDied;
+      const float d = (n->position() - centre.position()).length();
+      if ((lives && !bestLives) || (lives == bestLives && d <= bestDistance))
+        if (d <= radius) best = n.get(), bestDistance = d, bestLives = lives;
+    }
+    return best;
+  }
   void DisableCamFollow() override {}
   engine::Node* GetObjectInMap(const std::string& name) override {
     for (const auto& n : living)

@@ -1,6 +1,8 @@
 #!/bin/sh
-# A launch with a mod folder full of hostile files still reaches the home view, and changes none of them.
-#   hostile_mods.sh DRIVER SCRIPT
+# A launch with a mod folder full of hostile files still reaches the home view, and changes none of them;
+# then the same files in the import folder, each picked in the library (IMPORT_SCRIPT), open nothing
+# half-built and are left as they were too.
+#   hostile_mods.sh DRIVER SCRIPT [IMPORT_SCRIPT]
 set -eu
 driver=$1
 script=$2
@@ -18,11 +20,15 @@ printf '{"idItem":11,"itemName":"big","scaleTexture":1e39,"fireRate":-1,"maxBull
 printf '{"idItem":28,"itemName":"limbs","parts":[{"bodyType":77},{"bodyType":2,"colliders":"none"},7]}' >"$mods/limbs.txt"
 printf '{"idItem":27,"itemName":"fine","category":6}' >"$mods/fine.ragdollmob"
 head -c 4096 /dev/urandom >"$mods/noise.ragdollmob"
-before=$(cd "$mods" && find . -type f -exec md5sum {} + | sort)
+cp -r "$mods" "$data/import"
+before=$(cd "$data" && find ModFiles import -type f -exec md5sum {} + | sort)
 "$driver" --data-dir "$data" "$script"
-after=$(cd "$mods" && find . -type f -exec md5sum {} + | sort)
+if [ $# -ge 3 ]; then
+  "$driver" --data-dir "$data" "$3"
+fi
+after=$(cd "$data" && find ModFiles import -type f -exec md5sum {} + | sort)
 if [ "$before" != "$after" ]; then
   echo "FAIL: the launch changed a mod file"
   exit 1
 fi
-echo "ok: hostile mod files left the launch standing and untouched"
+echo "ok: hostile mod files left the launch and the import standing and untouched"

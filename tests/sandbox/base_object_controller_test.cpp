@@ -45,6 +45,7 @@ struct Target : engine::Component, ILiveObject {
  public:
   bool IsDied() override { return false; }
   TeamLivingType GetTeamType() override { return TeamLivingType::None; }
+  void BeginDrag() override {}
   void EndDrag() override {}
   void SetInitLayer(int) override {}
   Vec2 GetRandomPosBody() override { return node().position(); }

@@ -18,10 +18,6 @@ namespace testing_support {
 using namespace Bramwick;
 using engine::Vec2;
 
-inline constexpr ObjectID kAllTools[] = {ObjectID::Rope,     ObjectID::WoodLath,
-                                         ObjectID::SteelBar, ObjectID::InvisibleSteelLath,
-                                         ObjectID::Spring,   ObjectID::Elastic};
-
 inline constexpr float kStep = 0.02f;  // the physics step
 
 class ConnectionTools : public testing_support::HubTest {
@@ -37,6 +33,12 @@ class ConnectionTools : public testing_support::HubTest {
     ground.add<engine::BoxCollider>().size = {60, 4};
   }
 
+  /// Every tool of the item bar, from the catalogue.
+  std::vector<ObjectID> allTools() {
+    std::vector<ObjectID> tools = hub().gameDataMgr->GetWeaponsGroup(CategoryItemType::Tool);
+    EXPECT_GE(tools.size(), 6u);
+    return tools;
+  }
   /// An item of the catalogue, let go at that point.
   engine::Node& spawn(ObjectID id, Vec2 at, bool gravity = true) {
     const auto& row = hub().gameDataMgr->GetDataItem(id);

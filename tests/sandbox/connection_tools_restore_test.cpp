@@ -39,7 +39,7 @@ TEST_F(SavedLinks, ASlackRopeComesBackWithItsRestLength) {
 }
 
 TEST_F(SavedLinks, EveryToolTiedToAPointSavesAnEmptySecondEndAndComesBack) {
-  for (ObjectID tool : kAllTools) {
+  for (ObjectID tool : allTools()) {
     SCOPED_TRACE(engine::enumName(tool));
     const Vec2 point = a->position() + Vec2{0, 1.5f};
     engine::Node* link = tie(tool, *a, a->position(), nullptr, point);

@@ -15,7 +15,7 @@ using PyxenFramework::ParaTexts;
 namespace {
 
 TEST_F(ConnectionTools, EveryToolIsACatalogueItemWhoseTemplateIsItsVisual) {
-  for (ObjectID id : kAllTools) {
+  for (ObjectID id : allTools()) {
     SCOPED_TRACE(engine::enumName(id));
     const auto& row = hub().gameDataMgr->GetDataItem(id);
     EXPECT_EQ(row.groupType, CategoryItemType::Tool);
@@ -186,7 +186,7 @@ TEST_F(ConnectionTools, AWoodLathKeepsDistanceAndAngleUntilItsWeldBreaks) {
 }
 
 TEST_F(ConnectionTools, DestroyingAnEndTakesEveryLinkOutWithinAStep) {
-  for (ObjectID tool : kAllTools) {
+  for (ObjectID tool : allTools()) {
     for (bool destroyFirst : {true, false}) {
       SCOPED_TRACE(engine::enumName(tool) + (destroyFirst ? " first end" : " second end"));
       engine::Node& a = spawn(ObjectID::BrickCube, {0, 5}, false);

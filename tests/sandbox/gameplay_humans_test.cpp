@@ -1,7 +1,8 @@
 // The sandbox with the game's own humans: a selection of limbs stands for their human, deleting it frees
 // its layer once, the human queries prefer the living, and a locked item lands with its lock badge. A
-// wounded, dressed, one-armed human comes back from a map slot as it was; the hunters' range circles
-// show at their radius and hide when another object's menu opens.
+// wounded, dressed, one-armed human comes back from a map slot as it was; alien bugs hunt humans and
+// leave each other alone, and a thrown syringe flies at a human; the hunters' range circles show at their
+// radius and hide when another object's menu opens.
 #include <gtest/gtest.h>
 
 #include "framework/catalogue/game_data_mgr.h"
@@ -29,6 +30,11 @@ class Humans : public SandboxTest {
   }
   engine::Ref<engine::Node> limb(engine::Node& h, const char* name) {
     return engine::Ref<engine::Node>(h.require(name));
+  }
+  /// The fixture plays the alien bug with a block; this makes the next ones the real bug.
+  void useRealBugs() {
+    hub().prefabMgr->dictPrefabs.insert_or_assign(
+        ObjectID::AlienBug, PyxenFramework::PrefabsMgr::PrefabInfo{nullptr, "Items/Humans/AlienBug"});
   }
 };
 
@@ -155,6 +161,43 @@ TEST_F(Humans, AWoundedDressedOneArmedHumanComesBackFromASavedMapAsItWas) {
   frames(90);
   EXPECT_TRUE(part(*again, "Head").armor);
   EXPECT_EQ(part(*again, "Head").armor->node().parent(), &part(*again, "Head").node());
+}
+
+TEST_F(Humans, AlienBugsHuntHumansAndLeaveEachOtherAlone) {
+  useRealBugs();
+  engine::Node* first = tap(ObjectID::AlienBug, {-0.5f, 0.3f});
+  engine::Node* second = tap(ObjectID::AlienBug, {0.5f, 0.3f});
+  ASSERT_TRUE(first && second);
+  auto& one = first->require<Bramwick::AlienBugController>();
+  auto& other = second->require<Bramwick::AlienBugController>();
+  run(15);
+  EXPECT_TRUE(one.GetStateAction(PyxenFramework::ActionObjectType::AutoAttack)) << "it set off by itself";
+  EXPECT_FALSE(one.isDied);
+  EXPECT_FALSE(other.isDied);
+
+  // A human in reach is what they go for.
+  auto& victim = human({first->position().x + 1.5f, 1.2f}).require<Bramwick::HumanController>();
+  for (int i = 0; i < 40 && victim.Health() == victim.maxHealth; ++i) run(0.5f);
+  EXPECT_LT(victim.Health(), victim.maxHealth) << "bitten";
+  EXPECT_FALSE(one.isDied);
+  EXPECT_FALSE(other.isDied);
+}
+
+TEST_F(Humans, AThrownSyringeFliesAtTheHumanPastANearerBug) {
+  useRealBugs();
+  engine::Node& target = human({1.2f, 1.2f});
+  run(1);
+  engine::Node* syringe = tap(ObjectID::SyringeAcid, {0, 0.4f});
+  engine::Node* bug = tap(ObjectID::AlienBug, {-0.6f, 0.3f});
+  ASSERT_TRUE(syringe && bug);
+  run(0.5f);
+  ASSERT_LT(engine::distance(syringe->position(), bug->position()),
+            engine::distance(syringe->position(), target.position()));
+  syringe->require<Bramwick::IBaseActionObject>().Active();  // the Active button of its menu
+  const Vec2 flight = syringe->require<engine::Rigidbody>().velocity();
+  const Vec2 toHuman = target.position() - syringe->position();
+  EXPECT_GT(flight.x * toHuman.x + flight.y * toHuman.y, 0.9f * flight.length() * toHuman.length())
+      << "flies at the human";
 }
 
 TEST_F(Humans, TheHuntersRangeCirclesShowAtTheirRadiusAndHideWhenAnotherMenuOpens) {

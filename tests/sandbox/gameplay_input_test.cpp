@@ -11,6 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/visuals/ui_image.h"
 #include "framework/utils/ultils_funtion.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay_input_fixture.h"
 
@@ -383,6 +385,39 @@ TEST_F(TouchInput, AToolDragShowsAPreviewLineToTheFinger) {
   EXPECT_NEAR(mgr->lineConnectPreview->rotation(), engine::angleOf({3, 4}), 0.1f);
   up();
   EXPECT_FALSE(mgr->lineConnectPreview);
+}
+
+TEST_F(TouchInput, AHumanPulledOutOfTheBarHangsWholeFromTheFingerAndIsSetDownUnhurt) {
+  scene.find("CanvasGameplay")->setActive(true);
+  const Vec2 entry = button({-500, 0});
+  mgr->OnPointerDownItem(ObjectID::TomatoMan2);
+  downAtScreen(entry);
+  input.fingerMove(kFinger, entry + Vec2{60, 0});
+  run(0.2f);
+  const Vec2 carried{1, 1};  // the head, so the feet hang a little above the meadow
+  move(carried, 0.3f);
+  engine::Node* dragged = nullptr;
+  for (const auto& root : scene.roots())
+    if (root->activeSelf() && root->get<HumanController>()) dragged = root.get();
+  ASSERT_TRUE(dragged);
+  HumanController& human = dragged->require<HumanController>();
+  const Vec2 held = dragged->position();
+  EXPECT_LT(engine::distance(held, carried), 0.1f);  // the finger's last step is still being caught up
+  run(1);                                            // the finger stands still: nothing may fall out of it
+  EXPECT_LT(engine::distance(dragged->position(), held), 0.01f);
+  for (const auto& limb : human.bodyParts) {
+    ASSERT_TRUE(limb && limb->mRigidbody2D);
+    EXPECT_EQ(limb->mRigidbody2D->bodyType, engine::RigidbodyType::Kinematic) << limb->node().name();
+    EXPECT_LT(engine::distance(limb->node().position(), dragged->position()), 1) << limb->node().name();
+  }
+
+  up();
+  for (const auto& limb : human.bodyParts)
+    EXPECT_EQ(limb->mRigidbody2D->bodyType, engine::RigidbodyType::Dynamic) << limb->node().name();
+  run(3);
+  EXPECT_FALSE(human.isDied);
+  EXPECT_FLOAT_EQ(human.Health(), human.maxHealth) << "set down, not dropped";
+  EXPECT_EQ(mgr->livingObjects.size(), 1u);
 }
 
 TEST_F(TouchInput, APullOutOfTheBarBringsANewItemUnlessNoHumanLayerIsFree) {

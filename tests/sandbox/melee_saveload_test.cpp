@@ -14,17 +14,14 @@ using engine::Vec2;
 
 namespace {
 
-const ObjectID kMelee[] = {
-    ObjectID::Knife,         ObjectID::Katana,        ObjectID::Pike,        ObjectID::Trident,
-    ObjectID::Needle,        ObjectID::IceSword,      ObjectID::Excalibur,   ObjectID::LightSaberBlue,
-    ObjectID::LightSaberRed, ObjectID::CrossbowArrow, ObjectID::Axe,         ObjectID::BaseballBat,
-    ObjectID::Aquila,        ObjectID::PowerHammer,   ObjectID::WukongStaff, ObjectID::Chainsaw,
-    ObjectID::SpikeSaw,
-};
-
 class MeleeMaps : public SandboxTest {
  protected:
-  void SetUp() override { enter(1); }
+  void SetUp() override {
+    enter(1);
+    melee = itemsWith<Bramwick::BaseObjectController>(CategoryItemType::Stabbing);
+  }
+  /// Every item of the Stabbing tab, from the catalogue.
+  std::vector<ObjectID> melee;
   std::vector<engine::Node*> registered() {
     std::vector<engine::Node*> out;
     for (auto& e : gameplay().allObjects.existing()) out.push_back(e.object.get());
@@ -35,7 +32,8 @@ class MeleeMaps : public SandboxTest {
 TEST_F(MeleeMaps, EachComesBackFromAMapAndGoesWhenDeleted) {
   std::vector<Vec2> placed;
   float x = -6;
-  for (ObjectID id : kMelee) {
+  ASSERT_GE(melee.size(), 17u);
+  for (ObjectID id : melee) {
     SCOPED_TRACE(engine::enumName(id));
     engine::Node* n = tap(id, {x, 2});
     ASSERT_TRUE(n);
@@ -50,12 +48,12 @@ TEST_F(MeleeMaps, EachComesBackFromAMapAndGoesWhenDeleted) {
   ASSERT_TRUE(gameplay().LoadMap(3));
   frames(2);
   const auto loaded = registered();
-  ASSERT_EQ(loaded.size(), std::size(kMelee));
+  ASSERT_EQ(loaded.size(), melee.size());
   for (size_t i = 0; i < loaded.size(); ++i) {
-    SCOPED_TRACE(engine::enumName(kMelee[i]));
+    SCOPED_TRACE(engine::enumName(melee[i]));
     auto* item = loaded[i]->get<Bramwick::IGeneralObject>();
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->GetObjectId(), kMelee[i]);
+    EXPECT_EQ(item->GetObjectId(), melee[i]);
     EXPECT_NEAR(distance(loaded[i]->position(), placed[i]), 0, 0.05f);
   }
   frames(30);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/views/popup_mgr.h"
 #include "sandbox/base_object_controller.h"
+#include "sandbox/catalogue_items.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_services.h"
@@ -45,6 +47,7 @@ class TestCreature : public Bramwick::BaseObjectController, public Bramwick::ILi
   CategoryItemType GetCategoryItem() override { return category; }
   bool IsDied() override { return dead; }
   TeamLivingType GetTeamType() override { return team; }
+  void BeginDrag() override { BaseObjectController::BeginDrag(); }
   void EndDrag() override {
     if (handedLayer >= 0) initLayer = handedLayer;
     BaseObjectController::EndDrag();
@@ -159,6 +162,24 @@ class SandboxTest : public testing_support::HubTest {
     if (std::count(GameConfig::itemsLiving.begin(), GameConfig::itemsLiving.end(), id))
       return CategoryItemType::Living;
     return hub().gameDataMgr->GetCategoryWeapon(id);
+  }
+  /// The items of a tab of the item bar whose template carries a T (catalogue_items.h).
+  template <class T, class R>
+  std::vector<std::pair<ObjectID, R>> itemsWith(CategoryItemType tab, const std::function<R(T&)>& read) {
+    return CatalogueItemsWith(scene, *templates, hub().gameDataMgr->dataWeapons, tab, read);
+  }
+  template <class T>
+  std::vector<ObjectID> itemsWith(CategoryItemType tab) {
+    return CatalogueItemsWith<T>(scene, *templates, hub().gameDataMgr->dataWeapons, tab);
+  }
+  /// What `read` takes from a template's root, made under a node that stays inactive and let go at once.
+  template <class R>
+  R fromTemplate(const std::string& path, const std::function<R(engine::Node*)>& read) {
+    engine::Node& shelf = scene.createNode("shelf");
+    shelf.setActive(false);
+    R out = read(&templates->instantiate(path, &shelf));
+    shelf.destroy();
+    return out;
   }
   std::vector<std::string> registeredIds() {
     std::vector<std::string> out;

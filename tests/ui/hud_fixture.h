@@ -57,6 +57,7 @@ class HudTest : public HubTest {
     start.context.showToast = objectServices.showToast;
     scene.setService<Bramwick::ObjectServices>(&objectServices);
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
+    objectServices.gameplay = h.gameplayMgr;  // as the game hands its objects the sandbox
     h.sceneMgr->LoadGameplay();
     frames(2);
     ASSERT_TRUE(h.uiMgr->uiGameplay);

@@ -3,6 +3,8 @@
 
 #include "engine/services/ad_card.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/prefs/prefs_mgr.h"
+#include "framework/prefs/time_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "hud_fixture.h"
 #include "ui/badges/lock_item_controller.h"
@@ -47,11 +49,25 @@ class LockBadge : public testing_support::HudTest {
 };
 }  // namespace
 
-TEST(LockBadgeText, CountsDownInMinutesAndSeconds) {
-  EXPECT_EQ(LockItemController::CountdownText(125), "02:05");
-  EXPECT_EQ(LockItemController::CountdownText(59.2f), "01:00");
-  EXPECT_EQ(LockItemController::CountdownText(0), "00:00");
-  EXPECT_EQ(LockItemController::CountdownText(-1), "00:00");
+TEST(LockBadgeText, CountsDownInMinutesAndSecondsWithinTheHour) {
+  struct Case {
+    float seconds;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{125, "02:05"}, Case{3725, "02:05"}, Case{59.2f, "00:59"}, Case{0, "00:00"}, Case{-1, "00:00"}})
+    EXPECT_EQ(TimeMgr::CountdownText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(LockBadge, ACountdownOfOverAnHourShowsItsMinutesWithinTheHour) {
+  hub().gameDataMgr->dictDataWeapons[ObjectID::Steel].timeUnlock = 3725;  // 1 h 2 min 5 s
+  PrefsMgr::SetValue(PrefKeyDeclare::MarkTimeCountdownItem, TimeStamp::now(), PrefsMgr::arg(ObjectID::Steel));
+  placeSteel({0, 3});
+  ASSERT_EQ(badges().size(), 1u);
+  run(1.5f);
+  ASSERT_TRUE(badges().front()->txt_countdown);
+  const std::string text = badges().front()->txt_countdown->text;
+  EXPECT_EQ(text.substr(0, 4), "02:0") << text;
 }
 
 TEST_F(LockBadge, FollowsItsItemAndLeavesWithIt) {

@@ -3,7 +3,6 @@
 
 #include "../framework/hub_fixture.h"
 #include "engine/effects/effects_system.h"
-#include "engine/services/files.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/config/game_config.h"
@@ -25,8 +24,6 @@ namespace {
 struct Screens : testing_support::HubTest {
   Screens() : effects(scene) {
     scene.addSystem(&effects);  // the screens' animations
-    // The shipped configuration never asks for a rating; a remote one may.
-    engine::Files::replace(data / "remote-config.json", R"({"RateLimit": 3})");
     launchToHome();
   }
   ~Screens() override { scene.removeSystem(&effects); }

@@ -1,7 +1,9 @@
 // The action menus and panels on a real building material: each button reaches the item's own
-// operations, marks follow the item's state, panels drive gravity and scale.
+// operations, marks follow the item's state, panels drive gravity and scale, and putting on an accessory
+// closes them.
 #include <gtest/gtest.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/hub/general_variables.h"
 #include "hud_fixture.h"
@@ -156,6 +158,44 @@ TEST_F(HudActions, AutoAttackShowsTheRangeWhileItsPanelIsOpenAndTakesItAwayWithI
   click(actionButton(C::Living, A::AutoAttack));
   EXPECT_FALSE(shows("panelChangeRangeAttack"));
   EXPECT_FALSE(humanController.goRangeAttack->activeInHierarchy()) << "no circle left behind on the map";
+}
+
+TEST_F(HudActions, PuttingOnAnAccessoryClosesThePanelsAndTheMenuUnlessTheMenuPutItOn) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {2, 1.2f});
+  auto& wearer = human.require<Bramwick::HumanController>();
+  run(1.5f);
+  engine::Node& middle = human.require("MiddleBody");
+  engine::Node& chest = human.require("UpperBody");
+
+  // The human's Active puts on the jetpack beside it: the panel closes, the menu stays for the next action.
+  engine::Node& pack = spawn(ObjectID::JetPack, middle.position() + engine::Vec2{0.3f, 0});
+  select({&wearer.rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, A::ChangeGravity));
+  ASSERT_TRUE(shows("panelChangeGravity"));
+  click(actionButton(C::Living, A::Active));
+  EXPECT_EQ(pack.parent(), &middle) << "worn";
+  EXPECT_FALSE(shows("panelChangeGravity"));
+  EXPECT_TRUE(shows("barLiving"));
+
+  // A parachute that a finger carries onto the chest: the menu goes too.
+  engine::Node& chute = spawn(ObjectID::Parachute, {3.5f, 0.6f});
+  run(1);
+  click(actionButton(C::Living, A::Resize));
+  ASSERT_TRUE(shows("panelResizeObject"));
+  engine::Camera& camera = *hub().mainCamera;
+  const engine::Vec2 finger = camera.worldToScreenPoint(chute.position());
+  input.fingerDown(1, finger);
+  frames(1);
+  const engine::Vec2 to = camera.worldToScreenPoint(chest.position() + engine::Vec2{0, 0.05f});
+  for (int i = 1; i <= 40 && chute.parent() != &chest; ++i) {
+    input.fingerMove(1, engine::lerp(finger, to, std::min(1.0f, static_cast<float>(i) / 20)));
+    frames(1);
+  }
+  input.fingerUp(1, to);
+  frames(1);
+  EXPECT_EQ(chute.parent(), &chest) << "worn";
+  EXPECT_FALSE(shows("panelResizeObject"));
+  EXPECT_FALSE(shows("barLiving"));
 }
 
 TEST_F(HudActions, TheQuickHoldNeverPutsALimbInAHand) {

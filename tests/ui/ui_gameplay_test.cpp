@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/ui/widgets/scroll_rect.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/pool/simple_pool.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "hud_fixture.h"
 
@@ -79,18 +81,20 @@ TEST_F(Hud, ANewPlayerMeetsTheTutorialOverTheHudAndTheQuestionMarkBringsItBack) 
   EXPECT_TRUE(hub().uiMgr->uiTutorial->node().activeInHierarchy());
 }
 
-TEST_F(Hud, ShippedPremiumItemsShowAPadlockTillTheirVideoAndStillDropWithTheirBadge) {
+TEST_F(Hud, ALockedItemsCellShowsNoPadlockAndTheItemDropsWithItsBadge) {
+  std::ofstream(data / "remote-config.json") << R"({"LockItems": "MetalMan"})";
   openHud();
-  GameDataMgr& data = *hub().gameDataMgr;
-  ASSERT_TRUE(data.IsItemLocked(ObjectID::MetalMan)) << "a new player finds the robot behind a video";
-  auto padlock = [&](const char* cell) { return findDescendant(widget(cell), "videoLock").activeSelf(); };
-  EXPECT_TRUE(padlock("MetalMan"));
-  EXPECT_FALSE(padlock("TomatoMan2"));
+  GameDataMgr& catalogue = *hub().gameDataMgr;
+  ASSERT_TRUE(catalogue.IsItemLocked(ObjectID::MetalMan));
+  for (const char* cell : {"MetalMan", "TomatoMan2"})
+    EXPECT_FALSE(findDescendant(widget(cell), "lock").activeSelf()) << cell;
 
-  click("MetalMan");  // a locked cell still chooses its item: the placed copy carries the video's badge
+  click("MetalMan");  // a locked cell chooses its item: the placed copy carries the video's badge
   EXPECT_EQ(gameplay().itemSelected, ObjectID::MetalMan);
-  data.UnlockItem(ObjectID::MetalMan);
-  EXPECT_FALSE(padlock("MetalMan"));
+  gameplay().SpawnItemAtPos({0, 1});
+  const engine::Template* badge = hub().prefabMgr->GetPrefab(PrefabName::LockItem);
+  ASSERT_TRUE(badge);
+  EXPECT_TRUE(PyxenFramework::SimplePool::GetLastActiveobj(*badge));
 }
 
 TEST_F(Hud, ChoosingAToolPutsItsMenuAwaySoTheMapIsFreeToUseIt) {

@@ -37,6 +37,10 @@ class Bombs : public SandboxTest {
     return *n;
   }
   HumanController& human(float x) { return drop(ObjectID::TomatoMan2, {x, 1.2f}).require<HumanController>(); }
+  /// Every bomb of the item bar, from the catalogue.
+  std::vector<ObjectID> allBombs() {
+    return itemsWith<BaseExplosiveObject>(PyxenFramework::CategoryItemType::Explosive);
+  }
   bool registered(const engine::Ref<engine::Node>& n) { return n && gameplay().allObjects.contains(n); }
   const PyxenFramework::DataItem& row(ObjectID id) { return hub().gameDataMgr->GetDataItem(id); }
   void pause() { hub().gameEvents->onPauseGame.raise(); }
@@ -104,9 +108,9 @@ TEST_F(Bombs, EachGoesOffByItsOwnTriggerHurtsLessFartherAwayAndLeavesTheMap) {
 TEST_F(Bombs, NothingButTheirOwnTriggerSetsThemOff) {
   // Dropped low, left alone, knocked by a crate and (all but the bombs, whose Active is their trigger)
   // tapped again after a first Active has spent the one-shot: none goes off on its own.
-  for (ObjectID id : {ObjectID::Bomb, ObjectID::NuclearBomb, ObjectID::Grenade, ObjectID::LandMine,
-                      ObjectID::PetrolBomb, ObjectID::TimeBomb, ObjectID::EBomb, ObjectID::ChristmasBall,
-                      ObjectID::PetrolGas, ObjectID::SmokeGrenade}) {
+  const std::vector<ObjectID> all = allBombs();
+  ASSERT_GE(all.size(), 10u);
+  for (ObjectID id : all) {
     SCOPED_TRACE(engine::enumName(id));
     gameplay().ClearEverything();
     frames(2);
@@ -256,10 +260,8 @@ TEST_F(Bombs, TheChristmasBallFreezesTheLimbsNearItAndTheSmokeGrenadeSmokesWitho
 }
 
 TEST_F(Bombs, EveryBombLivesThroughSaveLoadAndDeletionBeforeItGoesOff) {
-  const ObjectID all[] = {ObjectID::Bomb,        ObjectID::NuclearBomb,   ObjectID::Grenade,
-                          ObjectID::LandMine,    ObjectID::PetrolBomb,    ObjectID::PetrolGas,
-                          ObjectID::TimeBomb,    ObjectID::ChristmasBall, ObjectID::EBomb,
-                          ObjectID::SmokeGrenade};
+  const std::vector<ObjectID> all = allBombs();
+  ASSERT_GE(all.size(), 10u);
   float x = -9;
   for (ObjectID id : all) drop(id, {x += 1.8f, 0.8f});
   frames(45);
@@ -270,7 +272,7 @@ TEST_F(Bombs, EveryBombLivesThroughSaveLoadAndDeletionBeforeItGoesOff) {
   frames(2);
   std::vector<engine::Ref<engine::Node>> loaded;
   for (const auto& e : gameplay().allObjects.existing()) loaded.emplace_back(e.object);
-  ASSERT_EQ(loaded.size(), std::size(all));
+  ASSERT_EQ(loaded.size(), all.size());
   for (const auto& n : loaded) {
     auto& item = n->require<BaseExplosiveObject>();
     EXPECT_FALSE(item.isActived);

@@ -20,6 +20,7 @@
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/bullets/base_bullet_controller.h"
+#include "weapons/bullets/special_bullets.h"
 #include "weapons/guns/base_gun_controller.h"
 
 namespace gun_testing {
@@ -28,6 +29,7 @@ using Bramwick::BaseGunController;
 using Bramwick::HumanController;
 using engine::Node;
 using engine::Vec2;
+using PyxenFramework::CategoryItemType;
 using PyxenFramework::ObjectID;
 using PyxenFramework::PrefabName;
 
@@ -39,24 +41,6 @@ struct GunCase {
   Does does;
 };
 
-inline const std::vector<GunCase>& AllGuns() {
-  static const std::vector<GunCase> guns = [] {
-    std::vector<GunCase> out = {{ObjectID::Pistol, Does::Hurt},       {ObjectID::Ak47, Does::Hurt},
-                                {ObjectID::Ar15, Does::Hurt},         {ObjectID::MiniGun, Does::Hurt},
-                                {ObjectID::PKM, Does::Hurt},          {ObjectID::Sniper, Does::Hurt},
-                                {ObjectID::PlasmaGun, Does::Hurt},    {ObjectID::SmallGun, Does::Shrink},
-                                {ObjectID::GiantGun, Does::Grow},     {ObjectID::SineBlaster, Does::Hurt},
-                                {ObjectID::CyberpunkGun, Does::Hurt}, {ObjectID::AcidGun, Does::Dissolve},
-                                {ObjectID::Shotgun, Does::Hurt}};
-    // Guns whose rounds come with other families join the table once their rows are in the catalogue.
-    for (ObjectID later : {ObjectID::RocketLaucher, ObjectID::CandyGun})
-      if (engine::Resources::exists(std::string("Items/Guns/") + engine::enumName(later), ".yaml"))
-        out.push_back({later, Does::Hurt});
-    return out;
-  }();
-  return guns;
-}
-
 class GunTest : public sandbox_testing::SandboxTest {
  protected:
   void SetUp() override {
@@ -67,6 +51,29 @@ class GunTest : public sandbox_testing::SandboxTest {
   }
   // The hub's events go with the hub, before the scene's objects: nothing may reach them on the way out.
   void TearDown() override { objectServices.events = nullptr; }
+
+  /// Every gun of the item bar: each FireArm row whose template carries a gun, in the catalogue's order,
+  /// with what its round does, told by the round's own template.
+  const std::vector<GunCase>& AllGuns() {
+    static const std::vector<GunCase> guns = [this] {
+      std::vector<GunCase> out;
+      const std::function<PrefabName(BaseGunController&)> round = [](BaseGunController& g) {
+        return g.bulletPrefab;
+      };
+      for (auto [id, bullet] : itemsWith(CategoryItemType::FireArm, round))
+        out.push_back({id, roundDoes(bullet)});
+      return out;
+    }();
+    return guns;
+  }
+  Does roundDoes(PrefabName round) {
+    const std::function<Does(Node*)> does = [](Node* r) {
+      if (auto* resize = r->get<Bramwick::BulletResizeObject>())
+        return resize->isScaleDown ? Does::Shrink : Does::Grow;
+      return r->get<Bramwick::BulletAcidController>() ? Does::Dissolve : Does::Hurt;
+    };
+    return fromTemplate(PyxenFramework::PrefabConfig::PrefabPath(round), does);
+  }
 
   /// A gun of the catalogue dropped at `at`, facing right or (flipped) left, held still in the air.
   BaseGunController& gun(ObjectID id, Vec2 at, bool facingRight = true) {

@@ -11,7 +11,8 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/colliders.h"
-#include "modeditor/mod_records.h"
+#include "framework/mods/mod_records.h"
+#include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/gun_fixture.h"
 #include "weapons/guns/shotgun_controller.h"
@@ -113,8 +114,12 @@ TEST_F(GunTest, EveryMuzzleLiesOutsideItsGunAndEveryGunHasItsDrawingAndSound) {
     frames(1);
     ASSERT_TRUE(g.trPointSpawnBullet);
     ASSERT_TRUE(g.particleMuzzle);
-    ASSERT_TRUE(g.ShotSound());
-    EXPECT_TRUE(engine::Resources::exists(g.ShotSound()->clip, ".wav"));
+    if (c.id == ObjectID::Shotgun) {
+      EXPECT_TRUE(!g.ShotSound() || g.ShotSound()->clip.empty()) << "the shotgun fires without a sound";
+    } else {
+      ASSERT_TRUE(g.ShotSound());
+      EXPECT_TRUE(engine::Resources::exists(g.ShotSound()->clip, ".wav"));
+    }
     for (const auto& hit : scene.physics().raycastAll(g.MuzzlePosition(), g.node().right(), 1))
       EXPECT_FALSE(hit.collider &&
                    (&hit.collider->node() == &g.node() || hit.collider->node().isChildOf(g.node())));
@@ -324,6 +329,28 @@ TEST_F(GunTest, ClearingTheMapTakesEveryRoundInFlightWithIt) {
   }
 }
 
+TEST_F(GunTest, ARubberBallStaysTillItsBouncesAreSpentHoweverLongThatTakes) {
+  BaseGunController& g = gun(ObjectID::CyberpunkGun, {0, 1});
+  frames(1);
+  pull(g);
+  frames(3);
+  ASSERT_EQ(rounds(PrefabName::RubberBullet).size(), 1u);
+  Node& ball = *rounds(PrefabName::RubberBullet).front();
+  auto& rubber = ball.require<Bramwick::RubberBulletController>();
+  auto& body = ball.require<engine::Rigidbody>();
+  // Come to rest on the meadow, it lies there as long as it is left.
+  body.setPosition({3, 0.03f});
+  body.setVelocity({0, 0});
+  run(8);
+  ASSERT_LE(rubber.cntReflection, rubber.maxReflection);
+  EXPECT_TRUE(ball.activeSelf()) << "gone with bounces left";
+  // With its bounces spent, the next landing takes it.
+  rubber.cntReflection = rubber.maxReflection;
+  body.setVelocity({0, 2});
+  run(2);
+  EXPECT_FALSE(ball.activeSelf());
+}
+
 TEST_F(GunTest, AResizeBoltOnAPartOfAVehicleResizesTheWholeVehicleFromItsOwnSize) {
   Node* jeep = tap(ObjectID::Jeep, {0, 1});
   ASSERT_TRUE(jeep);
@@ -455,24 +482,33 @@ TEST_F(CustomGunTest, ACustomShotgunFromAModFileTakesItsDrawingShapeAndFire) {
   EXPECT_LE(shots, 10);
 }
 
-TEST_F(GunTest, AHeldGunsRoundsPassItsHoldersLayerAndALooseGunsDoNot) {
-  HumanController& friendly = human(0);
-  const float health = friendly.Health();
-  for (bool held : {true, false}) {
-    SCOPED_TRACE(held ? "held" : "loose");
-    BaseGunController& g = gun(ObjectID::Pistol, chest(friendly) - Vec2{1.5f, 0});
-    if (held) {
+TEST_F(GunTest, AHeldGunsRoundsPassItsHoldersLayerButAShotgunsPassOnlyATeamsLayer) {
+  struct Case {
+    ObjectID id;
+    PyxenFramework::TeamLivingType team;
+    bool held;
+    bool hurts;
+  };
+  using T = PyxenFramework::TeamLivingType;
+  for (const Case& c :
+       {Case{ObjectID::Pistol, T::None, true, false}, Case{ObjectID::Pistol, T::None, false, true},
+        Case{ObjectID::Shotgun, T::None, true, true}, Case{ObjectID::Shotgun, T::Red, true, false}}) {
+    SCOPED_TRACE(std::string(engine::enumName(c.id)) + " " + std::string(engine::enumName(c.team)) +
+                 (c.held ? " held" : " loose"));
+    HumanController& friendly = human(0);
+    friendly.ChangeTeam(c.team);
+    const float health = friendly.Health();
+    BaseGunController& g = gun(c.id, chest(friendly) - Vec2{1.5f, 0});
+    if (c.held) {
       g.HumanPickup(friendly.node().layer(), &friendly);
       g.node().require<engine::Rigidbody>().gravityScale = 0;
     }
     frames(1);
     pull(g);
     run(0.3f);
-    if (held) {
-      EXPECT_EQ(friendly.Health(), health);
-    } else {
-      EXPECT_LT(friendly.Health(), health);
-    }
+    EXPECT_EQ(friendly.Health() < health, c.hurts);
+    gameplay().ClearEverything();
+    frames(1);
   }
 }
 

@@ -3,10 +3,14 @@
 // while the holder stays whole and on its feet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "humans/base_body_part_controller.h"
+#include "sandbox/catalogue_items.h"
 #include "weapons/blade_fixture.h"
 
 using namespace weapons_test;
+using PyxenFramework::ActionObjectType;
 using PyxenFramework::TeamLivingType;
 
 namespace {
@@ -120,3 +124,50 @@ INSTANTIATE_TEST_SUITE_P(Melee, MeleeInHand, ::testing::ValuesIn(kWeapons),
                          });
 
 }  // namespace
+
+// The hands take their rules from what the item says of itself: the staff hangs from the hand on a soft
+// joint and the holder's aim leaves it alone; an energy blade stays lit when the aim is let go; a plain
+// blade is fixed in the hand, aimed and put out again.
+TEST_F(WeaponTest, EveryItemOfTheStabbingTabHasItsCase) {
+  const auto items = sandbox_testing::CatalogueItemsWith<Bramwick::BaseObjectController>(
+      scene, *templates, data->dataWeapons, PyxenFramework::CategoryItemType::Stabbing);
+  EXPECT_GE(items.size(), 17u);
+  for (ObjectID id : items)
+    EXPECT_TRUE(
+        std::any_of(std::begin(kWeapons), std::end(kWeapons), [id](const Held& h) { return h.id == id; }))
+        << engine::enumName(id) << " is a melee item of the catalogue without its case";
+}
+
+TEST_F(WeaponTest, TheHandsAskTheItemHowItIsHeldAimedAndLetGo) {
+  struct Case {
+    ObjectID id;
+    bool fixed, aimed, litAfterAim;
+  };
+  const Case cases[] = {
+      {ObjectID::Knife, true, true, false},
+      {ObjectID::LightSaberBlue, true, true, true},
+      {ObjectID::WukongStaff, false, false, false},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::enumName(c.id));
+    HumanController& holder = standingHuman(ObjectID::TomatoMan2, x, 1);
+    engine::Node& item = weapon(c.id, {x + 0.3f, 0.1f});
+    x += 4;
+    run(0.5f);
+    holder.PickWeaponNearest(1);
+    ASSERT_EQ(holder.holdingWeapon.get(), &item);
+    EXPECT_EQ(item.get<engine::FixedJoint>() != nullptr, c.fixed);
+    EXPECT_EQ(item.get<engine::RelativeJoint>() != nullptr, !c.fixed);
+    holder.StartAimTarget();
+    EXPECT_EQ(holder.targetJointAim.get() != nullptr, c.aimed);
+    holder.AimTarget(holder.node().position() + Vec2{1, 1});
+    run(0.2f);
+    holder.StopAimTarget();
+    EXPECT_FALSE(holder.targetJointAim);
+    if (c.litAfterAim) {
+      EXPECT_TRUE(item.get<Bramwick::IBaseActionObject>()->GetStateAction(ActionObjectType::Active));
+      EXPECT_TRUE(item.require("light_blade").activeSelf());
+    }
+  }
+}

@@ -1,6 +1,6 @@
 // The liquid pools in every shipped map: they show one at a time as the item bar chooses, rise with the
-// slider and fill the map's hollows; what falls in splashes, and water, acid and lava each do their part
-// to crates and humans.
+// slider and fill the map's hollows; what falls in splashes, a round splashes on its way through, and
+// water, acid and lava each do their part to crates and humans.
 #include "engine/physics/physics.h"
 #include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
@@ -129,6 +129,35 @@ TEST_F(Pools, LavaSetsAHumanAlightAndDestroysACrate) {
   EXPECT_GE(effectsShown(PrefabName::LavaSplash), 1);
   run(6);
   EXPECT_TRUE(h.isDied);
+}
+
+TEST_F(Pools, ARoundSplashesOnceIntoEachLiquidAndGoesOnThroughIt) {
+  struct Case {
+    ObjectID level;
+    const char* tag;
+    PrefabName splash;
+  };
+  for (const Case& c : {Case{ObjectID::LevelWater, "Water", PrefabName::WaterSplash},
+                        Case{ObjectID::LevelAcid, "Acid", PrefabName::AcidSplash},
+                        Case{ObjectID::LevelLava, "Lava", PrefabName::LavaSplash}}) {
+    SCOPED_TRACE(c.tag);
+    choose(c.level, 0.3f);
+    run(0.2f);
+    Node* pistol = tap(ObjectID::Pistol, {0, surface(pool(c.tag)) + 1});
+    ASSERT_TRUE(pistol);
+    auto& body = pistol->require<engine::Rigidbody>();
+    body.gravityScale = 0;  // held still in the air, the muzzle straight down into the pool
+    body.setVelocity({0, 0});
+    pistol->setRotation(-90);
+    frames(1);
+    const int splashes = effectsShown(c.splash), sparks = effectsShown(PrefabName::BrickSpark);
+    pistol->require<IBaseActionObject>().Active();
+    run(0.3f);
+    EXPECT_EQ(effectsShown(c.splash) - splashes, 1);
+    EXPECT_GT(effectsShown(PrefabName::BrickSpark), sparks) << "the round went on to the ground beneath";
+    gameplay().ClearEverything();
+    frames(1);
+  }
 }
 
 TEST_F(Pools, PoolsLiveThroughASaveALoadAndClearingTheMap) {

@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "artillery_commands.h"
 #include "driver.h"
+#include "duel_commands.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
@@ -36,7 +38,7 @@ void wait(Driver& d, const Args& a) {
 
 engine::UiQuery widgets(Driver& d) { return engine::UiQuery(d.scene().require<engine::UiSystem>()); }
 
-void click(Driver& d, const Args& a) { d.clickWidget(a.word(0)); }
+void click(Driver& d, const Args& a) { d.clickWidget(a.rest()); }
 
 void press(Driver& d, const Args& a) {
   const int finger = a.optionalInteger(1, "FINGER", 0).value_or(kMouseFinger);
@@ -45,7 +47,7 @@ void press(Driver& d, const Args& a) {
 }
 
 void expect(Driver& d, const Args& a) {
-  const std::string& word = a.word(0);
+  const std::string word = a.rest();
   const bool absent = word.starts_with('!');
   const std::string name = absent ? word.substr(1) : word;
   if (name.empty()) throw ScriptError("expect needs a widget's name");
@@ -147,9 +149,9 @@ void shot(Driver& d, const Args& a) {
 
 const Command kCommands[] = {
     {"wait", "wait SECONDS", 1, 1, wait},
-    {"click", "click NAME  (or ANCESTOR/NAME)", 1, 1, click},
+    {"click", "click NAME  (or ANCESTOR/NAME)", 1, kAnyCount, click},
     {"press", "press NAME [FINGER]", 1, 2, press},
-    {"expect", "expect NAME  or  expect !NAME", 1, 1, expect},
+    {"expect", "expect NAME  or  expect !NAME", 1, kAnyCount, expect},
     {"tap", "tap X Y", 2, 2, tap},
     {"down", "down X Y [FINGER]", 2, 3, down},
     {"move", "move X Y SECONDS [FINGER]", 3, 4, move},
@@ -182,6 +184,14 @@ const Command kCommands[] = {
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
     {"monkey", "monkey SECONDS", 1, 1, monkey},
+    {"duel", "duel WEAPON WEAPON", 2, 2, duel},
+    {"stick", "stick red|green X Y", 3, 3, stick},
+    {"fighter", "fighter red|green alive|dead", 2, 2, fighter},
+    {"artillery",
+     "artillery state | aim FORCE ANGLE | throw FORCE ANGLE | play FORCE ANGLE [TURNS] | "
+     "until player|enemy|over [SECONDS] | "
+     "check turn|winner|hurt|!hurt player|enemy | check clean",
+     1, 4, artillery},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -210,6 +211,20 @@ struct FieldCodec<std::vector<T>> {
         throw e.inItem(i);
       }
     }
+  }
+};
+
+/// A value that may be absent: `null` (or `~`) leaves none, anything else is read as T.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static void read(const nlohmann::json& v, std::optional<T>& out, FieldContext& ctx) {
+    if (v.is_null()) {
+      out.reset();
+      return;
+    }
+    T value = out.value_or(T{});
+    FieldCodec<T>::read(v, value, ctx);
+    out = std::move(value);
   }
 };
 

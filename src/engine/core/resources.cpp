@@ -1,5 +1,6 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,18 @@ std::filesystem::path Resources::file(std::string_view resourcePath, std::string
 bool Resources::exists(std::string_view resourcePath, std::string_view extension) {
   std::error_code ec;
   return std::filesystem::is_regular_file(file(resourcePath, extension), ec);
+}
+
+std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(file(folder, ""), ec)) {
+    const std::filesystem::path& p = entry.path();
+    if (!entry.is_regular_file(ec) || p.extension() != extension) continue;
+    out.push_back(std::string(folder) + "/" + p.stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::optional<std::string> Resources::readText(std::string_view resourcePath, std::string_view extension) {

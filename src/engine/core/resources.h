@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class Resources {
   /// A path that climbs out of the root ("..") or is absolute is refused with a Fault.
   static std::filesystem::path file(std::string_view resourcePath, std::string_view extension);
   static bool exists(std::string_view resourcePath, std::string_view extension);
+  /// The resource paths of the files with that extension directly in the folder ("DuelistWeapon" gives
+  /// "DuelistWeapon/a", "DuelistWeapon/b" ...), sorted by name; none for a missing folder.
+  static std::vector<std::string> list(std::string_view folder, std::string_view extension);
   /// The whole file as text, or nothing when it is missing or unreadable.
   static std::optional<std::string> readText(std::string_view resourcePath, std::string_view extension);
 

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "engine/graphics/renderable.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
-
-class Renderer;
-struct Vertex;
 
 class MeshRenderer : public Renderable {
   TB_COMPONENT(MeshRenderer, Renderable)

@@ -175,6 +175,10 @@ class Tweens {
   Tween shakeRotation(const Object* owner, Node& node, float duration, float degrees, int vibrato = 10,
                       float randomness = 90, bool fadeOut = true);
 
+  /// Adds to the node's local scale, `strength` at most on each axis.
+  Tween shakeScale(const Object* owner, Node& node, float duration, Vec2 strength, int vibrato = 10,
+                   float randomness = 90, bool fadeOut = true);
+
   Sequence sequence(const Object* owner);
 
   // ---- by target: the node a tween moves, or the object named with Tween::target. A tween inside a

@@ -24,6 +24,7 @@ enum class TweenKind : uint8_t {
   Path,
   ShakePosition,
   ShakeRotation,
+  ShakeScale,
   Sequence,
 };
 

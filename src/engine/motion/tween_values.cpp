@@ -207,6 +207,11 @@ Tween Tweens::shakeRotation(const Object* owner, Node& node, float duration, flo
   return shake(static_cast<int>(TweenKind::ShakeRotation), owner, node, duration, {degrees, degrees}, vibrato,
                randomness, fadeOut);
 }
+Tween Tweens::shakeScale(const Object* owner, Node& node, float duration, Vec2 strength, int vibrato,
+                         float randomness, bool fadeOut) {
+  return shake(static_cast<int>(TweenKind::ShakeScale), owner, node, duration, strength, vibrato, randomness,
+               fadeOut);
+}
 // ---- running them
 
 bool Tweens::capture(uint32_t i) {
@@ -319,6 +324,7 @@ bool Tweens::write(uint32_t i, float eased) {
       s.shakeApplied = offset;
       if (s.kind == TweenKind::ShakePosition) n->setLocalPosition(n->localPosition() + delta);
       if (s.kind == TweenKind::ShakeRotation) n->setLocalRotation(n->localRotation() + delta.x);
+      if (s.kind == TweenKind::ShakeScale) n->setLocalScale(n->localScale() + delta);
       break;
     }
   }

@@ -19,6 +19,9 @@ class Physics {
   /// Velocity and position iterations per step: what the walking rig was tuned with.
   static constexpr int kVelocityIterations = 16;
   static constexpr int kPositionIterations = 8;
+  /// Units/s² downward: the world's gravity until setGravity changes it, and so the weight in newtons of a
+  /// kilogram at gravity scale 1.
+  static constexpr float kGravity = 9.81f;
 
   explicit Physics(Scene& scene);
   ~Physics();

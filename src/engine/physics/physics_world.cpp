@@ -365,6 +365,13 @@ void Rigidbody::setAngularVelocity(float w) {
   if (w != 0) body_->SetAwake(true);
   scene().physics().world().record(body_, PushLog::Kind::Spin, {}, {}, w * kDegToRad);
 }
+void Rigidbody::moveRotation(float degrees) {
+  if (!finite(degrees)) fault("{}: rotation is not finite", path());
+  const float step = scene().time().fixedDeltaTime;
+  if (step <= 0) return;
+  // From where game code left the node: a turn it made since the last step counts.
+  setAngularVelocity(deltaAngle(node().rotation(), degrees) / step);
+}
 Vec2 Rigidbody::pointVelocity(Vec2 p) const {
   return body_ && finite(p) ? fromB2(body_->GetLinearVelocityFromWorldPoint(toB2(p))) : Vec2{};
 }

@@ -92,7 +92,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   ~PhysicsWorld() override;
 
   Scene& scene;
-  b2World world{b2Vec2(0, -9.81f)};
+  b2World world{b2Vec2(0, -Physics::kGravity)};
   b2Body* ground = nullptr;
   std::array<uint32_t, 32> matrix;
 

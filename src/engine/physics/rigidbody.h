@@ -48,6 +48,10 @@ class Rigidbody final : public Component {
   /// Degrees per second, anticlockwise.
   float angularVelocity() const;
   void setAngularVelocity(float degreesPerSecond);
+  /// Turns the body toward a world rotation during the next physics step, as a motor would: it gets the
+  /// angular velocity that reaches `degrees` (the short way round) in one step, so that what is jointed to
+  /// it follows instead of being teleported.
+  void moveRotation(float degrees);
   /// Velocity of the body's material at a world point.
   Vec2 pointVelocity(Vec2 worldPoint) const;
   Vec2 worldCenterOfMass() const;

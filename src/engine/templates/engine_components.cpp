@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/event_trigger.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/joystick.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
@@ -73,6 +74,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<Toggle>();
   registry.add<ToggleGroup>();
   registry.add<Slider>();
+  registry.add<Joystick>();
   registry.add<InputField>();
   registry.add<Dropdown>();
   registry.add<ScrollRect>();

@@ -1,6 +1,57 @@
 #include "framework/catalogue/data_records.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/enum.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "framework/utils/paras_reader.h"
+
 namespace PyxenFramework {
+
+namespace {
+
+/// An empty cell gives the fallback, and so does one that does not read, with a warning saying where.
+template <class T, class Parse>
+T readCell(std::string_view cell, T fallback, Parse parse, const std::string& where) {
+  if (cell.find_first_not_of(" \t") == std::string_view::npos) return fallback;
+  if (auto value = parse(cell)) return *value;
+  engine::logWarning("{}'{}' is not a number", where, cell);
+  return fallback;
+}
+
+}  // namespace
+
+const std::string& DataItem::ParaText(int index) const {
+  switch (index) {
+    case 1:
+      return para1;
+    case 2:
+      return para2;
+    case 3:
+      return para3;
+    case 4:
+      return para4;
+    case 5:
+      return para5;
+    default:
+      engine::fault("there is no parameter {} of a catalogue row", index);
+  }
+}
+
+float DataItem::ReadNumber(std::string_view cell, float fallback) {
+  return readCell(cell, fallback, ParasReader::parseFloat, "the catalogue's ");
+}
+
+float DataItem::Para(int index, float fallback) const {
+  return readCell(ParaText(index), fallback, ParasReader::parseFloat,
+                  fmt::format("dataItems: {} para{} ", engine::enumName(id), index));
+}
+
+int DataItem::ParaInt(int index, int fallback) const {
+  return readCell(ParaText(index), fallback, ParasReader::parseInt,
+                  fmt::format("dataItems: {} para{} ", engine::enumName(id), index));
+}
 
 const std::vector<CsvField<DataItem>>& DataItem::csvFields() {
   using T = DataItem;

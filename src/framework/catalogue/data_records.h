@@ -1,6 +1,7 @@
 #pragma once
 // The records of the catalogue tables. Fields in declaration order; the tables' headers name them.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/catalogue/csv_serializer.h"
@@ -22,6 +23,16 @@ struct DataItem {
   bool isCanModEditor = false;
   std::string para1, para2, para3, para4, para5;
   int timeUnlock = 0;  // seconds
+
+  /// The item's own numbers, parameter `index` 1 to 5, read as ReadNumber does; a whole number for ParaInt.
+  float Para(int index, float fallback) const;
+  int ParaInt(int index, int fallback) const;
+  /// The text of parameter `index`, 1 to 5; another index is a fault.
+  const std::string& ParaText(int index) const;
+  /// A number of the catalogue: a point before the decimals, or a comma (the tools' break limits were
+  /// typed in the regional format), finite numbers only. An empty cell gives `fallback`; so does a cell
+  /// that is not a number, with a warning.
+  static float ReadNumber(std::string_view cell, float fallback);
 
   static const std::vector<CsvField<DataItem>>& csvFields();
 };

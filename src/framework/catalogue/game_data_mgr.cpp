@@ -146,15 +146,12 @@ void GameDataMgr::LoadDataItemLock() {
     lockItems.emplace(id, kLockedStamp);
   hideItemsAndroid = parseIdList(sources_.remoteText(RemoteKey::HideItemAndroid));
   hideItemsIOS = parseIdList(sources_.remoteText(RemoteKey::HideItemIOS));
-  for (ObjectID id : GameConfig::ItemNewLockedTest) lockItems.emplace(id, kLockedStamp);
 }
 
 void GameDataMgr::LoadDataItemNew() {
   if (isLoadedItemNew) return;
   isLoadedItemNew = true;
   newItems = parseIdList(sources_.remoteText(RemoteKey::NewItem));
-  for (ObjectID id : GameConfig::ItemNewLockedTest)
-    if (std::find(newItems.begin(), newItems.end(), id) == newItems.end()) newItems.push_back(id);
   engine::Random fallback(1);
   engine::Random& rng = sources_.random ? *sources_.random : fallback;
   for (size_t i = newItems.size(); i > 1; --i)

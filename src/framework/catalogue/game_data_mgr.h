@@ -9,7 +9,7 @@
 
 #include "engine/core/random.h"
 #include "framework/catalogue/data_records.h"
-#include "modeditor/mod_records.h"
+#include "framework/mods/mod_records.h"
 
 namespace PyxenFramework {
 

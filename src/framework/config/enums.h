@@ -113,7 +113,7 @@ TB_ENUM(SoundID, int, BombExplosion = 0, FireworkExplosion, GrenadeExplosion, La
         LaserShot, PowerHammerHit, ToolConnect, ToolSnap)
 
 TB_ENUM(UIName, int, UIGameplay, UIChooseMap, PopupSettingGameplay, UITutorial, PopupRate, PopupUnlockItem,
-        UISaveLoad, UIControllHuman, UIChooseTemplate, UIModEditor, UIScreenMobData, UIHome)
+        UISaveLoad, UIControllHuman, UIChooseTemplate, UIModEditor, UIScreenMobData, UIHome, UIFilePicker)
 
 TB_ENUM(PrefKeyDeclare, int, FirstPlay, SessionPlay, IOSConfig, AndroidConfig, DailyReward,
         CountDayClaimDailyReward, FreeGoldWathReward, ShowTut, ShowTutPart, RateGame, TotalTimePlay,

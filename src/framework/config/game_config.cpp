@@ -17,7 +17,6 @@ std::vector<ObjectID> GameConfig::humansId;
 bool GameConfig::IsLiving(ObjectID id) { return std::ranges::find(itemsLiving, id) != itemsLiving.end(); }
 
 bool GameConfig::IsHuman(ObjectID id) { return std::ranges::find(humansId, id) != humansId.end(); }
-std::vector<ObjectID> GameConfig::ItemNewLockedTest;
 
 const std::map<PrefKeyDeclare, int>& GameConfig::IntervalCountDowns() {
   static const std::map<PrefKeyDeclare, int> table = {{PrefKeyDeclare::FreeGoldWathReward, 30}};

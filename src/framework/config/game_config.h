@@ -54,8 +54,6 @@ struct GameConfig {
   static std::vector<ObjectID> humansId;
   static bool IsLiving(ObjectID id);
   static bool IsHuman(ObjectID id);
-  /// Each member would be both locked and new; empty in the shipped game.
-  static std::vector<ObjectID> ItemNewLockedTest;
 
   /// The store page that the rate popup opens: a setting, empty unless configured.
   static std::string LinkRateGame() { return storeLink; }

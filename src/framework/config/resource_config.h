@@ -23,7 +23,12 @@ struct EnumKey {
 };
 
 struct PrefabConfig {
-  /// The template of a non-catalogue object, or of a map.
+  /// The table of the templates that are not catalogue items: a row of name and path for each template
+  /// that ships. A name without a row has no template yet.
+  static constexpr const char* kPrefabTable = "Tables/prefabPaths";
+  /// Read from that table on first use.
+  static const std::map<PrefabName, std::string>& PrefabPaths();
+  /// The template of a non-catalogue object (a fault for a name without one), or of a map ("Maps/map1").
   static const std::string& PrefabPath(PrefabName name);
   static const std::string& PrefabPath(MapName map);
   /// The templates the mod editor builds custom humans and guns from; a fault for any other item.

@@ -140,7 +140,6 @@ void GameMgr::WireTimers() {
   timers.unlockTime = [hub](ObjectID id) { return hub->gameDataMgr->GetDataItem(id).timeUnlock; };
   TimeMgr::setSources(std::move(timers));
   TimeMgr::resetStamps();
-  TimeMgr::markTimeEnterGame = scene().time().time;
 }
 
 // ---- start-up routines

@@ -1,5 +1,7 @@
 #pragma once
 // Flags and values that hold for the whole run.
+#include <functional>
+
 #include "engine/core/object.h"
 #include "framework/config/enums.h"
 
@@ -19,14 +21,16 @@ class GeneralVariables {
   float TimeScaleOfFlags() const;
   /// The main camera's view in world units, taken when loading ends.
   float screenWidth = 0, screenHeight = 0;
-  bool isLockGameplay = false;
   int mapSelected = 0;
   bool isAdsShowOverlay = false;
   float markTimeEnterGame = 0;  // seconds of game time
   bool isShowRateInSession = false;
   /// Why the app is about to go to the background; anything but None keeps the app-open ad back on return.
   CauseLeaveGame causeLeaveGame = CauseLeaveGame::None;
-  static inline bool isSnappingMode = false;
+  /// Set by a screen that holds work the player has not saved: while it answers true, the escape key does
+  /// not quit from the home view.
+  std::function<bool()> holdsUnsavedWork;
+  bool MayQuit() const { return !holdsUnsavedWork || !holdsUnsavedWork(); }
 };
 
 }  // namespace PyxenFramework

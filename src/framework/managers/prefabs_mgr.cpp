@@ -16,7 +16,12 @@ void PrefabsMgr::add(EnumKey key, const std::string& path) {
 }
 
 void PrefabsMgr::Init(const std::vector<DataItem>& catalogue) {
-  for (PrefabName name : engine::enumValues<PrefabName>()) add(name, PrefabConfig::PrefabPath(name));
+  // A name whose template does not ship yet is known, with nothing to load.
+  for (PrefabName name : engine::enumValues<PrefabName>()) {
+    const auto& paths = PrefabConfig::PrefabPaths();
+    const auto row = paths.find(name);
+    add(name, row == paths.end() ? std::string() : row->second);
+  }
   for (MapName map : engine::enumValues<MapName>()) add(map, PrefabConfig::PrefabPath(map));
   for (const DataItem& row : catalogue) add(row.id, row.prefabPath);
   for (ObjectID id : PrefabConfig::ModTemplateItems())

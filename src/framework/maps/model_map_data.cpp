@@ -7,10 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/physics/rigidbody.h"
-#include "engine/scene/node.h"
-#include "framework/utils/paras_reader.h"
-#include "sandbox/object_interfaces.h"
+#include "engine/core/enum.h"
+#include "framework/config/enums.h"
 
 namespace PyxenFramework {
 
@@ -26,12 +24,6 @@ double jsonNumber(float v) {
   if (ec != std::errc()) return static_cast<double>(v);
   *end = '\0';
   return std::strtod(buffer, nullptr);
-}
-
-float degrees360(float degrees) {
-  float d = std::fmod(degrees, kFullTurn);
-  if (d < 0) d += kFullTurn;
-  return d == kFullTurn ? 0 : d;  // a tiny negative angle rounds up to 360
 }
 
 /// Reads one value of a record: absent keys are quietly defaults, anything else unusable is noted.
@@ -124,28 +116,10 @@ MapJson vectorJson(MapVector3 v) {
 
 }  // namespace
 
-ModelObjectData::ModelObjectData(const engine::Node& trObject, const Bramwick::RegistryId* _id) {
-  if (_id) {
-    id = Bramwick::registryIdText(*_id);
-    objectType = Bramwick::registryIdType(*_id);
-    objectName = trObject.name();
-  }
-  pos = {trObject.localPosition().x, trObject.localPosition().y};
-  rot = {0, 0, degrees360(trObject.localRotation())};
-  scale = {trObject.localScale().x, trObject.localScale().y, 1};
-  if (auto* body = trObject.get<engine::Rigidbody>()) {
-    gravityScale = body->gravityScale;
-    mass = body->mass;
-  }
-  if (auto* actions = trObject.get<Bramwick::IBaseActionObject>())
-    for (ActionObjectType a : actions->GetStateAllAction().activeActions())
-      listActiveActions.push_back(static_cast<int>(a));
-  if (auto* saved = trObject.get<Bramwick::ISaveLoadObject>())
-    if (auto values = saved->GetParasObject()) paras = ParaTexts(*values);
-}
-
-void ModelObjectData::AddChildRecords(const engine::Node& trObject) {
-  for (const auto& child : trObject.children()) childObjects.emplace_back(*child, nullptr);
+float degrees360(float degrees) {
+  float d = std::fmod(degrees, kFullTurn);
+  if (d < 0) d += kFullTurn;
+  return d == kFullTurn ? 0 : d;  // a tiny negative angle rounds up to 360
 }
 
 MapJson ModelObjectData::ToJson() const {

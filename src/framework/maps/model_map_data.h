@@ -1,5 +1,6 @@
 #pragma once
-// The records of a map file: one per registered object of the sandbox, in registry order. Written compact,
+// The records of a map file: one per registered object of the sandbox, in registry order (the sandbox
+// builds them from its objects: sandbox/gameplay/map_records.h). Written compact,
 // keys in the order of the fields below; read back by one checked reader that takes a missing or unusable
 // value as its default, so a hand-edited or damaged record still loads as much as it can.
 #include <optional>
@@ -9,11 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
-#include "sandbox/gameplay/registry.h"
-
-namespace engine {
-class Node;
-}
 
 namespace PyxenFramework {
 
@@ -46,12 +42,6 @@ struct ModelObjectData {
   std::vector<int> listActiveActions;
   std::vector<std::string> paras;
 
-  ModelObjectData() = default;
-  /// The record of an object as it stands: a registered object with its id, or a child without one.
-  ModelObjectData(const engine::Node& trObject, const Bramwick::RegistryId* _id);
-  /// Adds a record for each direct child of `trObject`, in child order.
-  void AddChildRecords(const engine::Node& trObject);
-
   MapJson ToJson() const;
   /// Every value that is missing, of the wrong type, not finite or out of range keeps its default; each
   /// such value adds a line to `problems`. Child records of child records are not read.
@@ -62,6 +52,9 @@ struct ModelObjectData {
   float rotation() const { return rot.z; }
   engine::Vec2 localScale() const { return {scale.x, scale.y}; }
 };
+
+/// An angle in degrees as a record keeps it, in [0, 360).
+float degrees360(float degrees);
 
 struct ModelMapData {
   std::vector<ModelObjectData> objects;

@@ -1,58 +1,22 @@
 #include "framework/maps/save_load_map_mgr.h"
 
-#include <utility>
-
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/scene/node.h"
 #include "engine/services/files.h"
 #include "framework/utils/file_ultil.h"
-#include "sandbox/gameplay/registry.h"
-#include "sandbox/object_interfaces.h"
 
 namespace PyxenFramework {
-
-namespace {
-
-/// The objects a save writes: registered, still there and not on their way out this frame.
-std::vector<Bramwick::ObjectRegistry::Entry> savedEntries(const Bramwick::ObjectRegistry& registry) {
-  std::vector<Bramwick::ObjectRegistry::Entry> out;
-  for (auto& e : registry.existing())
-    if (!e.object->destroying()) out.push_back(e);
-  return out;
-}
-
-}  // namespace
 
 std::string SaveLoadMapMgr::MapPath(int indexMap) {
   return fmt::format("{}/map{}", engine::Files::dataFolder().string(), indexMap);
 }
 
-ModelMapData SaveLoadMapMgr::BuildMapData(const Bramwick::ObjectRegistry& objectsInMap) {
-  const auto entries = savedEntries(objectsInMap);
-  // Names first, so that every parameter string naming another object already uses the new names.
-  int number = 0;
-  for (const auto& e : entries) e.object->setName(fmt::format("Object_{}", number++));
-  ModelMapData map;
-  for (const auto& e : entries) {
-    ModelObjectData record(*e.object, &e.id);
-    if (e.object->get<Bramwick::ISaveChildObject>()) record.AddChildRecords(*e.object);
-    map.objects.push_back(std::move(record));
-  }
-  return map;
-}
-
-bool SaveLoadMapMgr::SaveMap(const Bramwick::ObjectRegistry& objectsInMap, int indexMap) {
-  std::vector<std::pair<engine::Ref<engine::Node>, std::string>> namesBefore;
-  for (const auto& e : savedEntries(objectsInMap)) namesBefore.emplace_back(e.object, e.object->name());
-
-  const std::string json = BuildMapData(objectsInMap).ToJson().dump();
+bool SaveLoadMapMgr::SaveMap(const ModelMapData& map, int indexMap) {
+  const std::string json = map.ToJson().dump();
   engine::logDebug("data{}", json);
   if (engine::Files::dataFolder().empty() || !FileUltil::WriteFile(MapPath(indexMap), json, true)) {
     engine::logWarning("map {} could not be saved", indexMap);
-    for (auto& [object, name] : namesBefore)
-      if (object) object->setName(name);
     return false;
   }
   return true;

@@ -1,14 +1,11 @@
 #pragma once
-// Saves the sandbox's registry into a numbered slot, one JSON file "map<N>" in the player's data folder,
-// and reads a slot back. A save replaces the slot's file whole or not at all.
+// Writes a map's records into a numbered slot, one JSON file "map<N>" in the player's data folder, and
+// reads a slot back. A save replaces the slot's file whole or not at all. The sandbox builds the records
+// from its objects (sandbox/gameplay/map_records.h).
 #include <string>
 #include <vector>
 
 #include "framework/maps/model_map_data.h"
-
-namespace Bramwick {
-class ObjectRegistry;
-}
 
 namespace PyxenFramework {
 
@@ -27,14 +24,11 @@ class SaveLoadMapMgr {
     std::vector<std::string> problems;
   };
 
-  /// Names every existing object "Object_<n>" in registry order, then writes one record for each. False
-  /// when the file could not be written: the slot keeps its earlier file, and the objects their names.
-  bool SaveMap(const Bramwick::ObjectRegistry& objectsInMap, int indexMap);
+  /// False when the file could not be written: the slot keeps its earlier file.
+  bool SaveMap(const ModelMapData& map, int indexMap);
   /// A missing slot is Missing; an empty file is an empty map; text that is not a map is Damaged.
   MapRead GetDataMap(int indexMap) const;
 
-  /// The records SaveMap would write, after naming the objects.
-  static ModelMapData BuildMapData(const Bramwick::ObjectRegistry& objectsInMap);
   /// The slot's file: the data folder, then "/map" and the number.
   static std::string MapPath(int indexMap);
 

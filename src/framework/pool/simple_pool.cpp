@@ -10,52 +10,43 @@
 
 namespace PyxenFramework {
 
-namespace {
-engine::Scene* poolScene = nullptr;
-std::map<const engine::Template*, std::shared_ptr<SimplePool::Pool>>& pools() {
-  static std::map<const engine::Template*, std::shared_ptr<SimplePool::Pool>> all;
-  return all;
-}
-}  // namespace
-
-void SimplePool::Use(engine::Scene& scene) {
-  poolScene = &scene;
-  pools().clear();
+void PoolSet::Use(engine::Scene& scene) {
+  scene_ = &scene;
+  pools_.clear();
 }
 
-engine::Scene& SimplePool::scene() {
-  if (!poolScene) engine::fault("the pool has no scene; call SimplePool::Use first");
-  return *poolScene;
+engine::Scene& PoolSet::scene() const {
+  if (!scene_) engine::fault("the pool has no scene; call Use first");
+  return *scene_;
 }
 
-void SimplePool::Init(const engine::Template& prefab, int quantity) {
-  auto& all = pools();
-  if (!all.count(&prefab)) all.emplace(&prefab, std::make_shared<Pool>(prefab, quantity));
+void PoolSet::Init(const engine::Template& prefab, int quantity) {
+  if (!pools_.count(&prefab)) pools_.emplace(&prefab, std::make_shared<Pool>(prefab, quantity));
 }
 
-SimplePool::Pool& SimplePool::poolOf(const engine::Template& prefab) {
+PoolSet::Pool& PoolSet::poolOf(const engine::Template& prefab) {
   Init(prefab, DEFAULT_POOL_SIZE);
-  return *pools().at(&prefab);
+  return *pools_.at(&prefab);
 }
 
-void SimplePool::Preload(const engine::Template& prefab, int quantity) {
+void PoolSet::Preload(const engine::Template& prefab, int quantity) {
   Init(prefab, quantity);
   std::vector<engine::Node*> made;
   for (int i = 0; i < quantity; ++i) made.push_back(&Spawn(prefab, {}, 0));
   for (engine::Node* n : made) Despawn(n);
 }
 
-engine::Node& SimplePool::Spawn(const engine::Template& prefab, engine::Vec2 position, float rotation) {
+engine::Node& PoolSet::Spawn(const engine::Template& prefab, engine::Vec2 position, float rotation) {
   return poolOf(prefab).Spawn(scene(), position, rotation);
 }
 
-engine::Node& SimplePool::Spawn(const engine::Template& prefab, engine::Node& parent) {
+engine::Node& PoolSet::Spawn(const engine::Template& prefab, engine::Node& parent) {
   engine::Node& n = Spawn(prefab, {}, 0);
   n.setParent(&parent, true);
   return n;
 }
 
-void SimplePool::Despawn(engine::Node* obj, bool forceDespawn) {
+void PoolSet::Despawn(engine::Node* obj, bool forceDespawn) {
   if (!obj || obj->destroying()) return;
   PoolMember* member = obj->get<PoolMember>();
   if (!member || !member->myPool) {
@@ -64,6 +55,16 @@ void SimplePool::Despawn(engine::Node* obj, bool forceDespawn) {
     return;
   }
   if (obj->activeSelf() || forceDespawn) member->myPool->Despawn(*obj);
+}
+
+engine::Ref<engine::Node> PoolSet::GetLastActiveobj(const engine::Template& prefab) const {
+  auto it = pools_.find(&prefab);
+  return it == pools_.end() ? engine::Ref<engine::Node>() : it->second->GetLastObjActive();
+}
+
+PoolSet& SimplePool::pools() {
+  static PoolSet all;
+  return all;
 }
 
 void SimplePool::Release(engine::Node* obj) {
@@ -75,12 +76,7 @@ void SimplePool::Release(engine::Node* obj) {
   }
 }
 
-engine::Ref<engine::Node> SimplePool::GetLastActiveobj(const engine::Template& prefab) {
-  auto it = pools().find(&prefab);
-  return it == pools().end() ? engine::Ref<engine::Node>() : it->second->GetLastObjActive();
-}
-
-engine::Node& SimplePool::Pool::Spawn(engine::Scene& scene, engine::Vec2 position, float rotation) {
+engine::Node& PoolSet::Pool::Spawn(engine::Scene& scene, engine::Vec2 position, float rotation) {
   engine::Node* obj = nullptr;
   while (!obj && !inactive_.empty()) {
     engine::Ref<engine::Node> top = inactive_.back();
@@ -95,7 +91,7 @@ engine::Node& SimplePool::Pool::Spawn(engine::Scene& scene, engine::Vec2 positio
     at.rotation = rotation;
     at.name = fmt::format("{} ({})", prefab_.name(), nextId_++);
     obj = &scene.require<engine::Templates>().instantiate(prefab_, at);
-    obj->add<PoolMember>().myPool = pools().at(&prefab_);
+    obj->add<PoolMember>().myPool = shared_from_this();
   }
   lastObjectActive_ = obj;
   obj->setPositionAndRotation(position, rotation);
@@ -103,7 +99,7 @@ engine::Node& SimplePool::Pool::Spawn(engine::Scene& scene, engine::Vec2 positio
   return *obj;
 }
 
-void SimplePool::Pool::Despawn(engine::Node& obj) {
+void PoolSet::Pool::Despawn(engine::Node& obj) {
   obj.setActive(false);
   // A forced despawn of an object already stacked must not stack it twice, or two spawns would share it.
   if (std::find(inactive_.begin(), inactive_.end(), engine::Ref<engine::Node>(obj)) == inactive_.end())

@@ -1,5 +1,9 @@
 #include "framework/prefs/time_mgr.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/fault.h"
 #include "framework/config/game_config.h"
 #include "framework/prefs/prefs_mgr.h"
@@ -11,15 +15,11 @@ constexpr int64_t kSecondsPerDay = 86400;
 }
 
 TimeMgr::Sources TimeMgr::sources_;
-double TimeMgr::markTimeEnterGame = 0;
 double TimeMgr::lastTimeShowInter = TimeMgr::kNever;
 double TimeMgr::lastTimeShowReward = TimeMgr::kNever;
 double TimeMgr::lastTimeShowOpenAd = TimeMgr::kNever;
 
-void TimeMgr::resetStamps() {
-  markTimeEnterGame = 0;
-  lastTimeShowInter = lastTimeShowReward = lastTimeShowOpenAd = kNever;
-}
+void TimeMgr::resetStamps() { lastTimeShowInter = lastTimeShowReward = lastTimeShowOpenAd = kNever; }
 
 std::optional<engine::RoutineId> TimeMgr::countDown(TimeStamp mark, double length, float step, StepFn onStep,
                                                     DoneFn onDone) {
@@ -47,6 +47,11 @@ std::optional<engine::RoutineId> TimeMgr::CheckCountDown(PrefKeyDeclare id, floa
   auto it = lengths.find(id);
   if (it == lengths.end()) engine::fault("{} has no countdown length", engine::enumName(id));
   return countDown(PrefsMgr::GetValue<TimeStamp>(id), it->second, step, std::move(onStep), std::move(onDone));
+}
+
+std::string TimeMgr::CountdownText(float secondsLeft) {
+  const auto whole = static_cast<long long>(std::max(0.0f, secondsLeft));
+  return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
 
 void TimeMgr::SaveTimeClaimReward(PrefKeyDeclare id) { PrefsMgr::SetValue(id, sources_.now()); }

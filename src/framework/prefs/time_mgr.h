@@ -3,6 +3,7 @@
 // last ads, on the game clock. Countdowns run on the hub, which the game wires in at start.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/motion/routine.h"
 #include "framework/config/enums.h"
@@ -28,7 +29,6 @@ class TimeMgr {
   /// The lowest float: the first gap test after launch always passes.
   static constexpr double kNever = -3.4028235e38;
   /// Seconds of the game clock. Kept for this run only.
-  static double markTimeEnterGame;
   static double lastTimeShowInter, lastTimeShowReward, lastTimeShowOpenAd;
   /// Back to a fresh launch's values.
   static void resetStamps();
@@ -40,6 +40,9 @@ class TimeMgr {
   /// The same for a stamp of GameConfig::IntervalCountDowns, over that table's length.
   static std::optional<engine::RoutineId> CheckCountDown(PrefKeyDeclare id, float step, StepFn onStep,
                                                          DoneFn onDone);
+  /// A countdown's time left as the unlock marks show it, "mm:ss": the whole minutes within the hour and
+  /// the whole seconds within the minute, two digits each; hours are not shown, and below zero reads 00:00.
+  static std::string CountdownText(float secondsLeft);
   static void SaveTimeClaimReward(PrefKeyDeclare id);
   /// The last claim lies on an earlier day.
   static bool IsDailyRewardAvailable();

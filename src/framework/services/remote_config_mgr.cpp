@@ -12,13 +12,11 @@ const RemoteConfigMgr::KeyRow& RemoteConfigMgr::dictKeysRemoteConfig(RemoteKey k
   static const std::map<K, KeyRow> table = {
       {K::InterDelay, {"InterDelay", 60.0}},
       {K::UnlockDuration, {"UnlockDuration", -1}},
-      // The premium items wait behind a video: the big weapons as they come, and of the shipped ones
-      // the robot and the syringes that turn or raise the dead.
+      // The premium items wait behind a video; a name the catalogue has no item for yet is skipped.
       {K::ItemLock,
        {"LockItems",
         "PowerHammer,LightSaberRed,RocketLaucher,TeslaGun,DroneBomb,NavalTurret,ClusterBomb,YonduArrow,"
-        "TankT90,"
-        "OpticBlast,Beowulf,MetalMan,SyringeZombie,SyringeRevive"}},
+        "TankT90,OpticBlast,Beowulf"}},
       {K::UnlockMode, {"UnlockMode", "single"}},
       {K::TotalTimeplayShowrate, {"TotalTimeplayShowrate", 300}},
       {K::TimeplayInSessionShowrate, {"TimeplayInSessionShowrate", 60}},

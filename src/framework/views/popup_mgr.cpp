@@ -75,7 +75,8 @@ engine::Node& PopupMgr::ShowPopup(UIName popupname, CanvasType canvasType) {
   if (drawsOnTop(canvasType)) screen.setAsLastSibling();
   // The screen starts right of a notch: the safe area's left inset in the layout's units.
   float inset = 0;
-  if (const engine::Screen* display = scene.service<engine::Screen>(); display && display->width() > 0)
+  if (const engine::Screen* display = scene.service<engine::Screen>();
+      GameConfig::IsRenderInsideSafeArea && display && display->width() > 0)
     inset =
         display->safeArea().x / static_cast<float>(display->width()) * GameConfig::OriginScreenResolution.x;
   stretchOver(screen, {inset, 0});

@@ -9,7 +9,6 @@
 #include "framework/prefs/time_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
 
 namespace PyxenFramework {
 
@@ -19,19 +18,11 @@ bool escapePressed(engine::Scene& scene) {
   return input && input->keyDown("escape");
 }
 
-engine::Routine homeKeys(engine::Scene& scene) {
+engine::Routine homeKeys(engine::Scene& scene, const GeneralVariables& flags) {
   co_await engine::Seconds(SceneMgr::kHomeEscapeDelay);
   for (;;) {
-    if (escapePressed(scene))
+    if (escapePressed(scene) && flags.MayQuit())
       if (auto* app = scene.service<engine::Application>()) app->quit();
-    co_await engine::NextFrame();
-  }
-}
-
-// The sandbox reads the key and leaves it to its own screens.
-engine::Routine gameplayKeys(engine::Scene& scene) {
-  for (;;) {
-    (void)escapePressed(scene);
     co_await engine::NextFrame();
   }
 }
@@ -42,8 +33,7 @@ SceneMgr::SceneMgr(GameMgr& hub) : gameMgr(hub) {}
 void SceneMgr::stopKeyRoutines() {
   engine::Routines& routines = gameMgr->scene().routines();
   routines.stop(corouCheckInputHome);
-  routines.stop(corouCheckInputGameplay);
-  corouCheckInputHome = corouCheckInputGameplay = 0;
+  corouCheckInputHome = 0;
 }
 
 void SceneMgr::setSandboxAndCamera(bool sandbox, bool camera) {
@@ -63,8 +53,8 @@ void SceneMgr::LoadSceneHome() {
   popups.HidePopUp(UIName::UITutorial);
   popups.HidePopUp(UIName::UISaveLoad);
   stopKeyRoutines();
-  corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene()));
-  if (hub.gameplayMgr) hub.gameplayMgr->ResetGame();
+  corouCheckInputHome = hub.scene().routines().start(&hub, homeKeys(hub.scene(), *hub.generalVariables));
+  if (sandbox) sandbox->ResetGame();
 }
 
 void SceneMgr::LoadGameplay() {
@@ -73,15 +63,13 @@ void SceneMgr::LoadGameplay() {
   setSandboxAndCamera(true, true);
   UltilsFuntion::ChangeTimeScale(hub.scene(), 1);
   TimeMgr::lastTimeShowInter = hub.scene().time().time;  // the interstitial gap starts anew
-  hub.generalVariables->isLockGameplay = false;
   popups.ActiveCanvasGameplay();
   popups.DeactiveCanvasHome();
   popups.HidePopUp(UIName::UIHome);
   popups.HidePopUp(UIName::UIChooseMap);
   popups.ShowPopup(UIName::UIGameplay, CanvasType::CanvasGameplay);
-  stopKeyRoutines();
-  corouCheckInputGameplay = hub.scene().routines().start(&hub, gameplayKeys(hub.scene()));
-  if (hub.gameplayMgr) hub.gameplayMgr->EnterGame(hub.generalVariables->mapSelected);
+  stopKeyRoutines();  // Escape does nothing in the sandbox
+  if (sandbox) sandbox->EnterGame(hub.generalVariables->mapSelected);
 }
 
 void SceneMgr::LoadSceneMiniGame() {
@@ -94,6 +82,13 @@ void SceneMgr::LoadSceneMiniGame() {
   setSandboxAndCamera(false, false);
   stopKeyRoutines();
   hub.scene().require<engine::Templates>().loadScene(kMiniGameScene);
+}
+
+void SceneMgr::ReturnToMainScene() {
+  gameMgr->WaitEndOfFrame([this] {
+    gameMgr->scene().require<engine::Templates>().loadScene(kMainScene);
+    LoadSceneHome();
+  });
 }
 
 }  // namespace PyxenFramework

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/motion/routine.h"
+#include "framework/views/sandbox_view.h"
 
 namespace PyxenFramework {
 
@@ -22,10 +23,14 @@ class SceneMgr {
   void LoadSceneHome();
   void LoadGameplay();
   void LoadSceneMiniGame();
+  /// The way back from the mini game: at the end of this frame (the control that asked belongs to the
+  /// scene being replaced) the main scene is loaded again and the home view opens.
+  void ReturnToMainScene();
 
   engine::Ref<GameMgr> gameMgr;
   engine::RoutineId corouCheckInputHome = 0;
-  engine::RoutineId corouCheckInputGameplay = 0;
+  /// The sandbox, which sets itself here when it is made.
+  engine::Ref<ISandboxView> sandbox;
 
  private:
   void stopKeyRoutines();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/managers/audio_mgr.h"
 #include "framework/managers/prefabs_mgr.h"
@@ -20,8 +21,6 @@ using PyxenFramework::GameMgr;
 
 namespace {
 
-/// A release this close to where the drag began makes nothing.
-constexpr float kShortestTie = 0.1f;
 constexpr float kSpringDamping = 1, kSpringFrequency = 1;  // hertz
 constexpr float kElasticDamping = 1, kElasticFrequency = 1.5f;
 
@@ -150,7 +149,8 @@ void GameplayMgr::MakeConnection2Object(const engine::RaycastHit& hitResult,
   engine::Node* first = hitResult.node();
   if (!hitResult || !first || sameBody(hitResult, hitTargetConnect)) return;
   if (jointOf(itemSelected) == ToolJoint::None) return;
-  if (distance(worldTouchPos, hitResult.point) <= kShortestTie) return;
+  if (distance(worldTouchPos, hitResult.point) <= PyxenFramework::GameConfig::MinDistanceConnectTool)
+    return;  // too short to tie
   const engine::Template* prefab = visualTemplate(itemSelected);
   if (!prefab) return;
 

@@ -99,7 +99,12 @@ void GameplayMgr::barDragTest() {
   touch_.objectDrag = &item;
   // The finger now carries the item: the bar's grid must not scroll along with it.
   if (auto* ui = scene().service<engine::UiSystem>()) ui->releaseFinger(finger->fingerId);
-  if (auto* live = item.get<ILiveObject>(); live && living) live->SetInitLayer(layerHumanAvailables.front());
+  // A human is carried by its own drag, which holds every limb; the head limb's would hold none.
+  if (auto* live = item.get<ILiveObject>(); live && living) {
+    live->SetInitLayer(layerHumanAvailables.front());
+    live->BeginDrag();
+    return;
+  }
   for (IGeneralObject* part : dragParts(item)) part->BeginDrag();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "framework/config/enums.h"
+#include "framework/views/sandbox_view.h"
 #include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/registry.h"
@@ -58,7 +59,7 @@ class RectMultilSelectController;
 class HumanController;
 struct DataMobFile;
 
-class GameplayMgr : public engine::Component, public IGameplayQueries {
+class GameplayMgr : public engine::Component, public IGameplayQueries, public PyxenFramework::ISandboxView {
   TB_COMPONENT(GameplayMgr, engine::Component)
  public:
   static constexpr int kHumanLayerCount = 13;
@@ -78,8 +79,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   static constexpr float kWheelZoomPerStep = 0.9f;
   /// The preview line's length before the finger moves, in units.
   static constexpr float kPreviewLineMinLength = 0.001f;
-  /// The range a restored auto-aiming object aims at again.
-  static constexpr float kRestoredAutoAimRange = 6;
   /// The toast when every human layer is taken.
   static constexpr const char* kLimitHuman = "Limit Human";
 
@@ -120,12 +119,14 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   /// The HUD, once the gameplay screen exists; null in the sandbox's own tests.
   engine::Ref<IGameplayHud> hud;
   void SetHud(IGameplayHud* gameplayHud);
+  /// The HUD of the scene's sandbox, for objects that close its menus; null without either.
+  static IGameplayHud* HudOf(engine::Scene& scene);
 
   // ---- gameplay_registry.cpp
   void OnCreate() override;
   void OnDestroy() override;
-  void EnterGame(int indexMap);
-  void ResetGame();
+  void EnterGame(int indexMap) override;
+  void ResetGame() override;
   void ClearEverything();
   void Undo();
   void DestroyObjectSelected();
@@ -161,7 +162,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries {
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
                                       bool isLiving) override;
-  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius);
+  engine::Node* FindNearestHuman(const engine::Node& trTarget, float radius) override;
   engine::Node* FindNearestHumanLive(const engine::Node& trTarget, float radius,
                                      const engine::Node* excludeObj, TeamLivingType originTeam);
   engine::Node* FindObjectNearest(ObjectID id, engine::Vec2 posTarget, float radius);

@@ -21,7 +21,8 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "humans/base_body_part_controller.h"
+#include "framework/views/scene_mgr.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/object_interfaces.h"
@@ -53,6 +54,11 @@ engine::Rect unite(engine::Rect a, engine::Rect b) {
 
 void GameplayMgr::SetHud(IGameplayHud* gameplayHud) { hud = gameplayHud; }
 
+IGameplayHud* GameplayMgr::HudOf(engine::Scene& scene) {
+  auto* mgr = dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene));
+  return mgr ? mgr->hud.get() : nullptr;
+}
+
 GameMgr* GameplayMgr::hubOrNull() { return GameMgr::instance.get(); }
 
 // ---- set-up
@@ -64,6 +70,7 @@ void GameplayMgr::OnCreate() {
     configLayerHuman.push_back(scene().layers().require(name));
   GameMgr* hub = hubOrNull();
   if (hub) hub->gameplayMgr = this;
+  if (hub && hub->sceneMgr) hub->sceneMgr->sandbox = this;
   if (auto* services = scene().service<ObjectServices>()) services->gameplay = this;
   GameContext::of(scene()).SetGameplay(this);
   if (const auto* screen = scene().service<engine::Screen>(); screen && screen->height() > 0)
@@ -210,7 +217,7 @@ void GameplayMgr::DestroyObjectSelected() {
 engine::Node& GameplayMgr::registeredOwner(engine::Node& object) const {
   // A limb answers for its human even when it has been torn off.
   engine::Node* start = &object;
-  if (auto* limb = object.get<BaseBodyPartController>()) start = &limb->GetParentObject();
+  if (auto* limb = object.get<IBodyPart>()) start = &limb->GetParentObject();
   for (engine::Node* n = start; n; n = n->parent())
     if (allObjects.contains(engine::Ref<engine::Node>(*n))) return *n;
   return *start;

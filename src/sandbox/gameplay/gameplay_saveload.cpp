@@ -17,6 +17,7 @@
 #include "framework/maps/save_load_map_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/gameplay/map_records.h"
 #include "sandbox/object_interfaces.h"
 
 namespace Bramwick {
@@ -53,7 +54,7 @@ void replayAction(IBaseActionObject& object, ActionObjectType action) {
       object.AutoAttack(true);
       break;
     case ActionObjectType::AutoAim:
-      object.AutoAim(true, GameplayMgr::kRestoredAutoAimRange, 0);
+      object.AutoAim(true, IBaseActionObject::kAutoAimRange, 0);
       break;
     case ActionObjectType::Freeze:
       object.Pin(true);
@@ -97,7 +98,7 @@ RecordKind kindOf(const ModelObjectData& record) {
 
 bool GameplayMgr::SavecurrentMap(int indexMap) {
   RemoveDeadLinks();  // a link whose end went this frame has not looked at its ends yet
-  if (mapFiles().SaveMap(allObjects, indexMap)) return true;
+  if (SaveMap(mapFiles(), allObjects, indexMap)) return true;
   showToast(kToastSaveFailed);
   return false;
 }

@@ -11,8 +11,6 @@
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/views/popup_mgr.h"
-#include "humans/base_body_part_controller.h"
-#include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
 
@@ -32,7 +30,7 @@ float planeDistance(const engine::Node& a, const engine::Node& b) {
   return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
-bool isHuman(const engine::Node& node) { return node.get<HumanController>() != nullptr; }
+bool isHuman(const engine::Node& node) { return node.get<IHuman>() != nullptr; }
 
 bool isOtherTeam(ILiveObject& live, TeamLivingType originTeam) {
   return originTeam == TeamLivingType::None || live.GetTeamType() != originTeam;
@@ -143,7 +141,7 @@ int GameplayMgr::GetTotalHumanSelected() {
   std::vector<engine::Ref<engine::Node>> humans;
   for (const engine::Ref<engine::Node>& selected : multilObjectSelected) {
     if (!selected) continue;
-    auto* limb = selected->get<BaseBodyPartController>();
+    auto* limb = selected->get<IBodyPart>();
     if (!limb) continue;
     engine::Ref<engine::Node> human(limb->GetParentObject());
     if (std::find(humans.begin(), humans.end(), human) == humans.end()) humans.push_back(human);

@@ -3,6 +3,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/physics/joints.h"
+#include "framework/catalogue/data_records.h"
 #include "framework/pool/simple_pool.h"
 #include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
@@ -13,10 +14,7 @@ using PyxenFramework::ParasReader;
 using PyxenFramework::ParaValue;
 
 float BreakLimit(const std::string& text) {
-  if (text.empty()) return engine::kInfinity;
-  if (auto value = ParasReader::parseFloat(text)) return *value;
-  engine::logWarning("the break limit '{}' is not a number", text);
-  return engine::kInfinity;
+  return PyxenFramework::DataItem::ReadNumber(text, engine::kInfinity);
 }
 
 GameplayMgr& Gameplay(const engine::Node& near) {

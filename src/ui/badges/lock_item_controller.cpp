@@ -1,14 +1,11 @@
 #include "ui/badges/lock_item_controller.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "engine/graphics/sorting_layers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/ads/ads_mgr.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/pool/simple_pool.h"
@@ -24,16 +21,12 @@ constexpr AdsNetwork kNetwork = AdsNetwork::Applovin;
 constexpr AdditionAdsType kPlacement = AdditionAdsType::General;
 }  // namespace
 
-std::string LockItemController::CountdownText(float seconds) {
-  const int whole = std::max(0, static_cast<int>(std::ceil(seconds)));
-  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
-
 void LockItemController::OnCreate() {
   if (engine::Node* text = TransformExtension::FindTransformRecursive(node(), kCountdownText)) {
     txt_countdown = text->get<engine::TextMesh>();
     if (txt_countdown) {
-      txt_countdown->sortingLayer = engine::SortingLayer::named("Effect");
+      txt_countdown->sortingLayer =
+          engine::SortingLayer::named(PyxenFramework::SortingLayerConfig::Layer_Effect);
       txt_countdown->sortingOrder = kTextOrder;
     }
   }
@@ -71,7 +64,7 @@ void LockItemController::SetTarget(ObjectID id, engine::Node& target) {
   corouCountDown = TimeMgr::CheckCountDownItem(
       id, 1,
       [text](float remaining) {
-        if (text) text->text = CountdownText(remaining);
+        if (text) text->text = TimeMgr::CountdownText(remaining);
       },
       [id] { GameMgr::Instance().gameDataMgr->UnlockItem(id); });
 }

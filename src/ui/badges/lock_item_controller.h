@@ -23,9 +23,6 @@ class LockItemController : public engine::Component, public ILockMarker {
   /// A tap is a press and a release within this many seconds of game time.
   static constexpr float kMaxTapSeconds = 0.45f;
 
-  /// "mm:ss" of whole seconds; below zero reads 00:00.
-  static std::string CountdownText(float seconds);
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

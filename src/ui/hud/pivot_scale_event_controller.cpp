@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/config/game_config.h"
 #include "framework/hub/game_mgr.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
@@ -38,8 +39,9 @@ void PivotScaleEventController::OnCreate() {
   rectPivotX = &hud::rectOf(hud::findDescendant(node(), "pivotX"));
   rectPivotY = &hud::rectOf(hud::findDescendant(node(), "pivotY"));
   defWidthPivot = rectPivotX->size().x;
-  minWidthPivot = kMinFactor * defWidthPivot;
-  maxWidthPivot = kMaxFactor * defWidthPivot;
+  // The handle's length is the factor of an object's scale: its bounds are the objects'.
+  minWidthPivot = PyxenFramework::GameConfig::MinScaleObject * defWidthPivot;
+  maxWidthPivot = PyxenFramework::GameConfig::MaxScaleObject * defWidthPivot;
 }
 
 void PivotScaleEventController::OnDisable() { corouScale = corouFollowTarget = 0; }

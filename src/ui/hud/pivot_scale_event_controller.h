@@ -9,18 +9,17 @@
 #include "engine/motion/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/config/game_config.h"
 
 namespace Bramwick {
 
 class PivotScaleEventController : public engine::Component {
   TB_COMPONENT(PivotScaleEventController, engine::Component)
  public:
-  static constexpr float kMinFactor = 0.3f, kMaxFactor = 5;
-
   engine::Ref<engine::RectTransform> rectPivotX, rectPivotY, mRectTransform;
   float defWidthPivot = 0, minWidthPivot = 0, maxWidthPivot = 0;
   /// The canvas in canvas units, and the safe area's left inset in the same units.
-  engine::Vec2 canvasSize{1100, 600}, offSetSafeArea{};
+  engine::Vec2 canvasSize = PyxenFramework::GameConfig::OriginScreenResolution, offSetSafeArea{};
   float startCanvasDistance = 0;
   engine::RoutineId corouScale = 0, corouFollowTarget = 0;
 

@@ -127,8 +127,8 @@ void UIGameplay::GetAllComponents() {
   animatorMiniAction = &rectContainMiniAction->node().require<engine::Animator>();
   buildMiniMenus();
   bt_flip = &findDescendant(root, "bt_flip").require<engine::Button>();
-  sliderRangeAttack->setMinValue(kRangeMin);
-  sliderRangeAttack->setMaxValue(kRangeMax);
+  sliderRangeAttack->setMinValue(GameConfig::MinRangeHumanAutoAttack);
+  sliderRangeAttack->setMaxValue(GameConfig::MaxRangeHumanAutoAttack);
   panels.setAsLastSibling();
 }
 
@@ -186,10 +186,7 @@ void UIGameplay::AddDelegateEvent() {
   events.onClickNewItem.subscribe(this, [this](ObjectID id) { OnClickNewItem(id); });
   events.onDeleteMobFile.subscribe(
       this, [this](const std::shared_ptr<DataMobFile>& r) { OnDeleteMobFileEvent(r); });
-  events.onUnlockItem.subscribe(this, [this](ObjectID id) {
-    UnlockNewItem(id);
-    hideVideoLock(id);
-  });
+  events.onUnlockItem.subscribe(this, [this](ObjectID id) { UnlockNewItem(id); });
 }
 
 void UIGameplay::RemoveDelegateEvent() {
@@ -208,7 +205,6 @@ void UIGameplay::OnStart() {
 
 void UIGameplay::OnEnable() {
   ResetUI();
-  showVideoLocks();
   gameplay().StartCheckInputAction();
   LoadMobItems();
   OnClickBackground(BackgroundType::Default, "");
@@ -253,11 +249,8 @@ void UIGameplay::ResetUI() {
   goBottomRight->setActive(true);
   goTopRight->setActive(true);
   cacheStatusMenuItem = false;
-  // The icons now say the world runs: so it must, with neither the pause nor the slow motion flag left
-  // behind for weapons and touches to act on.
-  GameMgr& hub = GameMgr::Instance();
-  if (hub.generalVariables->isPauseGame) hub.gameEvents->onResumeGame.raise();
-  hub.generalVariables->isSlowMotion = false;
+  // The world runs again at full speed; the pause and slow-motion flags stay as they were, so a reset
+  // while paused leaves the next press of the pause button to resume.
   UltilsFuntion::ChangeTimeScale(scene(), 1);
   animatorToastText->node().setActive(false);
   if (animatorMiniAction) animatorMiniAction->play("Hide", 1);

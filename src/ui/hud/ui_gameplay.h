@@ -77,10 +77,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr float kMenuClampMargin = 170;
   /// The least room between the circular menu's outermost part and the screen's edge.
   static constexpr float kCircleScreenMargin = 6;
-  static constexpr float kSlowMotionScale = 0.2f;
   static constexpr engine::Color kSlowMotionIcon{1, 0.92156863f, 0.015686275f, 1};
-  static constexpr float kRangeMin = 3, kRangeMax = 8;
-  static constexpr float kQuickHoldRadius = 1, kAutoAimRange = 6;
+  static constexpr float kQuickHoldRadius = 1;
   static constexpr const char* kNoVideo = PyxenFramework::GameConfig::TextNoVideo;
 
   // ---- widgets, in the order the creation finds them
@@ -224,8 +222,6 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static float GroupMenuHeight(int cells);
   /// Where the inner-ring button number k of m sits.
   static engine::Vec2 InnerRingPosition(int k, int m);
-  /// The strip's countdown label: minutes and seconds of the time left, hours dropped.
-  static std::string CountdownLabel(float secondsLeft);
 
  protected:
   void LoadPrefab() override;
@@ -255,9 +251,6 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   void fitMenu(engine::Node& menu, float contentHeight, float header);
   void fitGroupMenu(engine::Node& menu);
   void refitOpenMenus();
-  /// The padlock of a grid cell: shown while its item waits behind a video.
-  void showVideoLocks();
-  void hideVideoLock(ObjectID id);
   /// A tool is used on the map, so its menu steps out of the way once one is chosen.
   void closeToolMenu();
   // ui_gameplay_actions.cpp
@@ -307,7 +300,7 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   engine::Vec2 clampFloatingMenu(engine::Vec2 local) const;
 
   GameplayMgr& gameplay() const;
-  engine::Vec2 canvasSize_{1100, 600};
+  engine::Vec2 canvasSize_ = PyxenFramework::GameConfig::OriginScreenResolution;
   /// How far each circular menu reaches from its centre (the outer ring's buttons, labels and arcs), so
   /// that the floating menu is kept whole on the screen.
   std::map<CategoryItemType, engine::Rect> circleReach_;

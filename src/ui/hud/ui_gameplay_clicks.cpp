@@ -43,7 +43,8 @@ void UIGameplay::OnClickAction(C category, A action, IBaseActionObject* given) {
       close = false;
       break;
     case A::AutoAim:
-      switchAction(click, [](IBaseActionObject& a, bool on) { a.AutoAim(on, kAutoAimRange, 0); });
+      switchAction(click,
+                   [](IBaseActionObject& a, bool on) { a.AutoAim(on, IBaseActionObject::kAutoAimRange, 0); });
       break;
     case A::Freeze:
       engine::logInfo("freeze multil {}", click.multi ? "True" : "False");

@@ -77,7 +77,8 @@ void UIGameplay::OnClickPauseResume() {
   const bool paused = hub.generalVariables->isPauseGame;
   if (paused) {
     hub.gameEvents->onResumeGame.raise();
-    if (hub.generalVariables->isSlowMotion) UltilsFuntion::ChangeTimeScale(scene(), kSlowMotionScale);
+    if (hub.generalVariables->isSlowMotion)
+      UltilsFuntion::ChangeTimeScale(scene(), GameConfig::TimeScaleSlowMotion);
   } else {
     hub.gameEvents->onPauseGame.raise();
   }
@@ -90,7 +91,7 @@ void UIGameplay::OnClickSlowMotion() {
   flags.isSlowMotion = !flags.isSlowMotion;
   hud::directChild(bt_slowMotion->node(), "icon").require<engine::UiImage>().color =
       flags.isSlowMotion ? kSlowMotionIcon : engine::Color::white();
-  if (!flags.isPauseGame) UltilsFuntion::ChangeTimeScale(scene(), flags.isSlowMotion ? kSlowMotionScale : 1);
+  if (!flags.isPauseGame) UltilsFuntion::ChangeTimeScale(scene(), flags.TimeScaleOfFlags());
 }
 
 void UIGameplay::OnClickFlip() {

@@ -10,6 +10,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
+#include "framework/mods/mod_records.h"
 #include "framework/popups/popup_unlock_item.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "framework/prefs/time_mgr.h"
@@ -17,7 +18,6 @@
 #include "framework/services/remote_config_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/popup_mgr.h"
-#include "modeditor/mod_records.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "ui/hud/hud_widgets.h"
 #include "ui/hud/item_ui_event_controller.h"
@@ -59,7 +59,7 @@ const char* tabName(CategoryItemType c) {
   engine::fault("no tab for category {}", static_cast<int>(c));
 }
 
-constexpr std::string_view kLock = "lock", kTagNew = "tagnew", kVideoLock = "videoLock";
+constexpr std::string_view kLock = "lock", kTagNew = "tagnew";
 constexpr float kUnlockedForever = 2147483648.0f;  // 2^31 s: never locks again in this run
 
 bool isLiquidLevel(ObjectID id) {
@@ -113,7 +113,6 @@ void UIGameplay::buildItemCells(CategoryItemType category, const MenuGroup& grou
     if (catalogue().IsHideItem(id)) cell.setActive(false);
     hud::showIcon(cell, "icon", record.spriteUIPath);
     hud::setDescendant(cell, kLock, false);
-    hud::setDescendant(cell, kVideoLock, catalogue().IsItemLocked(id));
     const bool fresh = IsNewItem(id);
     hud::setDescendant(cell, kTagNew, fresh);
     if (auto* drag = cell.get<ItemUIEventController>()) drag->idItem = id;
@@ -288,17 +287,6 @@ void UIGameplay::UnlockItem(ObjectID id) {
       GameMgr::Instance().remoteConfigMgr->GetValueRemoteConfig<double>(RemoteKey::UnlockDuration);
   data.lockItems[id] = duration <= 0 ? kUnlockedForever : static_cast<float>(scene().time().time);
   if (engine::Node* cell = cellOf({id, ""})) hud::setDescendant(*cell, kLock, false);
-  hideVideoLock(id);
-}
-
-void UIGameplay::showVideoLocks() {
-  for (const auto& [key, cell] : dictButtonWeapons)
-    if (cell && key.second.empty())
-      hud::setDescendant(*cell, kVideoLock, catalogue().IsItemLocked(key.first));
-}
-
-void UIGameplay::hideVideoLock(ObjectID id) {
-  if (engine::Node* cell = cellOf({id, ""})) hud::setDescendant(*cell, kVideoLock, false);
 }
 
 void UIGameplay::closeToolMenu() {
@@ -387,11 +375,6 @@ void UIGameplay::OnDeleteMobFileEvent(const std::shared_ptr<DataMobFile>& mobDat
   if (lastWeaponSelected == key) lastWeaponSelected = {ObjectID::None, ""};
 }
 
-std::string UIGameplay::CountdownLabel(float secondsLeft) {
-  const auto total = static_cast<long long>(std::fabs(secondsLeft));
-  return fmt::format("{:02}:{:02}", (total / 60) % 60, total % 60);
-}
-
 void UIGameplay::LoadNewItem() {
   const engine::Template& prefab = hud::loadTemplate(scene(), "UI/ItemNewPrefab");
   GameMgr& hub = GameMgr::Instance();
@@ -414,7 +397,7 @@ void UIGameplay::LoadNewItem() {
     coroutinesCd.push_back(TimeMgr::CheckCountDownItem(
         id, 1,
         [label](float remaining) {
-          if (label) label->setText(CountdownLabel(remaining));
+          if (label) label->setText(TimeMgr::CountdownText(remaining));
         },
         [self, id, &hub] {
           if (self) self->UnlockNewItem(id);

@@ -1,6 +1,6 @@
 #pragma once
-// The home view: the title, the way into the sandbox (the flat meadow), the map choice, and the mod
-// library and mini game once their screens exist.
+// The home view: the title, the way into the sandbox (the flat meadow), the map choice, the mod library
+// and the mini game.
 #include "engine/ui/widgets/button.h"
 #include "framework/views/base_ui.h"
 

@@ -86,8 +86,8 @@ void SwordController::SetParasObject(const std::vector<std::string>& paras,
 void NeedleController::OnCreate() {
   SwordController::OnCreate();
   trTail = TransformExtension::FindTransformRecursive(node(), kTail);
-  const auto length = ParasReader::parseFloat(game().catalogue().GetDataItem(objectID).para1);
-  if (length && *length > 0) defDistanceConnect = *length;
+  const float length = game().catalogue().GetDataItem(objectID).Para(1, 0);
+  if (length > 0) defDistanceConnect = length;
 }
 
 void NeedleController::OnDisable() {

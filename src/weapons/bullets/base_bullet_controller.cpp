@@ -118,7 +118,8 @@ std::vector<engine::RaycastHit> BaseBulletController::LookAhead(bool splashInLiq
   const int water = scene().layers().find(LayermaskConfig::Layer_Water).value_or(-1);
   std::vector<engine::RaycastHit> out;
   for (const engine::RaycastHit& hit : scene().physics().raycastAll(from, heading, length, mask)) {
-    if (!hit.collider || hit.collider->isTrigger) continue;
+    if (!hit.collider) continue;
+    // Pools are triggers on the water layer: they splash before other triggers are let by.
     if (hit.collider->node().layer() == water) {
       if (splashInLiquids) {
         splash(hit);
@@ -127,6 +128,7 @@ std::vector<engine::RaycastHit> BaseBulletController::LookAhead(bool splashInLiq
       out.push_back(hit);
       continue;
     }
+    if (hit.collider->isTrigger) continue;
     // The shooter, its team and its own machine let the bullet through.
     if (IsExcluded(hit)) continue;
     out.push_back(hit);

@@ -52,10 +52,4 @@ void BaseBulletExplosionController::Explosion(Vec2 posHit, int excludeLayer,
   Despawn();
 }
 
-void BulletRocketLauncher::OnCreate() {
-  BaseBulletExplosionController::OnCreate();
-  soundExplosionID = PyxenFramework::SoundID::TomahawkExplosion;
-  explosionPrefab = PyxenFramework::PrefabName::RocketExplosion;
-}
-
 }  // namespace Bramwick

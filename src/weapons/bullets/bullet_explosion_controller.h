@@ -14,9 +14,10 @@ class BaseBulletExplosionController : public BaseBulletController {
   float radiusEffect = 1.5f;
   float maxForceExplosion = 4000;
   float upwardForce = 600;
+  /// What is heard on impact and seen where it struck, by name in the template (none: nothing).
   std::optional<PyxenFramework::SoundID> soundExplosionID;
   std::optional<PyxenFramework::PrefabName> explosionPrefab;
-  TB_FIELDS(radiusEffect, maxForceExplosion, upwardForce)
+  TB_FIELDS(radiusEffect, maxForceExplosion, upwardForce, soundExplosionID, explosionPrefab)
 
   /// The blast around the round, its effect where it struck; the round goes back to its pool.
   virtual void Explosion(engine::Vec2 posHit, int excludeLayer,
@@ -26,10 +27,9 @@ class BaseBulletExplosionController : public BaseBulletController {
   void CheckHit() override;
 };
 
-class BulletRocketLauncher : public BaseBulletExplosionController {
+/// The launcher's rocket: its template gives its sound and blast.
+class BulletRocketLauncher final : public BaseBulletExplosionController {
   TB_COMPONENT(BulletRocketLauncher, BaseBulletExplosionController)
- public:
-  void OnCreate() override;
 };
 
 }  // namespace Bramwick

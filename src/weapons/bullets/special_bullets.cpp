@@ -6,6 +6,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/config/game_config.h"
 #include "humans/base_body_part_controller.h"
 #include "sandbox/game_context.h"
 #include "weapons/bullets/hit_effects.h"
@@ -127,7 +128,9 @@ void BulletResizeObject::resize(const engine::RaycastHit& hit) {
   auto* actions = resized.get<IBaseActionObject>();
   if (!actions) return;
   const float step = isScaleDown ? -kStep : kStep;
-  const float v = std::clamp(std::abs(resized.localScale().x) + step, kMinScale, kMaxScale);
+  const float v =
+      std::clamp(std::abs(resized.localScale().x) + step, PyxenFramework::GameConfig::MinScaleObject,
+                 PyxenFramework::GameConfig::MaxScaleObject);
   actions->Resize(v);
 }
 

@@ -52,7 +52,6 @@ class BulletResizeObject : public BaseBulletController {
   TB_COMPONENT(BulletResizeObject, BaseBulletController)
  public:
   static constexpr float kStep = 0.3f;
-  static constexpr float kMinScale = 0.3f, kMaxScale = 5;
 
   bool isScaleDown = false;
   TB_FIELDS(isScaleDown)

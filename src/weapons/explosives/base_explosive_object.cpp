@@ -18,9 +18,10 @@ using engine::Vec2;
 void BaseExplosiveObject::OnCreate() {
   BaseObjectController::OnCreate();
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  radiusEffect = PyxenFramework::csv::toFloat(row.para1);
-  maxForceExplosion = PyxenFramework::csv::toFloat(row.para2);
-  upwardForce = PyxenFramework::csv::toFloat(row.para3);
+  radiusEffect = row.Para(1, radiusEffect);
+  maxForceExplosion = row.Para(2, maxForceExplosion);
+  upwardForce = row.Para(3, upwardForce);
+  if (explosionEffect) explosionPrefab = Effect(*explosionEffect);
   resumeSubscription_ =
       game().events().onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
 }
@@ -62,9 +63,9 @@ bool BaseExplosiveObject::ArmOnce() {
   return true;
 }
 
-void BaseExplosiveObject::LightFuse(float seconds) {
+void BaseExplosiveObject::LightFuse() {
   fuse_.kill();
-  fuse_ = scene().tweens().after(this, seconds, [this] { Explosion(node().position()); });
+  fuse_ = scene().tweens().after(this, fuseSeconds, [this] { Explosion(node().position()); });
 }
 
 void BaseExplosiveObject::OnResumeGame() {
@@ -98,15 +99,9 @@ Blast BaseExplosiveObject::BlastAt(Vec2 posExplosion) {
   return b;
 }
 
-void BaseExplosiveObject::SetBlast(PyxenFramework::PrefabName effect,
-                                   std::optional<PyxenFramework::SoundID> sound) {
-  explosionPrefab = Effect(effect);
-  blastSound_ = sound;
-}
-
 bool BaseExplosiveObject::Blow(Vec2 posExplosion) {
   Blast b = BlastAt(posExplosion);
-  b.sound = blastSound_;
+  b.sound = explosionSound;
   return Detonate(scene(), b);
 }
 

@@ -25,7 +25,14 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
   float radiusEffect = 0;
   float maxForceExplosion = 0;
   float upwardForce = 0;
-  /// The effect at the blast point, set by each kind in its creation step (SetBlast); may be null.
+  /// The effect at the blast point and the sound after the blast, by name in the template (none: no
+  /// effect, a silent blast).
+  std::optional<PyxenFramework::PrefabName> explosionEffect;
+  std::optional<PyxenFramework::SoundID> explosionSound;
+  /// Seconds from the activation to the blast, for the kinds that light a fuse or count down.
+  float fuseSeconds = 0;
+  TB_FIELDS(explosionEffect, explosionSound, fuseSeconds)
+  /// The template of `explosionEffect`, taken when the bomb is made; may be null.
   const engine::Template* explosionPrefab = nullptr;
   /// The one-shot activation has run (fuse lit, countdown started); cleared on every enable and disable.
   bool isActived = false;
@@ -51,15 +58,12 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
   Blast BlastAt(engine::Vec2 posExplosion);
 
  protected:
-  /// The kind's blast effect and the sound after its blast (none: a silent blast).
-  void SetBlast(PyxenFramework::PrefabName effect,
-                std::optional<PyxenFramework::SoundID> sound = std::nullopt);
   /// The blast and, when it went off, the sound after it. False when the bomb was spent already.
   bool Blow(engine::Vec2 posExplosion);
   /// Marks the one-shot activation as run: false when it had run already since the bomb was enabled.
   bool ArmOnce();
-  /// Blasts where the bomb then is, `seconds` from now; lit again, it counts from the new light.
-  void LightFuse(float seconds);
+  /// Blasts where the bomb then is, `fuseSeconds` from now; lit again, it counts from the new light.
+  void LightFuse();
   /// Whether the game is paused (an activation is then also recorded for the resume).
   bool IsPaused();
   /// The template of an effect; null without the hub (a bare test scene).
@@ -69,7 +73,6 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
 
  private:
   engine::SubscriptionId resumeSubscription_ = 0;
-  std::optional<PyxenFramework::SoundID> blastSound_;
   engine::Tween fuse_;
 };
 

@@ -11,8 +11,6 @@
 namespace Bramwick {
 
 using engine::Vec2;
-using PyxenFramework::PrefabName;
-using PyxenFramework::SoundID;
 using PyxenFramework::TransformExtension;
 using PyxenFramework::UltilsFuntion;
 
@@ -28,7 +26,6 @@ float impactOf(const engine::Collision& collision) {
 
 void BombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  SetBlast(EffectName(), SoundID::BombExplosion);
   if (engine::Node* head = TransformExtension::FindTransformRecursive(node(), kHeadCollider))
     headCollider = head->get<engine::Collider>();
   if (engine::Node* sound = TransformExtension::FindTransformRecursive(node(), kSoundFalling))
@@ -56,21 +53,15 @@ void BombController::OnCollisionEnter(const engine::Collision& collision) {
 
 // ---- grenade
 
-void GrenadeController::OnCreate() {
-  BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::GrenadeExplosion, SoundID::GrenadeExplosion);
-}
-
 void GrenadeController::Active() {
   BaseExplosiveObject::Active();
-  if (ArmOnce()) LightFuse(kFuseSeconds);
+  if (ArmOnce()) LightFuse();
 }
 
 // ---- land mine
 
 void LandMineController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::LandmineExplosion, SoundID::LandmineExplosion);
   buttonActive = TransformExtension::FindTransformRecursive(node(), kButton);
   if (buttonActive) {
     defLocalPosYButton = buttonActive->localPosition().y;
@@ -87,7 +78,7 @@ void LandMineController::Active() {
   BaseExplosiveObject::Active();
   if (!ArmOnce()) return;
   if (buttonActive) buttonActive->setLocalPosition({0, targetLocalPosYButtonActive});
-  LightFuse(kFuseSeconds);
+  LightFuse();
 }
 
 void LandMineController::OnCollisionEnter(const engine::Collision& collision) {
@@ -99,7 +90,6 @@ void LandMineController::OnCollisionEnter(const engine::Collision& collision) {
 
 void PetrolBombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::PetrolBombExplosion, SoundID::GrenadeExplosion);
   fireParticle = TransformExtension::FindTransformRecursive(node(), kFire);
 }
 
@@ -112,7 +102,7 @@ void PetrolBombController::Active() {
   BaseExplosiveObject::Active();
   if (!ArmOnce()) return;
   if (fireParticle) fireParticle->setActive(true);
-  LightFuse(kFuseSeconds);
+  LightFuse();
 }
 
 void PetrolBombController::Explosion(Vec2 posExplosion) {
@@ -127,7 +117,6 @@ void PetrolBombController::OnCollisionEnter(const engine::Collision& collision) 
 
 void TimeBombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::TimeBombExplosion, SoundID::TimeBombExplosion);
   if (engine::Node* led = TransformExtension::FindTransformRecursive(node(), kLed))
     spriteLedWarning = led->get<engine::SpriteRenderer>();
   if (engine::Node* tick = TransformExtension::FindTransformRecursive(node(), kSoundTick))
@@ -144,7 +133,7 @@ void TimeBombController::Active() {
   if (!ArmOnce()) return;
   if (corouCountDown) scene().routines().stop(corouCountDown);
   if (spriteLedWarning) spriteLedWarning->node().setActive(true);
-  corouCountDown = scene().routines().start(this, ieCountDownActive(kTicks, kCountdownSeconds));
+  corouCountDown = scene().routines().start(this, ieCountDownActive(kTicks, fuseSeconds));
 }
 
 engine::Routine TimeBombController::ieCountDownActive(int maxCycle, float time) {
@@ -161,11 +150,6 @@ engine::Routine TimeBombController::ieCountDownActive(int maxCycle, float time) 
 }
 
 // ---- Christmas ball
-
-void ChristmasBallController::OnCreate() {
-  BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::ChristmasBallExplosion, SoundID::GrenadeExplosion);
-}
 
 void ChristmasBallController::Active() {
   BaseExplosiveObject::Active();

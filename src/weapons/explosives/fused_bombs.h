@@ -27,41 +27,28 @@ class BombController : public BaseExplosiveObject {
   void Active() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
- protected:
-  virtual PyxenFramework::PrefabName EffectName() const {
-    return PyxenFramework::PrefabName::TomahawkExplosion;
-  }
-
  private:
   engine::Ref<engine::Collider> headCollider;
   engine::Ref<engine::AudioSource> soundFalling;
 };
 
-/// The same bomb, bigger, with a bigger blast and a slightly harder nose.
-class NuclearBombController : public BombController {
+/// The same bomb, bigger: its template gives it a bigger blast and a slightly harder nose.
+class NuclearBombController final : public BombController {
   TB_COMPONENT(NuclearBombController, BombController)
- protected:
-  PyxenFramework::PrefabName EffectName() const override {
-    return PyxenFramework::PrefabName::NuclearBombExplosion;
-  }
 };
 
-/// Blasts 1.2 s after the pin is pulled.
+/// Blasts its fuse's time after the pin is pulled.
 class GrenadeController : public BaseExplosiveObject {
   TB_COMPONENT(GrenadeController, BaseExplosiveObject)
  public:
-  static constexpr float kFuseSeconds = 1.2f;
-
-  void OnCreate() override;
   void Active() override;
 };
 
-/// Blasts 0.2 s after something presses its button hard enough, or after a tap on Active.
+/// Blasts its fuse's time after something presses its button hard enough, or after a tap on Active.
 class LandMineController : public BaseExplosiveObject {
   TB_COMPONENT(LandMineController, BaseExplosiveObject)
  public:
   static constexpr const char* kButton = "landmineButton";
-  static constexpr float kFuseSeconds = 0.2f;
   /// Impulse on the button that sets the mine off.
   static constexpr float kPressImpulse = 25;
 
@@ -79,12 +66,11 @@ class LandMineController : public BaseExplosiveObject {
   engine::Ref<engine::Collider> colliderButton;
 };
 
-/// A bottle of petrol with a rag: lit, it blasts after 3 s; any hard knock blasts it at once.
+/// A bottle of petrol with a rag: lit, it blasts when its fuse has burnt; any hard knock blasts it at once.
 class PetrolBombController : public BaseExplosiveObject {
   TB_COMPONENT(PetrolBombController, BaseExplosiveObject)
  public:
   static constexpr const char* kFire = "fireParticle";
-  static constexpr float kFuseSeconds = 3;
   static constexpr float kBreakImpulse = 18;
 
   void OnCreate() override;
@@ -97,14 +83,13 @@ class PetrolBombController : public BaseExplosiveObject {
   engine::Ref<engine::Node> fireParticle;
 };
 
-/// Ticks 35 times over 2.5 s with its lamp blinking white and red, then blasts.
+/// Ticks 35 times over its fuse's time with its lamp blinking white and red, then blasts.
 class TimeBombController : public BaseExplosiveObject {
   TB_COMPONENT(TimeBombController, BaseExplosiveObject)
  public:
   static constexpr const char* kLed = "led_warning";
   static constexpr const char* kSoundTick = "soundTick";
   static constexpr int kTicks = 35;
-  static constexpr float kCountdownSeconds = 2.5f;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -122,7 +107,6 @@ class TimeBombController : public BaseExplosiveObject {
 class ChristmasBallController : public BaseExplosiveObject {
   TB_COMPONENT(ChristmasBallController, BaseExplosiveObject)
  public:
-  void OnCreate() override;
   void Active() override;
 };
 

@@ -16,11 +16,6 @@ using PyxenFramework::TransformExtension;
 
 // ---- petrol can
 
-void PetrolGasController::OnCreate() {
-  BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::ExplosionPetrolGas);
-}
-
 void PetrolGasController::StartBurn() {
   BaseExplosiveObject::StartBurn();
   Explosion(node().position());
@@ -54,7 +49,6 @@ void PetrolGasController::OnCollisionEnter(const engine::Collision& collision) {
 
 void EBombController::OnCreate() {
   BaseExplosiveObject::OnCreate();
-  SetBlast(PrefabName::EbombExplosion);
   lights = TransformExtension::FindTransformRecursive(node(), kLights);
   TurnOffLights();
 }

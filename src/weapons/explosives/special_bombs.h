@@ -17,7 +17,6 @@ class PetrolGasController : public BaseExplosiveObject {
   static constexpr float kChainDelay = 0.5f;
 
   void StartBurn() override;
-  void OnCreate() override;
   void Active() override;
   void TakeDamage(float _damage, engine::Vec2 _posTrigger, SourceTakeDamage sourceTakeDamage) override;
   void OnCollisionEnter(const engine::Collision& collision) override;

@@ -36,8 +36,8 @@ void BaseGunController::OnCreate() {
   if (Node* muzzle = TransformExtension::FindTransformRecursive(node(), kMuzzleParticle))
     particleMuzzle = muzzle->get<engine::ParticleSystem>();
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  delaySpawnBullet = PyxenFramework::csv::toFloat(row.para1);
-  forceBack = 2 * PyxenFramework::csv::toFloat(row.para2);
+  delaySpawnBullet = row.Para(1, delaySpawnBullet);
+  forceBack = 2 * row.Para(2, 0);
   if (trPointSpawnBullet) defEulerZPointSpawnbullet = trPointSpawnBullet->localRotation();
   soundGunShot_ = node().get<engine::AudioSource>();
   game().events().onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
@@ -149,12 +149,6 @@ void BaseGunController::PlayShotSound() {
 }
 
 // ---- the plain gun
-
-void PistolGunController::OnCreate() {
-  BaseGunController::OnCreate();
-  bulletPrefab = PyxenFramework::PrefabName::BulletPistol;
-  shellsCasePrefab = PyxenFramework::PrefabName::ShellsCasingPistol;
-}
 
 void PistolGunController::OnDisable() {
   BaseGunController::OnDisable();

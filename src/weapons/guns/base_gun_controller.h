@@ -1,8 +1,9 @@
 #pragma once
 // The firearm frame every hand gun and turret is built on: the muzzle, ejection port and flash found in
 // the template, the cool-down and recoil from the catalogue row, a tap remembered through a pause and
-// fired on resume, and a hold that repeats fire on real time. The pistol is the plain gun; its family
-// differs only in what it fires and ejects; the shotgun fans pellets and takes custom guns from mod files.
+// fired on resume, and a hold that repeats fire on real time. What a gun fires, ejects and flashes are
+// template values, so the pistol's family differs only in its templates; the shotgun fans pellets and
+// takes custom guns from mod files.
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,9 @@ class BaseGunController : public BaseObjectController {
   /// Seconds between shots, and the recoil's push.
   float delaySpawnBullet = 0.2f;
   double lastTimeAttack = kNeverFired;
+  /// What it fires and what it ejects (none: no casing), by name in the template; the pistol's by default.
   PyxenFramework::PrefabName bulletPrefab = PyxenFramework::PrefabName::BulletPistol;
-  std::optional<PyxenFramework::PrefabName> shellsCasePrefab;
+  std::optional<PyxenFramework::PrefabName> shellsCasePrefab = PyxenFramework::PrefabName::ShellsCasingPistol;
   float forceBack = 0;
   float defEulerZPointSpawnbullet = 0;
   bool isSpawnShellBullet = false;
@@ -34,7 +36,7 @@ class BaseGunController : public BaseObjectController {
   /// Degrees from the barrel to the fired round's own x axis: a round that flies along its y axis (the
   /// candy) is turned a quarter back so that it still leaves along the barrel.
   float bulletTurn = 0;
-  TB_FIELDS(isSpawnShellBullet)
+  TB_FIELDS(bulletPrefab, shellsCasePrefab, isSpawnShellBullet, isMuzzleFlash, bulletTurn)
 
   void OnCreate() override;
   void OnDisable() override;
@@ -89,7 +91,6 @@ class PistolGunController : public BaseGunController {
   engine::Tween tweenHoldActive;
   engine::Ref<engine::Node> bulletSpawnTemp;
 
-  void OnCreate() override;
   void OnDisable() override;
   void Active() override;
   void Deactive() override { BaseGunController::Deactive(); }

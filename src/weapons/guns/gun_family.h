@@ -1,15 +1,15 @@
 #pragma once
-// The two-handed guns that are the pistol with another round and another casing: what sets each apart in
-// play is its bullet (and the catalogue row's damage, cool-down and recoil).
+// The two-handed guns that are the pistol with another round, casing and flash. Their templates say
+// what sets each apart (and their catalogue rows its damage, cool-down and recoil); each name stays a
+// component of its own because the game's templates know the guns by it. A new gun of the family needs
+// no line here: its template names TwoHandGunController.
 #include "weapons/guns/base_gun_controller.h"
 
 namespace Bramwick {
 
-#define TB_GUN(NAME)                         \
-  class NAME : public TwoHandGunController { \
-    TB_COMPONENT(NAME, TwoHandGunController) \
-   public:                                   \
-    void OnCreate() override;                \
+#define TB_GUN(NAME)                               \
+  class NAME final : public TwoHandGunController { \
+    TB_COMPONENT(NAME, TwoHandGunController)       \
   };
 
 TB_GUN(Ak47Controller)

@@ -9,9 +9,9 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
+#include "framework/mods/mod_records.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "modeditor/mod_records.h"
 #include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
 
@@ -19,7 +19,6 @@ namespace Bramwick {
 
 using engine::Node;
 using engine::Vec2;
-using PyxenFramework::PrefabName;
 
 namespace {
 constexpr float kModPixelsPerUnit = 100;
@@ -27,27 +26,24 @@ constexpr float kModPixelsPerUnit = 100;
 
 void ShotgunController::OnCreate() {
   TwoHandGunController::OnCreate();
-  bulletPrefab = PrefabName::BulletPistol;
-  shellsCasePrefab = PrefabName::ShellsCasingShotgun;
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  maxBulletPerShot = PyxenFramework::csv::toInt(row.para3);
+  maxBulletPerShot = row.ParaInt(3, maxBulletPerShot);
   startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
 }
 
 void ShotgunController::SpawnBullet() {
   if (IsPaused()) return;
   PlayMuzzle(false);
-  // The team's layer, held or not; and while held, the holder's own layer too, so that no pellet of the
-  // fan ever strikes the one who fires it.
+  // Only a team's layer lets the pellets by, held or not: a holder of no team stands on a layer of its
+  // own, which the fan may strike. The shot makes no sound of its own.
   const auto& teams = PyxenFramework::LayermaskConfig::layerTeamHuman;
   const bool teamLayer = std::find(teams.begin(), teams.end(), node().layer()) != teams.end();
-  const int exclude = teamLayer || isHumanHolding ? node().layer() : -1;
+  const int exclude = teamLayer ? node().layer() : -1;
   for (int i = 0; i < maxBulletPerShot; ++i)
     bulletSpawnTemp = Fire(startMarkAngleBullet + angleBetween2Bullet * static_cast<float>(i), exclude);
   Recoil();
   EjectCasing();
   lastTimeAttack = Now();
-  PlayShotSound();
 }
 
 // ---- custom guns

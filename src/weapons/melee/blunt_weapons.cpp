@@ -30,11 +30,6 @@ bool byEdge(const engine::Collision& collision) {
 }
 
 /// The catalogue number, or the fallback when the text does not read as one.
-float paraOr(const std::string& text, float fallback) {
-  const auto v = ParasReader::parseFloat(text);
-  return v ? *v : fallback;
-}
-
 void flipLength(Node& n) {
   const Vec2 s = n.localScale();
   n.setLocalScale({s.x, -s.y});
@@ -91,7 +86,7 @@ void AxeController::OnCollisionEnter(const engine::Collision& collision) {
 
 void AquilaController::OnCreate() {
   StickingWeapon::OnCreate();
-  forceThrow = paraOr(game().catalogue().GetDataItem(objectID).para1, forceThrow);
+  forceThrow = game().catalogue().GetDataItem(objectID).Para(1, forceThrow);
 }
 
 void AquilaController::OnCollisionEnter(const engine::Collision& collision) {
@@ -123,8 +118,8 @@ void BaseballBatController::OnCollisionEnter(const engine::Collision& collision)
 void ThorHammerController::OnCreate() {
   BaseObjectController::OnCreate();
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  radiusEffect = paraOr(row.para1, radiusEffect);
-  forceExplosionScale = paraOr(row.para2, forceExplosionScale);
+  radiusEffect = row.Para(1, radiusEffect);
+  forceExplosionScale = row.Para(2, forceExplosionScale);
   soundHitExplosion = node().get<engine::AudioSource>();
 }
 
@@ -168,8 +163,8 @@ void WukongStaffController::OnCreate() {
   BaseObjectController::OnCreate();
   dictStatusActions.add(ActionObjectType::AutoAttack);
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  angularVelocityActive = paraOr(row.para1, angularVelocityActive);
-  forceTrigger = paraOr(row.para2, forceTrigger);
+  angularVelocityActive = row.Para(1, angularVelocityActive);
+  forceTrigger = row.Para(2, forceTrigger);
   goTrailHead1 = TransformExtension::FindTransformRecursive(node(), "trailHead1");
   goTrailHead2 = TransformExtension::FindTransformRecursive(node(), "trailHead2");
   soundActive = node().get<engine::AudioSource>();

@@ -59,8 +59,8 @@ void ChainSawController::TurnOn() { saw.TurnOn(mAnimator.get()); }
 void ChainSawController::TurnOff() { saw.TurnOff(mAnimator.get()); }
 
 float ChainSawController::TickPeriod() {
-  const auto period = PyxenFramework::ParasReader::parseFloat(game().catalogue().GetDataItem(objectID).para1);
-  return period && *period > 0 ? *period : kDefaultTick;
+  const float period = game().catalogue().GetDataItem(objectID).Para(1, kDefaultTick);
+  return period > 0 ? period : kDefaultTick;
 }
 
 void ChainSawController::OnCollisionEnter(const engine::Collision& collision) {

@@ -27,9 +27,7 @@ void BasePowerItemController::OnCreate() {
 }
 
 float BasePowerItemController::Para(int index) const {
-  const PyxenFramework::DataItem& row = GameContext::of(node()).catalogue().GetDataItem(objectID);
-  const std::string* cells[] = {&row.para1, &row.para2, &row.para3, &row.para4, &row.para5};
-  return PyxenFramework::csv::toFloat(*cells[index - 1]);
+  return GameContext::of(node()).catalogue().GetDataItem(objectID).Para(index, 0);
 }
 
 // ---- blast and lightning

@@ -22,8 +22,7 @@ void ParachuteController::OnCreate() {
   trPointHold = TransformExtension::FindTransformRecursive(node(), "pointHold");
   if (trPointHold) defLocalPosHold = trPointHold->localPosition();
   if (engine::FrictionJoint* friction = brake()) {
-    const std::string& cell = game().catalogue().GetDataItem(objectID).para1;
-    if (!cell.empty()) friction->maxForce = PyxenFramework::csv::toFloat(cell);
+    friction->maxForce = game().catalogue().GetDataItem(objectID).Para(1, friction->maxForce);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace Bramwick {
 
-class ParachuteController : public WornAccessory {
+class ParachuteController : public WornAccessory, public IOpensWhileFalling {
   TB_COMPONENT(ParachuteController, WornAccessory)
  public:
   static constexpr float kOpenSeconds = 0.35f, kCloseSeconds = 0.3f;

@@ -52,10 +52,7 @@ float BreakableObject::ImpactOf(const engine::Collision& collision) {
 }
 
 float BreakableObject::para(int index) const {
-  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  const std::string* cells[] = {&row.para1, &row.para2, &row.para3, &row.para4, &row.para5};
-  const std::string& cell = *cells[index - 1];
-  return cell.empty() ? 0 : PyxenFramework::csv::toFloat(cell);
+  return game().catalogue().GetDataItem(objectID).Para(index, 0);
 }
 
 void BreakableObject::startBites(engine::Tween& loop, float perBite) {

@@ -18,7 +18,7 @@ void ConveyorBeltController::OnCreate() {
   engine::Node& top = *TransformExtension::FindTransformRecursive(node(), "topEffector");
   goSurfaceEffector = &top.require<engine::SurfaceEffector>();
   animator = node().get<engine::Animator>();
-  speedSurfaceEffector = PyxenFramework::csv::toFloat(game().catalogue().GetDataItem(objectID).para1);
+  speedSurfaceEffector = game().catalogue().GetDataItem(objectID).Para(1, speedSurfaceEffector);
   if (animator) animator->setEnabled(false);
   top.setActive(false);
 }

@@ -11,7 +11,7 @@ namespace Bramwick {
 void JetengineController::OnCreate() {
   BaseMechanicObject::OnCreate();
   engineEffect = PyxenFramework::TransformExtension::FindTransformRecursive(node(), "engineEffect");
-  forceEngine = PyxenFramework::csv::toFloat(game().catalogue().GetDataItem(objectID).para1);
+  forceEngine = game().catalogue().GetDataItem(objectID).Para(1, forceEngine);
   constantForce = &node().require<engine::ConstantForce>();
   if (engineEffect) engineEffect->setActive(false);
 }

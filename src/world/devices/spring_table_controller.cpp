@@ -20,7 +20,7 @@ void SpringTableController::OnCreate() {
   if (!trRoof) engine::fault("{} has no table top \"roof\"", node().path());
   sliderJointSpring = &trRoof->require<engine::SliderJoint>();
   relativeJoint = &trRoof->require<engine::RelativeJoint>();
-  relativeJoint->maxForce = PyxenFramework::csv::toFloat(game().catalogue().GetDataItem(objectID).para1);
+  relativeJoint->maxForce = game().catalogue().GetDataItem(objectID).Para(1, relativeJoint->maxForce);
   defLowerLimit = sliderJointSpring->lowerTranslation;
   defUpperLimit = sliderJointSpring->upperTranslation;
   trContainSpring = TransformExtension::FindTransformRecursive(node(), "containSping");

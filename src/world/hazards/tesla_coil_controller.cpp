@@ -32,8 +32,8 @@ Node* objectOf(engine::Collider& c) {
 void TeslaCoilController::OnCreate() {
   BaseMechanicObject::OnCreate();
   const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
-  radiusAttack = PyxenFramework::csv::toFloat(row.para1);
-  delayFindTarget = PyxenFramework::csv::toFloat(row.para2);
+  radiusAttack = row.Para(1, radiusAttack);
+  delayFindTarget = row.Para(2, delayFindTarget);
   goElectricSpark = TransformExtension::FindTransformRecursive(node(), "ElectricSpark");
   trLightningStrike = TransformExtension::FindTransformRecursive(node(), "lightningStrike");
   if (!goElectricSpark || !trLightningStrike)

@@ -22,8 +22,7 @@ void BaseVehicleController::OnCreate() {
     part->SetParaObject(*this, -1);
     defLocalPosPart[engine::Ref<VehiclePart>(part)] = part->node().localPosition();
   }
-  const std::optional<float> force = ParasReader::parseFloat(game().catalogue().GetDataItem(objectID).para1);
-  forceActive = defForceActive = force.value_or(0);
+  forceActive = defForceActive = game().catalogue().GetDataItem(objectID).Para(1, 0);
   initScaleObject = node().localScale().x;
   constanceForce2D = node().get<engine::ConstantForce>();
   for (engine::FrictionJoint* joint : node().getAllInChildren<engine::FrictionJoint>())

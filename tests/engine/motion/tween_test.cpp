@@ -343,6 +343,7 @@ TEST_F(TweenTest, ShakesComeHomeAndRepeatWithTheSeed) {
     n.setLocalPosition({1, 1});
     s.tweens().shakePosition(&q, n, 0.5f, {0.5f, 0.5f});
     s.tweens().shakeRotation(&q, n, 0.5f, 20);
+    s.tweens().shakeScale(&q, n, 0.5f, {0.3f, 0.3f});
     s.tweens().move(&q, n, {3, 1}, 0.5f);  // a shake adds to other moves
     std::vector<Vec2> track;
     float farthest = 0;
@@ -357,6 +358,8 @@ TEST_F(TweenTest, ShakesComeHomeAndRepeatWithTheSeed) {
     EXPECT_NEAR(n.position().x, 3, 1e-5);
     EXPECT_NEAR(n.position().y, 1, 1e-5);
     EXPECT_NEAR(n.localRotation(), 0, 1e-4);
+    EXPECT_NEAR(n.localScale().x, 1, 1e-5);
+    EXPECT_NEAR(n.localScale().y, 1, 1e-5);
     return track;
   };
   EXPECT_EQ(shakeTrack(7), shakeTrack(7));

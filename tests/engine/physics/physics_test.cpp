@@ -21,6 +21,16 @@ TEST_F(PhysicsTest, BoxFallsAndComesToRestOnTheGround) {
   EXPECT_FALSE(b.get<Rigidbody>()->isAwake());  // settled bodies sleep
 }
 
+TEST_F(PhysicsTest, MovingARotationTurnsTheBodyThereInOneStepTheShortWayRound) {
+  Node& b = box("b", {0, 3});
+  auto& body = b.require<Rigidbody>();
+  body.setRotation(170);
+  body.moveRotation(-170);  // 20 degrees on, through 180
+  steps(1);
+  EXPECT_NEAR(deltaAngle(b.rotation(), -170), 0, 0.5f);
+  EXPECT_GT(body.angularVelocity(), 0);
+}
+
 /// Hears the beginnings and ends of contacts only, as most game components do.
 struct EnterExitOnly : Component {
   TB_COMPONENT(EnterExitOnly, Component)

@@ -29,9 +29,10 @@ struct Mover : Component {
   std::string label;
   std::vector<int> counts;
   MoveMode mode = MoveMode::Slow;
+  std::optional<MoveMode> fallback = MoveMode::Fast;
   Color tint;
   std::vector<Key> keys;
-  TB_FIELDS(speed, label, counts, mode, tint, keys)
+  TB_FIELDS(speed, label, counts, mode, fallback, tint, keys)
 };
 
 struct Marker : Component {
@@ -112,6 +113,7 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
   EXPECT_EQ(mover.label, "gun");    // from the base
   EXPECT_EQ(mover.counts, (std::vector<int>{1, 2}));
   EXPECT_EQ(mover.mode, MoveMode::Fast);
+  EXPECT_EQ(mover.fallback, std::nullopt);  // the base's member taken away with null
   EXPECT_EQ(mover.tint, (Color{1, 0, 0, 128 / 255.0f}));
   EXPECT_EQ(markerIds(gun), (std::vector<int>{1, 20, 3}));  // merged one by one, the extra appended
 
@@ -131,12 +133,21 @@ TEST_F(TemplatesTest, BaseAndPlacedTemplatesMergeTheirOverridesInOrder) {
   // The base alone is untouched by what its heirs override.
   Node& plain = templates.instantiate("Templates/Gun/gun");
   EXPECT_FLOAT_EQ(plain.require<Mover>().speed, 2);
+  EXPECT_EQ(plain.require<Mover>().fallback, MoveMode::Slow);
   EXPECT_EQ(plain.require<Mover>().tint, (Color{0.5f, 0.25f, 1, 1}));
   ASSERT_EQ(plain.require<Mover>().keys.size(), 2u);
   EXPECT_FLOAT_EQ(plain.require<Mover>().keys[1].time, 0.5f);
   EXPECT_FLOAT_EQ(plain.require<Mover>().keys[1].value, 0);
   EXPECT_EQ(markerIds(plain), (std::vector<int>{1, 2}));
   EXPECT_EQ(childNames(plain), (std::vector<std::string>{"grip", "muzzle", "barrel"}));
+}
+
+TEST_F(TemplatesTest, AFolderListsItsResourcesOfOneKindByName) {
+  EXPECT_EQ(Resources::list("Templates/Gun", ".yaml"),
+            (std::vector<std::string>{"Templates/Gun/gun", "Templates/Gun/pistol", "Templates/Gun/scope",
+                                      "Templates/Gun/stripped"}));
+  EXPECT_TRUE(Resources::list("Templates/Gun", ".png").empty());
+  EXPECT_TRUE(Resources::list("Templates/NoSuchFolder", ".yaml").empty());
 }
 
 TEST_F(TemplatesTest, AnHeirTakesOffTheComponentsOfATypeItsBaseHad) {
@@ -218,6 +229,7 @@ TEST_F(TemplatesTest, BrokenTemplatesSayFileLineAndWhat) {
       {"Templates/Broken/missing_resource", 4, "SpriteRenderer.sprite: no sprite 'Sprites/none'"},
       {"Templates/Broken/fragile", 3, "Fragile: out of parts"},
       {"Templates/Broken/bad_enum", 2, "Mover.mode: 'Sideways' is not a member of MoveMode"},
+      {"Templates/Broken/bad_optional_enum", 2, "Mover.fallback: 'Never' is not a member of MoveMode"},
       {"Templates/Broken/remove_missing", 3, "no Probe to remove"},
   };
   for (const Case& c : cases) {

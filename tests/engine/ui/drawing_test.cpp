@@ -155,4 +155,13 @@ TEST(Drawing, SpritesStretchAndFillPartWay) {
     EXPECT_TRUE(isRed(img.pixel(int(c.drawn.x), int(c.drawn.y))));
     EXPECT_EQ(img.pixel(int(c.empty.x), int(c.empty.y)), (Color32{0, 0, 0, 255}));
   }
+  // A plain colour fills part way as a picture does: a health bar without a drawing.
+  image.setSprite(std::shared_ptr<const engine::Sprite>());
+  image.color = Color{1, 0, 0, 1};
+  image.fillMethod = FillMethod::Horizontal;
+  image.fillOrigin = 0;
+  image.setFillAmount(0.5f);
+  Image plain = d.frame();
+  EXPECT_TRUE(isRed(plain.pixel(460, 300)));
+  EXPECT_EQ(plain.pixel(640, 300), (Color32{0, 0, 0, 255}));
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/joystick.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 #include "ui_fixture.h"
@@ -62,6 +63,25 @@ TEST(Slider, CodeAndFingerChangesNotifyOnlyWhenTheValueChanges) {
   f.drag(f.canvas->canvasToScreen({-150, 0}), f.canvas->canvasToScreen({75, 0}), 3);  // a press at the start
   EXPECT_EQ(heard.front(), 3);
   EXPECT_EQ(s.value, 7);  // 3/4 of the way: 6.75 rounds to 7
+}
+
+TEST(Joystick, AFingerOnTheBaseGivesADirectionOfAtMostOneAndLettingGoCentresIt) {
+  UiFixture f;
+  Node& base = f.target("stick", {0, 0}, {200, 200});
+  Node& knob = f.widget("knob", {}, {80, 80}, &base);
+  auto& stick = base.add<Joystick>();
+  stick.knob = knob.get<RectTransform>();
+  stick.travel = 0.5f;
+  // From the centre to half way right, held there: half a deflection, the knob a quarter of the base out.
+  f.drag(f.canvas->canvasToScreen({0, 0}), f.canvas->canvasToScreen({50, 0}), 3, false);
+  EXPECT_NEAR(stick.direction().x, 0.5f, 0.02f);
+  EXPECT_NEAR(stick.direction().y, 0, 0.02f);
+  EXPECT_NEAR(knob.require<RectTransform>().anchoredPosition.x, 25, 1);
+  f.drag(f.canvas->canvasToScreen({50, 0}), f.canvas->canvasToScreen({50, 300}), 3);  // beyond the rim
+  EXPECT_EQ(stick.direction(), Vec2{});                                               // let go
+  EXPECT_EQ(knob.require<RectTransform>().anchoredPosition, Vec2{});
+  stick.setDirection({3, 4});  // a script's push is clamped too
+  EXPECT_NEAR(stick.direction().length(), 1, 1e-5);
 }
 
 TEST(InputField, NumbersTypedWithACommaOrAPointReadTheSame) {

@@ -47,7 +47,9 @@ void UiImage::draw(UiPainter& painter) const {
   UiSpriteView view = custom_ ? viewOf(*custom_) : resolveSprite(sprite);
 
   if (!view) {
-    if (type == ImageType::Sliced) {
+    if (type == ImageType::Filled) {  // a plain bar fills part way too
+      drawFilled(painter, view, r, c);
+    } else if (type == ImageType::Sliced) {
       painter.fillRounded(r, std::min(ui_style::kCornerRadius, std::min(r.width, r.height) / 2), c);
     } else {
       painter.fill(r, c);

@@ -1,0 +1,3 @@
+#pragma once
+#include "humans/limb.h"
+#include "sandbox/spawn.h"
