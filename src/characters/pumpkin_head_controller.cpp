@@ -8,15 +8,10 @@
 #include "engine/scene/scene.h"
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/managers/audio_mgr.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
+#include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
-
-using PyxenFramework::GameMgr;
 
 void PumpkinHeadController::OnCreate() {
   BaseObjectController::OnCreate();
@@ -29,7 +24,7 @@ void PumpkinHeadController::OnEnable() {
   BaseObjectController::OnEnable();
   HideHighLight();
   totalCollision = 0;
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   currentHealth = maxHealth = row.Para(1, 0);
 }
 
@@ -92,10 +87,9 @@ void PumpkinHeadController::BreakObject() {
   if (broken_) return;  // a second hit before the pumpkin goes finds nothing left to release
   broken_ = true;
   tweenMove.kill();
-  if (GameMgr::instance && GameMgr::instance->audioMgr)
-    GameMgr::instance->audioMgr->PlaySound(PyxenFramework::SoundID::WoodBreak, true);
+  game().PlaySound(PyxenFramework::SoundID::WoodBreak, true);
   for (engine::Collider* c : node().getAll<engine::Collider>()) c->setEnabled(false);
-  auto* mgr = dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene()));
+  IGameplayQueries& sandbox = game().gameplay();
   if (trContainBreak) {
     trContainBreak->setActive(true);
     const float mass = mRigidbody2D ? mRigidbody2D->mass : 1;
@@ -103,7 +97,7 @@ void PumpkinHeadController::BreakObject() {
     for (const auto& child : trContainBreak->children()) pieces.push_back(child.get());
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
       engine::Node& piece = **it;
-      if (mgr) mgr->AddObjectToList(piece, {});
+      sandbox.AddObjectToList(piece);
       piece.setActive(true);
       piece.setParent(nullptr, true);
       if (auto* body = piece.get<engine::Rigidbody>())
@@ -112,7 +106,7 @@ void PumpkinHeadController::BreakObject() {
             engine::ForceMode::Impulse);
     }
   }
-  if (mgr && mgr->objectSelected.get() == &node() && mgr->hud) mgr->hud->HideAllMenuControll();
+  if (sandbox.GetObjectSelected() == &node()) game().HideAllMenuControll();
   node().destroy();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
-#include "humans/body_effects.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -54,7 +54,7 @@ void ZombieManController::OnTriggerEnter(engine::Collider& other) {
     return;
   const engine::Vec2 at = colliderMouth->node().position();
   effect->BleedingEffect(at, kBiteRadius, kBiteHardness);
-  BodyEffects::PlaySound(node(), "Sounds/zombieBite");
+  game().PlaySound(node(), "Sounds/zombieBite");
   if (scene().random().rangeInt(0, 100) < kBiteHurtOdds)
     if (auto* hurt = target.get<IDamage>()) hurt->TakeDamage(kBiteDamage, at, SourceTakeDamage::Trigger);
 }

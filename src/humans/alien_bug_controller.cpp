@@ -15,7 +15,7 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -44,7 +44,7 @@ void AlienBugController::OnCreate() {
         ActionObjectType::Walk, ActionObjectType::Sit, ActionObjectType::Crawl, ActionObjectType::Resize,
         ActionObjectType::ChangeGravity})
     dictStatusActions.add(a);
-  const PyxenFramework::GameDataMgr& catalogue = ObjectServices::of(scene()).catalogue();
+  const PyxenFramework::GameDataMgr& catalogue = game().catalogue();
   const PyxenFramework::DataItem& row = catalogue.GetDataItem(ObjectID::AlienBug);
   radiusAttack = row.Para(1, radiusAttack);
   forceImpactTarget = row.Para(2, 0);
@@ -62,11 +62,10 @@ void AlienBugController::OnCreate() {
   StopMove();
   goRangeAttack = TransformExtension::FindTransformRecursive(node(), "goRangeAttack");
   if (goRangeAttack) goRangeAttack->setActive(false);
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
-    hideRangeSubscription_ =
-        around->events->onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this), [this] {
-          if (goRangeAttack) goRangeAttack->setActive(false);
-        });
+  hideRangeSubscription_ =
+      game().events().onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this), [this] {
+        if (goRangeAttack) goRangeAttack->setActive(false);
+      });
   currentRadiusAutoAttack = kDefaultSearchRadius;
   corouAutoBalance = scene().tweens().every(this, kBalancePeriod, [this] { balanceTick(); });
   initMass = row.mass;
@@ -77,8 +76,7 @@ void AlienBugController::OnCreate() {
 
 void AlienBugController::OnDestroy() {
   BaseBodyPartController::OnDestroy();
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
-    around->events->onHideRangeAttack.unsubscribe(hideRangeSubscription_);
+  game().events().onHideRangeAttack.unsubscribe(hideRangeSubscription_);
 }
 
 void AlienBugController::OnDisable() {
@@ -146,16 +144,15 @@ void AlienBugController::AutoAttack(bool isActive) {
   }
   if (goRangeAttack) goRangeAttack->setActive(true);
   RunAnimWalk(true);
-  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
-    target_ = gameplay->FindNearestHuman(node(), currentRadiusAutoAttack);
+  target_ = game().gameplay().FindNearestHuman(node(), currentRadiusAutoAttack);
   tweenAutoAttack.kill();
   tweenAutoAttack = scene().tweens().every(this, kHuntPeriod, [this] { huntTick(); }).realTime();
 }
 
 void AlienBugController::huntTick() {
   if (totalLegTrigger <= 0) return;
-  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()))
-    if (engine::Node* found = gameplay->FindNearestHuman(node(), currentRadiusAutoAttack)) target_ = found;
+  if (engine::Node* found = game().gameplay().FindNearestHuman(node(), currentRadiusAutoAttack))
+    target_ = found;
   if (!target_) return;
   const Vec2 to = target_->position() - node().position();
   if (to.x * node().localScale().x < 0) Flip();
@@ -189,7 +186,7 @@ void AlienBugController::OnCollisionEnter(const engine::Collision& collision) {
       const Vec2 at = collision.contacts[0].point;
       limb->BleedingEffect(at, scene().random().rangeInt(kBiteMinRadius, kBiteMaxRadius + 1), kBiteHardness);
       limb->TakeDamage(damage, at, SourceTakeDamage::Trigger);
-      BodyEffects::PlaySound(node(), "Sounds/bugBite");
+      game().PlaySound(node(), "Sounds/bugBite");
     }
   if (isLeg(collision.ownCollider)) {
     ++totalLegTrigger;

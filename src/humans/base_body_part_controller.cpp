@@ -14,7 +14,6 @@
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/game_context.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -98,9 +97,8 @@ void BaseBodyPartController::OnEnable() {
   } else {
     engine::logInfo("aaaaaaaaa {}", engine::enumName(bodyType));
   }
-  const float totalMass = humanController && services()
-                              ? services()->catalogue().GetMassCharacter(humanController->characterType)
-                              : 0;
+  const float totalMass =
+      humanController ? game().catalogue().GetMassCharacter(humanController->characterType) : 0;
   if (hingeJoint2d) {
     defHingeJointBreakForce = kHingeBreakForcePerKg * totalMass;
     defHingeJointBreakTorque = kHingeBreakTorquePerKg * totalMass;
@@ -115,39 +113,31 @@ void BaseBodyPartController::OnEnable() {
     spring->breakForce = defHingeJointBreakForce;
     spring->breakTorque = defHingeJointBreakTorque;
   }
-  if (ObjectServices* around = services(); around && around->events) {
-    pauseSubscription_ = around->events->onPauseGame.subscribe(engine::Ref<engine::Object>(this), [] {});
-    resumeSubscription_ =
-        around->events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
-  }
+  PyxenFramework::GameEvents& events = game().events();
+  pauseSubscription_ = events.onPauseGame.subscribe(engine::Ref<engine::Object>(this), [] {});
+  resumeSubscription_ =
+      events.onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
 }
 
 void BaseBodyPartController::OnDisable() {
-  ObjectServices* around = services();
-  if (!around || !around->events) return;
-  around->events->onPauseGame.unsubscribe(pauseSubscription_);
-  around->events->onResumeGame.unsubscribe(resumeSubscription_);
+  PyxenFramework::GameEvents& events = game().events();
+  events.onPauseGame.unsubscribe(pauseSubscription_);
+  events.onResumeGame.unsubscribe(resumeSubscription_);
   pauseSubscription_ = resumeSubscription_ = 0;
 }
 
 void BaseBodyPartController::OnDestroy() {
-  ObjectServices* around = services();
-  if (isHolding && around) {
-    if (auto bar = around->miniActionBar.get()) bar->HideMenuMiniAction();
-  }
+  if (isHolding) game().HideMenuMiniAction();
 }
 
 const PyxenFramework::DataCharacter* BaseBodyPartController::bodyRow() const {
-  ObjectServices* around = services();
-  if (!humanController || !around || !around->gameData) return nullptr;
-  const auto& tables = around->gameData->dictDataCharacters;
+  if (!humanController) return nullptr;
+  const auto& tables = game().catalogue().dictDataCharacters;
   auto table = tables.find(humanController->characterType);
   if (table == tables.end()) return nullptr;
   auto row = table->second.find(bodyType);
   return row == table->second.end() ? nullptr : &row->second;
 }
-
-ObjectServices* BaseBodyPartController::services() const { return scene().service<ObjectServices>(); }
 
 GameContext& BaseBodyPartController::game() const { return GameContext::of(scene()); }
 

@@ -38,7 +38,6 @@ namespace Bramwick {
 
 struct DataModPart;
 class GameContext;
-struct ObjectServices;
 class ClothesPartController;
 using PyxenFramework::ClothesType;
 
@@ -291,7 +290,6 @@ class BaseBodyPartController : public engine::Component,
   GameContext& game() const;
 
  protected:
-  ObjectServices* services() const;
   /// The body-table row of this limb for its human's character; nullptr when the table has none.
   const PyxenFramework::DataCharacter* bodyRow() const;
 

@@ -11,8 +11,8 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
+#include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -27,9 +27,7 @@ constexpr const char* kRangeAttackShow = "Show";
 void BaseBodyPartController::HoldObject() {
   isHolding = true;
   if (!isBreaked && humanController) humanController->isPlayerHolding = true;
-  if (ObjectServices* around = services())
-    if (auto bar = around->miniActionBar.get())
-      bar->ShowMenuMiniAction(CategoryItemType::Living, *this, *this);
+  game().ShowMenuMiniAction(CategoryItemType::Living, *this, *this);
 }
 
 void BaseBodyPartController::DropObject() {
@@ -38,8 +36,7 @@ void BaseBodyPartController::DropObject() {
     humanController->isPlayerHolding = false;
     humanController->CheckActiveParachute();
   }
-  if (ObjectServices* around = services())
-    if (auto bar = around->miniActionBar.get()) bar->HideMenuMiniAction();
+  game().HideMenuMiniAction();
 }
 
 MaterialType BaseBodyPartController::GetMaterialObject() {
@@ -147,8 +144,7 @@ void BaseBodyPartController::AutoAttack(bool isActive) {
 void BaseBodyPartController::CameraFollow(bool isFollow) {
   SetStatusAction(ActionObjectType::CameraFollow, isFollow);
   if (isFollow) return;
-  if (ObjectServices* around = services())
-    if (auto gameplay = around->gameplay.get()) gameplay->DisableCamFollow();
+  game().gameplay().DisableCamFollow();
 }
 
 void BaseBodyPartController::SetTeam(TeamLivingType) {

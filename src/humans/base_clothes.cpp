@@ -7,11 +7,9 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/paras_reader.h"
 #include "humans/base_body_part_controller.h"
-#include "humans/body_effects.h"
 #include "humans/clothes_part_controller.h"
 #include "humans/human_controller.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -70,13 +68,12 @@ bool BaseClothes::HasPieceFor(BodyType type) const {
 void BaseClothes::ApplyToHuman(HumanController& human) {
   if (isApplyToHuman || human.node().get<IgnoreApplyClothes>()) return;
   targetApply = &human.node();
-  if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene())) gameplay->ForceDropObject();
-  if (IGameplayHud* hud = GameplayMgr::HudOf(scene())) {
-    hud->HideMenuAction();
-    hud->HideAllMenuControll();
-  }
+  GameContext& around = GameContext::of(node());
+  around.gameplay().ForceDropObject();
+  around.HideMenuAction();
+  around.HideAllMenuControll();
   isApplyToHuman = true;
-  BodyEffects::PlaySound(human.node(), "Sounds/clothesOn");
+  GameContext::of(node()).PlaySound(human.node(), "Sounds/clothesOn");
   PyxenFramework::TransformExtension::ChangeLayerChilds(node(), human.node().layer());
   for (auto& [key, joint] : defPartJoint2Ds)
     if (joint) joint->destroy();
@@ -120,8 +117,7 @@ void BaseClothes::SetParasObject(const std::vector<std::string>& paras,
                                  const PyxenFramework::ModelObjectData*) {
   const bool worn = !paras.empty() && PyxenFramework::ParasReader::parseBool(paras[0]).value_or(false);
   if (worn && paras.size() > 1) {
-    IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
-    if (engine::Node* wearer = gameplay ? gameplay->GetObjectInMap(paras[1]) : nullptr)
+    if (engine::Node* wearer = GameContext::of(node()).gameplay().GetObjectInMap(paras[1]))
       if (auto* human = wearer->get<HumanController>()) ApplyToHuman(*human);
   }
   isApplyToHuman = worn && isApplyToHuman;

@@ -9,8 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/config/game_config.h"
 #include "framework/config/layermask_config.h"
-#include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -44,7 +43,7 @@ void BaseSyringe::ResetConnectJoint() {
 void BaseSyringe::inject(engine::Node& target, Vec2 point) {
   auto* effect = target.get<IEffectHuman>();
   if (!effect) return;
-  BodyEffects::PlaySound(node(), kInjectSound);
+  game().PlaySound(node(), kInjectSound);
   switch (content) {
     case SyringeContent::Acid:
       effect->InjectAcid(point);
@@ -106,11 +105,10 @@ void BaseSyringe::pullOut(const engine::Ref<engine::Node>& pierced) {
 void BaseSyringe::Active() {
   BaseObjectController::Active();
   if (!dictSliderJoints.empty()) return;
-  IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene());
-  if (!gameplay) return;
-  engine::Node* target = gameplay->FindNearestHuman(node(), PyxenFramework::GameConfig::RadiusSyringeAutoFly);
+  IGameplayQueries& gameplay = game().gameplay();
+  engine::Node* target = gameplay.FindNearestHuman(node(), PyxenFramework::GameConfig::RadiusSyringeAutoFly);
   if (!target) return;
-  gameplay->ForceDropObject();
+  gameplay.ForceDropObject();
   const Vec2 to = target->position() - node().position();
   mRigidbody2D->setAngularVelocity(0);
   node().setRotation(std::atan2(-to.x, to.y) * engine::kRadToDeg);  // the needle (up) towards the target

@@ -6,7 +6,7 @@
 #include "framework/events/game_events.h"
 #include "framework/pool/simple_pool.h"
 #include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -23,14 +23,12 @@ void BloodSplashController::OnEnable() {
     BodyEffects::FadeColour(this, sprite, {0, 0, 0, 0}, scene().random().range(kMinFade, kMaxFade))
         .onComplete([this] { DeSpawn(); });
   }
-  if (auto* around = scene().service<ObjectServices>(); around && around->events)
-    resetSubscription_ =
-        around->events->onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] { DeSpawn(); });
+  resetSubscription_ = GameContext::of(node()).events().onResetGame.subscribe(
+      engine::Ref<engine::Object>(this), [this] { DeSpawn(); });
 }
 
 void BloodSplashController::OnDisable() {
-  if (auto* around = scene().service<ObjectServices>(); around && around->events && resetSubscription_)
-    around->events->onResetGame.unsubscribe(resetSubscription_);
+  if (resetSubscription_) GameContext::of(node()).events().onResetGame.unsubscribe(resetSubscription_);
   resetSubscription_ = 0;
   if (mSprite) scene().tweens().killAll(mSprite.get());
 }

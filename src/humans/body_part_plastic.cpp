@@ -4,9 +4,9 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "humans/body_effects.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -19,7 +19,7 @@ void BodyPartPlastic::OnCreate() {
 void BodyPartPlastic::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) BodyEffects::PlaySound(node(), kIgniteSound);
+  if (!source) game().PlaySound(node(), kIgniteSound);
   if (goFireEffect) goFireEffect->setActive(true);
   if (goPlasticSmeltEffect) goPlasticSmeltEffect->setActive(true);
   corouBurn = scene().routines().start(this, ieMelt());

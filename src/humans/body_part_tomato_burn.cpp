@@ -11,6 +11,7 @@
 #include "humans/body_part_tomato.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -42,7 +43,7 @@ engine::Color32 toward(engine::Color32 from, Color to, float t) {
 void BodyPartTomato::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) BodyEffects::PlaySound(node(), kIgniteSound);
+  if (!source) game().PlaySound(node(), kIgniteSound);
   if (!IsTextureCleared()) {
     if (goFireEffect) goFireEffect->setActive(true);
     if (corouBurn) scene().routines().stop(corouBurn);
@@ -165,7 +166,7 @@ void BodyPartTomato::ApplyEffectToFreezeTexture() {
 
 void BodyPartTomato::Freeze(BaseBodyPartController* source) {
   if (isFreeze) return;
-  if (!source) BodyEffects::PlaySound(node(), "Sounds/frostCrackle");
+  if (!source) game().PlaySound(node(), "Sounds/frostCrackle");
   StopBurn();
   BodyEffects::ShowDrops(poolBloods, false);
   isFreeze = true;

@@ -5,9 +5,9 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "humans/body_effects.h"
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -25,7 +25,7 @@ void BodyPartWood::OnCreate() {
 void BodyPartWood::StartBurn(BaseBodyPartController* source) {
   if (IsInLiquid() || isBurning) return;
   isBurning = true;
-  if (!source) BodyEffects::PlaySound(node(), kIgniteSound);
+  if (!source) game().PlaySound(node(), kIgniteSound);
   if (goFireEffect) {
     goFireEffect->setLocalScale({1, 1});
     goFireEffect->setActive(true);

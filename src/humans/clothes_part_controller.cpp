@@ -15,7 +15,7 @@
 #include "humans/base_clothes.h"
 #include "humans/human_controller.h"
 #include "humans/wound_painter.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -37,7 +37,7 @@ engine::Node* ClothesPartController::GetparentControll() const {
 
 void ClothesPartController::OnCreate() {
   BaseObjectController::OnCreate();
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   materialType = UltilsFuntion::ParseEnum<MaterialType>(row.para2);
   currentHealth = row.Para(1, 0);
   if (currentHealth <= 0) materialType = MaterialType::Fabric;

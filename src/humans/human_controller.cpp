@@ -19,7 +19,6 @@
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
 #include "sandbox/game_context.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -77,8 +76,6 @@ Vec2 towards(Vec2 from, Vec2 to, float share) { return from + (to - from) * shar
 
 }  // namespace
 
-ObjectServices* HumanController::services() const { return scene().service<ObjectServices>(); }
-
 GameContext& HumanController::game() const { return GameContext::of(scene()); }
 
 // ---- creation
@@ -97,8 +94,7 @@ void HumanController::OnCreate() {
     part->partsConnected.emplace_back(parent);
     parent->partsConnected.emplace_back(part.get());
   }
-  ObjectServices* around = services();
-  if (around && around->gameData) massLeg = around->catalogue().GetTotalMassLeg(characterType);
+  massLeg = game().catalogue().GetTotalMassLeg(characterType);
   if (Node* lower = TransformExtension::FindTransformRecursive(node(), "LowerBody"))
     trLowerBody = lower->get<BaseBodyPartController>();
   if (Node* handBack = TransformExtension::FindTransformRecursive(node(), "HandBack")) {
@@ -114,16 +110,13 @@ void HumanController::OnCreate() {
   }
   currentTeam = TeamLivingType::None;
   goRangeAttack = TransformExtension::FindTransformRecursive(node(), kRangeAttack);
-  if (around && around->events)
-    hideRangeSubscription_ = around->events->onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this),
-                                                                         [this] { HideRangeAttack(); });
+  hideRangeSubscription_ = game().events().onHideRangeAttack.subscribe(engine::Ref<engine::Object>(this),
+                                                                       [this] { HideRangeAttack(); });
   currentRadiusAttack = kDefaultRadiusAttack;
 }
 
 void HumanController::readMaterial() {
-  ObjectServices* around = services();
-  if (!around || !around->gameData) engine::fault("{}: a human needs the catalogue", node().path());
-  const auto& catalogue = around->catalogue();
+  const auto& catalogue = game().catalogue();
   bodyMaterial = UltilsFuntion::ParseEnum<MaterialType>(catalogue.GetDataItem(characterType).para4);
   const Bearing bearing = bearingOf(bodyMaterial);
   scaleForceWalk = bearing.walk;
@@ -165,8 +158,7 @@ void HumanController::OnEnable() {
   tweenDelayDead.kill();
   isDied = false;
   isLostControll = false;
-  if (ObjectServices* around = services(); around && around->gameData)
-    maxHealth = around->catalogue().GetTotalHealthCharacter(characterType);
+  maxHealth = game().catalogue().GetTotalHealthCharacter(characterType);
   SetHealth(maxHealth);
   if (goRangeAttack) goRangeAttack->setActive(false);
 }
@@ -184,8 +176,7 @@ void HumanController::OnDisable() {
 void HumanController::OnDestroy() {
   if (!jointConnectWeapons.empty()) StopAutoAttack();
   unbindWeapon();
-  if (ObjectServices* around = services(); around && around->events)
-    around->events->onHideRangeAttack.unsubscribe(hideRangeSubscription_);
+  game().events().onHideRangeAttack.unsubscribe(hideRangeSubscription_);
   for (auto& [limb, accessory] : dictAccessoriesBody)
     if (accessory) accessory->destroy();
   dictAccessoriesBody.clear();
@@ -377,9 +368,7 @@ void HumanController::ChangeTeam(TeamLivingType teamType) {
   }
   if (spriteTeamFlag) {
     spriteTeamFlag->node().setActive(teamType != TeamLivingType::None);
-    ObjectServices* around = services();
-    if (teamType != TeamLivingType::None && around && around->sprites)
-      spriteTeamFlag->sprite = around->sprites->GetSprite(teamType);
+    if (teamType != TeamLivingType::None) spriteTeamFlag->sprite = game().sprites().GetSprite(teamType);
   }
   TransformExtension::ChangeLayerChilds(node(), layer);
   if (holdingWeapon) TransformExtension::ChangeLayerChilds(*holdingWeapon, layer);
@@ -508,9 +497,7 @@ void HumanController::SetParasObject(const std::vector<std::string>& paras,
   using PyxenFramework::ParasReader;
   auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
   if (ParasReader::parseBool(text(0)).value_or(false) && paras.size() > 1) {
-    ObjectServices* around = services();
-    IGameplayQueries* gameplay = around ? around->gameplay.get() : nullptr;
-    if (Node* weapon = gameplay ? gameplay->GetObjectInMap(paras[1]) : nullptr)
+    if (Node* weapon = game().gameplay().GetObjectInMap(paras[1]))
       if (auto* body = weapon->get<engine::Rigidbody>()) HoldWeapon(*body);
   }
   if (ParasReader::parseBool(text(2)).value_or(false)) Dead();

@@ -30,7 +30,6 @@
 namespace Bramwick {
 
 class GameContext;
-struct ObjectServices;
 class BaseBodyPartController;
 class BaseObjectController;
 
@@ -284,7 +283,6 @@ class HumanController : public engine::Component,
   GameContext& game() const;
 
  protected:
-  ObjectServices* services() const;
   /// The balance tick and the ground test.
   void balanceTick();
   void groundTest();

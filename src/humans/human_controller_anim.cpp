@@ -9,7 +9,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -116,7 +116,7 @@ void HumanController::RunAnimSit() {
   if (isDied) return;
   CleanAnim();
   if (isUsingJetpack) return;
-  const float M = services() ? services()->catalogue().GetMassCharacter(characterType) : 0;
+  const float M = game().catalogue().GetMassCharacter(characterType);
   // The thighs swing forward, the way the body faces (unmirrored, a body facing left would be thrown onto
   // its face), and the hips open to their sitting range so that the legs can go out in front.
   for (PartKey leg : {kBackUpperLeg, kFrontUpperLeg}) addTorque(leg, facingScale() * M);
@@ -227,9 +227,7 @@ void HumanController::takeOffSitLift() const {
 
 // ---- the arms
 
-float HumanController::GetTotalMassHand() const {
-  return services() ? services()->catalogue().GetTotalMassHand(characterType) : 0;
-}
+float HumanController::GetTotalMassHand() const { return game().catalogue().GetTotalMassHand(characterType); }
 
 float HumanController::GetTotalMassHandHoldWeapon() const {
   float mass = GetTotalMassHand();

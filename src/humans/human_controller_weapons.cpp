@@ -14,8 +14,7 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/base_object_controller.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -26,9 +25,9 @@ namespace {
 constexpr const char* kLockedToast = "Unlock the item before picking it up";
 constexpr float kFarAway = 2147483648.0f;  // 2^31
 
-bool isLocked(ObjectServices* around, ObjectID id) {
-  if (!around || !around->gameData || !around->gameData->IsItemLocked(id)) return false;
-  if (around->showToast) around->showToast(kLockedToast);
+bool isLocked(GameContext& game, ObjectID id) {
+  if (!game.catalogue().IsItemLocked(id)) return false;
+  game.ShowToast(kLockedToast);
   return true;
 }
 /// How far along the barrel, in units, a weapon aimed behind it is pulled.
@@ -60,7 +59,7 @@ void HumanController::HoldWeapon(engine::Rigidbody& rigiWeapon) {
   Node& weaponNode = rigiWeapon.node();
   auto* weapon = weaponNode.get<IGeneralObject>();
   if (!weapon) return;
-  if (isLocked(services(), weapon->GetObjectId())) return;
+  if (isLocked(game(), weapon->GetObjectId())) return;
   weapon->HumanPickup(node().layer(), this);
   holdingWeapon = &weaponNode;
   const bool facingRight = node().localScale().x > 0;
@@ -261,7 +260,7 @@ bool HumanController::PickAccessoryNearest(float radius) {
     }
   }
   if (!chosen) return false;
-  if (auto* item = chosenNode->get<IGeneralObject>(); item && isLocked(services(), item->GetObjectId()))
+  if (auto* item = chosenNode->get<IGeneralObject>(); item && isLocked(game(), item->GetObjectId()))
     return false;
   for (auto& part : bodyParts) {
     if (!part || part->bodyType != chosen->TargetBodyPartApply()) continue;
@@ -291,14 +290,10 @@ bool HumanController::ApplyAccessories(Node& _accessory, Node& bodyPart, Vec2 of
     accessoryRenderer->sortingLayer = limbRenderer->sortingLayer;
     accessoryRenderer->sortingOrder = limbRenderer->sortingOrder + 2;
   }
-  ObjectServices* around = services();
-  if (around)
-    if (auto* gameplay = around->gameplay.get()) gameplay->ForceDropObject();
+  game().gameplay().ForceDropObject();
   // Put on from the human's own menu, that menu stays for the next action; its panels close either way.
-  if (IGameplayHud* hud = GameplayMgr::HudOf(scene())) {
-    if (!applyUseMenuAction) hud->HideMenuAction();
-    hud->HideAllMenuControll();
-  }
+  if (!applyUseMenuAction) game().HideMenuAction();
+  game().HideAllMenuControll();
   _accessory.setLayer(node().layer());
   dictAccessoriesBody.emplace_back(engine::Ref<Node>(bodyPart), engine::Ref<Node>(_accessory));
   if (auto* body = _accessory.get<engine::Rigidbody>()) body->destroy();
@@ -359,9 +354,7 @@ engine::Routine HumanController::ieAutoAttack() {
     if (auto* weapon = holdingWeapon->get<IGeneralObject>()) weapon->HoldActive();
   for (;;) {
     Node* target = nullptr;
-    if (ObjectServices* around = services())
-      if (auto* gameplay = around->gameplay.get())
-        target = gameplay->FindNearestLiveObject(node(), currentRadiusAttack, &node(), currentTeam, true);
+    target = game().gameplay().FindNearestLiveObject(node(), currentRadiusAttack, &node(), currentTeam, true);
     IGeneralObject* weapon = holdingWeapon ? holdingWeapon->get<IGeneralObject>() : nullptr;
     if (target) {
       const float tx = target->position().x, x = node().position().x;
@@ -508,7 +501,7 @@ void HumanController::ApplyToChair(engine::Rigidbody& rigiChair, Node& trPointSi
     body->setPosition(trPointSit.position());
   }
   if (trLowerBody) {
-    const float M = services() ? services()->catalogue().GetMassCharacter(characterType) : 0;
+    const float M = game().catalogue().GetMassCharacter(characterType);
     auto& seat = trLowerBody->node().add<engine::FixedJoint>();
     seat.connectedBody = &rigiChair;
     seat.autoConfigureConnectedAnchor = false;

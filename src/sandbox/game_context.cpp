@@ -13,6 +13,7 @@
 #include "framework/managers/prefabs_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/views/popup_mgr.h"
+#include "sandbox/gameplay/gameplay_hud.h"
 
 namespace Bramwick {
 
@@ -47,6 +48,11 @@ void GameContext::UnsetGameplay(const IGameplayQueries* gameplay) {
 }
 
 void GameContext::SetMiniActionBar(IMiniActionBar* bar) { miniActionBar_ = bar; }
+
+void GameContext::SetHud(IGameplayHud* hud) {
+  hud_ = hud;
+  miniActionBar_ = hud;
+}
 
 // ---- the catalogue and templates
 
@@ -101,6 +107,14 @@ void GameContext::ShowMenuMiniAction(CategoryItemType category, IBaseActionObjec
 
 void GameContext::HideMenuMiniAction() {
   if (IMiniActionBar* bar = miniActionBar_.get()) bar->HideMenuMiniAction();
+}
+
+void GameContext::HideMenuAction() {
+  if (IGameplayHud* hud = hud_.get()) hud->HideMenuAction();
+}
+
+void GameContext::HideAllMenuControll() {
+  if (IGameplayHud* hud = hud_.get()) hud->HideAllMenuControll();
 }
 
 void GameContext::ShowInterstitial() const {

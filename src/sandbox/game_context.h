@@ -37,6 +37,7 @@ class SpriteMgr;
 namespace Bramwick {
 
 class IBaseActionObject;
+class IGameplayHud;
 class IGeneralObject;
 
 /// The sandbox manager as spawned objects use it (the sandbox manager implements it).
@@ -65,6 +66,10 @@ class IGameplayQueries {
   virtual void ForceDropObject() {}
   /// Takes an object out of the registry (what is saved, undone and cleared with the map).
   virtual void RemoveObjectToList(engine::Node& /*object*/) {}
+  /// Puts an object that is no catalogue item in the registry (the pieces a broken object leaves).
+  virtual void AddObjectToList(engine::Node& /*object*/) {}
+  /// The object the player has selected, or null.
+  virtual engine::Node* GetObjectSelected() { return nullptr; }
 };
 
 /// The HUD's bar of quick actions for the object a finger holds (the gameplay screen implements it).
@@ -105,6 +110,8 @@ class GameContext {
   /// Takes the sandbox manager out again, unless another has put itself in since.
   void UnsetGameplay(const IGameplayQueries* gameplay);
   void SetMiniActionBar(IMiniActionBar* bar);
+  /// The HUD: its mini action bar and its menus.
+  void SetHud(IGameplayHud* hud);
   /// Where toasts go: the general popup canvas, unless a test listens for them itself.
   std::function<void(std::string_view)> showToast;
 
@@ -141,6 +148,9 @@ class GameContext {
   void ShowMenuMiniAction(PyxenFramework::CategoryItemType category, IBaseActionObject& actions,
                           IGeneralObject& object);
   void HideMenuMiniAction();
+  /// The HUD's action menu, and every menu and control of it, close; nothing before the HUD is made.
+  void HideMenuAction();
+  void HideAllMenuControll();
   /// A short message on the general popup canvas.
   void ShowToast(std::string_view text) const;
   /// An interstitial advert for the general placement, when the ads allow one now.
@@ -161,6 +171,7 @@ class GameContext {
   Managers managers_;
   engine::Ref<IGameplayQueries> gameplay_;
   engine::Ref<IMiniActionBar> miniActionBar_;
+  engine::Ref<IGameplayHud> hud_;
 };
 
 }  // namespace Bramwick

@@ -9,24 +9,24 @@
 
 #include <fmt/format.h>
 
-#include "app/game_components.h"
+#include "app/game_start.h"
 #include "engine/core/fault.h"
 #include "engine/core/resources.h"
 #include "engine/effects/particle_system.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
-#include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/app.h"
 #include "engine/scene/scene.h"
-#include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/data_records.h"
+#include "framework/hub/game_mgr.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -39,42 +39,41 @@ constexpr float kShellThickness = 2;  // a body moves up to 2 units a physics st
 constexpr float kFrame = 1.0f / 50.0f;
 const Color kUncovered = Color::hex(0xff00ff);  // the camera's clear colour: no map may let it show
 
-/// The sandbox's scene as the maps expect it: the game's layers and sorting layers, a main camera with
-/// its weather holder, and the map at the origin.
+/// The sandbox's scene as the maps expect it: the game started as it starts, its screens put away so that
+/// only the world shows through its main camera with the weather holder, and the map at the origin.
 class MapsTest : public ::testing::Test, public Game {
  protected:
   void start(Scene& scene) override {
-    templates = std::make_unique<Templates>(scene, registry);
-    templates->loadLayers();
-    Node& cam = scene.createNode("Main Camera");
-    cam.setTag("MainCamera");
-    camera = Ref<Camera>(cam.add<Camera>());
+    game = std::make_unique<tumblebox::GameStart>(scene);
+    game->loadMainScene();
+    templates = game->templates.get();
+    PyxenFramework::GameMgr::Instance().GameStopAllCoroutine();  // the home view never opens
+    for (const auto& root : scene.roots())
+      if (root->name().starts_with("Canvas")) root->setActive(false);
+    camera = PyxenFramework::GameMgr::Instance().mainCamera;
     camera->backgroundColor = kUncovered;
-    scene.createNode("containWheather", &cam);
   }
 
   void SetUp() override {
-    registerEngineComponents(registry);
-    tumblebox::registerGameComponents(registry);  // the maps carry the liquid pools
     savedRoot = Resources::root();
     Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
     Sprites::clear();
-    SortingLayers::define({"Default", "Object", "Human", "Effect"});
     faultsBefore = Faults::count();
   }
   void TearDown() override {
-    templates.reset();
+    game.reset();
     app.reset();
     EXPECT_EQ(Faults::count(), faultsBefore) << "unexpected faults";
     Resources::setRoot(savedRoot);
   }
 
   void open(int width = 1100, int height = 600) {
-    templates.reset();
+    game.reset();
     app.reset();
     AppOptions options;
     options.width = width;
     options.height = height;
+    options.dataDir = data.path();
     app = std::make_unique<App>(options, App::Mode::Headless);
     app->start(*this);
   }
@@ -103,9 +102,10 @@ class MapsTest : public ::testing::Test, public Game {
   uint32_t groundMask() { return 1u << scene().layers().require("Ground"); }
   bool solid(Vec2 p) { return bool(scene().physics().overlapPoint(p, groundMask())); }
 
+  testing_support::TempFolder data;
   std::unique_ptr<App> app;
-  ComponentRegistry registry;
-  std::unique_ptr<Templates> templates;
+  std::unique_ptr<tumblebox::GameStart> game;
+  Templates* templates = nullptr;
   Ref<Camera> camera;
   std::filesystem::path savedRoot;
   int64_t faultsBefore = 0;

@@ -22,6 +22,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/scene_mgr.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/gameplay/rect_multil_select_controller.h"
 #include "sandbox/object_interfaces.h"

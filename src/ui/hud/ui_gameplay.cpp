@@ -36,7 +36,7 @@ void UIGameplay::OnCreate() {
   BaseUI::OnCreate();
   if (hub.gameplayMgr) hub.gameplayMgr->SetHud(this);
   if (auto* services = scene().service<ObjectServices>()) services->miniActionBar = this;
-  GameContext::of(scene()).SetMiniActionBar(this);
+  GameContext::of(scene()).SetHud(this);
   // A new player meets the first page over the sandbox, without the pager's arrows.
   if (!PrefsMgr::IsShowTutType(TutorialType::DropItem)) UITutorial::Show(TutorialType::DropItem, false);
   for (CategoryItemType c : engine::enumValues<CategoryItemType>()) categoryFlipStatus[c] = false;

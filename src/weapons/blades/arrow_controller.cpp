@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/events/game_events.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -13,15 +13,13 @@ using engine::Vec2;
 
 void ArrowController::OnCreate() {
   SwordController::OnCreate();
-  if (auto* events = services().events)
-    resetSubscription_ =
-        events->onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] { DestroyThis(); });
+  resetSubscription_ =
+      game().events().onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] { DestroyThis(); });
 }
 
 void ArrowController::OnDestroy() {
   SwordController::OnDestroy();
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
-    around->events->onResetGame.unsubscribe(resetSubscription_);
+  game().events().onResetGame.unsubscribe(resetSubscription_);
   resetSubscription_ = 0;
 }
 

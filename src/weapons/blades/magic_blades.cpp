@@ -5,10 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/events/game_events.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/hub/general_variables.h"
 #include "framework/utils/extensions.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -41,25 +39,20 @@ Vec2 TridentController::GetOffsetPoint2Connected() { return GripOffset(kSecondGr
 
 // ---- energy blade
 
-bool LightSaberController::paused() {
-  const auto& hub = PyxenFramework::GameMgr::instance;
-  return hub && hub->generalVariables && hub->generalVariables->isPauseGame;
-}
+bool LightSaberController::paused() { return game().IsPauseGame(); }
 
 void LightSaberController::OnCreate() {
   PiercingBlade::OnCreate();
   trBlade = TransformExtension::FindTransformRecursive(node(), kLightBlade);
   soundActive = node().get<engine::AudioSource>();
   Deactive();
-  if (auto* events = services().events)
-    resumeSubscription_ =
-        events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
+  resumeSubscription_ =
+      game().events().onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
 }
 
 void LightSaberController::OnDestroy() {
   PiercingBlade::OnDestroy();
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events)
-    around->events->onResumeGame.unsubscribe(resumeSubscription_);
+  game().events().onResumeGame.unsubscribe(resumeSubscription_);
   resumeSubscription_ = 0;
 }
 

@@ -9,9 +9,8 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
-#include "humans/body_effects.h"
 #include "humans/material_body_part.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "sandbox/tools/base_rope_controller.h"
 #include "sandbox/tools/tool_links.h"
 
@@ -51,7 +50,7 @@ bool SwordController::swordContact(const engine::Collision& collision) {
   if (auto* effect = other.get<IEffectHuman>()) effect->BleedingEffect(point, kBleedRadius, kBleedHardness);
   const bool fresh = !full() && !holds(other);
   pierceContact(collision, PierceAnchor::Clamped, true);
-  if (fresh) BodyEffects::PlaySound(node(), kStabSound);
+  if (fresh) game().PlaySound(node(), kStabSound);
   return true;
 }
 
@@ -72,9 +71,9 @@ void SwordController::SetParasObject(const std::vector<std::string>& paras,
                                      const PyxenFramework::ModelObjectData*) {
   offTriggerEvent = true;
   ResetConnectJoint();
-  auto* gameplay = services().gameplay.get();
-  for (size_t i = 0; gameplay && i + kSavedPerObject <= paras.size(); i += kSavedPerObject) {
-    Node* target = gameplay->GetObjectInMap(paras[i]);
+  IGameplayQueries& gameplay = game().gameplay();
+  for (size_t i = 0; i + kSavedPerObject <= paras.size(); i += kSavedPerObject) {
+    Node* target = gameplay.GetObjectInMap(paras[i]);
     const auto x = ParasReader::parseFloat(paras[i + 1]);
     const auto y = ParasReader::parseFloat(paras[i + 2]);
     if (target && x && y) PieceTarget(*target, {*x, *y});
@@ -87,7 +86,7 @@ void SwordController::SetParasObject(const std::vector<std::string>& paras,
 void NeedleController::OnCreate() {
   SwordController::OnCreate();
   trTail = TransformExtension::FindTransformRecursive(node(), kTail);
-  const float length = services().catalogue().GetDataItem(objectID).Para(1, 0);
+  const float length = game().catalogue().GetDataItem(objectID).Para(1, 0);
   if (length > 0) defDistanceConnect = length;
 }
 
@@ -108,7 +107,7 @@ void NeedleController::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void NeedleController::MakeRopeConnect(Node& target, Vec2 contactPoint, float distance) {
-  const engine::Template* rope = BodyEffects::prefab(scene(), PyxenFramework::PrefabName::Rope);
+  const engine::Template* rope = game().GetPrefab(PyxenFramework::PrefabName::Rope);
   auto* targetBody = target.get<engine::Rigidbody>();
   if (!rope || !targetBody) return;
   Node& visual = PyxenFramework::SimplePool::Spawn(*rope, {0, 0}, 0);
@@ -124,7 +123,7 @@ void NeedleController::MakeRopeConnect(Node& target, Vec2 contactPoint, float di
   joint.connectedAnchor = connected;
   if (auto* tool = visual.get<IToolConnect>()) tool->MakeConnection(joint, node(), target, tail, connected);
   // The rope's strength, read as the rope tool reads it: a point or a comma, whatever the region.
-  joint.breakForce = ToolLinks::BreakLimit(services().catalogue().GetDataItem(ObjectID::Rope).para1);
+  joint.breakForce = ToolLinks::BreakLimit(game().catalogue().GetDataItem(ObjectID::Rope).para1);
   joint.autoConfigureDistance = false;
   joint.distance = distance;
   if (auto* line = visual.get<BaseRopeController>()) line->defLengthRope = distance;

@@ -10,7 +10,7 @@
 #include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
 #include "framework/pool/simple_pool.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "weapons/bullets/hit_effects.h"
 
 namespace Bramwick {
@@ -32,10 +32,9 @@ void BaseBulletController::OnCreate() {
   BaseObjectController::OnCreate();
   // Leaving or clearing the sandbox takes every bullet still in flight with it, pooled or not. The
   // subscription ends with the bullet.
-  if (auto* events = services().events)
-    events->onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] {
-      if (!node().destroying()) node().destroy();
-    });
+  game().events().onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] {
+    if (!node().destroying()) node().destroy();
+  });
 }
 
 void BaseBulletController::OnEnable() { isTriggerWater = false; }
@@ -175,8 +174,7 @@ void BaseBulletController::ApplyHit(const engine::RaycastHit& hit) {
 
 void BaseBulletController::SpawnSmoke(Vec2 at) {
   // The puff drifts back along the way the bullet came.
-  Node* smoke = HitEffects::SpawnEffect(scene(), PrefabName::EffectDirectionSmoke, at,
-                                        node().rotation() + 2 * kSmokeTilt);
+  Node* smoke = game().SpawnEffect(PrefabName::EffectDirectionSmoke, at, node().rotation() + 2 * kSmokeTilt);
   if (smoke) smoke->setLocalScale(node().localScale());
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "humans/body_effects.h"
+#include "sandbox/game_context.h"
 #include "weapons/bullets/hit_effects.h"
 #include "weapons/explosives/blast.h"
 
@@ -16,7 +16,7 @@ using engine::Vec2;
 void BaseBulletExplosionController::CheckHit() {
   const std::optional<engine::RaycastHit> hit = FindHit(true);
   if (!hit) return;
-  if (soundExplosionID) HitEffects::PlaySound(*soundExplosionID);
+  if (soundExplosionID) game().PlaySound(*soundExplosionID);
   // The direct hit is the round's own damage, whatever its size; the blast is the round's row's.
   if (Node* object = HitObject(*hit)) {
     const engine::Ref<Node> target(*object);
@@ -45,7 +45,7 @@ void BaseBulletExplosionController::Explosion(Vec2 posHit, int excludeLayer,
   blast.source = &node();
   blast.excludeLayer = excludeLayer;
   blast.excluded = excludeGameobjects;
-  if (explosionPrefab) blast.effect = BodyEffects::prefab(scene(), *explosionPrefab);
+  if (explosionPrefab) blast.effect = game().GetPrefab(*explosionPrefab);
   blast.effectAt = posHit;
   blast.effectAfterDamage = true;
   Detonate(scene(), blast);

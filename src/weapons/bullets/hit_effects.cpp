@@ -4,10 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/managers/audio_mgr.h"
-#include "framework/pool/simple_pool.h"
-#include "humans/body_effects.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_interfaces.h"
 
 namespace Bramwick::HitEffects {
@@ -53,30 +50,21 @@ std::optional<MaterialType> MaterialOf(engine::Node* object) {
   return general->GetMaterialObject();
 }
 
-engine::Node* SpawnEffect(engine::Scene& scene, PrefabName name, engine::Vec2 at, float rotation) {
-  const engine::Template* effect = BodyEffects::prefab(scene, name);
-  if (!effect) return nullptr;
-  return &PyxenFramework::SimplePool::Spawn(*effect, at, rotation);
-}
-
-void PlaySound(SoundID sound) {
-  if (!PyxenFramework::GameMgr::instance) return;
-  if (auto& sounds = PyxenFramework::GameMgr::instance->audioMgr) sounds->PlaySound(sound, false);
-}
-
 void SpawnSpark(engine::Scene& scene, std::optional<MaterialType> material, engine::Vec2 at) {
   const Spark spark = sparkOf(material);
-  if (spark.effect) SpawnEffect(scene, *spark.effect, at);
-  if (spark.sound) PlaySound(*spark.sound);
+  GameContext& game = GameContext::of(scene);
+  if (spark.effect) game.SpawnEffect(*spark.effect, at);
+  if (spark.sound) game.PlaySound(*spark.sound);
 }
 
 void SpawnSplash(engine::Scene& scene, const std::string& tag, engine::Vec2 at) {
+  GameContext& game = GameContext::of(scene);
   if (tag == "Water") {
-    SpawnEffect(scene, PrefabName::WaterSplash, at);
+    game.SpawnEffect(PrefabName::WaterSplash, at);
   } else if (tag == "Acid") {
-    SpawnEffect(scene, PrefabName::AcidSplash, at);
+    game.SpawnEffect(PrefabName::AcidSplash, at);
   } else if (tag == "Lava") {
-    SpawnEffect(scene, PrefabName::LavaSplash, at);
+    game.SpawnEffect(PrefabName::LavaSplash, at);
   }
 }
 

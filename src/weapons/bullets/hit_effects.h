@@ -1,7 +1,8 @@
 #pragma once
 // What a hit leaves where it lands: a spark that shows what was struck (blood on flesh, splinters on
 // wood, sparks on steel, dust on brick, flakes on snow) with its knock, and a splash where a bullet
-// crosses a liquid. Bullets, the lightning gun and the blades share the one table.
+// crosses a liquid. Bullets, the lightning gun and the blades share the one table; the effects and
+// sounds are the game context's.
 #include <optional>
 #include <string>
 
@@ -24,12 +25,5 @@ void SpawnSpark(engine::Scene& scene, std::optional<PyxenFramework::MaterialType
 
 /// The splash of the liquid whose surface carries `tag` ("Water", "Acid", "Lava"); other tags none.
 void SpawnSplash(engine::Scene& scene, const std::string& tag, engine::Vec2 at);
-
-/// A sound of the game's table, as one more voice; silent without the hub.
-void PlaySound(PyxenFramework::SoundID sound);
-
-/// A non-catalogue template from the pool at a world point, or null when the scene has no templates.
-engine::Node* SpawnEffect(engine::Scene& scene, PyxenFramework::PrefabName name, engine::Vec2 at,
-                          float rotation = 0);
 
 }  // namespace Bramwick::HitEffects

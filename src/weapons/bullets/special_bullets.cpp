@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "framework/config/game_config.h"
 #include "humans/base_body_part_controller.h"
+#include "sandbox/game_context.h"
 #include "weapons/bullets/hit_effects.h"
 
 namespace Bramwick {
@@ -109,7 +110,7 @@ void BulletAcidController::dissolve(const engine::RaycastHit& hit) {
       limb->ApplyEffectToTexture(node().position(), {0, 1, 0, 1}, kMarkRadius, kMarkHardness);
       limb->InjectAcid(limb->node().position());
     }
-  HitEffects::SpawnEffect(scene(), PrefabName::AcidSplash, hit.point);
+  game().SpawnEffect(PrefabName::AcidSplash, hit.point);
 }
 
 // ---- resize

@@ -7,28 +7,23 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/hub/general_variables.h"
-#include "framework/managers/prefabs_mgr.h"
 #include "framework/pool/simple_pool.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
 using engine::Vec2;
-using PyxenFramework::GameMgr;
 
 void BaseExplosiveObject::OnCreate() {
   BaseObjectController::OnCreate();
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   radiusEffect = row.Para(1, radiusEffect);
   maxForceExplosion = row.Para(2, maxForceExplosion);
   upwardForce = row.Para(3, upwardForce);
   if (explosionEffect) explosionPrefab = Effect(*explosionEffect);
-  if (PyxenFramework::GameEvents* events = services().events)
-    resumeSubscription_ =
-        events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
+  resumeSubscription_ =
+      game().events().onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
 }
 
 void BaseExplosiveObject::OnEnable() {
@@ -44,18 +39,13 @@ void BaseExplosiveObject::OnDisable() {
 
 void BaseExplosiveObject::OnDestroy() {
   BaseObjectController::OnDestroy();
-  // Also at the end of the program, when the services may be gone before the scene.
-  ObjectServices* around = scene().service<ObjectServices>();
-  if (around && around->events) around->events->onResumeGame.unsubscribe(resumeSubscription_);
+  game().events().onResumeGame.unsubscribe(resumeSubscription_);
   resumeSubscription_ = 0;
 }
 
 // ---- activation, also while paused
 
-bool BaseExplosiveObject::IsPaused() {
-  return GameMgr::instance && GameMgr::instance->generalVariables &&
-         GameMgr::instance->generalVariables->isPauseGame;
-}
+bool BaseExplosiveObject::IsPaused() { return game().IsPauseGame(); }
 
 void BaseExplosiveObject::Active() {
   BaseObjectController::Active();
@@ -89,8 +79,7 @@ void BaseExplosiveObject::OnResumeGame() {
 float BaseExplosiveObject::SizeFactor() const { return std::abs(node().localScale().x); }
 
 const engine::Template* BaseExplosiveObject::Effect(PyxenFramework::PrefabName name) {
-  if (!GameMgr::instance || !GameMgr::instance->prefabMgr) return nullptr;
-  return GameMgr::instance->prefabMgr->GetPrefab(name);
+  return game().GetPrefab(name);
 }
 
 Blast BaseExplosiveObject::BlastAt(Vec2 posExplosion) {
@@ -126,8 +115,7 @@ void BaseExplosiveObject::TakeDamage(float _damage, Vec2, SourceTakeDamage sourc
     engine::Node& fx = PyxenFramework::SimplePool::Spawn(*explosionPrefab, node().position(), 0);
     fx.setLocalScale({SizeFactor(), SizeFactor()});
   }
-  if (GameMgr::instance && GameMgr::instance->gameplayMgr)
-    GameMgr::instance->gameplayMgr->RemoveObjectToList(node());
+  game().gameplay().RemoveObjectToList(node());
   PyxenFramework::SimplePool::Release(&node());
 }
 

@@ -65,9 +65,9 @@ class BaseExplosiveObject : public BaseObjectController, public IDamage {
   /// Blasts where the bomb then is, `fuseSeconds` from now; lit again, it counts from the new light.
   void LightFuse();
   /// Whether the game is paused (an activation is then also recorded for the resume).
-  static bool IsPaused();
+  bool IsPaused();
   /// The template of an effect; null without the hub (a bare test scene).
-  static const engine::Template* Effect(PyxenFramework::PrefabName name);
+  const engine::Template* Effect(PyxenFramework::PrefabName name);
   /// |local x scale|: a mirrored bomb blasts like an unmirrored one.
   float SizeFactor() const;
 

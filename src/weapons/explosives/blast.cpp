@@ -8,10 +8,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/config/layermask_config.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/managers/audio_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
+#include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
 
@@ -19,7 +18,6 @@ namespace Bramwick {
 
 using engine::Node;
 using engine::Vec2;
-using PyxenFramework::GameMgr;
 
 namespace {
 
@@ -44,9 +42,8 @@ bool reaches(const Blast& blast, const engine::Collider& collider) {
                       [&](const engine::Ref<Node>& e) { return e && atOrBelow(n, *e); });
 }
 
-void playSound(const Blast& blast) {
-  if (!blast.sound || !GameMgr::instance) return;
-  if (auto& sounds = GameMgr::instance->audioMgr) sounds->PlaySound(*blast.sound, false);
+void playSound(GameContext& game, const Blast& blast) {
+  if (blast.sound) game.PlaySound(*blast.sound);
 }
 
 void spawnEffect(const Blast& blast) {
@@ -74,9 +71,8 @@ void hit(const Blast& blast, engine::Collider& collider) {
   if (auto* object = target.get<IGeneralObject>()) object->StartBurn();
 }
 
-void leave(Node& item) {
-  if (GameMgr::instance && GameMgr::instance->gameplayMgr)
-    GameMgr::instance->gameplayMgr->RemoveObjectToList(item);
+void leave(GameContext& game, Node& item) {
+  game.gameplay().RemoveObjectToList(item);
   PyxenFramework::SimplePool::Release(&item);
 }
 
@@ -102,7 +98,8 @@ bool Detonate(engine::Scene& scene, const Blast& blast) {
     if (*blast.spent) return false;
     *blast.spent = true;
   }
-  if (blast.soundFirst) playSound(blast);
+  GameContext& game = GameContext::of(scene);
+  if (blast.soundFirst) playSound(game, blast);
   if (!blast.effectAfterDamage) spawnEffect(blast);
   // Each target is looked up again before it is hit: a hit may take others with it (a torn limb, a
   // bomb that leaves at once).
@@ -111,8 +108,8 @@ bool Detonate(engine::Scene& scene, const Blast& blast) {
   for (const engine::Ref<engine::Collider>& c : targets)
     if (c && c->node().activeInHierarchy()) hit(blast, *c);
   if (blast.effectAfterDamage) spawnEffect(blast);
-  if (blast.leaves) leave(*blast.leaves);
-  if (!blast.soundFirst) playSound(blast);
+  if (blast.leaves) leave(game, *blast.leaves);
+  if (!blast.soundFirst) playSound(game, blast);
   return true;
 }
 

@@ -8,11 +8,9 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/hub/general_variables.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "weapons/bullets/hit_effects.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 
@@ -37,13 +35,12 @@ void BaseGunController::OnCreate() {
   trPointSpawnShells = TransformExtension::FindTransformRecursive(node(), kShellsPoint);
   if (Node* muzzle = TransformExtension::FindTransformRecursive(node(), kMuzzleParticle))
     particleMuzzle = muzzle->get<engine::ParticleSystem>();
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   delaySpawnBullet = row.Para(1, delaySpawnBullet);
   forceBack = 2 * row.Para(2, 0);
   if (trPointSpawnBullet) defEulerZPointSpawnbullet = trPointSpawnBullet->localRotation();
   soundGunShot_ = node().get<engine::AudioSource>();
-  if (auto* events = services().events)
-    events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
+  game().events().onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] { OnResumeGame(); });
   // Sent to the background, the app lets go of the trigger; it is not pulled again on return.
   if (auto* app = scene().service<engine::Application>())
     app->paused.subscribe(engine::Ref<engine::Object>(this), [this] { StopHoldActive(); });
@@ -63,11 +60,7 @@ void BaseGunController::OnDestroy() {
 
 // ---- pause
 
-bool BaseGunController::IsPaused() const {
-  const auto* hub = PyxenFramework::GameMgr::instance.get();
-  if (hub && hub->generalVariables) return hub->generalVariables->isPauseGame;
-  return scene().time().timeScale == 0;
-}
+bool BaseGunController::IsPaused() const { return game().IsPauseGame(); }
 
 double BaseGunController::Now() const { return scene().time().time; }
 
@@ -123,7 +116,7 @@ void BaseGunController::PlayMuzzle(bool withChildren) {
 }
 
 Node* BaseGunController::Fire(float turn, int excludeLayer) {
-  Node* bullet = HitEffects::SpawnEffect(scene(), bulletPrefab, MuzzlePosition(), FireAngle() + turn);
+  Node* bullet = game().SpawnEffect(bulletPrefab, MuzzlePosition(), FireAngle() + turn);
   if (!bullet) return nullptr;
   if (auto* started = bullet->get<IBullet>())
     started->StartMove(damage, std::abs(node().localScale().x), excludeLayer, {engine::Ref<Node>(node())});
@@ -137,8 +130,8 @@ void BaseGunController::Recoil() {
 
 void BaseGunController::EjectCasing() {
   if (!isSpawnShellBullet || !shellsCasePrefab || !trPointSpawnShells) return;
-  Node* casing = HitEffects::SpawnEffect(scene(), *shellsCasePrefab, trPointSpawnShells->position(),
-                                         trPointSpawnShells->rotation());
+  Node* casing =
+      game().SpawnEffect(*shellsCasePrefab, trPointSpawnShells->position(), trPointSpawnShells->rotation());
   if (!casing) return;
   casing->setLocalScale(node().localScale());
   if (auto* shell = casing->get<ShellsCasingController>()) shell->ejectedBy = node();

@@ -12,8 +12,8 @@
 #include "framework/mods/mod_records.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
+#include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -26,7 +26,7 @@ constexpr float kModPixelsPerUnit = 100;
 
 void ShotgunController::OnCreate() {
   TwoHandGunController::OnCreate();
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   maxBulletPerShot = row.ParaInt(3, maxBulletPerShot);
   startMarkAngleBullet = static_cast<float>(maxBulletPerShot) * angleBetween2Bullet * -0.5f;
 }

@@ -11,8 +11,7 @@
 #include "framework/events/game_events.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "weapons/explosives/blast.h"
 
 namespace Bramwick {
@@ -70,7 +69,7 @@ void StickingWeapon::StickIn(const engine::Collision& collision, float breakLimi
   joint.breakForce = breakLimit;
   joint.breakTorque = breakLimit;
   fixedJoint2D = &joint;
-  BodyEffects::PlaySound(node(), kBiteSound);
+  game().PlaySound(node(), kBiteSound);
 }
 
 void AxeController::FlipVerticle() {
@@ -87,7 +86,7 @@ void AxeController::OnCollisionEnter(const engine::Collision& collision) {
 
 void AquilaController::OnCreate() {
   StickingWeapon::OnCreate();
-  forceThrow = services().catalogue().GetDataItem(objectID).Para(1, forceThrow);
+  forceThrow = game().catalogue().GetDataItem(objectID).Para(1, forceThrow);
 }
 
 void AquilaController::OnCollisionEnter(const engine::Collision& collision) {
@@ -99,7 +98,7 @@ void AquilaController::Throw(float parentControllScale) {
   const float way = parentControllScale > 0 ? 1.0f : -1.0f;
   body().setVelocity({way * forceThrow, kRise * forceThrow});
   body().setAngularVelocity(kSpin);
-  BodyEffects::PlaySound(node(), kThrowSound);
+  game().PlaySound(node(), kThrowSound);
 }
 
 // ---- bat
@@ -111,14 +110,14 @@ void BaseballBatController::FlipVerticle() {
 
 void BaseballBatController::OnCollisionEnter(const engine::Collision& collision) {
   if (!byEdge(collision)) return;
-  if (Strike{false, kStrikeImpulse}.Hit(collision, damage)) BodyEffects::PlaySound(node(), kHitSound);
+  if (Strike{false, kStrikeImpulse}.Hit(collision, damage)) game().PlaySound(node(), kHitSound);
 }
 
 // ---- hammer
 
 void ThorHammerController::OnCreate() {
   BaseObjectController::OnCreate();
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   radiusEffect = row.Para(1, radiusEffect);
   forceExplosionScale = row.Para(2, forceExplosionScale);
   soundHitExplosion = node().get<engine::AudioSource>();
@@ -153,7 +152,7 @@ void ThorHammerController::OnCollisionEnter(const engine::Collision& collision) 
   // gauntlet spares its wearer's.
   if (isHumanHolding) blast.excludeLayer = node().layer();
   blast.burn = true;
-  blast.effect = BodyEffects::prefab(scene(), PyxenFramework::PrefabName::LightningExplosion);
+  blast.effect = game().GetPrefab(PyxenFramework::PrefabName::LightningExplosion);
   blast.effectScaled = false;
   Detonate(scene(), blast);
 }
@@ -163,29 +162,27 @@ void ThorHammerController::OnCollisionEnter(const engine::Collision& collision) 
 void WukongStaffController::OnCreate() {
   BaseObjectController::OnCreate();
   dictStatusActions.add(ActionObjectType::AutoAttack);
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   angularVelocityActive = row.Para(1, angularVelocityActive);
   forceTrigger = row.Para(2, forceTrigger);
   goTrailHead1 = TransformExtension::FindTransformRecursive(node(), "trailHead1");
   goTrailHead2 = TransformExtension::FindTransformRecursive(node(), "trailHead2");
   soundActive = node().get<engine::AudioSource>();
   ShowSpin(false);
-  if (auto* events = services().events) {
-    pauseSubscription_ = events->onPauseGame.subscribe(engine::Ref<engine::Object>(this), [this] {
-      if (soundActive) soundActive->stop();
-    });
-    resumeSubscription_ = events->onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] {
-      if (soundActive && spinning()) soundActive->play();
-    });
-  }
+  PyxenFramework::GameEvents& events = game().events();
+  pauseSubscription_ = events.onPauseGame.subscribe(engine::Ref<engine::Object>(this), [this] {
+    if (soundActive) soundActive->stop();
+  });
+  resumeSubscription_ = events.onResumeGame.subscribe(engine::Ref<engine::Object>(this), [this] {
+    if (soundActive && spinning()) soundActive->play();
+  });
 }
 
 void WukongStaffController::OnDestroy() {
   BaseObjectController::OnDestroy();
-  if (ObjectServices* around = scene().service<ObjectServices>(); around && around->events) {
-    around->events->onPauseGame.unsubscribe(pauseSubscription_);
-    around->events->onResumeGame.unsubscribe(resumeSubscription_);
-  }
+  PyxenFramework::GameEvents& events = game().events();
+  events.onPauseGame.unsubscribe(pauseSubscription_);
+  events.onResumeGame.unsubscribe(resumeSubscription_);
   pauseSubscription_ = resumeSubscription_ = 0;
 }
 

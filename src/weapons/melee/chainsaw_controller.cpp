@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/catalogue/game_data_mgr.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -59,7 +59,7 @@ void ChainSawController::TurnOn() { saw.TurnOn(mAnimator.get()); }
 void ChainSawController::TurnOff() { saw.TurnOff(mAnimator.get()); }
 
 float ChainSawController::TickPeriod() {
-  const float period = services().catalogue().GetDataItem(objectID).Para(1, kDefaultTick);
+  const float period = game().catalogue().GetDataItem(objectID).Para(1, kDefaultTick);
   return period > 0 ? period : kDefaultTick;
 }
 

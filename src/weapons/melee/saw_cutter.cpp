@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
-#include "humans/body_effects.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -80,8 +80,7 @@ void SawCutter::Enter(const engine::Collision& collision, float damage, float pe
     Contact contact{
         collision.ownCollider, collision.collider, &target, {}, {}, target.inverseTransformPoint(point)};
     if (auto spark = SparkOf(general->GetMaterialObject()))
-      if (const engine::Template* effect = BodyEffects::prefab(owner_->scene(), *spark))
-        contact.spark = &PyxenFramework::SimplePool::Spawn(*effect, point, 0);
+      contact.spark = GameContext::of(owner_->scene()).SpawnEffect(*spark, point);
     if (hasPoint) {
       if (auto* hurt = target.get<IDamage>()) hurt->TakeDamage(damage, point, SourceTakeDamage::Trigger);
       engine::Ref<Node> cut(target);

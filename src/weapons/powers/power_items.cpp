@@ -12,7 +12,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
 #include "humans/base_body_part_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "weapons/explosives/blast.h"
 
 namespace Bramwick {
@@ -22,12 +22,12 @@ using engine::Vec2;
 // ---- the row
 
 void BasePowerItemController::OnCreate() {
-  damage = ObjectServices::of(scene()).catalogue().GetDataItem(objectID).damage;
+  damage = GameContext::of(node()).catalogue().GetDataItem(objectID).damage;
   radiusEffect = Para(1);
 }
 
 float BasePowerItemController::Para(int index) const {
-  return ObjectServices::of(scene()).catalogue().GetDataItem(objectID).Para(index, 0);
+  return GameContext::of(node()).catalogue().GetDataItem(objectID).Para(index, 0);
 }
 
 // ---- blast and lightning

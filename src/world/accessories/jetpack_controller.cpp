@@ -11,7 +11,7 @@
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -69,7 +69,7 @@ void JetpackController::OnPutOn(HumanController& wearer, engine::Node& limb) {
   (void)limb;
   const ObjectID reference = referenceCharacter(wearer.bodyMaterial);
   if (reference == ObjectID::None) return;
-  const float mass = services().catalogue().GetMassCharacter(reference);
+  const float mass = game().catalogue().GetMassCharacter(reference);
   forceFlyingUp = mass * kLiftPerKg;
   forceFlyingDown = mass * kSinkPerKg;
 }
@@ -120,9 +120,9 @@ engine::Routine JetpackController::ieAutoBalance() {
       if (counter > deltaTimeFindTarget) {
         trTarget = nullptr;
         HumanController* wearer = Wearer();
-        if (IGameplayQueries* gameplay = ObjectServices::gameplayOf(scene()); gameplay && wearer)
-          trTarget = gameplay->FindNearestLiveObject(node(), wearer->currentRadiusAttack, &wearer->node(),
-                                                     true, false);
+        if (wearer)
+          trTarget = game().gameplay().FindNearestLiveObject(node(), wearer->currentRadiusAttack,
+                                                             &wearer->node(), true, false);
         counter = 0;
       }
     }

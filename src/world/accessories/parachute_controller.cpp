@@ -10,7 +10,7 @@
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -22,7 +22,7 @@ void ParachuteController::OnCreate() {
   trPointHold = TransformExtension::FindTransformRecursive(node(), "pointHold");
   if (trPointHold) defLocalPosHold = trPointHold->localPosition();
   if (engine::FrictionJoint* friction = brake()) {
-    friction->maxForce = services().catalogue().GetDataItem(objectID).Para(1, friction->maxForce);
+    friction->maxForce = game().catalogue().GetDataItem(objectID).Para(1, friction->maxForce);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "framework/utils/paras_reader.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -15,10 +15,9 @@ using engine::Node;
 
 void WornAccessory::OnCreate() {
   BaseObjectController::OnCreate();
-  ObjectServices& around = services();
-  if (!around.events) return;
-  around.events->onPauseGame.subscribe(this, [] {});
-  around.events->onResumeGame.subscribe(this, [this] { OnResumeGame(); });
+  PyxenFramework::GameEvents& events = game().events();
+  events.onPauseGame.subscribe(this, [] {});
+  events.onResumeGame.subscribe(this, [this] { OnResumeGame(); });
 }
 
 void WornAccessory::OnResumeGame() {
@@ -66,11 +65,9 @@ std::optional<std::vector<ParaValue>> WornAccessory::GetParasObject() {
 void WornAccessory::SetParasObject(const std::vector<std::string>& paras,
                                    const PyxenFramework::ModelObjectData*) {
   if (paras.empty() || paras[0].empty() || isHumanHolding) return;
-  IGameplayQueries* sandbox = ObjectServices::gameplayOf(scene());
   // The names come from a file: the first must be a human of this map, the second one of its limbs of
   // the kind this accessory goes on; anything else leaves the accessory loose.
-  Node* root =
-      sandbox && paras[0].find('/') == std::string::npos ? sandbox->GetObjectInMap(paras[0]) : nullptr;
+  Node* root = paras[0].find('/') == std::string::npos ? game().gameplay().GetObjectInMap(paras[0]) : nullptr;
   auto* human = root ? root->get<HumanController>() : nullptr;
   if (!human) return;
   Node* limbNode = paras.size() > 1 ? root->find(paras[1]) : nullptr;

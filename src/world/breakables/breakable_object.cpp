@@ -14,19 +14,12 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
 using engine::Node;
 using PyxenFramework::SimplePool;
-
-namespace {
-GameplayMgr* sandboxOf(engine::Scene& scene) {
-  return dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene));
-}
-}  // namespace
 
 void BreakableObject::OnEnable() {
   BaseObjectController::OnEnable();
@@ -59,7 +52,7 @@ float BreakableObject::ImpactOf(const engine::Collision& collision) {
 }
 
 float BreakableObject::para(int index) const {
-  return services().catalogue().GetDataItem(objectID).Para(index, 0);
+  return game().catalogue().GetDataItem(objectID).Para(index, 0);
 }
 
 void BreakableObject::startBites(engine::Tween& loop, float perBite) {
@@ -78,13 +71,13 @@ void BreakableObject::spawnEffect(PyxenFramework::PrefabName effect, const engin
 }
 
 void BreakableObject::scatterPieces(Node& container, const std::function<float()>& strength) {
-  GameplayMgr* sandbox = sandboxOf(scene());
+  IGameplayQueries& sandbox = game().gameplay();
   container.setActive(true);
   std::vector<Node*> pieces;
   for (const auto& child : container.children()) pieces.push_back(child.get());
   for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
     Node& piece = **it;
-    if (sandbox) sandbox->AddObjectToList(piece, {});
+    sandbox.AddObjectToList(piece);
     piece.setActive(true);
     if (auto* body = piece.get<engine::Rigidbody>())
       body->addForce(scene().random().insideUnitCircle() * strength(), engine::ForceMode::Impulse);
@@ -103,8 +96,7 @@ void BreakableObject::piecesOnTriggerGround(Node* container) {
 void BreakableObject::despawnSelf() { SimplePool::Release(&node()); }
 
 void BreakableObject::destroySelf() {
-  if (GameplayMgr* sandbox = sandboxOf(scene()))
-    if (sandbox->objectSelected.get() == &node() && sandbox->hud) sandbox->hud->HideAllMenuControll();
+  if (game().gameplay().GetObjectSelected() == &node()) game().HideAllMenuControll();
   node().destroy();
 }
 

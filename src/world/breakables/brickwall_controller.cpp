@@ -3,12 +3,9 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/managers/audio_mgr.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
-
-using PyxenFramework::GameMgr;
 
 void BrickwallController::OnCreate() {
   BreakableObject::OnCreate();
@@ -55,8 +52,7 @@ void BrickwallController::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void BrickwallController::BreakObject() {
-  if (GameMgr::instance && GameMgr::instance->audioMgr)
-    GameMgr::instance->audioMgr->PlaySound(PyxenFramework::SoundID::WallBreak, true);
+  game().PlaySound(PyxenFramework::SoundID::WallBreak, true);
   if (trContainBreak)
     scatterPieces(*trContainBreak, [this] {
       return static_cast<float>(scene().random().rangeInt(kBrickImpulseMin, kBrickImpulseMax));

@@ -8,15 +8,13 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "framework/config/resource_config.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/managers/audio_mgr.h"
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
 using engine::Node;
-using PyxenFramework::GameMgr;
 
 // ---- burning
 
@@ -160,8 +158,7 @@ void WoodBoxController::OnCollisionEnter(const engine::Collision& collision) {
 
 void WoodBoxController::BreakObject() {
   tweenBurn.kill();
-  if (GameMgr::instance && GameMgr::instance->audioMgr)
-    GameMgr::instance->audioMgr->PlaySound(PyxenFramework::SoundID::WoodBreak, true);
+  game().PlaySound(PyxenFramework::SoundID::WoodBreak, true);
   for (engine::Collider* c : node().getAll<engine::Collider>())
     if (&c->node() == &node()) c->setEnabled(false);
   const float mass = mRigidbody2D ? mRigidbody2D->mass : 1;

@@ -5,7 +5,7 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/utils/extensions.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -18,7 +18,7 @@ void ConveyorBeltController::OnCreate() {
   engine::Node& top = *TransformExtension::FindTransformRecursive(node(), "topEffector");
   goSurfaceEffector = &top.require<engine::SurfaceEffector>();
   animator = node().get<engine::Animator>();
-  speedSurfaceEffector = services().catalogue().GetDataItem(objectID).Para(1, speedSurfaceEffector);
+  speedSurfaceEffector = game().catalogue().GetDataItem(objectID).Para(1, speedSurfaceEffector);
   if (animator) animator->setEnabled(false);
   top.setActive(false);
 }

@@ -8,9 +8,8 @@
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
-#include "humans/body_effects.h"
 #include "humans/human_controller.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 #include "world/vehicles/base_vehicle_controller.h"
 #include "world/vehicles/vehicle_part.h"
 
@@ -61,7 +60,7 @@ void GateTeleportController::OnDestroy() {
   if (!parentControll) return;
   Node& pair = parentControll->node();
   if (pair.destroying()) return;
-  if (auto* gameplay = ObjectServices::of(scene()).gameplay.get()) gameplay->RemoveObjectToList(pair);
+  game().gameplay().RemoveObjectToList(pair);
   pair.destroy();
 }
 
@@ -95,7 +94,7 @@ void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
     sendItem(*body, exit);
   }
   sentThisStep_.insert(sentThisStep_.end(), group.begin(), group.end());
-  BodyEffects::PlaySound(target->node(), "Sounds/teleport");
+  game().PlaySound(target->node(), "Sounds/teleport");
 }
 
 std::vector<engine::Ref<Rigidbody>> GateTeleportController::groupOf(Rigidbody& body, bool& whole) const {

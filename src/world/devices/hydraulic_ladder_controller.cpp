@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/utils/extensions.h"
-#include "humans/body_effects.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -65,7 +65,7 @@ void HydraulicLadderController::MoveTo(float height) {
   if (dictStatusActions.at(ActionObjectType::Freeze)) {
     move_.pause();
   } else if (std::abs(Height() - height) > kQuietDistance) {
-    BodyEffects::PlaySound(node(), "Sounds/hydraulic");
+    game().PlaySound(node(), "Sounds/hydraulic");
   }
 }
 

@@ -4,14 +4,14 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/utils/extensions.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
 void JetengineController::OnCreate() {
   BaseMechanicObject::OnCreate();
   engineEffect = PyxenFramework::TransformExtension::FindTransformRecursive(node(), "engineEffect");
-  forceEngine = services().catalogue().GetDataItem(objectID).Para(1, forceEngine);
+  forceEngine = game().catalogue().GetDataItem(objectID).Para(1, forceEngine);
   constantForce = &node().require<engine::ConstantForce>();
   if (engineEffect) engineEffect->setActive(false);
 }

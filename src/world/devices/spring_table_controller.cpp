@@ -8,8 +8,7 @@
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/utils/extensions.h"
-#include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -21,7 +20,7 @@ void SpringTableController::OnCreate() {
   if (!trRoof) engine::fault("{} has no table top \"roof\"", node().path());
   sliderJointSpring = &trRoof->require<engine::SliderJoint>();
   relativeJoint = &trRoof->require<engine::RelativeJoint>();
-  relativeJoint->maxForce = services().catalogue().GetDataItem(objectID).Para(1, relativeJoint->maxForce);
+  relativeJoint->maxForce = game().catalogue().GetDataItem(objectID).Para(1, relativeJoint->maxForce);
   defLowerLimit = sliderJointSpring->lowerTranslation;
   defUpperLimit = sliderJointSpring->upperTranslation;
   trContainSpring = TransformExtension::FindTransformRecursive(node(), "containSping");
@@ -47,7 +46,7 @@ void SpringTableController::OnFixedUpdate() {
   if (percentSizeToDef < kSquashedShare) squashed_ = true;
   if (squashed_ && percentSizeToDef > kHomeShare) {
     squashed_ = false;
-    BodyEffects::PlaySound(node(), "Sounds/springBoing");
+    game().PlaySound(node(), "Sounds/springBoing");
   }
 }
 

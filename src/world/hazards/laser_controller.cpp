@@ -8,9 +8,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/config/layermask_config.h"
-#include "framework/hub/game_mgr.h"
-#include "framework/hub/general_variables.h"
 #include "framework/utils/extensions.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_interfaces.h"
 #include "weapons/bullets/hit_effects.h"
 
@@ -19,14 +18,6 @@ namespace Bramwick {
 using engine::Node;
 using engine::Vec2;
 using PyxenFramework::TransformExtension;
-
-namespace {
-/// The game's pause flag, when there is a game around the emitter.
-bool gamePaused() {
-  const auto& hub = PyxenFramework::GameMgr::instance;
-  return hub && hub->generalVariables && hub->generalVariables->isPauseGame;
-}
-}  // namespace
 
 void LaserController::OnCreate() {
   trLaser = TransformExtension::FindTransformRecursive(node(), "contain");
@@ -49,7 +40,7 @@ void LaserController::SetPara(float _damage, float _delayTakedamage, float _maxd
 
 void LaserController::Active() {
   if (soundLaserLoop) soundLaserLoop->play();
-  if (gamePaused()) return;
+  if (GameContext::of(node()).IsPauseGame()) return;
   trLaser->setActive(true);
   if (particleHead) particleHead->setActive(true);
   tweenTakeDamage.kill();

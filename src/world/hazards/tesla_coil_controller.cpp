@@ -11,8 +11,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
 #include "framework/utils/extensions.h"
-#include "humans/body_effects.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -32,7 +31,7 @@ Node* objectOf(engine::Collider& c) {
 
 void TeslaCoilController::OnCreate() {
   BaseMechanicObject::OnCreate();
-  const PyxenFramework::DataItem& row = services().catalogue().GetDataItem(objectID);
+  const PyxenFramework::DataItem& row = game().catalogue().GetDataItem(objectID);
   radiusAttack = row.Para(1, radiusAttack);
   delayFindTarget = row.Para(2, delayFindTarget);
   goElectricSpark = TransformExtension::FindTransformRecursive(node(), "ElectricSpark");
@@ -126,7 +125,7 @@ void TeslaCoilController::strike(Node& target) {
   const float coilScaleY = std::abs(node().localScale().y);
   const float length = coilScaleY > 0 ? distance(origin, contact) / coilScaleY : 0;
   bolt.setLocalScale({kBoltWidth, length});
-  BodyEffects::PlaySound(node(), "Sounds/teslaZap");
+  game().PlaySound(node(), "Sounds/teslaZap");
 
   engine::Ref<Node> keep(&target);
   if (auto* hurt = target.get<IDamage>()) hurt->TakeDamage(damage, aim, SourceTakeDamage::Explosion);

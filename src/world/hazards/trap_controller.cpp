@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
-#include "humans/body_effects.h"
+#include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
 
 namespace Bramwick {
@@ -52,7 +52,7 @@ void TrapController::Active() {
   BaseObjectController::Active();
   dictStatusActions.set(ActionObjectType::Active, true);
   mAnimator->play("Active", 0);
-  BodyEffects::PlaySound(node(), "Sounds/trapSnap");
+  game().PlaySound(node(), "Sounds/trapSnap");
 }
 
 void TrapController::Deactive() {

@@ -9,8 +9,8 @@
 #include "framework/pool/simple_pool.h"
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
+#include "sandbox/game_context.h"
 #include "sandbox/object_interfaces.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -48,10 +48,9 @@ constexpr const char* kSurface = "surface";
 
 void WaterPoolController::OnCreate() {
   trSurfacePoint = TransformExtension::FindTransformRecursive(node(), "pointSurface");
-  auto* around = scene().service<ObjectServices>();
-  if (!around || !around->events) return;
-  around->events->onClickItem.subscribe(this, [this](ObjectID id) { OnClickItem(id); });
-  around->events->onChangeLevelLiquid.subscribe(this, [this](float level) { ChangeLevelLiquid(level); });
+  PyxenFramework::GameEvents& events = GameContext::of(node()).events();
+  events.onClickItem.subscribe(this, [this](ObjectID id) { OnClickItem(id); });
+  events.onChangeLevelLiquid.subscribe(this, [this](float level) { ChangeLevelLiquid(level); });
 }
 
 void WaterPoolController::OnStart() {

@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/utils/paras_reader.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -22,7 +22,7 @@ void BaseVehicleController::OnCreate() {
     part->SetParaObject(*this, -1);
     defLocalPosPart[engine::Ref<VehiclePart>(part)] = part->node().localPosition();
   }
-  forceActive = defForceActive = services().catalogue().GetDataItem(objectID).Para(1, 0);
+  forceActive = defForceActive = game().catalogue().GetDataItem(objectID).Para(1, 0);
   initScaleObject = node().localScale().x;
   constanceForce2D = node().get<engine::ConstantForce>();
   for (engine::FrictionJoint* joint : node().getAllInChildren<engine::FrictionJoint>())
