@@ -1,6 +1,7 @@
 #pragma once
-// The one place where the mod editor's screens reach the game's hub: the catalogue and its mod records,
-// the events, screens and toasts, templates, the main camera and the ads.
+// What the mod editor's screens need of the game: the catalogue and its mod records, the events, screens
+// and toasts, templates, the main camera and the ads. The screens' layer answers it
+// (ui/screens/mod_editor_hub.cpp), so the editor never names the hub.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// What the mod editor asks of the game, answered here by the screens' layer, which knows the hub: the
+// editor itself (src/modeditor/) names only its own editor_hub.h and never the hub.
 #include "modeditor/editor_hub.h"
 
 #include "engine/services/files.h"
