@@ -27,7 +27,7 @@ std::string ColliderNumberText(float value) {
   std::string text = fmt::format("{:.4f}", value);
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text == "-0" || text.empty()) text = "0";
+  if (text == "-0" || text.empty()) return "0";
   return text;
 }
 
