@@ -193,8 +193,8 @@ def write_map(name, backdrop, horizon, colours, surface):
 
 
 if __name__ == "__main__":
-    for map_name, spec in MAPS.items():
-        write_map(map_name, *spec)
+    for map_name, layout in MAPS.items():
+        write_map(map_name, *layout)
     fighters()
     save(robot(), "RobotBomb")
     save(mini_bomb(), "MiniBomb")
