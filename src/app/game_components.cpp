@@ -73,11 +73,14 @@
 #include "weapons/explosives/base_explosive_object.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
+#include "world/accessories/beowulf_controller.h"
+#include "world/accessories/head_blasters.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
@@ -285,6 +288,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // the worn blasters and the flying weapons
+  registry.add<Bramwick::CameraBlastController>();
+  registry.add<Bramwick::OpticBlastController>();
+  registry.add<Bramwick::TVBlastController>();
+  registry.add<Bramwick::TVOctopusController>();
+  registry.add<Bramwick::BeowulfController>();
+  registry.add<Bramwick::ThunderBoltController>();
+  registry.add<Bramwick::YonduArrowController>();
+  registry.add<Bramwick::MagicbookController>();
   // minigames: the artillery game
   {
     using namespace TopLane::AAtrox;
