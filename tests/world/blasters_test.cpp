@@ -227,6 +227,9 @@ TEST_F(Blasters, AFlyingWeaponHoversByItsHolderStrikesAnEnemyAndFallsWhenItsHold
 
     holder->Dead();
     EXPECT_FALSE(weapon.isHumanHolding) << "let go";
+    run(kStep);
+    for (const auto& root : scene.roots())
+      EXPECT_FALSE(root->name().rfind("LightningCircle", 0) == 0 && !root->destroying()) << "a ball is left";
     EXPECT_EQ(weapon.mRigidbody2D->gravityScale, 1);
     EXPECT_FALSE(weapon.corouActive);
     run(0.1f);
@@ -241,6 +244,7 @@ TEST_F(Blasters, AFlyingWeaponHoversByItsHolderStrikesAnEnemyAndFallsWhenItsHold
 TEST_F(Blasters, AHammerFromTheMenuRisesAndStrikesWhateverLivesNearAndDeletingItStopsItsFlight) {
   HumanController& victim = human(1.5f);
   run(1);
+  const size_t routines = scene.routines().count();
   Node* item = tap(ObjectID::ThunderBolt, {-0.5f, 0.3f});
   run(1);
   auto& hammer = item->require<ThunderBoltController>();
@@ -253,6 +257,7 @@ TEST_F(Blasters, AHammerFromTheMenuRisesAndStrikesWhateverLivesNearAndDeletingIt
   deleteObject(*item);
   run(0.5f);
   EXPECT_FALSE(kept);
+  EXPECT_EQ(scene.routines().count(), routines) << "its flight ended with it";
 }
 
 }  // namespace

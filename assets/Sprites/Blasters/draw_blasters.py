@@ -39,21 +39,26 @@ def camera():  # a boxy video camera seen from the side, its lens to the right, 
     p.save("CameraBlast")
 
 
-def tv():  # an old TV set: a wooden cabinet, a bulging glass screen, two antennas and a knob
+def tv_set(antennas):  # an old TV set: a wooden cabinet, a bulging glass screen, two knobs, antennas
     p = Pic(24, 24)
-    for k in range(6):
-        p.set(9 - k, 5 - k, "ink"), p.set(13 + k, 5 - k, "ink")
-    p.set(3, 0, "tomato"), p.set(19, 0, "tomato")
+    if antennas:
+        for k in range(6):
+            p.set(9 - k, 5 - k, "ink"), p.set(13 + k, 5 - k, "ink")
+        p.set(3, 0, "tomato"), p.set(19, 0, "tomato")
     p.shape(rounded(1, 6, 22, 17, 2), "wood")  # the cabinet
     screen = rounded(3, 8, 14, 12, 3)
     p.shape(screen, ("glass-light", "glass", "water"))
     p.set(5, 10, "white"), p.set(6, 10, "white"), p.set(5, 11, "white")
     p.shape(disc(20, 11, 1.6), "iron"), p.shape(disc(20, 16, 1.6), "iron")  # the knobs
-    p.save("TVBlast")
     return p
 
 
-def tv_octopus(screen):  # three TVs on bent steel arms from a hub strapped to the chest
+def tv():
+    tv_set(True).save("TVBlast")
+
+
+def tv_octopus():  # three TVs on bent steel arms from a hub strapped to the chest
+    screen = tv_set(False)
     p = Pic(46, 44)
     arms = set()
     for (x0, y0, x1, y1) in ((22, 30, 10, 14), (22, 30, 36, 14), (22, 30, 22, 20)):
@@ -70,6 +75,20 @@ def tv_octopus(screen):  # three TVs on bent steel arms from a hub strapped to t
     p.shape(rounded(15, 28, 16, 14, 4), "iron")  # the hub
     p.shape(disc(23, 35, 3), "tomato")
     p.save("TVOctopus")
+
+
+def speaker():  # a loudspeaker cabinet seen from the front: a big cone, a small one above, a grille rim
+    p = Pic(22, 26)
+    p.shape(rounded(0, 0, 22, 26, 2), "black")
+    woofer = disc(11, 16.5, 7.5)
+    p.shape(woofer, "iron")
+    p.shape(disc(11, 16.5, 4.5), "steel")
+    p.shape(disc(11, 16.5, 1.8), "black", outline=False)
+    p.shape(disc(11, 5.5, 3.2), "iron")
+    p.set(11, 5, "steel-light"), p.set(10, 5, "steel-light")
+    for (x, y) in ((2, 2), (19, 2), (2, 23), (19, 23)):
+        p.set(x, y, "steel")
+    p.save("SpeakerBlast")
 
 
 def visor():  # a steel band with a ruby lens across the eyes
@@ -150,11 +169,11 @@ def lightning_strip():  # 518 px of forked lightning along x, with a pale glow, 
         y += (target - y) * 0.35
         core.append(round(y))
     for x, cy in enumerate(core):
-        for dy in range(-4, 5):
-            p.set(x, cy + dy, "glass", 0.25)
-        for dy in (-1, 0, 1):
+        for dy in range(-6, 7):
+            p.set(x, cy + dy, "glass", 0.35 if abs(dy) > 3 else 0.6)
+        for dy in (-2, -1, 0, 1, 2):
             p.set(x, cy + dy, "glass-light")
-        p.set(x, cy, "white")
+        p.set(x, cy, "white"), p.set(x, cy + 1, "white")
     for start in range(40, w - 60, 70):  # forks
         fy = core[start]
         for k in range(rng.randint(14, 28)):
@@ -197,7 +216,7 @@ def tv_light():  # the TV's cone of light: 180 px long, widening from the screen
         half = 6 + (h / 2 - 6) * x / w
         for y in range(h):
             if abs(y + 0.5 - h / 2) <= half:
-                a = 0.75 * (1 - x / w) ** 0.8
+                a = 0.8 * (1 - x / w) ** 1.6
                 edge = abs(y + 0.5 - h / 2) > half - 2
                 if a > 0.05:
                     p.set(x, y, "fire-light" if edge else "snow", round(a * (0.6 if edge else 1), 2))
@@ -206,7 +225,9 @@ def tv_light():  # the TV's cone of light: 180 px long, widening from the screen
 
 if __name__ == "__main__":
     camera()
-    tv_octopus(tv())
+    speaker()
+    tv()
+    tv_octopus()
     visor()
     gauntlet()
     hammer()
