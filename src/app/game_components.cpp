@@ -73,6 +73,7 @@
 #include "weapons/explosives/base_explosive_object.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/guns/base_gun_separate_controller.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
 #include "weapons/melee/blunt_weapons.h"
@@ -147,6 +148,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseBulletExplosionController>();
   registry.add<Bramwick::BulletRocketLauncher>();
   registry.add<Bramwick::RubberBulletController>();
+  // weapons: the special guns and the mounted gun
+  registry.add<Bramwick::BaseGunSeparateController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
