@@ -71,6 +71,7 @@
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/black_hole.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/guns/base_gun_separate_controller.h"
@@ -288,6 +289,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // weapons: the black hole and its bomb
+  registry.add<Bramwick::BlackholeController>();
+  registry.add<Bramwick::BlackholeBombController>();
   // minigames: the artillery game
   {
     using namespace TopLane::AAtrox;
