@@ -71,8 +71,10 @@
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/black_hole.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/guns/base_gun_separate_controller.h"
 #include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
@@ -150,6 +152,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseBulletExplosionController>();
   registry.add<Bramwick::BulletRocketLauncher>();
   registry.add<Bramwick::RubberBulletController>();
+  // weapons: the special guns and the mounted gun
+  registry.add<Bramwick::BaseGunSeparateController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
@@ -288,6 +292,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // weapons: the black hole and its bomb
+  registry.add<Bramwick::BlackholeController>();
+  registry.add<Bramwick::BlackholeBombController>();
   // the worn blasters and the flying weapons
   registry.add<Bramwick::CameraBlastController>();
   registry.add<Bramwick::OpticBlastController>();
