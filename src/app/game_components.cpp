@@ -68,6 +68,7 @@
 #include "weapons/blades/sword_controller.h"
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
+#include "weapons/bullets/bullet_naval.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
@@ -79,6 +80,7 @@
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
+#include "weapons/turrets/turrets.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
@@ -289,6 +291,12 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   // weapons: the black hole and its bomb
   registry.add<Bramwick::BlackholeController>();
   registry.add<Bramwick::BlackholeBombController>();
+  // weapons: the turrets and the naval gun's shell
+  registry.add<PyxenFramework::BaseTurretController>();
+  registry.add<Bramwick::CeilingTurretController>();
+  registry.add<Bramwick::GatlingTurretController>();
+  registry.add<Bramwick::NavalTurretController>();
+  registry.add<Bramwick::BulletNaval>();
   // minigames: the artillery game
   {
     using namespace TopLane::AAtrox;
