@@ -8,9 +8,12 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/resources.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/resource_config.h"
+#include "framework/events/game_events.h"
 #include "framework/pool/simple_pool.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
@@ -126,6 +129,27 @@ TEST_F(Turrets, EachFindsTurnsToAndKillsAHumanThatWalksIntoItsReachFacingEitherW
       EXPECT_FALSE(t.isBreaked);
       // It shot along its gun, toward the human's side.
       EXPECT_GT(std::cos(muzzleAngle(t) * 3.14159265f / 180) * side, 0);
+    }
+  }
+}
+
+TEST_F(Turrets, EachHasItsIconAndSoundAndItsMuzzleLiesOutsideItWhereverTheGunPoints) {
+  for (ObjectID id : allTurrets()) {
+    SCOPED_TRACE(engine::enumName(id));
+    clear();
+    const auto& row = hub().gameDataMgr->GetDataItem(id);
+    EXPECT_TRUE(engine::Resources::exists(row.spriteUIPath, ".svg"));
+    BaseTurretController& t = turret(id, 0);
+    t.Pin(true);  // still, so that the gun stays where it is put
+    ASSERT_TRUE(t.ShotSound());
+    EXPECT_TRUE(engine::Resources::exists(t.ShotSound()->clip, ".wav"));
+    for (float angle : {-170.0f, -90.0f, -20.0f, 0.0f, 45.0f, 135.0f, 200.0f}) {
+      t.trGun->setRotation(angle);
+      frames(1);
+      for (const auto& hit : scene.physics().raycastAll(t.MuzzlePosition(), t.trPointSpawnBullet->right(), 1))
+        EXPECT_FALSE(hit.collider &&
+                     (&hit.collider->node() == &t.node() || hit.collider->node().isChildOf(t.node())))
+            << "at " << angle;
     }
   }
 }
@@ -291,7 +315,22 @@ TEST_F(Turrets, FrozenATurretHoldsItsFireAndDeletedMidFightLeavesNothingRunning)
   run(2);
   for (auto& n : turrets)
     EXPECT_EQ(n->require<BaseTurretController>().lastTimeAttack, Bramwick::BaseGunController::kNeverFired);
-  for (auto& n : turrets) n->require<BaseTurretController>().Pin(false);
+  // Paused, a tap of Active fires nothing and leaves nothing to fire on resume.
+  hub().gameEvents->onPauseGame.raise();
+  for (auto& n : turrets) n->require<BaseTurretController>().Active();
+  run(0.5f);
+  hub().gameEvents->onResumeGame.raise();
+  run(0.5f);
+  for (auto& n : turrets)
+    EXPECT_EQ(n->require<BaseTurretController>().lastTimeAttack, Bramwick::BaseGunController::kNeverFired);
+  // Unfrozen by the Freeze button, or by cleaning, it looks again.
+  for (size_t i = 0; i < turrets.size(); ++i) {
+    auto& t = turrets[i]->require<BaseTurretController>();
+    if (i % 2)
+      t.Clear();
+    else
+      t.Pin(false);
+  }
   run(1.5f);
   int fired = 0;
   for (auto& n : turrets) fired += n->require<BaseTurretController>().lastTimeAttack > 0;

@@ -97,13 +97,16 @@ def gatling_gun():
 # ---- the naval turret: a deck plinth, a round armoured house and a long gun with a muzzle brake
 
 def naval_mount():
-    p = Pic(110, 30)
-    plinth = {(x, y) for y in range(4, 30) for x in range(110) if abs(x + 0.5 - 55) <= 38 + (y - 4) * 0.65}
+    """Tall enough that the gun, lowered to its arc's end, clears the deck it stands on."""
+    p = Pic(110, 45)
+    plinth = {(x, y) for y in range(4, 45) for x in range(110) if abs(x + 0.5 - 55) <= 38 + (y - 4) * 0.42}
     p.shape(plinth, "steel")
-    for x in range(20, 92):
-        p.paint(x, 12, "steel-shade")
-    rivets(p, [(x, 20) for x in range(14, 98, 9)], "iron")
-    p.shape(box(0, 26, 110, 4), "iron")       # the deck ring
+    for x in range(18, 93):
+        p.paint(x, 14, "steel-shade")
+        p.paint(x, 28, "steel-shade")
+    rivets(p, [(x, 21) for x in range(14, 98, 9)], "iron")
+    rivets(p, [(x, 35) for x in range(10, 102, 9)], "iron")
+    p.shape(box(0, 41, 110, 4), "iron")       # the deck ring
     return p
 
 
@@ -182,7 +185,7 @@ def main():
     s.add("mount", nm)
     s.add("gun", ng, NAVAL_GUN_PIVOT)
     save_sheet(s, "NavalTurret")
-    save(whole(nm, (0, 34), ng, (55 - NAVAL_GUN_PIVOT[0], 38 - (ng.h - NAVAL_GUN_PIVOT[1])), 146, 64),
+    save(whole(nm, (0, 34), ng, (55 - NAVAL_GUN_PIVOT[0], 38 - (ng.h - NAVAL_GUN_PIVOT[1])), 146, 79),
          "NavalTurret_icon")
 
     save(naval_shell(), "NavalShell")

@@ -120,6 +120,11 @@ void BaseTurretController::Pin(bool isPin) {
     StartAutoAttack();
 }
 
+void BaseTurretController::Clear() {
+  BaseGunController::Clear();
+  StartAutoAttack();
+}
+
 // ---- health and breaking
 
 void BaseTurretController::TakeDamage(float _damage, Vec2, SourceTakeDamage) {

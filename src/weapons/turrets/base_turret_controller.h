@@ -48,8 +48,9 @@ class BaseTurretController : public Bramwick::BaseGunController, public Bramwick
   void ShowHighLight(engine::Color colorOverlay) override;
   void HideHighLight() override;
   bool IsHumanCanHold() override { return false; }
-  /// Frozen, it stops looking for targets; unfrozen, it looks again.
+  /// Frozen, it stops looking for targets; unfrozen (or cleaned, which unfreezes), it looks again.
   void Pin(bool isPin) override;
+  void Clear() override;
   std::optional<std::vector<ParaValue>> GetParasObject() override;
   /// Broken, health, gun angle, target angle. A list that is short or does not read leaves the turret as it
   /// was made.
