@@ -11,6 +11,7 @@
 #include "framework/config/layermask_config.h"
 #include "framework/pool/simple_pool.h"
 #include "sandbox/game_context.h"
+#include "weapons/turrets/turrets.h"
 
 namespace Bramwick {
 
@@ -93,6 +94,7 @@ void BlackholeController::Pull() {
     if (!collider) continue;
     engine::Rigidbody* body = collider->attachedRigidbody();
     if (!body) continue;
+    if (auto* turret = body->node().get<CeilingTurretController>()) turret->DestroyJointPinWall();
     Node& object = collider->node();
     const Vec2 delta = centre - object.position();
     const float dist = delta.length();
@@ -117,7 +119,8 @@ void BlackholeController::OnTriggerEnter(engine::Collider& other) {
 
 void BlackholeController::swallow(Node& object) {
   GameContext& game = GameContext::of(node());
-  if (object.get<IVehicleController>() || object.get<BaseExplosiveObject>()) {
+  if (object.get<IVehicleController>() || object.get<BaseExplosiveObject>() ||
+      object.get<PyxenFramework::BaseTurretController>()) {
     engine::Random& random = scene().random();
     game.SpawnEffect(
         random.rangeInt(0, 100) < kCoin ? PrefabName::TimeBombExplosion : PrefabName::BombExplosion,
