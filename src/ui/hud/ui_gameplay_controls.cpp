@@ -54,8 +54,9 @@ void UIGameplay::OnClickShowHideAll() {
   if (isShowingAllMenu) {
     cacheStatusMenuItem = grid.activeSelf();
     cacheStatusMenuAction_ = actions.activeSelf();
-    for (engine::Node* n : {goContainTabItem.get(), goBottomLeft.get(), goBottomRight.get(), &actions, &grid,
-                            &rectContainMenuRight->node(), goContainUIWheather.get()})
+    for (engine::Node* n :
+         {goContainTabItem.get(), goBottomLeft.get(), goBottomRight.get(), &actions, &grid,
+          &rectContainMenuRight->node(), goContainUIWheather.get(), panelChangeLevelLiquid.get()})
       n->setActive(false);
     isShowingAllMenu = false;
   } else {
@@ -66,6 +67,8 @@ void UIGameplay::OnClickShowHideAll() {
     // container would swallow the taps that drop items).
     actions.setActive(cacheStatusMenuAction_ && !cacheStatusMenuItem);
     grid.setActive(cacheStatusMenuItem);
+    // The level panel comes back at the level it was left at, while its liquid is still chosen.
+    panelChangeLevelLiquid->setActive(liquidLevelChosen());
     isShowingAllMenu = true;
   }
   hud::setDirect(bt_ShowHideAll->node(), "icon_hide", isShowingAllMenu);
