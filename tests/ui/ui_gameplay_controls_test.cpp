@@ -3,6 +3,8 @@
 // mod entries without a cell of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/services/ad_card.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
@@ -269,4 +271,22 @@ TEST_F(HudControls, TheStripsMarkGoesWhenTheChoiceIsMadeInTheGrid) {
   click(strip);
   click("bt_clearAll");
   EXPECT_FALSE(PyxenFramework::findDescendant(strip, "active").activeSelf()) << "nothing is chosen";
+}
+
+// The arrow that puts away the right-hand column takes the menu opened from it along, power, tool or
+// backdrop, instead of leaving it floating beside the empty edge.
+TEST_F(HudControls, HidingTheRightHandColumnClosesTheMenuOpenedFromIt) {
+  openHud();
+  for (const char* tab : {"bt_power", "bt_tool", "bt_background"}) {
+    click(tab);
+    const auto open = [&] {
+      return std::ranges::any_of(ui().rectContainMenuRight->node().children(),
+                                 [](const auto& menu) { return menu->activeInHierarchy(); });
+    };
+    ASSERT_TRUE(open()) << tab;
+    click("bt_ShowHideTabRight");
+    EXPECT_FALSE(open()) << tab;
+    click("bt_ShowHideTabRight");
+    EXPECT_TRUE(shows(tab));
+  }
 }

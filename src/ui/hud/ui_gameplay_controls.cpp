@@ -123,6 +123,8 @@ void UIGameplay::ShowToast(const std::string& content) {
 
 void UIGameplay::OnClickShowHideTabRight() {
   goContainRightContent->setActive(!goContainRightContent->activeSelf());
+  // The menus stand beside the column, not in it: an open one goes with its tab.
+  if (!goContainRightContent->activeSelf()) ResetClickTabRight();
   hud::directChild(bt_ShowHideTabRight->node(), "icon")
       .setLocalRotation(goContainRightContent->activeSelf() ? 0.0f : 180.0f);
 }
