@@ -212,11 +212,30 @@ TEST_F(Blasters, AFlyingWeaponHoversByItsHolderStrikesAnEnemyAndFallsWhenItsHold
     run(0.3f);
     holder->PickWeaponNearest(1.15f);
     ASSERT_EQ(holder->holdingWeapon.get(), item);
-    auto& weapon = item->require<FlyingWeapon>();
-    EXPECT_EQ(weapon.mRigidbody2D->gravityScale, 0);
+    EXPECT_EQ(item->require<FlyingWeapon>().mRigidbody2D->gravityScale, 0);
     run(2);
     EXPECT_LT(distance(item->position(), holder->node().position()), 1.2f) << "hovers by its holder";
     EXPECT_GT(item->position().y, 0.3f) << "in the air";
+
+    // Saved in its holder's hands, it comes back there and still falls once let go.
+    ASSERT_TRUE(gameplay().SavecurrentMap(3));
+    gameplay().ClearEverything();
+    run(0.5f);
+    ASSERT_TRUE(gameplay().LoadMap(3));
+    run(0.5f);
+    holder = enemy = nullptr;
+    item = nullptr;
+    for (const auto& e : gameplay().allObjects.existing()) {
+      if (auto* h = e.object->get<HumanController>()) (h->holdingWeapon ? holder : enemy) = h;
+      if (e.object->get<FlyingWeapon>()) item = e.object.get();
+    }
+    ASSERT_TRUE(holder && enemy && item);
+    ASSERT_EQ(holder->holdingWeapon.get(), item) << "held again";
+    auto& back = item->require<FlyingWeapon>();
+    EXPECT_EQ(back.mRigidbody2D->gravityScale, 0);
+    EXPECT_EQ(back.cacheGravityScale, 1);
+    run(1);
+    auto& weapon = back;
 
     holder->AutoAttack(true);
     EXPECT_TRUE(runUntilHarmed(*enemy, Harm::Hurts, 10)) << "the enemy is not hurt";
