@@ -260,6 +260,31 @@ TEST_F(Blasters, AFlyingWeaponHoversByItsHolderStrikesAnEnemyAndFallsWhenItsHold
   }
 }
 
+TEST_F(Blasters, AFlyingWeaponDeletedMidAttackLeavesNoRoutineOrBallBehind) {
+  for (ObjectID id : kFlying) {
+    SCOPED_TRACE(engine::enumName(id));
+    auto [holder, enemy] = foes(0, 2);
+    const size_t routines = scene.routines().count();
+    Node* item = tap(id, holder->trLowerBody->node().position() + Vec2{0.2f, 0});
+    run(0.3f);
+    holder->PickWeaponNearest(1.15f);
+    ASSERT_EQ(holder->holdingWeapon.get(), item);
+    holder->AutoAttack(true);
+    run(2.5f);  // the book's balls are out by now
+    holder->AutoAttack(false);
+    const engine::Ref<Node> kept(item);
+    deleteObject(*item);
+    run(0.5f);
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(holder->holdingWeapon) << "the hands let go of it";
+    EXPECT_EQ(scene.routines().count(), routines);
+    for (const auto& root : scene.roots())
+      EXPECT_FALSE(root->name().rfind("LightningCircle", 0) == 0 && !root->destroying()) << "a ball is left";
+    gameplay().ClearEverything();
+    run(0.2f);
+  }
+}
+
 TEST_F(Blasters, AHammerFromTheMenuRisesAndStrikesWhateverLivesNearAndDeletingItStopsItsFlight) {
   HumanController& victim = human(1.5f);
   run(1);

@@ -266,6 +266,12 @@ void MagicbookController::OnDisable() {
   ClearBalls();
 }
 
+void MagicbookController::OnDestroy() {
+  // Its balls are objects of their own: they go with it.
+  ClearBalls();
+  FlyingWeapon::OnDestroy();
+}
+
 void MagicbookController::HumanPickup(int layerHuman, HumanController* humanScript) {
   FlyingWeapon::HumanPickup(layerHuman, humanScript);
   if (mAnimator) mAnimator->play("Fly");

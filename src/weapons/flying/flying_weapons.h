@@ -149,6 +149,7 @@ class MagicbookController : public FlyingWeapon {
 
   void OnCreate() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void HumanPickup(int layerHuman, HumanController* humanScript) override;
   void HumanDrop() override;
   MaterialType GetMaterialObject() override { return MaterialType::Fabric; }
