@@ -185,6 +185,29 @@ TEST_F(Blasters, AWornGauntletBlastsAtATouchOnceArmedAndSparesItsWearer) {
   EXPECT_FLOAT_EQ(wearer.currentHealth, health);
 }
 
+TEST_F(Blasters, AWornCameraStrikesTheWayItsWearerFacesAndNothingBehind) {
+  for (const bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    HumanController& wearer = human(0);
+    HumanController& enemy = human(facingRight ? 1.3f : -1.3f);
+    HumanController& behind = human(facingRight ? -1.3f : 1.3f);
+    run(1);
+    wearer.FlipAllPart(facingRight);
+    run(0.5f);
+    Node* item = tap(ObjectID::CameraBlast, {4, 1});
+    run(0.3f);
+    ASSERT_TRUE(dragOnto(*item, *limbOf(wearer, BodyType::Head)));
+    EXPECT_EQ(item->lossyScale().x > 0, facingRight) << "mirrored with its wearer";
+    item->require<CameraBlastController>().Active();
+    run(0.1f);
+    EXPECT_LT(enemy.currentHealth, enemy.maxHealth) << "struck ahead";
+    EXPECT_FLOAT_EQ(behind.currentHealth, behind.maxHealth) << "nothing behind";
+    EXPECT_FLOAT_EQ(wearer.currentHealth, wearer.maxHealth);
+    gameplay().ClearEverything();
+    run(0.2f);
+  }
+}
+
 TEST_F(Blasters, ACameraTappedDuringAPauseStrikesOnlyOnResume) {
   auto [wearer, enemy] = foes(0, 1.3f);
   Node* item = tap(ObjectID::CameraBlast, {-4, 1});
