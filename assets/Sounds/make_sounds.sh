@@ -299,3 +299,13 @@ sound tavrikMiniCluster synth 0.3 brownnoise synth 0.3 sine mix 160:60 $QUIET lo
 sound tavrikRobotBomb synth 1.0 sine 500:1500 synth 1.0 brownnoise mix synth 1.0 sine mix 90:30 $QUIET \
   lowpass 1400 fade q 0.003 1.0 0.75 overdrive 6
 sound tavrikPetrolGas synth 1.1 pinknoise $QUIET lowpass 1200 highpass 120 fade q 0.25 1.1 0.6 overdrive 3
+
+# ---- the worn blasters and the flying weapons
+# cameraZap: the camera's lightning, a crackling electric snap that falls away
+sound cameraZap synth 0.3 whitenoise synth 0.3 square mix 2400:300 $QUIET highpass 400 tremolo 60 80 \
+  fade q 0.002 0.3 0.2
+# tvFlash: the TV's flash, a bright buzz that rises, with the hum of the tube under it
+sound tvFlash synth 0.35 square 800:2400 synth 0.35 sine mix 60 $QUIET lowpass 4000 tremolo 50 60 \
+  fade q 0.01 0.35 0.2
+# magicBook: the book opening in flight, a shimmer of two bells
+sound magicBook synth 0.8 sine 1200 sine 1800 remix 1,2 $QUIET tremolo 8 60 fade h 0.05 0.8 0.5
