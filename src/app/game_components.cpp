@@ -71,7 +71,10 @@
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/fused_bombs.h"
+#include "weapons/explosives/rockets.h"
+#include "weapons/explosives/seeking_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
@@ -285,6 +288,22 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // Rockets, seeking bombs and the bomb-likes.
+  registry.add<Bramwick::FireworkController>();
+  registry.add<Bramwick::TomahawkController>();
+  registry.add<Bramwick::BallisticMissileController>();
+  registry.add<Bramwick::ClusterBombController>();
+  registry.add<Bramwick::MiniClusterBomb>();
+  registry.add<Bramwick::DroneBombController>();
+  registry.add<Bramwick::RobotBombController>();
+  registry.add<Bramwick::BunnyBombController>();
+  registry.add<Bramwick::ExplosiveBunnyHatController>();
+  registry.add<Bramwick::SheepBombController>();
+  registry.add<Bramwick::WoolSheepController>();
+  registry.add<Bramwick::PizzaCutBombController>();
+  registry.add<Bramwick::SoundPlayTime>();
+  registry.add<Bramwick::FireworkBoxController>();
+  registry.add<Bramwick::PaperCanonController>();
   // minigames: the artillery game
   {
     using namespace TopLane::AAtrox;
