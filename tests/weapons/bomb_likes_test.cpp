@@ -179,4 +179,27 @@ TEST_F(BombLikes, TheFireworkBoxShowsForItsTimeAndThePaperCannonKeepsItsCoolDown
   EXPECT_NEAR(c.lastTimeAttack - held, 2 * c.delaySpawnBullet, 0.05f);  // let go: no more shots
 }
 
+TEST_F(BombLikes, ClearedOrUndoneMidActionNothingTheyStartedRunsOn) {
+  // Each set going, then the newest undone and the rest cleared: no tween or routine of theirs is left.
+  const size_t tweensBefore = scene.tweens().count();
+  const size_t routinesBefore = scene.routines().count();
+  float x = -7;
+  std::vector<engine::Ref<engine::Node>> items;
+  for (ObjectID id : {ObjectID::SheepBomb, ObjectID::PizzaCutBomb, ObjectID::FireworkBox,
+                      ObjectID::PaperCanon, ObjectID::ExplosiveBunnyHat, ObjectID::WoolSheep})
+    items.emplace_back(drop(id, {x += 2, 0.6f}));
+  frames(40);
+  for (const auto& n : items) n->require<Bramwick::BaseObjectController>().Active();
+  items[3]->require<Bramwick::BaseObjectController>().HoldActive();
+  frames(10);
+  gameplay().Undo();
+  frames(2);
+  clear();
+  run(2);
+  for (const auto& n : items) EXPECT_FALSE(n);
+  EXPECT_LE(scene.tweens().count(), tweensBefore);
+  EXPECT_LE(scene.routines().count(), routinesBefore);
+  EXPECT_TRUE(gameplay().allObjects.empty());
+}
+
 }  // namespace

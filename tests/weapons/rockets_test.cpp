@@ -149,7 +149,17 @@ TEST_F(Rockets, TheClusterBombClimbsSplitsOnceAndItsBombletsGoOffAfterTheirFirst
   run(0.3f);
   EXPECT_EQ(countRegistered(ObjectID::MiniClusterBomb), 20);
   run(5);
-  EXPECT_LE(countRegistered(ObjectID::MiniClusterBomb), 12);
+  const int left = countRegistered(ObjectID::MiniClusterBomb);
+  EXPECT_LE(left, 12);
+  // What it left belongs to the map: saved, cleared and loaded, the casing and the bomblets come back.
+  ASSERT_TRUE(gameplay().SavecurrentMap(6));
+  clear();
+  ASSERT_TRUE(gameplay().LoadMap(6));
+  frames(2);
+  EXPECT_EQ(countRegistered(ObjectID::MiniClusterBomb), left);
+  for (PrefabName part :
+       {PrefabName::ClusterBombPart1, PrefabName::ClusterBombPart2, PrefabName::ClusterBombPart3})
+    EXPECT_EQ(countRegistered(part), 1);
 }
 
 TEST_F(Rockets, SeveralBlowsInOneFrameSplitAClusterBombOnce) {
