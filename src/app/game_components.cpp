@@ -72,8 +72,11 @@
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/black_hole.h"
 #include "weapons/explosives/fused_bombs.h"
+#include "weapons/explosives/rockets.h"
+#include "weapons/explosives/seeking_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/base_gun_separate_controller.h"
@@ -294,6 +297,22 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // Rockets, seeking bombs and the bomb-likes.
+  registry.add<Bramwick::FireworkController>();
+  registry.add<Bramwick::TomahawkController>();
+  registry.add<Bramwick::BallisticMissileController>();
+  registry.add<Bramwick::ClusterBombController>();
+  registry.add<Bramwick::MiniClusterBomb>();
+  registry.add<Bramwick::DroneBombController>();
+  registry.add<Bramwick::RobotBombController>();
+  registry.add<Bramwick::BunnyBombController>();
+  registry.add<Bramwick::ExplosiveBunnyHatController>();
+  registry.add<Bramwick::SheepBombController>();
+  registry.add<Bramwick::WoolSheepController>();
+  registry.add<Bramwick::PizzaCutBombController>();
+  registry.add<Bramwick::SoundPlayTime>();
+  registry.add<Bramwick::FireworkBoxController>();
+  registry.add<Bramwick::PaperCanonController>();
   // weapons: the black hole and its bomb
   registry.add<Bramwick::BlackholeController>();
   registry.add<Bramwick::BlackholeBombController>();
