@@ -310,6 +310,18 @@ sound saucerHum synth 1.0 sine 330 synth 1.0 sine mix 336 synth 1.0 sine mix 660
 sound laserHum synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
   lowpass 2500 tremolo 30 20
 
+# ---- the black hole and the turrets. blackHoleHum: a deep rumble that throbs, with wind rushing in (it
+# loops while the hole lives); turretShot: the ceiling turret's light, snapping shot; gatlingShot: the
+# Gatling's short, dry bark, fired many times a second; navalShot: the naval gun's heavy boom
+sound blackHoleHum synth 2.0 sine 48 synth 2.0 brownnoise mix synth 2.0 pinknoise mix $QUIET \
+  lowpass 520 tremolo 2.5 55
+sound turretShot synth 0.16 square 1300:420 synth 0.16 whitenoise mix $QUIET \
+  lowpass 5000 fade q 0.001 0.16 0.12
+sound gatlingShot synth 0.09 brownnoise synth 0.09 square mix 260:110 $QUIET \
+  lowpass 3000 fade q 0.001 0.09 0.07 overdrive 8
+sound navalShot synth 0.8 brownnoise synth 0.8 sine mix 70:30 $QUIET \
+  lowpass 900 fade q 0.002 0.8 0.65 overdrive 10
+
 # ---- the artillery game's eight bombs, one sound player for all: blasts of their own pitch, the E-bomb
 # with a buzz through it, the cluster's split a dry crack, its mini bombs short pops, the robot's blast
 # after a rising whine, the petrol bomb a whoosh that catches
@@ -324,3 +336,13 @@ sound tavrikMiniCluster synth 0.3 brownnoise synth 0.3 sine mix 160:60 $QUIET lo
 sound tavrikRobotBomb synth 1.0 sine 500:1500 synth 1.0 brownnoise mix synth 1.0 sine mix 90:30 $QUIET \
   lowpass 1400 fade q 0.003 1.0 0.75 overdrive 6
 sound tavrikPetrolGas synth 1.1 pinknoise $QUIET lowpass 1200 highpass 120 fade q 0.25 1.1 0.6 overdrive 3
+
+# ---- the worn blasters and the flying weapons
+# cameraZap: the camera's lightning, a crackling electric snap that falls away
+sound cameraZap synth 0.3 whitenoise synth 0.3 square mix 2400:300 $QUIET highpass 400 tremolo 60 80 \
+  fade q 0.002 0.3 0.2
+# tvFlash: the TV's flash, a bright buzz that rises, with the hum of the tube under it
+sound tvFlash synth 0.35 square 800:2400 synth 0.35 sine mix 60 $QUIET lowpass 4000 tremolo 50 60 \
+  fade q 0.01 0.35 0.2
+# magicBook: the book opening in flight, a shimmer of two bells
+sound magicBook synth 0.8 sine 1200 sine 1800 remix 1,2 $QUIET tremolo 8 60 fade h 0.05 0.8 0.5

@@ -68,16 +68,23 @@
 #include "weapons/blades/sword_controller.h"
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
+#include "weapons/bullets/bullet_naval.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/black_hole.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/flying/flying_weapons.h"
+#include "weapons/guns/base_gun_separate_controller.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
+#include "weapons/turrets/turrets.h"
+#include "world/accessories/beowulf_controller.h"
+#include "world/accessories/head_blasters.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
@@ -150,6 +157,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseBulletExplosionController>();
   registry.add<Bramwick::BulletRocketLauncher>();
   registry.add<Bramwick::RubberBulletController>();
+  // weapons: the special guns and the mounted gun
+  registry.add<Bramwick::BaseGunSeparateController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
@@ -297,6 +306,24 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // weapons: the black hole and its bomb
+  registry.add<Bramwick::BlackholeController>();
+  registry.add<Bramwick::BlackholeBombController>();
+  // the worn blasters and the flying weapons
+  registry.add<Bramwick::CameraBlastController>();
+  registry.add<Bramwick::OpticBlastController>();
+  registry.add<Bramwick::TVBlastController>();
+  registry.add<Bramwick::TVOctopusController>();
+  registry.add<Bramwick::BeowulfController>();
+  registry.add<Bramwick::ThunderBoltController>();
+  registry.add<Bramwick::YonduArrowController>();
+  registry.add<Bramwick::MagicbookController>();
+  // weapons: the turrets and the naval gun's shell
+  registry.add<PyxenFramework::BaseTurretController>();
+  registry.add<Bramwick::CeilingTurretController>();
+  registry.add<Bramwick::GatlingTurretController>();
+  registry.add<Bramwick::NavalTurretController>();
+  registry.add<Bramwick::BulletNaval>();
   // minigames: the artillery game
   {
     using namespace TopLane::AAtrox;
