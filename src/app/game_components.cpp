@@ -103,7 +103,10 @@
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
 #include "world/pools/water_pool_controller.h"
+#include "world/vehicles/flyers.h"
+#include "world/vehicles/mechs.h"
 #include "world/vehicles/vehicles.h"
+#include "world/vehicles/working_vehicles.h"
 
 namespace tumblebox {
 
@@ -278,6 +281,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PickupTruck>();
   registry.add<Bramwick::JeepController>();
   registry.add<Bramwick::BusController>();
+  // vehicles that work and walk
+  registry.add<Bramwick::PartExcavatorController>();
+  registry.add<Bramwick::ExcavatorController>();
+  registry.add<Bramwick::HwachaController>();
+  registry.add<Bramwick::TrebuchetController>();
+  registry.add<Bramwick::HwachaArrowController>();
+  registry.add<Bramwick::QuadmechScoutController>();
+  registry.add<Bramwick::LittleHelicopterController>();
+  registry.add<Bramwick::AlienSpaceshipController>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();
