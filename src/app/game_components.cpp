@@ -1,6 +1,13 @@
 #include "app/game_components.h"
 
+#include "characters/droids/droid_parts.h"
+#include "characters/droids/ground_droids.h"
 #include "characters/pumpkin_head_controller.h"
+#include "characters/titans/armed_titans.h"
+#include "characters/titans/titan_parts.h"
+#include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/toilet_body.h"
+#include "characters/toilets/toilet_head.h"
 #include "characters/zombie_man_controller.h"
 #include "engine/templates/component_registry.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
@@ -370,6 +377,23 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TavrikAudio>();
     registry.add<PopupSetting>();
   }
+  // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletmanController>();
+  registry.add<Bramwick::ToiletPoliceController>();
+  registry.add<Bramwick::ToiletScientistController>();
+  registry.add<Bramwick::ToiletMonsterController>();
+  registry.add<Bramwick::ToiletHydraController>();
+  registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::ResizeDroidHand>();
+  registry.add<Bramwick::SaberDroidSwordHand>();
+  registry.add<KeltoGandry::ResizeDroid>();
+  registry.add<KeltoGandry::SaberDroid>();
+  registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::HandChainSawRexController>();
+  registry.add<Bramwick::HammerTitanCameraManController>();
+  registry.add<Bramwick::SwordTitianTvMan>();
+  registry.add<Bramwick::TitanChainSawRexController>();
+  registry.add<Bramwick::TitanCameraManController>();
 }
 
 }  // namespace tumblebox
