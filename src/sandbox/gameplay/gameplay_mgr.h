@@ -131,9 +131,12 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   void Undo();
   void DestroyObjectSelected();
   void ClearMultilSelected();
-  void AddObjectToList(engine::Node& _gameObject, RegistryId _id);
+  void AddObjectToList(engine::Node& _gameObject, RegistryId _id) override;
   void AddObjectToList(engine::Node& _gameObject) override { AddObjectToList(_gameObject, {}); }
   engine::Node* GetObjectSelected() override { return objectSelected.get(); }
+  bool HasObject(engine::Node& object) override {
+    return allObjects.contains(engine::Ref<engine::Node>(object));
+  }
   void RemoveObjectToList(engine::Node& _goKey) override;
   void ClickItem(CategoryItemType categoryItem, ObjectID id);
   void ClickItem(CategoryItemType categoryItem, ObjectID id, std::shared_ptr<DataMobFile> dataMob);
