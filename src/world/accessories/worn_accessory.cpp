@@ -53,7 +53,7 @@ void WornAccessory::OnCollisionEnter(const engine::Collision& collision) {
   // Only a living human's limb of the right kind: the alien bug's body is a limb with no human behind
   // it, so neither accessory goes on a bug.
   if (!limb || !limb->humanController || limb->humanController->isDied) return;
-  if (limb->bodyType != TargetBodyPartApply()) return;
+  if (limb->bodyType != TargetBodyPartApply() || !AcceptsLimb(*limb)) return;
   ApplyAccessoryToHuman(node(), limb->node(), false);
 }
 

@@ -33,6 +33,8 @@ class WornAccessory : public BaseObjectController, public IAccessoryObject {
  protected:
   /// The pose and tuning of this accessory on a limb the wearer accepted.
   virtual void OnPutOn(HumanController& wearer, engine::Node& limb) = 0;
+  /// Whether a limb dropped on it may take it (beyond a living wearer and the right kind of limb).
+  virtual bool AcceptsLimb(BaseBodyPartController&) { return true; }
   virtual void OnResumeGame();
 };
 
