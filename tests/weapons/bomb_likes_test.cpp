@@ -77,13 +77,16 @@ TEST_F(BombLikes, TheHatGoesOffAtAHardBlowOrAnyShotButNotAtALightOne) {
   };
   for (const Case& c :
        {Case{SourceTakeDamage::Trigger, 120, false}, Case{SourceTakeDamage::Trigger, 121, true},
-        Case{SourceTakeDamage::Bullet, 1, true}, Case{SourceTakeDamage::Explosion, 1, true}}) {
+        Case{SourceTakeDamage::Bullet, 1, true}, Case{SourceTakeDamage::Explosion, 1, true},
+        Case{SourceTakeDamage::Explosion, 500000, true}}) {
     clear();
     engine::Ref<engine::Node> hat = drop(ObjectID::ExplosiveBunnyHat, {0, 0.6f});
     frames(40);
     hat->require<Bramwick::ExplosiveBunnyHatController>().TakeDamage(c.damage, hat->position(), c.source);
     frames(1);
     EXPECT_EQ(!registered(hat), c.goesOff) << static_cast<int>(c.source) << " " << c.damage;
+    // The black hole's swallow takes it without a bunny.
+    EXPECT_EQ(countWith<Bramwick::BunnyBombController>() > 0, c.goesOff && c.damage < 500000);
   }
 }
 
