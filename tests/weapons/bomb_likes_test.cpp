@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/events/game_events.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
@@ -158,6 +159,11 @@ TEST_F(BombLikes, TheFireworkBoxShowsForItsTimeAndThePaperCannonKeepsItsCoolDown
 
   auto& c = cannon.require<Bramwick::PaperCanonController>();
   auto& scraps = cannon.require("particle").require<engine::ParticleSystem>();
+  hub().gameEvents->onPauseGame.raise();
+  c.Active();  // while paused it neither fires nor keeps the tap for later
+  hub().gameEvents->onResumeGame.raise();
+  frames(2);
+  EXPECT_EQ(scraps.particleCount(), 0u);
   c.Active();
   const double first = c.lastTimeAttack;
   frames(2);

@@ -250,6 +250,21 @@ TEST_F(Rockets, ASwallowedDroneOrRobotIsSpentWithoutABlastAndABlastNearADroneSet
   }
 }
 
+TEST_F(Rockets, ARocketLitWhilePausedWaitsAndFliesOnceTheGameResumes) {
+  engine::Ref<engine::Node> firework = drop(ObjectID::Firework, {0, 0.6f});
+  frames(40);
+  const float startY = firework->position().y;
+  hub().gameEvents->onPauseGame.raise();
+  firework->require<BaseExplosiveObject>().Active();
+  run(2);
+  EXPECT_NEAR(firework->position().y, startY, 0.01f);
+  hub().gameEvents->onResumeGame.raise();  // replays the Active, which has run already: one flight
+  const Flight f = fly(firework, 2);
+  EXPECT_GE(f.took, Bramwick::FireworkController::kMinFlight - 0.05f);
+  EXPECT_LE(f.took, Bramwick::FireworkController::kMaxFlight + 0.05f);
+  EXPECT_GT(f.highest - startY, 4);
+}
+
 TEST_F(Rockets, DeletedOrClearedMidFlightNothingTheyStartedRunsOn) {
   // Every rocket and seeker set going, then the map cleared: no tween or routine of theirs is left, and
   // nothing blasts afterwards.
