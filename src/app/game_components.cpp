@@ -1,6 +1,13 @@
 #include "app/game_components.h"
 
+#include "characters/droids/droid_parts.h"
+#include "characters/droids/ground_droids.h"
 #include "characters/pumpkin_head_controller.h"
+#include "characters/titans/armed_titans.h"
+#include "characters/titans/titan_parts.h"
+#include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/toilet_body.h"
+#include "characters/toilets/toilet_head.h"
 #include "characters/zombie_man_controller.h"
 #include "engine/templates/component_registry.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
@@ -103,7 +110,10 @@
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
 #include "world/pools/water_pool_controller.h"
+#include "world/vehicles/flyers.h"
+#include "world/vehicles/mechs.h"
 #include "world/vehicles/vehicles.h"
+#include "world/vehicles/working_vehicles.h"
 
 namespace tumblebox {
 
@@ -278,6 +288,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PickupTruck>();
   registry.add<Bramwick::JeepController>();
   registry.add<Bramwick::BusController>();
+  // vehicles that work and walk
+  registry.add<Bramwick::PartExcavatorController>();
+  registry.add<Bramwick::ExcavatorController>();
+  registry.add<Bramwick::HwachaController>();
+  registry.add<Bramwick::TrebuchetController>();
+  registry.add<Bramwick::HwachaArrowController>();
+  registry.add<Bramwick::QuadmechScoutController>();
+  registry.add<Bramwick::LittleHelicopterController>();
+  registry.add<Bramwick::AlienSpaceshipController>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();
@@ -358,6 +377,23 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TavrikAudio>();
     registry.add<PopupSetting>();
   }
+  // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletmanController>();
+  registry.add<Bramwick::ToiletPoliceController>();
+  registry.add<Bramwick::ToiletScientistController>();
+  registry.add<Bramwick::ToiletMonsterController>();
+  registry.add<Bramwick::ToiletHydraController>();
+  registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::ResizeDroidHand>();
+  registry.add<Bramwick::SaberDroidSwordHand>();
+  registry.add<KeltoGandry::ResizeDroid>();
+  registry.add<KeltoGandry::SaberDroid>();
+  registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::HandChainSawRexController>();
+  registry.add<Bramwick::HammerTitanCameraManController>();
+  registry.add<Bramwick::SwordTitianTvMan>();
+  registry.add<Bramwick::TitanChainSawRexController>();
+  registry.add<Bramwick::TitanCameraManController>();
 }
 
 }  // namespace tumblebox
