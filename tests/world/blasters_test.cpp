@@ -106,6 +106,8 @@ TEST_F(Blasters, AWornBlasterPutsItselfOnAttacksComesBackFromAMapAndGoesWithItsW
     EXPECT_EQ(worn->require<BaseBodyPartController>().bodyType, accessory.TargetBodyPartApply());
     EXPECT_FALSE(item->get<engine::Rigidbody>());
     EXPECT_EQ(accessory.Wearer(), wearer);
+    for (auto* part : item->getAllInChildren<engine::Collider>(true))
+      EXPECT_EQ(part->node().layer(), wearer->node().layer()) << part->node().name() << " strikes its wearer";
 
     // A second one dropped on the same limb is refused and stays as it was, loose; one limb never wears
     // two.

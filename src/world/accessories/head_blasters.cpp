@@ -97,7 +97,7 @@ void OpticBlastController::OnDisable() {
 void OpticBlastController::OnPutOn(HumanController&, Node&) {
   node().setLocalPosition(wornPosition);
   // The beam passes over what stands on the wearer's layer: the wearer and its team.
-  laser->node().setLayer(node().layer());
+  TransformExtension::ChangeLayerChilds(node(), node().layer());
 }
 
 void OpticBlastController::Active() {
