@@ -73,25 +73,9 @@ void WornBlaster::HoldActive() {
 
 void WornBlaster::StopHoldActive() { tweenHoldActive.kill(); }
 
-void WornBlaster::Flip() {
-  if (!IsWorn()) WornAccessory::Flip();
-}
-
 void WornBlaster::Clear() {
-  if (IsWorn()) {
-    dictStatusActions.setAll(false);
-    StopHoldActive();
-    return;
-  }
   WornAccessory::Clear();
-}
-
-void WornBlaster::Pin(bool isPin) {
-  if (!IsWorn()) WornAccessory::Pin(isPin);
-}
-
-void WornBlaster::ChangeGravity(float gravityScale) {
-  if (!IsWorn()) WornAccessory::ChangeGravity(gravityScale);
+  StopHoldActive();
 }
 
 }  // namespace Bramwick
