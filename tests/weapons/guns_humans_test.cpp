@@ -80,8 +80,9 @@ TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy
         break;
       case Does::Carry:
         // Its one shot at the start of the attack catches nothing of its holder's.
-        if (auto& carrier = dynamic_cast<Bramwick::GravityGunController&>(g); carrier.IsCarrying())
+        if (auto& carrier = dynamic_cast<Bramwick::GravityGunController&>(g); carrier.IsCarrying()) {
           EXPECT_NE(carrier.rigiTarget->node().layer(), holder.node().layer());
+        }
         break;
     }
     EXPECT_EQ(holder.Health(), ownHealth);

@@ -97,7 +97,9 @@ TEST_F(SpecialGunTest, EachDoesItsOwnJobOnACrateAndOnAHumanThreeUnitsOffFacingEi
          ASSERT_TRUE(g.IsCarrying()) << "the bolt caught nothing";
          engine::Rigidbody& caught = *g.rigiTarget;
          EXPECT_EQ(caught.gravityScale, 0) << "carried weightless";
-         if (!target.human) EXPECT_EQ(caught.mass, Bramwick::BaseObjectController::kLightMass);
+         if (!target.human) {
+           EXPECT_EQ(caught.mass, Bramwick::BaseObjectController::kLightMass);
+         }
          lift(g);
          const float y = caught.node().position().y;
          if (!target.human) {
@@ -272,7 +274,9 @@ TEST_F(SpecialGunTest, TheGravityGunGivesBackAllItTookHoweverTheCatchEnds) {
     frames(2);
     if (!c.crateStays) {
       EXPECT_FALSE(target.node);
-      if (g.node().activeSelf()) EXPECT_FALSE(g.IsCarrying());
+      if (g.node().activeSelf()) {
+        EXPECT_FALSE(g.IsCarrying());
+      }
       continue;
     }
     EXPECT_EQ(body.gravityScale, 1);
@@ -337,7 +341,9 @@ TEST_F(SpecialGunTest, DeletingOrClearingAnyMidActionLeavesNothingRunning) {
     run(2.5f);  // a loop left running would call into a gone gun: a fault fails the test
     EXPECT_LE(inFlight(PrefabName::BulletSonicGun), rings);
     EXPECT_LE(inFlight(PrefabName::CrossbowArrow), bolts);
-    if (target.node) EXPECT_EQ(target.node->require<engine::Rigidbody>().gravityScale, 1);
+    if (target.node) {
+      EXPECT_EQ(target.node->require<engine::Rigidbody>().gravityScale, 1);
+    }
     gameplay().ClearEverything();
     frames(2);
   }

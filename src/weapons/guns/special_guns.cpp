@@ -14,6 +14,7 @@
 #include "humans/material_body_part.h"
 #include "sandbox/game_context.h"
 #include "weapons/bullets/guided_bullets.h"
+#include "weapons/bullets/hit_effects.h"
 
 namespace Bramwick {
 
@@ -317,40 +318,6 @@ void TeslaGunController::HoldActive() {
                         .onStart([this] { Active(); });
 }
 
-namespace {
-struct BoltSpark {
-  std::optional<PrefabName> effect;
-  std::optional<PyxenFramework::SoundID> sound;
-};
-
-// The bolt's own marks: it chars cloth and snow without a knock, and leaves dust on what is no sandbox
-// object.
-BoltSpark boltSparkOf(Node* object) {
-  using PyxenFramework::MaterialType;
-  using PyxenFramework::SoundID;
-  auto* general = object ? object->get<IGeneralObject>() : nullptr;
-  if (!general) return {PrefabName::BrickSpark, std::nullopt};
-  switch (general->GetMaterialObject()) {
-    case MaterialType::Meat:
-      return {PrefabName::BloodSpark, std::nullopt};
-    case MaterialType::Plastic:
-      return {PrefabName::PlasticSpark, std::nullopt};
-    case MaterialType::Wood:
-      return {PrefabName::WoodSpark, SoundID::WallHit};
-    case MaterialType::Metal:
-      return {PrefabName::MetalSpark, SoundID::SteelHit};
-    case MaterialType::Concrete:
-      return {PrefabName::BrickSpark, SoundID::WallHit};
-    case MaterialType::Snow:
-      return {PrefabName::SnowSpark, std::nullopt};
-    case MaterialType::Fabric:
-    case MaterialType::None:
-      break;
-  }
-  return {};
-}
-}  // namespace
-
 void TeslaGunController::strike() {
   const Node& from = particleLightning ? particleLightning->node() : node();
   const Vec2 origin = from.position();
@@ -384,9 +351,8 @@ void TeslaGunController::strike() {
     if (auto* flesh = target->get<IEffectHuman>())
       flesh->BleedingEffect(found.point, kWoundRadius, kWoundHardness);
   if (!target) return;
-  const BoltSpark spark = boltSparkOf(target.get());
-  if (spark.effect) game().SpawnEffect(*spark.effect, found.point);
-  if (spark.sound) game().PlaySound(*spark.sound);
+  HitEffects::SpawnSpark(scene(), HitEffects::MaterialOf(target.get()), found.point,
+                         HitEffects::Striker::Bolt);
   if (found.rigidbody && target->activeInHierarchy()) {
     const Vec2 push = found.point - origin;
     if (push.length() > 0) found.rigidbody->addForceAtPosition(push.normalized() * kStrikeForce, found.point);
