@@ -48,11 +48,13 @@ class SpecialGunTest : public GunTest {
     HumanController& h = human(x);
     return {engine::Ref<Node>(h.node()), &h, chest(h), h.Health(), h.node().position()};
   }
-  /// Any item of the catalogue dropped at `at`, facing right or (flipped) left, held still in the air.
-  Node& item(ObjectID id, Vec2 at, bool facingRight) {
+  /// Any item of the catalogue dropped at `at`, facing right or left, held still in the air. Facing left
+  /// it is flipped, or mirrored by its scale alone as a map file brings it back.
+  Node& item(ObjectID id, Vec2 at, bool facingRight, bool loaded = false) {
     Node* n = tap(id, at);
     if (!n) throw std::runtime_error("nothing was dropped");
-    if (!facingRight) n->require<Bramwick::IBaseActionObject>().Flip();
+    if (!facingRight && loaded) n->setLocalScale({-n->localScale().x, n->localScale().y});
+    if (!facingRight && !loaded) n->require<Bramwick::IBaseActionObject>().Flip();
     hold(*n);
     return *n;
   }
@@ -106,6 +108,13 @@ TEST_F(SpecialGunTest, EachDoesItsOwnJobOnACrateAndOnAHumanThreeUnitsOffFacingEi
            EXPECT_GT(y, target.aim.y + 0.5f) << "carried up with the gun";
            run(0.5f);
            EXPECT_NEAR(caught.node().position().y, y, 0.1f) << "it floats there";
+           // Turned round, the gun takes it to the point mirrored through its origin.
+           const Vec2 from = caught.node().position() - n.position();
+           g.Flip();
+           run(3);
+           EXPECT_LT(engine::distance(caught.node().position() - n.position(), -from), 0.5f);
+           g.Flip();
+           run(2);
          }
          g.Active();  // let go
          EXPECT_FALSE(g.IsCarrying());
@@ -205,11 +214,15 @@ TEST_F(SpecialGunTest, EachDoesItsOwnJobOnACrateAndOnAHumanThreeUnitsOffFacingEi
          }
        }},
   };
+  enum class Facing { Right, Flipped, LoadedMirrored };
   for (const Case& c : cases)
     for (bool human : {false, true})
-      for (bool facingRight : {true, false}) {
+      for (Facing facing : {Facing::Right, Facing::Flipped, Facing::LoadedMirrored}) {
+        const bool facingRight = facing == Facing::Right;
         SCOPED_TRACE(engine::enumName(c.id) + (human ? " at a human" : " at a crate") +
-                     (facingRight ? " facing right" : " facing left"));
+                     (facingRight                 ? " facing right"
+                      : facing == Facing::Flipped ? " flipped"
+                                                  : " loaded mirrored"));
         gameplay().ClearEverything();
         frames(2);
         Target target = human ? person(0) : crate(0);
@@ -219,11 +232,22 @@ TEST_F(SpecialGunTest, EachDoesItsOwnJobOnACrateAndOnAHumanThreeUnitsOffFacingEi
           run(0.5f);
           target.aim = chest(*target.human), target.at = target.human->node().position();
         }
-        Node& gun =
-            item(c.id, {target.aim.x + (facingRight ? -3.0f : 3.0f), target.aim.y + c.above}, facingRight);
+        Node& gun = item(c.id, {target.aim.x + (facingRight ? -3.0f : 3.0f), target.aim.y + c.above},
+                         facingRight, facing == Facing::LoadedMirrored);
         frames(1);
         c.does(gun, target, facingRight);
       }
+}
+
+TEST(GuidedLauncher, ItsLaserMarksOnlyWhatStandsInTheNarrowWedgeAheadOfAndBelowItsBarrel) {
+  struct Case {
+    Vec2 local;
+    bool marked;
+  };
+  const Case cases[] = {{{3, -0.3f}, true},  {{3, -0.89f}, true},  {{3, -0.91f}, false}, {{3, 0}, false},
+                        {{3, 0.004f}, true}, {{3, 0.005f}, false}, {{-3, -0.3f}, false}, {{0, -0.1f}, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Bramwick::JavelinController::InWedge(c.local), c.marked) << c.local.x << ", " << c.local.y;
 }
 
 TEST_F(SpecialGunTest, TheGravityGunGivesBackAllItTookHoweverTheCatchEnds) {
