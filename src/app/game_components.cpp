@@ -76,6 +76,7 @@
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
 #include "weapons/bullets/bullet_naval.h"
+#include "weapons/bullets/guided_bullets.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
@@ -87,8 +88,11 @@
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/base_gun_separate_controller.h"
+#include "weapons/guns/bow_controller.h"
+#include "weapons/guns/flame_thrower.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "weapons/guns/special_guns.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
@@ -169,6 +173,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::RubberBulletController>();
   // weapons: the special guns and the mounted gun
   registry.add<Bramwick::BaseGunSeparateController>();
+  registry.add<Bramwick::GravityGunController>();
+  registry.add<Bramwick::BulletGravity>();
+  registry.add<Bramwick::JavelinController>();
+  registry.add<Bramwick::BulletJavelinController>();
+  registry.add<Bramwick::SonicGunController>();
+  registry.add<Bramwick::SonicBulletController>();
+  registry.add<Bramwick::TeslaGunController>();
+  registry.add<Bramwick::FlameThrower>();
+  registry.add<Bramwick::BowController>();
+  registry.add<Bramwick::CrossbowController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
