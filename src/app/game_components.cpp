@@ -1,6 +1,13 @@
 #include "app/game_components.h"
 
+#include "characters/droids/droid_parts.h"
+#include "characters/droids/ground_droids.h"
 #include "characters/pumpkin_head_controller.h"
+#include "characters/titans/armed_titans.h"
+#include "characters/titans/titan_parts.h"
+#include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/toilet_body.h"
+#include "characters/toilets/toilet_head.h"
 #include "characters/zombie_man_controller.h"
 #include "engine/templates/component_registry.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
@@ -68,16 +75,26 @@
 #include "weapons/blades/sword_controller.h"
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
+#include "weapons/bullets/bullet_naval.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/bomb_likes.h"
+#include "weapons/explosives/black_hole.h"
 #include "weapons/explosives/fused_bombs.h"
+#include "weapons/explosives/rockets.h"
+#include "weapons/explosives/seeking_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/flying/flying_weapons.h"
+#include "weapons/guns/base_gun_separate_controller.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
+#include "weapons/turrets/turrets.h"
+#include "world/accessories/beowulf_controller.h"
+#include "world/accessories/head_blasters.h"
 #include "world/accessories/jetpack_controller.h"
 #include "world/accessories/parachute_controller.h"
 #include "world/breakables/brickwall_controller.h"
@@ -93,7 +110,10 @@
 #include "world/hazards/tesla_coil_controller.h"
 #include "world/hazards/trap_controller.h"
 #include "world/pools/water_pool_controller.h"
+#include "world/vehicles/flyers.h"
+#include "world/vehicles/mechs.h"
 #include "world/vehicles/vehicles.h"
+#include "world/vehicles/working_vehicles.h"
 
 namespace tumblebox {
 
@@ -147,6 +167,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::BaseBulletExplosionController>();
   registry.add<Bramwick::BulletRocketLauncher>();
   registry.add<Bramwick::RubberBulletController>();
+  // weapons: the special guns and the mounted gun
+  registry.add<Bramwick::BaseGunSeparateController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
@@ -266,6 +288,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PickupTruck>();
   registry.add<Bramwick::JeepController>();
   registry.add<Bramwick::BusController>();
+  // vehicles that work and walk
+  registry.add<Bramwick::PartExcavatorController>();
+  registry.add<Bramwick::ExcavatorController>();
+  registry.add<Bramwick::HwachaController>();
+  registry.add<Bramwick::TrebuchetController>();
+  registry.add<Bramwick::HwachaArrowController>();
+  registry.add<Bramwick::QuadmechScoutController>();
+  registry.add<Bramwick::LittleHelicopterController>();
+  registry.add<Bramwick::AlienSpaceshipController>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();
@@ -285,6 +316,40 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // Rockets, seeking bombs and the bomb-likes.
+  registry.add<Bramwick::FireworkController>();
+  registry.add<Bramwick::TomahawkController>();
+  registry.add<Bramwick::BallisticMissileController>();
+  registry.add<Bramwick::ClusterBombController>();
+  registry.add<Bramwick::MiniClusterBomb>();
+  registry.add<Bramwick::DroneBombController>();
+  registry.add<Bramwick::RobotBombController>();
+  registry.add<Bramwick::BunnyBombController>();
+  registry.add<Bramwick::ExplosiveBunnyHatController>();
+  registry.add<Bramwick::SheepBombController>();
+  registry.add<Bramwick::WoolSheepController>();
+  registry.add<Bramwick::PizzaCutBombController>();
+  registry.add<Bramwick::SoundPlayTime>();
+  registry.add<Bramwick::FireworkBoxController>();
+  registry.add<Bramwick::PaperCanonController>();
+  // weapons: the black hole and its bomb
+  registry.add<Bramwick::BlackholeController>();
+  registry.add<Bramwick::BlackholeBombController>();
+  // the worn blasters and the flying weapons
+  registry.add<Bramwick::CameraBlastController>();
+  registry.add<Bramwick::OpticBlastController>();
+  registry.add<Bramwick::TVBlastController>();
+  registry.add<Bramwick::TVOctopusController>();
+  registry.add<Bramwick::BeowulfController>();
+  registry.add<Bramwick::ThunderBoltController>();
+  registry.add<Bramwick::YonduArrowController>();
+  registry.add<Bramwick::MagicbookController>();
+  // weapons: the turrets and the naval gun's shell
+  registry.add<PyxenFramework::BaseTurretController>();
+  registry.add<Bramwick::CeilingTurretController>();
+  registry.add<Bramwick::GatlingTurretController>();
+  registry.add<Bramwick::NavalTurretController>();
+  registry.add<Bramwick::BulletNaval>();
   // minigames: the artillery game
   {
     using namespace TopLane::AAtrox;
@@ -312,6 +377,23 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TavrikAudio>();
     registry.add<PopupSetting>();
   }
+  // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletmanController>();
+  registry.add<Bramwick::ToiletPoliceController>();
+  registry.add<Bramwick::ToiletScientistController>();
+  registry.add<Bramwick::ToiletMonsterController>();
+  registry.add<Bramwick::ToiletHydraController>();
+  registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::ResizeDroidHand>();
+  registry.add<Bramwick::SaberDroidSwordHand>();
+  registry.add<KeltoGandry::ResizeDroid>();
+  registry.add<KeltoGandry::SaberDroid>();
+  registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::HandChainSawRexController>();
+  registry.add<Bramwick::HammerTitanCameraManController>();
+  registry.add<Bramwick::SwordTitianTvMan>();
+  registry.add<Bramwick::TitanChainSawRexController>();
+  registry.add<Bramwick::TitanCameraManController>();
 }
 
 }  // namespace tumblebox

@@ -35,11 +35,11 @@ TEST_F(PrefabPaths, EveryRowNamesATemplateThatShipsAndLoads) {
 }
 
 TEST_F(PrefabPaths, ANameWhoseTemplateIsStillToComeHasNothingToLoad) {
-  ASSERT_FALSE(PrefabConfig::PrefabPaths().count(PrefabName::BulletNavalTurret));
-  EXPECT_THROW(PrefabConfig::PrefabPath(PrefabName::BulletNavalTurret), engine::Fault);
+  ASSERT_FALSE(PrefabConfig::PrefabPaths().count(PrefabName::BaseCube));
+  EXPECT_THROW(PrefabConfig::PrefabPath(PrefabName::BaseCube), engine::Fault);
   engine::Random random(1);
   PrefabsMgr prefabs(*templates, random);
   prefabs.Init({});
-  EXPECT_EQ(prefabs.GetPrefab(PrefabName::BulletNavalTurret), nullptr);
+  EXPECT_EQ(prefabs.GetPrefab(PrefabName::BaseCube), nullptr);
   EXPECT_NE(prefabs.GetPrefab(PrefabName::BulletPistol), nullptr);
 }

@@ -19,6 +19,7 @@ enum class Use {
   Swung,   // held by its grip and swung, thrust or run against the enemy
   Thrown,  // the attack throws it at the enemy
   Loose,   // no hand picks it up: the crossbow's bolt lies where it falls
+  Flies,   // it hovers by its holder on its own (tests/world/blasters_test.cpp)
 };
 struct Held {
   ObjectID id;
@@ -42,6 +43,9 @@ const Held kWeapons[] = {
     {ObjectID::WukongStaff},
     {ObjectID::Chainsaw},
     {ObjectID::SpikeSaw},
+    {ObjectID::ThunderBolt, Use::Flies},
+    {ObjectID::YonduArrow, Use::Flies},
+    {ObjectID::Magicbook, Use::Flies},
 };
 /// Longest a fight may take to draw blood; how long the holder then goes on attacking and stands still
 /// before it is judged.
@@ -82,6 +86,10 @@ TEST_P(MeleeInHand, IsPickedUpHeldByItsGripTurnedAndHurtsAnEnemyNotItsHolder) {
   }
   ASSERT_TRUE(holder.isHoldWeapon);
   ASSERT_EQ(holder.holdingWeapon.get(), &weapon);
+  if (w.use == Use::Flies) {
+    EXPECT_FALSE(weapon.get<engine::FixedJoint>()) << "not fixed to the hand";
+    return;
+  }
   run(0.5f);
   EXPECT_LT(gripGap(holder, weapon), 0.03f) << "held by the grip";
   EXPECT_GE(pointing(weapon), 0) << "pointing the way its holder faces";

@@ -68,6 +68,9 @@ class Physics {
   Ref<Collider> overlapBox(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers);
   std::vector<Ref<Collider>> overlapBoxAll(Vec2 center, Vec2 size, float angle,
                                            uint32_t layerMask = kAllLayers);
+  /// Colliders overlapping an enabled collider's own shape (a light cone, a blast area), nearest to its
+  /// node first; the collider itself and those of its own body are left out.
+  std::vector<Ref<Collider>> overlapColliderAll(const Collider& shape, uint32_t layerMask = kAllLayers);
 
   /// The matrix to draw `node` with: its world matrix, moved by the interpolation between the last two
   /// steps of the nearest body at or above it.

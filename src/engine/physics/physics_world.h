@@ -114,6 +114,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void sync(bool full = true);
   /// What a query needs: moved nodes, and everything once a frame.
   void syncForQuery();
+  /// The colliders whose shapes overlap `shape`'s, each once, nearest to its node first (queries.cpp).
+  std::vector<Ref<Collider>> overlapsOf(const Collider& shape, uint32_t mask);
   void touch(Collider& c) {
     if (c.touched_ || !c.registered_) return;
     c.touched_ = true;

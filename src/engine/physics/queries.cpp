@@ -209,6 +209,37 @@ Ref<Collider> Physics::overlapBox(Vec2 center, Vec2 size, float angle, uint32_t 
   return all.empty() ? Ref<Collider>() : all.front();
 }
 
+std::vector<Ref<Collider>> Physics::overlapColliderAll(const Collider& shape, uint32_t mask) {
+  // A collider switched on just before the query gets its shape from the full sync.
+  world_->sync(true);
+  return world_->overlapsOf(shape, mask);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapsOf(const Collider& shape, uint32_t mask) {
+  const Vec2 center = shape.node().position();
+  std::vector<Hit> hits;
+  for (b2Fixture* f : shape.fixtures_) {
+    b2Body* own = f->GetBody();
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      for (b2Fixture* g : fixturesIn(f->GetAABB(child))) {
+        Collider* c = colliderOf(g);
+        if (!inMask(c, mask) || c == &shape || g->GetBody() == own) continue;
+        bool touching = false;
+        for (int other = 0; other < g->GetShape()->GetChildCount() && !touching; ++other)
+          touching = b2TestOverlap(f->GetShape(), child, g->GetShape(), other, own->GetTransform(),
+                                   g->GetBody()->GetTransform());
+        if (touching) keep(hits, {c, center, {}, distance(center, c->node().position())});
+      }
+    }
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+  std::vector<Ref<Collider>> out;
+  out.reserve(hits.size());
+  for (const Hit& h : hits) out.emplace_back(h.collider);
+  return out;
+}
+
 // ---- results
 
 Node& Collision::node() const { return rigidbody ? rigidbody->node() : collider->node(); }

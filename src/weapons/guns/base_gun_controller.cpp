@@ -124,21 +124,29 @@ Node* BaseGunController::Fire(float turn, int excludeLayer) {
 }
 
 void BaseGunController::Recoil() {
-  if (!mRigidbody2D) return;
-  mRigidbody2D->addForceAtPosition(-engine::rotate({1, 0}, FireAngle()) * forceBack, MuzzlePosition());
+  if (mRigidbody2D) Kick(*mRigidbody2D, FireAngle(), forceBack, MuzzlePosition());
+}
+
+void BaseGunController::Kick(engine::Rigidbody& body, float angle, float force, Vec2 muzzle) {
+  body.addForceAtPosition(-engine::rotate({1, 0}, angle) * force, muzzle);
 }
 
 void BaseGunController::EjectCasing() {
-  if (!isSpawnShellBullet || !shellsCasePrefab || !trPointSpawnShells) return;
-  Node* casing =
-      game().SpawnEffect(*shellsCasePrefab, trPointSpawnShells->position(), trPointSpawnShells->rotation());
+  if (isSpawnShellBullet && shellsCasePrefab && trPointSpawnShells)
+    ThrowCasing(node(), *trPointSpawnShells, *shellsCasePrefab);
+}
+
+void BaseGunController::ThrowCasing(Node& gun, Node& port, PyxenFramework::PrefabName prefab) {
+  GameContext& game = GameContext::of(gun);
+  Node* casing = game.SpawnEffect(prefab, port.position(), port.rotation());
   if (!casing) return;
-  casing->setLocalScale(node().localScale());
-  if (auto* shell = casing->get<ShellsCasingController>()) shell->ejectedBy = node();
+  casing->setLocalScale(gun.localScale());
+  if (auto* shell = casing->get<ShellsCasingController>()) shell->ejectedBy = gun;
   if (auto* body = casing->get<engine::Rigidbody>()) {
-    const float r = scene().random().range(kCasingBackMin, kCasingBackMax);
-    body->setVelocity((trPointSpawnShells->up() - trPointSpawnShells->right() * r) * kCasingSpeed);
-    body->setAngularVelocity(scene().random().range(-kCasingSpin, kCasingSpin));
+    engine::Random& random = gun.scene().random();
+    const float r = random.range(kCasingBackMin, kCasingBackMax);
+    body->setVelocity((port.up() - port.right() * r) * kCasingSpeed);
+    body->setAngularVelocity(random.range(-kCasingSpin, kCasingSpin));
   }
 }
 

@@ -59,6 +59,11 @@ class BaseGunController : public BaseObjectController {
   /// The shot's sound source on the gun, if it has one.
   engine::AudioSource* ShotSound() const { return soundGunShot_.get(); }
 
+  /// The kick of a shot fired at `angle` degrees from `muzzle`: back along the barrel.
+  static void Kick(engine::Rigidbody& body, float angle, float force, engine::Vec2 muzzle);
+  /// A casing from the pool at the port, mirrored with the gun, thrown up and back off it, spinning.
+  static void ThrowCasing(engine::Node& gun, engine::Node& port, PyxenFramework::PrefabName casing);
+
  protected:
   bool IsPaused() const;
   /// Game time in seconds.
