@@ -181,6 +181,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   bool isOnLockBadge(engine::Vec2 point);
   void DoubleClickInSpace();
   void ForceDropObject() override;
+  engine::Rigidbody* HeldBody() override;
   void PauseGame();
   void ResumeGame();
 
