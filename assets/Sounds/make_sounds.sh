@@ -269,6 +269,43 @@ sound carHorn synth 0.4 square 392 square 494 remix 1,2 $QUIET \
 sound busHorn synth 0.7 square 196 square 247 remix 1,2 $QUIET \
   lowpass 1600 fade q 0.02 0.7 0.12
 
+# excavatorEngine: a diesel's slow heavy chug, lower and rougher than the car's
+sound excavatorEngine synth 1.0 sawtooth 42 synth 1.0 brownnoise mix $QUIET \
+  lowpass 380 tremolo 14 80 overdrive 6
+
+# excavatorDig: the bucket biting: a grinding scrape over a dull knock
+sound excavatorDig synth 0.45 brownnoise synth 0.45 sine mix 70:40 synth 0.45 whitenoise mix $QUIET \
+  bandpass 900 1200 fade q 0.005 0.45 0.25 overdrive 5
+
+# vehicleWreck: a machine giving out: a crunch of metal and a hiss dying away
+sound vehicleWreck synth 1.2 brownnoise synth 1.2 whitenoise mix synth 1.2 sine mix 90:30 $QUIET \
+  lowpass 1800 fade q 0.003 1.2 1.0 overdrive 8
+
+# hwachaVolley: a rack of fire arrows going off: a crackling hiss of many small rockets
+sound hwachaVolley synth 1.0 whitenoise synth 1.0 pinknoise amod 0.5 35 $QUIET \
+  highpass 700 fade q 0.01 1.0 0.6
+
+# trebuchetThrow: the arm's creak and swing: a wooden groan, then a swish
+sound trebuchetThrow synth 0.7 sawtooth 110:70 synth 0.7 pinknoise mix $QUIET \
+  bandpass 600 800 tremolo 9 60 fade q 0.02 0.7 0.35
+
+# mechStep: a walking machine's footfall: a servo's short whine and a metal clank
+sound mechStep synth 0.3 sawtooth 320:180 synth 0.3 sine mix 95:50 synth 0.3 pinknoise mix $QUIET \
+  lowpass 2400 fade q 0.004 0.3 0.2 overdrive 4
+
+# helicopterRotor: the blades' beat: noise chopped at the rotor's rate over a turbine's whine (it loops
+# while the helicopter flies)
+sound helicopterRotor synth 1.0 brownnoise synth 1.0 sawtooth mix 180 $QUIET \
+  lowpass 900 tremolo 12 95
+
+# helicopterRocket: a rocket leaving its pod: a rising hiss with a thump at the start
+sound helicopterRocket synth 0.6 whitenoise synth 0.6 sine mix 80:40 $QUIET \
+  bandpass 1800 2400 fade q 0.002 0.6 0.4 overdrive 5
+
+# saucerHum: the saucer's eerie drone: two close tones beating, wobbling up and down (it loops)
+sound saucerHum synth 1.0 sine 330 synth 1.0 sine mix 336 synth 1.0 sine mix 660 $QUIET \
+  tremolo 4 40
+
 # laserHum: the beam emitter's steady burn, a buzzing tone over a hiss (it loops while the beam is on)
 sound laserHum synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
   lowpass 2500 tremolo 30 20
@@ -300,6 +337,24 @@ sound tavrikRobotBomb synth 1.0 sine 500:1500 synth 1.0 brownnoise mix synth 1.0
   lowpass 1400 fade q 0.003 1.0 0.75 overdrive 6
 sound tavrikPetrolGas synth 1.1 pinknoise $QUIET lowpass 1200 highpass 120 fade q 0.25 1.1 0.6 overdrive 3
 
+# ---- rockets, seeking bombs and the bomb-likes. A rocket's flight is a roar of rumbling noise that loops
+# without a seam; a firework leaves with a rising whistle over a hiss.
+sound rocketFly synth 1.0 brownnoise synth 1.0 pinknoise mix $QUIET lowpass 1700 highpass 70 tremolo 23 20
+sound rocketLaunch synth 1.3 whitenoise synth 1.3 sine mix 700:2300 $QUIET bandpass 1700 1400 \
+  fade q 0.01 1.3 0.5
+# the drone's rotors a buzz of two close saws; the robot's walk a whirring servo that ticks with its
+# steps; the bunny's hop a quick rising boing
+sound droneBuzz synth 1.0 sawtooth 190 synth 1.0 sawtooth mix 197 $QUIET lowpass 1800 tremolo 30 30
+sound robotWalk synth 1.0 square 70 synth 1.0 sine mix 620 $QUIET lowpass 1500 tremolo 5 70
+sound bunnyHop synth 0.14 sine 500:1100 $QUIET fade q 0.002 0.14 0.1
+# the sheep bleats in a wavering buzz; a transformation or the hat's pop is a soft rising poof; the pizza's
+# lasers a falling zing; the paper cannon a dull party pop
+sound sheepBaa synth 0.8 sawtooth 230 synth 0.8 sine mix 460 $QUIET bandpass 900 700 tremolo 9 60 \
+  fade q 0.03 0.8 0.3
+sound woolPoof synth 0.35 pinknoise synth 0.35 sine mix 300:900 $QUIET lowpass 2500 fade q 0.005 0.35 0.3
+sound pizzaLaser synth 0.7 sine 2600:500 synth 0.7 square mix 1300:250 $QUIET lowpass 5000 tremolo 40 30 \
+  fade q 0.005 0.7 0.4
+sound paperPop synth 0.3 pinknoise synth 0.3 sine mix 220:70 $QUIET lowpass 3000 fade q 0.001 0.3 0.25
 # ---- the worn blasters and the flying weapons
 # cameraZap: the camera's lightning, a crackling electric snap that falls away
 sound cameraZap synth 0.3 whitenoise synth 0.3 square mix 2400:300 $QUIET highpass 400 tremolo 60 80 \

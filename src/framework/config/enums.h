@@ -51,7 +51,9 @@ TB_ENUM(ObjectID, int,
         // hidden rows: the parts of vehicles, what a part that has come off is
         VehicleWheel, VehiclePanel, VehicleSeat,
         // hidden rows: what the game's rounds read of the catalogue
-        /* 215 */ Bullet, Rocket)
+        /* 215 */ Bullet, Rocket,
+        // hidden rows: what a vehicle throws
+        StoneProjectile)
 
 TB_ENUM(CategoryItemType, int, Living = 0, Stabbing = 1, FireArm = 2, Explosive = 3, Material = 4, Power = 5,
         Tool = 6, Chemical = 7, Vehicle = 8, Clothes = 9, Mechanics = 10)

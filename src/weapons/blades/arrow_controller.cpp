@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/events/game_events.h"
+#include "framework/pool/simple_pool.h"
 #include "sandbox/game_context.h"
 
 namespace Bramwick {
@@ -49,6 +50,19 @@ void BulletCandy::OnEnable() {
 }
 
 void BulletCandy::OnDisable() {
+  ArrowController::OnDisable();
+  tweenDelayDestroy.kill();
+}
+
+void HwachaArrowController::OnEnable() {
+  ArrowController::OnEnable();
+  tweenDelayDestroy.kill();
+  tweenDelayDestroy = scene().tweens().after(this, kLifetime, [this] {
+    if (dictSliderJoints.empty()) PyxenFramework::SimplePool::Despawn(&node());
+  });
+}
+
+void HwachaArrowController::OnDisable() {
   ArrowController::OnDisable();
   tweenDelayDestroy.kill();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The physical arrow: launched along its up axis by whatever fires it, it pierces and holds like a
 // sword, and no human picks it up. The candy is a heavier arrow that is gone two seconds after each
-// launch. A reset of the map destroys every arrow, pooled ones too.
+// launch; the hwacha's arrow goes back to its pool when it has hit nothing. A reset of the map destroys every
+// arrow, pooled ones too.
 #include "engine/motion/tween.h"
 #include "weapons/blades/sword_controller.h"
 
@@ -37,6 +38,18 @@ class BulletCandy : public ArrowController {
   engine::Tween tweenDelayDestroy;
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// The hwacha's fire arrow: the cart sets its flight itself. One that has stuck in nothing three seconds
+/// after its launch goes back to the pool; one stuck in something stays until the map is reset.
+class HwachaArrowController : public ArrowController {
+  TB_COMPONENT(HwachaArrowController, ArrowController)
+ public:
+  static constexpr float kLifetime = 3;
+  engine::Tween tweenDelayDestroy;
+
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -1,0 +1,284 @@
+// The flying machines and the scout mech in the game as it starts, on the real map, templates and
+// physics: the helicopter and the saucer climb to a hover and hold it level on the map facing either
+// way, the helicopter shoots a human dead and the saucer beams one away, a wreck falls and stays down
+// (also from a saved map); the scout mech carries its rider three units and more in ten seconds either
+// way and breaks. Deleting or clearing any of them mid-flight or mid-walk leaves nothing running.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/layermask_config.h"
+#include "humans/human_controller.h"
+#include "sandbox/sandbox_fixture.h"
+#include "world/vehicles/flyers.h"
+#include "world/vehicles/mechs.h"
+
+namespace {
+
+using Bramwick::AlienSpaceshipController;
+using Bramwick::HoverFlyer;
+using Bramwick::HumanController;
+using Bramwick::LittleHelicopterController;
+using Bramwick::QuadmechScoutController;
+using engine::Vec2;
+using PyxenFramework::ActionObjectType;
+using PyxenFramework::ObjectID;
+using PyxenFramework::SourceTakeDamage;
+
+constexpr ObjectID kFlyers[] = {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship};
+
+class FlyersAndMechs : public sandbox_testing::SandboxTest {
+ protected:
+  FlyersAndMechs() { enter(1); }
+
+  template <class T>
+  T& drop(ObjectID id, Vec2 at, bool facingLeft = false) {
+    engine::Node* node = tap(id, at);
+    if (!node) throw std::runtime_error("nothing spawned");
+    auto& item = node->require<T>();
+    if (facingLeft) item.Flip();
+    return item;
+  }
+  HumanController& human(Vec2 at) { return tap(ObjectID::TomatoMan2, at)->require<HumanController>(); }
+  /// The ground's top under x.
+  float groundAt(float x) {
+    const auto hit =
+        scene.physics().raycast({x, 6}, {0, -1}, 100, PyxenFramework::LayermaskConfig::maskGround);
+    return hit.collider ? hit.point.y : -100;
+  }
+  static float tilt(engine::Node& n) { return std::abs(std::remainder(n.rotation(), 360.0f)); }
+  template <class T>
+  T* loaded() {
+    for (auto& e : gameplay().allObjects.existing())
+      if (auto* v = e.object->get<T>()) return v;
+    return nullptr;
+  }
+  void clear() {
+    gameplay().ClearEverything();
+    frames(2);
+  }
+};
+
+TEST_F(FlyersAndMechs, EachFlyerClimbsToAHoverAndHoldsItLevelOnTheMapFacingEitherWay) {
+  for (ObjectID id : kFlyers)
+    for (bool left : {false, true}) {
+      SCOPED_TRACE(engine::enumName(id) + (left ? " facing left" : " facing right"));
+      auto& flyer = drop<HoverFlyer>(id, {0, 1.5f}, left);
+      run(1);
+      flyer.Active();
+      EXPECT_TRUE(flyer.GetStateAction(ActionObjectType::Active));
+      EXPECT_TRUE(flyer.Hovering());
+      run(10);
+      const float height = flyer.node().position().y - groundAt(flyer.node().position().x);
+      EXPECT_GT(height, 2.8f);
+      EXPECT_LT(height, 5.5f);
+      EXPECT_LT(tilt(flyer.node()), 5);
+      EXPECT_LT(std::abs(flyer.node().position().x), 3) << "it keeps its place over the map";
+      EXPECT_EQ(flyer.FacingRight(), !left);
+      // Switched off it stops flying and drops.
+      flyer.Deactive();
+      EXPECT_FALSE(flyer.Hovering());
+      EXPECT_FALSE(flyer.Attacking());
+      run(4);
+      EXPECT_LT(flyer.node().position().y - groundAt(flyer.node().position().x), 1);
+      clear();
+    }
+}
+
+TEST_F(FlyersAndMechs, ASlightTiltIsLevelledTheShortWayRound) {
+  for (ObjectID id : kFlyers)
+    for (float lean : {-20.0f, 20.0f, 340.0f}) {
+      SCOPED_TRACE(engine::enumName(id) + " leaning " + std::to_string(lean));
+      auto& flyer = drop<HoverFlyer>(id, {0, 3});
+      flyer.Active();
+      flyer.node().require<engine::Rigidbody>().setRotation(lean);
+      float worst = 0;
+      for (int i = 0; i < 60; ++i) {
+        run(0.05f);
+        worst = std::max(worst, tilt(flyer.node()));
+      }
+      EXPECT_LT(worst, 25) << "it never swung round through the larger angle";
+      EXPECT_LT(tilt(flyer.node()), 2);
+      clear();
+    }
+}
+
+TEST_F(FlyersAndMechs, TheHelicopterTurnsToAHumanAndShootsItDeadFacingEitherWay) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "starting facing away" : "starting facing it");
+    HumanController& target = human({5, 1.2f});
+    auto& copter = drop<LittleHelicopterController>(ObjectID::LittleHelicopter, {0, 2}, left);
+    run(1);
+    copter.Active();
+    bool dead = false;
+    for (int i = 0; i < 300 && !dead; ++i) {
+      run(0.1f);
+      dead = target.isDied || !target.node().activeInHierarchy();
+    }
+    EXPECT_TRUE(dead) << "it found, aimed at and killed the human";
+    EXPECT_TRUE(copter.FacingRight()) << "it turned toward the human";
+    EXPECT_GT(copter.node().position().y, target.node().position().y);
+    clear();
+  }
+}
+
+TEST_F(FlyersAndMechs, TheSaucerBeamsAHumanAwayAndABodyOffTheBeamStays) {
+  HumanController& target = human({4, 1.2f});
+  const engine::Ref<engine::Node> taken(&target.node());
+  auto& saucer = drop<AlienSpaceshipController>(ObjectID::AlienSpaceship, {0, 2});
+  run(1);
+  // Switched off, nothing it touches leaves.
+  EXPECT_FALSE(saucer.BeamOn());
+  saucer.Active();
+  bool beamed = false;
+  for (int i = 0; i < 300 && taken && taken->activeInHierarchy(); ++i) {
+    run(0.1f);
+    beamed = beamed || saucer.BeamOn();
+  }
+  EXPECT_TRUE(beamed);
+  EXPECT_TRUE(!taken || !taken->activeInHierarchy()) << "the human left the map up the beam";
+  EXPECT_FALSE(taken && gameplay().allObjects.contains(taken));
+  EXPECT_EQ(gameplay().allObjects.existing().size(), 1u);
+}
+
+TEST_F(FlyersAndMechs, AWreckFallsAndStaysDownAlsoFromASavedMap) {
+  for (ObjectID id : kFlyers) {
+    SCOPED_TRACE(engine::enumName(id));
+    auto& flyer = drop<HoverFlyer>(id, {0, 1.5f});
+    flyer.Active();
+    run(5);
+    flyer.TakeDamage(flyer.currentHealth, flyer.node().position(), SourceTakeDamage::Bullet);  // to exactly 0
+    EXPECT_TRUE(flyer.isBreaked);
+    EXPECT_TRUE(flyer.breakEffect->activeSelf());
+    EXPECT_FALSE(flyer.Hovering());
+    EXPECT_FALSE(flyer.Attacking());
+    flyer.Active();
+    EXPECT_FALSE(flyer.Hovering()) << "a wreck does not answer Active";
+    run(4);
+    EXPECT_LT(flyer.node().position().y - groundAt(flyer.node().position().x), 1);
+
+    ASSERT_TRUE(gameplay().SavecurrentMap(7));
+    clear();
+    ASSERT_TRUE(gameplay().LoadMap(7));
+    frames(2);
+    HoverFlyer* back = loaded<HoverFlyer>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isBreaked);
+    EXPECT_TRUE(back->breakEffect->activeSelf());
+    EXPECT_FALSE(back->Hovering()) << "no replayed Active flies a wreck";
+    const float y = back->node().position().y;
+    run(4);
+    EXPECT_LE(back->node().position().y, y + 0.05f);
+    clear();
+  }
+}
+
+TEST_F(FlyersAndMechs, AFlyerSavedFlyingFliesAgainAndBadStringsKeepItsDefaults) {
+  auto& copter = drop<HoverFlyer>(ObjectID::LittleHelicopter, {0, 1.5f});
+  copter.Active();
+  copter.TakeDamage(30, copter.node().position(), SourceTakeDamage::Bullet);
+  const float health = copter.currentHealth;
+  run(2);
+  ASSERT_TRUE(gameplay().SavecurrentMap(8));
+  clear();
+  ASSERT_TRUE(gameplay().LoadMap(8));
+  frames(2);
+  HoverFlyer* back = loaded<HoverFlyer>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->Hovering());
+  EXPECT_FLOAT_EQ(back->currentHealth, health);
+  clear();
+
+  const float full = hub().gameDataMgr->GetDataItem(ObjectID::AlienSpaceship).Para(1, 0);
+  for (const std::vector<std::string>& paras : {std::vector<std::string>{"True", "0.5"},
+                                                {"yes", "0.5", "3"},
+                                                {"True", "x", "3"},
+                                                {"True", "0.5", "inf"}}) {
+    SCOPED_TRACE(testing::PrintToString(paras));
+    auto& saucer = drop<HoverFlyer>(ObjectID::AlienSpaceship, {0, 2});
+    saucer.SetParasObject(paras, nullptr);
+    EXPECT_FALSE(saucer.isBreaked);
+    EXPECT_FLOAT_EQ(saucer.node().localScale().y, 1);
+    EXPECT_FLOAT_EQ(saucer.currentHealth, full);
+    clear();
+  }
+}
+
+TEST_F(FlyersAndMechs, TheScoutMechSeatsALivingHumanOnlyAndCarriesItBothWays) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    const float toward = left ? -1 : 1;
+    auto& mech = drop<QuadmechScoutController>(ObjectID::QuadmechScout, {0, 1.8f}, left);
+    run(1.5f);
+    const Vec2 saddle = mech.seat.trPointSit->position();
+    // A corpse and the alien bug are not seated.
+    HumanController& corpse = human(saddle + Vec2{0, 1});
+    corpse.Dead();
+    engine::Node* bug = tap(ObjectID::AlienBug, saddle + Vec2{0, 0.6f});
+    run(1.5f);
+    EXPECT_TRUE(mech.seat.isSitSlotAvailable);
+    corpse.node().destroy();
+    if (bug) bug->destroy();
+    run(0.2f);
+    HumanController& rider = human(mech.seat.trPointSit->position() + Vec2{0, 1});
+    run(1.5f);
+    ASSERT_TRUE(rider.isConnectedChair);
+    EXPECT_FALSE(mech.seat.isSitSlotAvailable);
+    const float x0 = mech.node().position().x;
+    mech.Active();
+    EXPECT_EQ(mech.mAnimator->currentState(), "Move");
+    run(10);
+    EXPECT_GT((mech.node().position().x - x0) * toward, 3) << "it walked three units and more";
+    EXPECT_LT(tilt(mech.node()), 15);
+    EXPECT_TRUE(rider.isConnectedChair);
+    EXPECT_FALSE(rider.isDied);
+    mech.Deactive();
+    EXPECT_EQ(mech.constanceForceBody->relativeForce, Vec2(0, 0));
+    run(2);
+    EXPECT_LT(mech.node().require<engine::Rigidbody>().velocity().length(), 0.2f);
+    clear();
+  }
+}
+
+TEST_F(FlyersAndMechs, TheScoutMechBreaksOnceAndPushesNoMore) {
+  auto& mech = drop<QuadmechScoutController>(ObjectID::QuadmechScout, {0, 1.8f});
+  run(1);
+  mech.Active();
+  run(1);
+  mech.TakeDamage(mech.currentHealth, mech.node().position(), SourceTakeDamage::Bullet);
+  EXPECT_TRUE(mech.isBreaked);
+  EXPECT_EQ(mech.mAnimator->currentState(), "Dead");
+  EXPECT_TRUE(mech.breakEffect->activeSelf());
+  mech.Active();
+  EXPECT_EQ(mech.mAnimator->currentState(), "Dead");
+  run(2);
+  EXPECT_EQ(mech.constanceForceBody->relativeForce, Vec2(0, 0));
+}
+
+TEST_F(FlyersAndMechs, DeletingUndoingOrClearingThemMidActionLeavesNothingRunning) {
+  for (ObjectID id : {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship, ObjectID::QuadmechScout})
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(engine::enumName(id) + " " + std::to_string(way));
+      human({3, 1.2f});
+      engine::Node* item = tap(id, {0, 1.8f});
+      ASSERT_TRUE(item);
+      run(1);
+      item->require<Bramwick::BaseObjectController>().Active();
+      run(2);
+      const size_t tweens = scene.tweens().count();
+      if (way == 0) item->destroy();
+      if (way == 1) gameplay().Undo();
+      if (way == 2) gameplay().ClearEverything();
+      run(1);
+      EXPECT_LE(scene.tweens().count(), tweens);
+      if (id != ObjectID::QuadmechScout) EXPECT_LT(scene.tweens().count(), tweens) << "its loops ended";
+      clear();
+    }
+}
+
+}  // namespace
