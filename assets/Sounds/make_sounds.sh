@@ -341,6 +341,24 @@ sound tavrikRobotBomb synth 1.0 sine 500:1500 synth 1.0 brownnoise mix synth 1.0
   lowpass 1400 fade q 0.003 1.0 0.75 overdrive 6
 sound tavrikPetrolGas synth 1.1 pinknoise $QUIET lowpass 1200 highpass 120 fade q 0.25 1.1 0.6 overdrive 3
 
+# ---- rockets, seeking bombs and the bomb-likes. A rocket's flight is a roar of rumbling noise that loops
+# without a seam; a firework leaves with a rising whistle over a hiss.
+sound rocketFly synth 1.0 brownnoise synth 1.0 pinknoise mix $QUIET lowpass 1700 highpass 70 tremolo 23 20
+sound rocketLaunch synth 1.3 whitenoise synth 1.3 sine mix 700:2300 $QUIET bandpass 1700 1400 \
+  fade q 0.01 1.3 0.5
+# the drone's rotors a buzz of two close saws; the robot's walk a whirring servo that ticks with its
+# steps; the bunny's hop a quick rising boing
+sound droneBuzz synth 1.0 sawtooth 190 synth 1.0 sawtooth mix 197 $QUIET lowpass 1800 tremolo 30 30
+sound robotWalk synth 1.0 square 70 synth 1.0 sine mix 620 $QUIET lowpass 1500 tremolo 5 70
+sound bunnyHop synth 0.14 sine 500:1100 $QUIET fade q 0.002 0.14 0.1
+# the sheep bleats in a wavering buzz; a transformation or the hat's pop is a soft rising poof; the pizza's
+# lasers a falling zing; the paper cannon a dull party pop
+sound sheepBaa synth 0.8 sawtooth 230 synth 0.8 sine mix 460 $QUIET bandpass 900 700 tremolo 9 60 \
+  fade q 0.03 0.8 0.3
+sound woolPoof synth 0.35 pinknoise synth 0.35 sine mix 300:900 $QUIET lowpass 2500 fade q 0.005 0.35 0.3
+sound pizzaLaser synth 0.7 sine 2600:500 synth 0.7 square mix 1300:250 $QUIET lowpass 5000 tremolo 40 30 \
+  fade q 0.005 0.7 0.4
+sound paperPop synth 0.3 pinknoise synth 0.3 sine mix 220:70 $QUIET lowpass 3000 fade q 0.001 0.3 0.25
 # ---- the worn blasters and the flying weapons
 # cameraZap: the camera's lightning, a crackling electric snap that falls away
 sound cameraZap synth 0.3 whitenoise synth 0.3 square mix 2400:300 $QUIET highpass 400 tremolo 60 80 \

@@ -1,6 +1,13 @@
 #include "app/game_components.h"
 
+#include "characters/droids/droid_parts.h"
+#include "characters/droids/ground_droids.h"
 #include "characters/pumpkin_head_controller.h"
+#include "characters/titans/armed_titans.h"
+#include "characters/titans/titan_parts.h"
+#include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/toilet_body.h"
+#include "characters/toilets/toilet_head.h"
 #include "characters/zombie_man_controller.h"
 #include "engine/templates/component_registry.h"
 #include "framework/hub/dont_destroy_on_load_object.h"
@@ -72,8 +79,11 @@
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
+#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/black_hole.h"
 #include "weapons/explosives/fused_bombs.h"
+#include "weapons/explosives/rockets.h"
+#include "weapons/explosives/seeking_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/base_gun_separate_controller.h"
@@ -309,6 +319,22 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Jungle::Rumble::BalanceRagdoll>();
   registry.add<Jungle::Rumble::Doll>();
   registry.add<Jungle::Rumble::DuelistWeaponSelect>();
+  // Rockets, seeking bombs and the bomb-likes.
+  registry.add<Bramwick::FireworkController>();
+  registry.add<Bramwick::TomahawkController>();
+  registry.add<Bramwick::BallisticMissileController>();
+  registry.add<Bramwick::ClusterBombController>();
+  registry.add<Bramwick::MiniClusterBomb>();
+  registry.add<Bramwick::DroneBombController>();
+  registry.add<Bramwick::RobotBombController>();
+  registry.add<Bramwick::BunnyBombController>();
+  registry.add<Bramwick::ExplosiveBunnyHatController>();
+  registry.add<Bramwick::SheepBombController>();
+  registry.add<Bramwick::WoolSheepController>();
+  registry.add<Bramwick::PizzaCutBombController>();
+  registry.add<Bramwick::SoundPlayTime>();
+  registry.add<Bramwick::FireworkBoxController>();
+  registry.add<Bramwick::PaperCanonController>();
   // weapons: the black hole and its bomb
   registry.add<Bramwick::BlackholeController>();
   registry.add<Bramwick::BlackholeBombController>();
@@ -354,6 +380,23 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TavrikAudio>();
     registry.add<PopupSetting>();
   }
+  // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletmanController>();
+  registry.add<Bramwick::ToiletPoliceController>();
+  registry.add<Bramwick::ToiletScientistController>();
+  registry.add<Bramwick::ToiletMonsterController>();
+  registry.add<Bramwick::ToiletHydraController>();
+  registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::ResizeDroidHand>();
+  registry.add<Bramwick::SaberDroidSwordHand>();
+  registry.add<KeltoGandry::ResizeDroid>();
+  registry.add<KeltoGandry::SaberDroid>();
+  registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::HandChainSawRexController>();
+  registry.add<Bramwick::HammerTitanCameraManController>();
+  registry.add<Bramwick::SwordTitianTvMan>();
+  registry.add<Bramwick::TitanChainSawRexController>();
+  registry.add<Bramwick::TitanCameraManController>();
 }
 
 }  // namespace tumblebox

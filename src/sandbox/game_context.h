@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "framework/config/enums.h"
 #include "framework/config/resource_config.h"
+#include "sandbox/gameplay/registry.h"
 
 namespace engine {
 class Node;
@@ -60,6 +61,12 @@ class IGameplayQueries {
                                               bool /*isLiving*/) {
     return nullptr;
   }
+  /// The nearest living object within `radius` of `centre` that is not on the layer `excludeLayer`,
+  /// skipping the dead ones when `isLiving` and, when `isFront`, those behind; null when none.
+  virtual engine::Node* FindNearestLiveObject(const engine::Node& /*centre*/, float /*radius*/,
+                                              int /*excludeLayer*/, bool /*isLiving*/, bool /*isFront*/) {
+    return nullptr;
+  }
   /// A registered object, or a direct child of one, by the name a map file saved it under.
   virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
   /// The player's finger lets go of whatever it holds.
@@ -68,6 +75,11 @@ class IGameplayQueries {
   virtual void RemoveObjectToList(engine::Node& /*object*/) {}
   /// Puts an object that is no catalogue item in the registry (the pieces a broken object leaves).
   virtual void AddObjectToList(engine::Node& /*object*/) {}
+  /// Puts an object in the registry under an id that a map file makes it again from: an item, or a
+  /// template by name (the casing parts a cluster bomb leaves).
+  virtual void AddObjectToList(engine::Node& /*object*/, RegistryId /*id*/) {}
+  /// Whether the registry holds the object: it belongs to the map.
+  virtual bool HasObject(engine::Node& /*object*/) { return false; }
   /// The object the player has selected, or null.
   virtual engine::Node* GetObjectSelected() { return nullptr; }
 };

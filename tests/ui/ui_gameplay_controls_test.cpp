@@ -3,6 +3,8 @@
 // mod entries without a cell of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/services/ad_card.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
@@ -219,4 +221,72 @@ TEST_F(HudControls, BackgroundsAreBuiltOncePerOpeningForTheMapAndDefaultHidesThe
   hub().sceneMgr->LoadSceneHome();  // closing the HUD destroys them
   frames(1);
   EXPECT_FALSE(space);
+}
+
+// The liquid's level panel shows exactly while its liquid is chosen and the HUD shows: the clear-all
+// button, hiding everything and a trip home each put it away, and showing everything again brings it
+// back at the level it was left at.
+TEST_F(HudControls, TheLiquidLevelPanelGoesWithItsLiquid) {
+  openHud();
+  engine::Node& panel = *ui().panelChangeLevelLiquid;
+  auto chooseWater = [&] {
+    click("bt_power");
+    click("LevelWater");
+    ASSERT_TRUE(panel.activeInHierarchy());
+  };
+  chooseWater();
+  click("bt_clearAll");
+  EXPECT_FALSE(panel.activeInHierarchy()) << "cleared";
+
+  chooseWater();
+  ui().sliderChangeLevelLiquid->setValue(0.5f);
+  click("bt_ShowHideAll");
+  EXPECT_FALSE(panel.activeInHierarchy()) << "everything hidden";
+  click("bt_ShowHideAll");
+  EXPECT_TRUE(panel.activeInHierarchy()) << "everything back";
+  EXPECT_FLOAT_EQ(ui().sliderChangeLevelLiquid->value, 0.5f);
+
+  click("bt_setting");
+  engine::Node* quit = engine::UiQuery(uiSystem()).find("bt_quit");
+  ASSERT_TRUE(quit);
+  click(*quit);
+  run(0.5f);
+  openHud();
+  EXPECT_FALSE(panel.activeInHierarchy()) << "back from home";
+}
+
+// The strip's mark follows the choice: an item chosen in the grid, or no item, takes it off.
+TEST_F(HudControls, TheStripsMarkGoesWhenTheChoiceIsMadeInTheGrid) {
+  launchToHome();
+  hub().gameDataMgr->newItems = {ObjectID::WoodChair};
+  openHud();
+  engine::Node& strip = *ui().dictNewItems.at(ObjectID::WoodChair);
+  click(strip);
+  ASSERT_TRUE(PyxenFramework::findDescendant(strip, "active").activeSelf());
+  click("tabMaterial");
+  click("Steel");
+  EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
+  EXPECT_FALSE(PyxenFramework::findDescendant(strip, "active").activeSelf())
+      << "the steel is chosen, not the chair";
+  click(strip);
+  click("bt_clearAll");
+  EXPECT_FALSE(PyxenFramework::findDescendant(strip, "active").activeSelf()) << "nothing is chosen";
+}
+
+// The arrow that puts away the right-hand column takes the menu opened from it along, power, tool or
+// backdrop, instead of leaving it floating beside the empty edge.
+TEST_F(HudControls, HidingTheRightHandColumnClosesTheMenuOpenedFromIt) {
+  openHud();
+  for (const char* tab : {"bt_power", "bt_tool", "bt_background"}) {
+    click(tab);
+    const auto open = [&] {
+      return std::ranges::any_of(ui().rectContainMenuRight->node().children(),
+                                 [](const auto& menu) { return menu->activeInHierarchy(); });
+    };
+    ASSERT_TRUE(open()) << tab;
+    click("bt_ShowHideTabRight");
+    EXPECT_FALSE(open()) << tab;
+    click("bt_ShowHideTabRight");
+    EXPECT_TRUE(shows(tab));
+  }
 }

@@ -47,6 +47,22 @@ TEST_F(Hud, OpensOverTheSandboxWithTheLivingTabAndChoosesCellsByTaps) {
   EXPECT_EQ(gameplay().itemSelected, ObjectID::Steel);
 }
 
+TEST_F(Hud, RainChosenInTheSandboxStopsWhenThePlayerGoesHome) {
+  openHud();
+  click("bt_wheather");
+  click("Rain");
+  run(0.5f);
+  engine::Node& rain = *gameplay().dictWheatherObject.at(WheatherType::Rain);
+  ASSERT_TRUE(rain.activeInHierarchy());
+  click("bt_setting");
+  engine::Node* quit = engine::UiQuery(uiSystem()).find("bt_quit");
+  ASSERT_TRUE(quit) << "the pause popup opens";
+  click(*quit);
+  run(0.5f);
+  ASSERT_TRUE(engine::UiQuery(uiSystem()).find("bt_sandbox")) << "the home screen shows";
+  EXPECT_FALSE(rain.activeSelf()) << "no rain over the home screen";
+}
+
 TEST_F(Hud, TheSlotPanelPutsAwayTheRightHandMenuOrWeatherListItWouldCover) {
   openHud();
   for (const char* opener : {"bt_power", "bt_tool", "bt_background", "bt_wheather"}) {

@@ -185,6 +185,29 @@ TEST_F(Blasters, AWornGauntletBlastsAtATouchOnceArmedAndSparesItsWearer) {
   EXPECT_FLOAT_EQ(wearer.currentHealth, health);
 }
 
+TEST_F(Blasters, AWornCameraStrikesTheWayItsWearerFacesAndNothingBehind) {
+  for (const bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    HumanController& wearer = human(0);
+    HumanController& enemy = human(facingRight ? 1.3f : -1.3f);
+    HumanController& behind = human(facingRight ? -1.3f : 1.3f);
+    run(1);
+    wearer.FlipAllPart(facingRight);
+    run(0.5f);
+    Node* item = tap(ObjectID::CameraBlast, {4, 1});
+    run(0.3f);
+    ASSERT_TRUE(dragOnto(*item, *limbOf(wearer, BodyType::Head)));
+    EXPECT_EQ(item->lossyScale().x > 0, facingRight) << "mirrored with its wearer";
+    item->require<CameraBlastController>().Active();
+    run(0.1f);
+    EXPECT_LT(enemy.currentHealth, enemy.maxHealth) << "struck ahead";
+    EXPECT_FLOAT_EQ(behind.currentHealth, behind.maxHealth) << "nothing behind";
+    EXPECT_FLOAT_EQ(wearer.currentHealth, wearer.maxHealth);
+    gameplay().ClearEverything();
+    run(0.2f);
+  }
+}
+
 TEST_F(Blasters, ACameraTappedDuringAPauseStrikesOnlyOnResume) {
   auto [wearer, enemy] = foes(0, 1.3f);
   Node* item = tap(ObjectID::CameraBlast, {-4, 1});
@@ -212,11 +235,30 @@ TEST_F(Blasters, AFlyingWeaponHoversByItsHolderStrikesAnEnemyAndFallsWhenItsHold
     run(0.3f);
     holder->PickWeaponNearest(1.15f);
     ASSERT_EQ(holder->holdingWeapon.get(), item);
-    auto& weapon = item->require<FlyingWeapon>();
-    EXPECT_EQ(weapon.mRigidbody2D->gravityScale, 0);
+    EXPECT_EQ(item->require<FlyingWeapon>().mRigidbody2D->gravityScale, 0);
     run(2);
     EXPECT_LT(distance(item->position(), holder->node().position()), 1.2f) << "hovers by its holder";
     EXPECT_GT(item->position().y, 0.3f) << "in the air";
+
+    // Saved in its holder's hands, it comes back there and still falls once let go.
+    ASSERT_TRUE(gameplay().SavecurrentMap(3));
+    gameplay().ClearEverything();
+    run(0.5f);
+    ASSERT_TRUE(gameplay().LoadMap(3));
+    run(0.5f);
+    holder = enemy = nullptr;
+    item = nullptr;
+    for (const auto& e : gameplay().allObjects.existing()) {
+      if (auto* h = e.object->get<HumanController>()) (h->holdingWeapon ? holder : enemy) = h;
+      if (e.object->get<FlyingWeapon>()) item = e.object.get();
+    }
+    ASSERT_TRUE(holder && enemy && item);
+    ASSERT_EQ(holder->holdingWeapon.get(), item) << "held again";
+    auto& back = item->require<FlyingWeapon>();
+    EXPECT_EQ(back.mRigidbody2D->gravityScale, 0);
+    EXPECT_EQ(back.cacheGravityScale, 1);
+    run(1);
+    auto& weapon = back;
 
     holder->AutoAttack(true);
     EXPECT_TRUE(runUntilHarmed(*enemy, Harm::Hurts, 10)) << "the enemy is not hurt";
@@ -236,6 +278,31 @@ TEST_F(Blasters, AFlyingWeaponHoversByItsHolderStrikesAnEnemyAndFallsWhenItsHold
     EXPECT_LT(weapon.mRigidbody2D->velocity().y, -0.2f) << "it falls";
     run(1.5f);
     EXPECT_LT(item->position().y, 0.45f) << "down by the body";
+    gameplay().ClearEverything();
+    run(0.2f);
+  }
+}
+
+TEST_F(Blasters, AFlyingWeaponDeletedMidAttackLeavesNoRoutineOrBallBehind) {
+  for (ObjectID id : kFlying) {
+    SCOPED_TRACE(engine::enumName(id));
+    auto [holder, enemy] = foes(0, 2);
+    const size_t routines = scene.routines().count();
+    Node* item = tap(id, holder->trLowerBody->node().position() + Vec2{0.2f, 0});
+    run(0.3f);
+    holder->PickWeaponNearest(1.15f);
+    ASSERT_EQ(holder->holdingWeapon.get(), item);
+    holder->AutoAttack(true);
+    run(2.5f);  // the book's balls are out by now
+    holder->AutoAttack(false);
+    const engine::Ref<Node> kept(item);
+    deleteObject(*item);
+    run(0.5f);
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(holder->holdingWeapon) << "the hands let go of it";
+    EXPECT_EQ(scene.routines().count(), routines);
+    for (const auto& root : scene.roots())
+      EXPECT_FALSE(root->name().rfind("LightningCircle", 0) == 0 && !root->destroying()) << "a ball is left";
     gameplay().ClearEverything();
     run(0.2f);
   }

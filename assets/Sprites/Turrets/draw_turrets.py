@@ -154,40 +154,23 @@ def soot():
     return p
 
 
-def whole(mount, mount_at, gun, gun_at, w, h):
-    """The turret as one drawing, for its icon: the mount, and the gun placed with its pivot."""
-    p = Pic(w, h)
-    p.blit(mount, *mount_at)
-    p.blit(gun, *gun_at)
-    return p
+def turret(name, mount, gun, pivot, mount_at, turn_at, size):
+    """Writes the turret's sheet (its mount, and its gun turning on `pivot`) and its icon: the mount placed
+    at `mount_at` and the gun's pivot on `turn_at`, pixels from the icon's top left."""
+    s = Sheet()
+    s.add("mount", mount)
+    s.add("gun", gun, pivot)
+    save_sheet(s, name)
+    icon = Pic(*size)
+    icon.blit(mount, *mount_at)
+    icon.blit(gun, turn_at[0] - pivot[0], turn_at[1] - (gun.h - pivot[1]))
+    save(icon, name + "_icon")
 
 
 def main():
-    cm, cg = ceiling_mount(), ceiling_gun()
-    s = Sheet()
-    s.add("mount", cm)
-    s.add("gun", cg, CEILING_GUN_PIVOT)
-    save_sheet(s, "CeilingTurret")
-    # the gun turned down and to the right, as it hangs when it has nothing to shoot
-    save(whole(cm, (0, 0), cg, (26 - CEILING_GUN_PIVOT[0], 15 - (cg.h - CEILING_GUN_PIVOT[1])), 60, 30),
-         "CeilingTurret_icon")
-
-    gm, gg = gatling_mount(), gatling_gun()
-    s = Sheet()
-    s.add("mount", gm)
-    s.add("gun", gg, GATLING_GUN_PIVOT)
-    save_sheet(s, "GatlingTurret")
-    save(whole(gm, (0, 8), gg, (30 - GATLING_GUN_PIVOT[0], 22 - (gg.h - GATLING_GUN_PIVOT[1])), 92, 64),
-         "GatlingTurret_icon")
-
-    nm, ng = naval_mount(), naval_gun()
-    s = Sheet()
-    s.add("mount", nm)
-    s.add("gun", ng, NAVAL_GUN_PIVOT)
-    save_sheet(s, "NavalTurret")
-    save(whole(nm, (0, 34), ng, (55 - NAVAL_GUN_PIVOT[0], 38 - (ng.h - NAVAL_GUN_PIVOT[1])), 146, 79),
-         "NavalTurret_icon")
-
+    turret("CeilingTurret", ceiling_mount(), ceiling_gun(), CEILING_GUN_PIVOT, (0, 0), (26, 15), (60, 30))
+    turret("GatlingTurret", gatling_mount(), gatling_gun(), GATLING_GUN_PIVOT, (0, 8), (30, 22), (92, 64))
+    turret("NavalTurret", naval_mount(), naval_gun(), NAVAL_GUN_PIVOT, (0, 34), (55, 38), (146, 79))
     save(naval_shell(), "NavalShell")
     save(soot(), "TurretSoot")
 

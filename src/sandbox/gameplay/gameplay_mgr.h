@@ -131,9 +131,12 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   void Undo();
   void DestroyObjectSelected();
   void ClearMultilSelected();
-  void AddObjectToList(engine::Node& _gameObject, RegistryId _id);
+  void AddObjectToList(engine::Node& _gameObject, RegistryId _id) override;
   void AddObjectToList(engine::Node& _gameObject) override { AddObjectToList(_gameObject, {}); }
   engine::Node* GetObjectSelected() override { return objectSelected.get(); }
+  bool HasObject(engine::Node& object) override {
+    return allObjects.contains(engine::Ref<engine::Node>(object));
+  }
   void RemoveObjectToList(engine::Node& _goKey) override;
   void ClickItem(CategoryItemType categoryItem, ObjectID id);
   void ClickItem(CategoryItemType categoryItem, ObjectID id, std::shared_ptr<DataMobFile> dataMob);
@@ -158,7 +161,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, bool isLiving, bool isFront) override;
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer,
-                                      bool isLiving, bool isFront);
+                                      bool isLiving, bool isFront) override;
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
                                       bool isLiving) override;

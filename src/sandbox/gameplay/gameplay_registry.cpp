@@ -162,6 +162,8 @@ void GameplayMgr::ResetGame() {
   }
   PyxenFramework::UltilsFuntion::ChangeTimeScale(scene(), 1);
   ClearEverything();
+  // The weather is the game's: left on, a shower would go on falling over the home screen.
+  OffWheather();
   // Nothing is chosen in a new game: a power left chosen would act, with no item, at the first touch.
   categorySelected = CategoryItemType::Material;
   itemSelected = ObjectID::None;

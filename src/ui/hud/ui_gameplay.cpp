@@ -245,6 +245,9 @@ void UIGameplay::ResetUI() {
   hud::directChild(bt_slowMotion->node(), "icon").require<engine::UiImage>().color = engine::Color::white();
   if (engine::Node* cell = cellOf(lastWeaponSelected)) hud::setDirect(*cell, hud::kActive, false);
   lastWeaponSelected = {ObjectID::None, ""};
+  // With the choice go the marks and the panel that showed it.
+  clearStripMark();
+  HidePanelChangeLevelLiquid();
   goBottomLeft->setActive(true);
   goBottomRight->setActive(true);
   goTopRight->setActive(true);

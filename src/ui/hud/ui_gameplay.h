@@ -253,6 +253,10 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   void refitOpenMenus();
   /// A tool is used on the map, so its menu steps out of the way once one is chosen.
   void closeToolMenu();
+  /// A liquid's level is chosen in the grid: its level panel belongs on the screen.
+  bool liquidLevelChosen() const;
+  /// The strip's mark goes once the choice is made elsewhere (or cleared).
+  void clearStripMark();
   // ui_gameplay_actions.cpp
   void buildActionBars();
   engine::Node& buildListBar(CategoryItemType category);

@@ -54,8 +54,9 @@ void UIGameplay::OnClickShowHideAll() {
   if (isShowingAllMenu) {
     cacheStatusMenuItem = grid.activeSelf();
     cacheStatusMenuAction_ = actions.activeSelf();
-    for (engine::Node* n : {goContainTabItem.get(), goBottomLeft.get(), goBottomRight.get(), &actions, &grid,
-                            &rectContainMenuRight->node(), goContainUIWheather.get()})
+    for (engine::Node* n :
+         {goContainTabItem.get(), goBottomLeft.get(), goBottomRight.get(), &actions, &grid,
+          &rectContainMenuRight->node(), goContainUIWheather.get(), panelChangeLevelLiquid.get()})
       n->setActive(false);
     isShowingAllMenu = false;
   } else {
@@ -66,6 +67,8 @@ void UIGameplay::OnClickShowHideAll() {
     // container would swallow the taps that drop items).
     actions.setActive(cacheStatusMenuAction_ && !cacheStatusMenuItem);
     grid.setActive(cacheStatusMenuItem);
+    // The level panel comes back at the level it was left at, while its liquid is still chosen.
+    panelChangeLevelLiquid->setActive(liquidLevelChosen());
     isShowingAllMenu = true;
   }
   hud::setDirect(bt_ShowHideAll->node(), "icon_hide", isShowingAllMenu);
@@ -120,6 +123,8 @@ void UIGameplay::ShowToast(const std::string& content) {
 
 void UIGameplay::OnClickShowHideTabRight() {
   goContainRightContent->setActive(!goContainRightContent->activeSelf());
+  // The menus stand beside the column, not in it: an open one goes with its tab.
+  if (!goContainRightContent->activeSelf()) ResetClickTabRight();
   hud::directChild(bt_ShowHideTabRight->node(), "icon")
       .setLocalRotation(goContainRightContent->activeSelf() ? 0.0f : 180.0f);
 }

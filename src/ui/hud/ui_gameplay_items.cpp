@@ -229,6 +229,17 @@ void UIGameplay::chooseCell(const CellKey& key, CategoryItemType category,
   lastWeaponSelected = key;
 }
 
+bool UIGameplay::liquidLevelChosen() const {
+  if (!isLiquidLevel(lastWeaponSelected.first)) return false;
+  const engine::Node* cell = cellOf(lastWeaponSelected);
+  return cell && hud::directShown(*cell, hud::kActive);
+}
+
+void UIGameplay::clearStripMark() {
+  if (lastGoActiveNewItem) lastGoActiveNewItem->setActive(false);
+  lastGoActiveNewItem = nullptr;
+}
+
 void UIGameplay::OnClickItem(CategoryItemType categoryItem, ObjectID id, bool /*isForceActive*/) {
   logItemEvent("ClickItem", id);
   const CellKey key{id, ""};
@@ -261,6 +272,7 @@ void UIGameplay::OnClickItem(CategoryItemType categoryItem, ObjectID id, bool /*
     return;
   }
   requestInterstitial();
+  clearStripMark();
   if (lastWeaponSelected == key) {
     toggleChosenCell(key, categoryItem, nullptr);
   } else {
@@ -353,6 +365,7 @@ void UIGameplay::OnClickItemMob(CategoryItemType categoryItem, ObjectID id,
                                 const std::shared_ptr<DataMobFile>& mobData) {
   logItemEvent("ClickItemMob", id);
   requestInterstitial();
+  clearStripMark();
   const CellKey key{id, mobData->itemName};
   if (lastWeaponSelected == key) {
     toggleChosenCell(key, categoryItem, mobData);
@@ -409,7 +422,7 @@ void UIGameplay::LoadNewItem() {
 void UIGameplay::OnClickNewItemLock(ObjectID id) {
   engine::Node& strip = *dictNewItems.at(id);
   GameMgr& hub = GameMgr::Instance();
-  if (lastGoActiveNewItem) lastGoActiveNewItem->setActive(false);
+  clearStripMark();
   if (hud::descendantShown(strip, kLock)) {
     if (!hub.adsMgr->RewardVideoReadyOrToast(AdsNetwork::Applovin, AdditionAdsType::General)) return;
     engine::Ref<UIGameplay> self(this);

@@ -32,7 +32,10 @@ Vec2 aimPoint(Node& target) {
 
 // ---- what the three share
 
-void FlyingWeapon::OnStart() { cacheGravityScale = body().gravityScale; }
+void FlyingWeapon::OnStart() {
+  // Taken up before its first frame (a loaded map's holder), it has cached its gravity already.
+  if (!isActived) cacheGravityScale = body().gravityScale;
+}
 
 void FlyingWeapon::OnDisable() {
   BaseObjectController::OnDisable();
@@ -83,6 +86,20 @@ void FlyingWeapon::Pin(bool isPin) {
   } else if (isActived) {
     StartFlight();
   }
+}
+
+std::optional<std::vector<ParaValue>> FlyingWeapon::GetParasObject() {
+  return std::vector<ParaValue>{isActived ? cacheGravityScale : body().gravityScale};
+}
+
+void FlyingWeapon::SetParasObject(const std::vector<std::string>& paras,
+                                  const PyxenFramework::ModelObjectData*) {
+  float gravity = cacheGravityScale;
+  PyxenFramework::ParasReader in(paras);
+  if (!in.read(gravity) || !std::isfinite(gravity)) return;
+  // The holder may have taken it up before this runs (its flight cached the saved, switched-off gravity).
+  cacheGravityScale = gravity;
+  if (!isActived) body().gravityScale = gravity;
 }
 
 float FlyingWeapon::OwnerHeading() const {
@@ -247,6 +264,12 @@ void MagicbookController::OnCreate() {
 void MagicbookController::OnDisable() {
   FlyingWeapon::OnDisable();
   ClearBalls();
+}
+
+void MagicbookController::OnDestroy() {
+  // Its balls are objects of their own: they go with it.
+  ClearBalls();
+  FlyingWeapon::OnDestroy();
 }
 
 void MagicbookController::HumanPickup(int layerHuman, HumanController* humanScript) {

@@ -40,6 +40,11 @@ class FlyingWeapon : public BaseObjectController, public IActiveWhileAutoAttack 
   void HumanDrop() override;
   void AutoAttack(bool isActive) override { isAutoAttack = isActive; }
   void Pin(bool isPin) override;
+  /// In flight its body's gravity is off, which the map keeps: it saves the gravity it will fall with
+  /// again, so that one taken out of a loaded map's hands falls.
+  std::optional<std::vector<ParaValue>> GetParasObject() override;
+  void SetParasObject(const std::vector<std::string>& paras,
+                      const PyxenFramework::ModelObjectData* dataObject) override;
 
  protected:
   /// Gravity off and the flight routine (re)started.
@@ -144,6 +149,7 @@ class MagicbookController : public FlyingWeapon {
 
   void OnCreate() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void HumanPickup(int layerHuman, HumanController* humanScript) override;
   void HumanDrop() override;
   MaterialType GetMaterialObject() override { return MaterialType::Fabric; }

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Draws the toilet creatures, facing right: a white bowl with its cistern behind, and the cheeky bald head
+that pokes out of it on a long neck (plain, in a police cap, or as a wild-haired scientist). Deterministic:
+run it again after a change and commit what it writes.
+python3 draw_toilets.py   (from this folder)"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
+from pixelart import Pic, Sheet, box, disc, ellipse, rounded  # noqa: E402
+
+PORCELAIN = ("white", "snow", "snow-shade")
+
+
+def bowl():
+    """44 x 40: the cistern at the back (left), the seat and the bowl on its foot in front."""
+    pic = Pic(44, 40)
+    pic.shape(rounded(2, 4, 14, 22, 2), PORCELAIN)              # cistern
+    pic.shape(rounded(0, 1, 18, 4, 1), PORCELAIN)               # its lid
+    pic.shape(rounded(20, 32, 14, 6, 1) | rounded(15, 36, 24, 4, 1), PORCELAIN)   # the foot, flared
+    pic.shape(ellipse(27, 27, 16, 9) - box(0, 0, 44, 20), PORCELAIN)   # the bowl under the seat
+    pic.shape(rounded(9, 18, 35, 5, 2), ("white", "white", "snow"))    # the seat
+    for x in range(13, 41):                                      # the dark opening behind the seat
+        pic.paint(x, 19, "shadow")
+    for x in range(13, 42):
+        pic.paint(x, 22, "snow-shade")
+    for (x, y) in ((16, 8), (17, 8), (18, 8), (17, 9), (18, 9)):    # the flush lever
+        pic.set(x, y, "steel")
+    pic.set(19, 9, "outline")
+    for y in range(24, 33):                                      # a glint down the bowl
+        pic.paint(17 + (y - 24) // 3, y, "white")
+    return pic
+
+
+def face(pic, ox, oy):
+    """A bald, grinning face looking right: brows up, eyes wide, a big toothy grin and an ear behind."""
+    pic.shape(ellipse(ox + 10, oy + 11, 9, 10), "skin")
+    pic.shape(ellipse(ox + 2.5, oy + 11.5, 2.2, 3), "skin")      # the ear
+    for (x, y) in ((ox + 8, oy + 5), (ox + 9, oy + 4), (ox + 10, oy + 4), (ox + 13, oy + 4), (ox + 14, oy + 4),
+                   (ox + 15, oy + 5)):
+        pic.paint(x, y, "shadow")                                 # raised brows
+    for ex in (ox + 9, ox + 14):                                  # wide eyes, pupils to the front
+        for (x, y) in box(ex, oy + 7, 3, 3):
+            pic.paint(x, y, "white")
+        pic.paint(ex + 2, oy + 8, "ink")
+        pic.paint(ex + 2, oy + 9, "ink")
+    pic.paint(ox + 17, oy + 11, "skin-shade")                    # the nose
+    pic.paint(ox + 18, oy + 11, "skin-shade")
+    pic.paint(ox + 17, oy + 12, "skin-shade")
+    for x in range(ox + 9, ox + 18):                              # the grin, teeth on top
+        pic.paint(x, oy + 14, "ink")
+        pic.paint(x, oy + 15, "white" if x % 2 else "snow")
+        pic.paint(x, oy + 16, "blood")
+    pic.paint(ox + 8, oy + 13, "ink")
+    pic.paint(ox + 18, oy + 13, "ink")
+    for x in range(ox + 10, ox + 17):
+        pic.paint(x, oy + 17, "ink")
+    pic.paint(ox + 5, oy + 4, "skin-light")                       # the shine on the pate
+    pic.paint(ox + 6, oy + 3, "skin-light")
+
+
+def head_plain():
+    pic = Pic(22, 22)
+    face(pic, 1, 1)
+    return pic
+
+
+def head_police():
+    pic = Pic(24, 24)
+    face(pic, 1, 3)
+    pic.shape(rounded(2, 0, 18, 6, 2), "navy")                   # the cap
+    pic.shape(box(12, 5, 11, 2), "black")                         # its peak
+    for (x, y) in ((9, 2), (10, 2), (9, 3), (10, 3)):
+        pic.set(x, y, "gold")                                     # the badge
+    return pic
+
+
+def head_scientist():
+    pic = Pic(26, 22)
+    hair = Pic(26, 22)
+    for (cx, cy, r) in ((3, 8, 3), (2, 13, 3), (5, 4, 3), (21, 5, 2.5), (4, 17, 2.5)):
+        hair.shape(disc(cx, cy, r), ("white", "snow", "stone-light"))
+    pic.blit(hair, 0, 0)
+    face(pic, 3, 1)
+    for ex in (12, 17):                                           # round glasses
+        for (x, y) in box(ex - 1, 7, 5, 1) | box(ex - 1, 11, 5, 1) | box(ex - 1, 7, 1, 5) | box(ex + 3, 7, 1, 5):
+            pic.set(x, y, "outline")
+    pic.set(15, 9, "outline")
+    return pic
+
+
+def neck():
+    pic = Pic(8, 18)
+    pic.shape(rounded(0, 0, 8, 18, 2), "skin")
+    for y in (5, 11):                                             # creases
+        for x in range(2, 6):
+            pic.paint(x, y, "skin-shade")
+    return pic
+
+
+def laser_round():
+    pic = Pic(12, 4)
+    for x in range(12):
+        pic.set(x, 1, "tomato-light" if x > 2 else "tomato", 1.0 if x > 1 else 0.6)
+        pic.set(x, 2, "white" if x > 4 else "tomato-light", 1.0 if x > 1 else 0.6)
+    for x in range(3, 11):
+        pic.set(x, 0, "blood", 0.5)
+        pic.set(x, 3, "blood", 0.5)
+    return pic
+
+
+def jetpack():
+    """Two steel tanks strapped to the cistern's back, with their nozzles below."""
+    pic = Pic(14, 26)
+    for x0 in (0, 7):
+        pic.shape(rounded(x0, 0, 7, 20, 3), "steel")
+        pic.shape(box(x0 + 1, 20, 5, 4), "iron")
+        pic.paint(x0 + 2, 3, "blood")
+        pic.paint(x0 + 2, 4, "blood")
+    pic.shape(box(0, 9, 14, 3), "black")                             # the strap
+    pic.set(6, 10, "gold")
+    return pic
+
+
+def rocket_gun():
+    """A short olive launch tube on a pivot, muzzle to the right."""
+    pic = Pic(16, 6)
+    pic.shape(rounded(0, 0, 16, 6, 1), "olive")
+    pic.shape(box(13, 0, 3, 6), "black")
+    pic.paint(4, 1, "grass-light")
+    pic.paint(5, 1, "grass-light")
+    return pic
+
+
+def main():
+    sheet = Sheet()
+    b = bowl()
+    sheet.add("bowl", b)
+    heads = {"head": head_plain(), "headPolice": head_police(), "headScientist": head_scientist()}
+    for name, pic in heads.items():
+        sheet.add(name, pic)
+    n = neck()
+    sheet.add("neck", n)
+    sheet.add("laserRound", laser_round())
+    jet, tube = jetpack(), rocket_gun()
+    sheet.add("jetpack", jet)
+    sheet.add("rocketGun", tube, (4, 3))
+    sheet.save(os.path.join(HERE, "toilets"))
+    # The icons: a bowl with its head out, and the hydra with three.
+    icon = Pic(44, 58)
+    icon.blit(n, 26, 16)
+    icon.blit(b, 0, 18)
+    icon.blit(heads["head"], 19, 0)
+    icon.save(os.path.join(HERE, "ToiletMonster_icon"))
+    hydra = Pic(56, 62)
+    for (x, y) in ((16, 20), (27, 16), (38, 20)):
+        hydra.blit(n, x, y)
+    hydra.blit(b, 6, 22)
+    for (x, y) in ((6, 6), (19, 0), (32, 6)):
+        hydra.blit(heads["head"], x, y)
+    hydra.save(os.path.join(HERE, "ToiletHydra_icon"))
+    cop = Pic(50, 62)
+    cop.blit(jet, 0, 26)
+    cop.blit(n, 28, 18)
+    cop.blit(b, 4, 22)
+    for y in (30, 36):
+        cop.blit(tube, 34, y)
+    cop.blit(heads["headPolice"], 20, 0)
+    cop.save(os.path.join(HERE, "SkibidiPoliceJetpack_icon"))
+
+
+if __name__ == "__main__":
+    main()

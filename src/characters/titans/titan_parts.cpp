@@ -1,0 +1,62 @@
+#include "characters/titans/titan_parts.h"
+
+#include <cmath>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/config/layermask_config.h"
+#include "sandbox/game_context.h"
+#include "weapons/explosives/blast.h"
+
+namespace Bramwick {
+
+// ---- a chainsaw hand
+
+void HandChainSawRexController::OnCreate() {
+  sawControll = node().get<BaseSawSeparate>();
+  if (!sawControll) sawControll = node().getInChildren<BaseSawSeparate>(true);
+}
+
+void HandChainSawRexController::OnCollisionEnter(const engine::Collision& collision) {
+  if (sawControll) sawControll->InheritOnCollisionEnter2D(collision);
+}
+
+void HandChainSawRexController::OnCollisionExit(const engine::Collision& collision) {
+  if (sawControll) sawControll->InheritOnCollisionExit2D(collision);
+}
+
+// ---- the camera titan's hammer
+
+void HammerTitanCameraManController::OnCreate() {
+  BaseObjectController::OnCreate();
+  soundHitExplosion = node().get<engine::AudioSource>();
+  if (mRigidbody2D) mRigidbody2D->mass = kHammerMass;
+}
+
+void HammerTitanCameraManController::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.ownCollider || collision.ownCollider->node().tag() != PyxenFramework::TagConfig::Blade ||
+      collision.contacts.empty())
+    return;
+  if (collision.relativeVelocity.length() <= markForceExplosion) return;
+  const double now = scene().time().time;
+  if (now - lastTimeExplosion <= delayExplosion) return;
+  lastTimeExplosion = now;
+  if (soundHitExplosion) soundHitExplosion->play();
+  const engine::Vec2 at = collision.contacts[0].point;
+  const float s = node().localScale().x;
+  game().SpawnEffect(PyxenFramework::PrefabName::LightningExplosion, at);
+  Blast blast;
+  blast.centre = at;
+  blast.radius = radiusEffect;
+  blast.scale = std::abs(s);
+  blast.damage = damage * std::abs(s);
+  blast.maxForce = forceExplosionScale;
+  blast.lift = kLift;
+  blast.reach = Blast::Reach::AttachedBody;
+  blast.source = &node();
+  Detonate(scene(), blast);
+}
+
+}  // namespace Bramwick

@@ -1,0 +1,339 @@
+// The special characters on the real game: every titan, droid and toilet of the item bar stands (or
+// hovers) unhurt, finds and hurts a human of another team on auto attack facing either way, dies by its
+// own rule and stays dead; the toilets' heads bleed and die for their bowls; deleting, undoing or
+// clearing any of them mid-attack leaves no timer running, and each comes back from a saved map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "characters/droids/droid_parts.h"
+#include "characters/droids/ground_droids.h"
+#include "characters/toilets/toilet_body.h"
+#include "characters/toilets/toilet_head.h"
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/events/game_events.h"
+#include "framework/hub/game_mgr.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
+#include "sandbox/sandbox_fixture.h"
+
+namespace {
+
+using Bramwick::BaseBodyPartController;
+using Bramwick::HumanController;
+using Bramwick::IBaseActionObject;
+using Bramwick::ILiveObject;
+using engine::Node;
+using engine::Vec2;
+using PyxenFramework::ActionObjectType;
+using PyxenFramework::CategoryItemType;
+using PyxenFramework::ObjectID;
+using PyxenFramework::SourceTakeDamage;
+using PyxenFramework::TeamLivingType;
+
+class SpecialCharacters : public sandbox_testing::SandboxTest {
+ protected:
+  void SetUp() override {
+    enter(1);
+    objectServices.events = hub().gameEvents.get();
+    hub().gameDataMgr->lockItems.clear();
+    frames(2);
+  }
+  void TearDown() override { objectServices.events = nullptr; }
+
+  /// The characters of the item bar: the Living rows whose template is a special character's, told by
+  /// the classes it carries (every human but the plain ones, every toilet bowl).
+  std::vector<ObjectID> characters() {
+    std::vector<ObjectID> out;
+    for (ObjectID id : hub().gameDataMgr->GetWeaponsGroup(CategoryItemType::Living)) {
+      const std::string& path = hub().gameDataMgr->GetDataItem(id).prefabPath;
+      if (path.starts_with("Items/Toilets/") || path.starts_with("Items/Droids/") ||
+          path.starts_with("Items/Titans/"))
+        out.push_back(id);
+    }
+    EXPECT_FALSE(out.empty());
+    return out;
+  }
+
+  static ILiveObject& life(Node& n) { return n.require<ILiveObject>(); }
+  static IBaseActionObject& actions(Node& n) {
+    if (auto* human = n.get<HumanController>()) return *human->rootPart();
+    return n.require<IBaseActionObject>();
+  }
+  /// The heads that decide whether it lives: the human itself, or a toilet's heads.
+  static std::vector<HumanController*> heads(Node& n) {
+    std::vector<HumanController*> out;
+    for (auto* h : n.getAllInChildren<HumanController>(true)) out.push_back(h);
+    return out;
+  }
+  void setTeam(Node& n, TeamLivingType team) {
+    if (auto* human = n.get<HumanController>()) {
+      human->ChangeTeam(team);
+    } else {
+      n.require<IBaseActionObject>().SetTeam(team);
+    }
+  }
+  void face(Node& n, bool right) {
+    const bool now = n.localScale().x > 0;
+    if (now == right) return;
+    if (auto* human = n.get<HumanController>()) {
+      human->FlipAllPart(right);
+    } else {
+      n.require<IBaseActionObject>().Flip();
+    }
+  }
+  HumanController& enemyAt(float x) {
+    Node* n = tap(ObjectID::TomatoMan2, {x, 1.5f});
+    if (!n) throw std::runtime_error("no human was dropped");
+    return n->require<HumanController>();
+  }
+  /// Wounds every head until the character dies, as blows and bullets would.
+  void kill(Node& n) {
+    for (int i = 0; i < 200 && !life(n).IsDied(); ++i) {
+      for (HumanController* h : heads(n))
+        for (auto& limb : h->bodyParts)
+          if (limb) limb->TakeDamage(40, limb->node().position(), SourceTakeDamage::Bullet);
+      frames(1);
+    }
+  }
+  size_t timers() { return scene.tweens().count() + scene.routines().count(); }
+};
+
+TEST_F(SpecialCharacters, EachStandsUnhurtForAMinute) {
+  for (ObjectID id : characters()) {
+    SCOPED_TRACE(engine::enumName(id));
+    gameplay().ClearEverything();
+    frames(2);
+    Node* n = tap(id, {0, 1.2f});
+    ASSERT_TRUE(n);
+    run(60);
+    EXPECT_FALSE(life(*n).IsDied());
+    for (HumanController* h : heads(*n)) EXPECT_GE(h->Health(), h->maxHealth * 0.9f);
+    EXPECT_GT(n->position().y, -1.5f) << "it fell through the ground";
+    EXPECT_LT(n->position().y, 6) << "it flew off";
+    EXPECT_LT(std::abs(n->position().x), 6) << "it wandered off by itself";
+  }
+}
+
+TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysDead) {
+  for (ObjectID id : characters())
+    for (bool right : {true, false}) {
+      // The swelling fists shove but seldom land swollen on their own: their blow has a test of its own.
+      if (id == ObjectID::ResizeDroid) continue;
+      SCOPED_TRACE(std::string(engine::enumName(id)) + (right ? " facing right" : " facing left"));
+      gameplay().ClearEverything();
+      frames(2);
+      Node* n = tap(id, {0, 1.2f});
+      ASSERT_TRUE(n);
+      HumanController& enemy = enemyAt(right ? 1.6f : -1.6f);
+      run(1);
+      setTeam(*n, TeamLivingType::Red);
+      enemy.ChangeTeam(TeamLivingType::Green);
+      face(*n, right);
+      actions(*n).AutoAttack(true);
+      EXPECT_TRUE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
+      for (int i = 0; i < 60 && enemy.Health() >= enemy.maxHealth; ++i) run(0.5f);
+      EXPECT_LT(enemy.Health(), enemy.maxHealth) << "its weapons never reached the human";
+      // It dies by its own rule, stops and stays down: switching auto attack on again does nothing.
+      kill(*n);
+      ASSERT_TRUE(life(*n).IsDied());
+      actions(*n).AutoAttack(true);
+      EXPECT_FALSE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
+      run(1);
+      const float left = enemy.Health();
+      run(3);
+      EXPECT_TRUE(life(*n).IsDied());
+      EXPECT_GE(enemy.Health(), left) << "it fought on after its death";
+    }
+}
+
+TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning) {
+  for (ObjectID id : characters())
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(std::string(engine::enumName(id)) + (way == 0   ? " deleted"
+                                                        : way == 1 ? " undone"
+                                                                   : " cleared"));
+      gameplay().ClearEverything();
+      frames(3);
+      const size_t before = timers();
+      Node* n = tap(id, {0, 1.2f});
+      ASSERT_TRUE(n);
+      run(1);
+      actions(*n).AutoAttack(true);
+      run(2);
+      if (way == 0) {
+        gameplay().multilObjectSelected = {engine::Ref<Node>(*n)};
+        gameplay().DestroyObjectSelected();
+      } else if (way == 1) {
+        gameplay().Undo();
+      } else {
+        gameplay().ClearEverything();
+      }
+      run(1);
+      EXPECT_EQ(gameplay().allObjects.size(), 0u);
+      EXPECT_LE(timers(), before) << "a loop outlived its character";
+    }
+}
+
+TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
+  float x = -7;
+  std::vector<ObjectID> ids = characters();
+  for (ObjectID id : ids) {
+    ASSERT_TRUE(tap(id, {x, 1.5f}));
+    x += 1.1f;
+  }
+  run(1);
+  // One team, so that they do not fight each other before the save.
+  for (const auto& e : gameplay().allObjects.existing()) {
+    setTeam(*e.object, TeamLivingType::Red);
+    actions(*e.object).AutoAttack(true);
+  }
+  run(1);
+  const size_t count = gameplay().allObjects.size();
+  ASSERT_TRUE(gameplay().SavecurrentMap(5));
+  gameplay().ClearEverything();
+  frames(2);
+  ASSERT_TRUE(gameplay().LoadMap(5));
+  frames(2);
+  EXPECT_EQ(gameplay().allObjects.size(), count);
+  for (const auto& e : gameplay().allObjects.existing()) {
+    SCOPED_TRACE(e.object->name());
+    EXPECT_FALSE(life(*e.object).IsDied());
+    EXPECT_TRUE(actions(*e.object).GetStateAction(ActionObjectType::AutoAttack));
+  }
+  run(2);
+  gameplay().ClearEverything();
+  run(1);
+}
+
+// ---- the ground droids' weapons on a human and a crate
+
+TEST_F(SpecialCharacters, TheGroundDroidsWeaponsEachDoTheirJobOnAHumanAndACrate) {
+  for (bool human : {true, false}) {
+    SCOPED_TRACE(human ? "a human" : "a crate");
+    // The resize droid's fist, swung fast, swells and knocks what it strikes away at speed.
+    gameplay().ClearEverything();
+    frames(2);
+    Node* droid = tap(ObjectID::ResizeDroid, {0, 1.2f});
+    ASSERT_TRUE(droid);
+    run(1);
+    Node* target = human ? tap(ObjectID::TomatoMan2, {0.9f, 1.5f}) : tap(ObjectID::Wood, {0.9f, 0.4f});
+    ASSERT_TRUE(target);
+    run(1);
+    auto& hand = droid->require("HandFront").require<Bramwick::ResizeDroidHand>();
+    const Vec2 rest = hand.node().localScale();
+    hand.mRigidbody2D->setVelocity({8, 0});
+    frames(2);
+    EXPECT_TRUE(hand.isResize);
+    run(0.17f);
+    EXPECT_GT(std::abs(hand.node().localScale().x), std::abs(rest.x) * 1.5f) << "the fist swelled";
+    Node& struck = human ? target->require("MiddleBody") : *target;
+    auto& body = struck.require<engine::Rigidbody>();
+    hand.node().setPosition(struck.position() - Vec2{0.12f, 0});
+    hand.mRigidbody2D->setVelocity({2, 0});
+    frames(3);
+    EXPECT_GT(body.velocity().length(), 20) << "the swollen fist knocked it away";
+    run(2);
+    EXPECT_FALSE(hand.isResize) << "the fist went back to its size";
+    EXPECT_NEAR(std::abs(hand.node().localScale().x), std::abs(rest.x), 0.01f);
+
+    // A saber blade burns and cuts what it touches; the void droid's landing blast hurts and throws.
+    gameplay().ClearEverything();
+    frames(2);
+    Node* saber = tap(ObjectID::SaberDroid, {0, 1.2f});
+    ASSERT_TRUE(saber);
+    run(1);
+    target = human ? tap(ObjectID::TomatoMan2, {1.2f, 1.5f}) : tap(ObjectID::Wood, {1.2f, 0.4f});
+    ASSERT_TRUE(target);
+    run(0.5f);
+    auto& droidHuman = saber->require<HumanController>();
+    droidHuman.AutoAttack(true);
+    run(1);
+    auto* blade = saber->require("HandFront").getInChildren<Bramwick::SaberDroidSwordHand>(true);
+    ASSERT_TRUE(blade && blade->light_blade);
+    EXPECT_NEAR(blade->light_blade->size.x, blade->maxlight_bladeSize, 1e-4f) << "the blade grew out";
+    auto* damageable = target->get<Bramwick::IDamage>();
+    Node& touched = human ? target->require("MiddleBody") : *target;
+    blade->node().setPosition(touched.position() - Vec2{0.15f, 0});
+    frames(3);
+    if (human) {
+      HumanController& victim = target->require<HumanController>();
+      for (int i = 0; i < 20 && victim.Health() >= victim.maxHealth; ++i) run(0.25f);
+      EXPECT_LT(victim.Health(), victim.maxHealth);
+    } else {
+      EXPECT_TRUE(damageable);
+    }
+    droidHuman.AutoAttack(false);
+    run(0.5f);
+    EXPECT_NEAR(blade->light_blade->size.x, 0, 1e-4f) << "the blade drew back";
+
+    gameplay().ClearEverything();
+    frames(2);
+    Node* voidDroid = tap(ObjectID::VoidDroid, {-1.5f, 1.2f});
+    target = human ? tap(ObjectID::TomatoMan2, {1.5f, 1.5f}) : tap(ObjectID::Wood, {1.5f, 0.4f});
+    ASSERT_TRUE(voidDroid && target);
+    run(1);
+    auto& leaper = voidDroid->require<KeltoGandry::VoidDroid>();
+    const Vec2 before = target->position();
+    leaper.ThunderAttack({target->position().x - 0.4f, target->position().y});
+    frames(3);
+    EXPECT_LT(std::abs(voidDroid->position().x - (before.x - 0.4f)), 0.3f) << "it leapt next to its target";
+    if (human) {
+      EXPECT_LT(target->require<HumanController>().Health(), target->require<HumanController>().maxHealth);
+    } else {
+      EXPECT_GT((target->position() - before).length(), 0.05f) << "the blast threw the crate";
+    }
+    EXPECT_FALSE(leaper.isDied) << "its own blast spares its head";
+  }
+}
+
+// ---- the toilets' own rules
+
+TEST_F(SpecialCharacters, AToiletHeadBleedsAndDiesAndItsBowlWithItAndTheHydraOnItsLastHead) {
+  Node* monster = tap(ObjectID::ToiletMonster, {-1.5f, 1.2f});
+  Node* hydra = tap(ObjectID::ToiletHydra, {1.5f, 1.2f});
+  ASSERT_TRUE(monster && hydra);
+  run(1);
+  // A status the bowl never recorded reads off, and the bowl records its auto attack and walk.
+  auto& bowl = monster->require<Bramwick::ToiletMonsterController>();
+  EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::Sit));
+  EXPECT_TRUE(bowl.GetStateAllAction().contains(ActionObjectType::AutoAttack));
+  EXPECT_TRUE(bowl.GetStateAllAction().contains(ActionObjectType::Walk));
+  // A shot head bleeds, and dies once hurt enough; the bowl is dead with it and hops no more.
+  HumanController& head = *heads(*monster).front();
+  BaseBodyPartController& face = *head.rootPart();
+  bowl.AutoAttack(true);
+  face.BleedingEffect(face.node().position(), 4, 0.9f);
+  EXPECT_GT(face.cntPosBleeding, 0);
+  kill(*monster);
+  EXPECT_TRUE(bowl.IsDied());
+  EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::Walk));
+  // The bowl's own death (an acid round) does nothing; losing control kills its heads once, later.
+  auto& many = hydra->require<Bramwick::ToiletHydraController>();
+  std::vector<HumanController*> three = heads(*hydra);
+  ASSERT_EQ(three.size(), 3u);
+  many.Dead();
+  EXPECT_FALSE(many.IsDied());
+  three[0]->Dead();
+  three[1]->Dead();
+  EXPECT_FALSE(many.IsDied()) << "one head still lives";
+  three[1]->StartRevive();
+  three[2]->Dead();
+  EXPECT_FALSE(many.IsDied()) << "a revived head keeps it alive";
+  many.LostControll(0.5f);
+  many.LostControll(5);
+  run(1);
+  EXPECT_TRUE(many.IsDied());
+  // Deleting a head takes its bowl with it.
+  const engine::Ref<Node> kept(*monster);
+  head.node().destroy();
+  frames(2);
+  EXPECT_FALSE(kept);
+}
+
+}  // namespace
