@@ -327,6 +327,8 @@ void HwasongController::BreakVehicle() {
   isBreaked = true;
   breakEffect->setActive(true);
   game().PlaySound(node(), kWreckSound);
+  // The launcher stops where it is and loads nothing more.
+  mAnimator->setEnabled(false);
   if (!Loaded()) return;
   // Wrecked with its missile still on the launcher: the missile goes off where it lies.
   trMissile->setActive(false);
@@ -346,6 +348,7 @@ void HwasongController::SetParasObject(const std::vector<std::string>& paras,
   }
   if (isBreaked) {
     breakEffect->setActive(true);
+    mAnimator->setEnabled(false);
     trMissile->setActive(false);
     if (constanceForce2D) constanceForce2D->relativeForce = {0, 0};
   }
