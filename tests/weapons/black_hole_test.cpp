@@ -25,11 +25,7 @@ namespace {
 
 class BlackHole : public SandboxTest {
  protected:
-  void SetUp() override {
-    enter(1);
-    objectServices.events = hub().gameEvents.get();
-  }
-  void TearDown() override { objectServices.events = nullptr; }
+  void SetUp() override { enter(1); }
 
   Node& drop(ObjectID id, Vec2 at) {
     Node* n = tap(id, at);

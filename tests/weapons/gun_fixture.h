@@ -45,12 +45,9 @@ class GunTest : public sandbox_testing::SandboxTest {
  protected:
   void SetUp() override {
     enter(1);
-    objectServices.events = hub().gameEvents.get();
     hub().gameDataMgr->lockItems.clear();  // every gun unlocked, as after its video
     frames(2);
   }
-  // The hub's events go with the hub, before the scene's objects: nothing may reach them on the way out.
-  void TearDown() override { objectServices.events = nullptr; }
 
   /// Every gun of the item bar: each FireArm row whose template carries a gun, in the catalogue's order,
   /// with what its round does, told by the round's own template.

@@ -50,7 +50,8 @@ void WornAccessory::ApplyAccessoryToHuman(Node&, Node& _bodyPart, bool isApplyUs
 void WornAccessory::OnCollisionEnter(const engine::Collision& collision) {
   if (!isHolding || isHumanHolding) return;
   auto* limb = collision.node().get<BaseBodyPartController>();
-  // Only a living human's limb of the right kind: the bug's limbs have no human behind them.
+  // Only a living human's limb of the right kind: the alien bug's body is a limb with no human behind
+  // it, so neither accessory goes on a bug.
   if (!limb || !limb->humanController || limb->humanController->isDied) return;
   if (limb->bodyType != TargetBodyPartApply() || !AcceptsLimb(*limb)) return;
   ApplyAccessoryToHuman(node(), limb->node(), false);

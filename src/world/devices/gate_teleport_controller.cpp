@@ -38,9 +38,10 @@ void GateTeleportController::OnCreate() {
   trPointLeft = TransformExtension::FindTransformRecursive(node(), "pointLeft");
   trPointRight = TransformExtension::FindTransformRecursive(node(), "pointRight");
   parentControll = node().parent() ? node().parent()->getInParent<PairGateTeleportController>() : nullptr;
+  // Each gate of the pair sends to the other one.
   if (parentControll)
     targetGateTransport =
-        objectID == ObjectID::TeleportGateRed ? parentControll->gateBlue : parentControll->gateRed;
+        parentControll->gateRed.get() == this ? parentControll->gateBlue : parentControll->gateRed;
 }
 
 void GateTeleportController::OnEnable() { BaseObjectController::OnEnable(); }
@@ -75,7 +76,6 @@ void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
   if (std::find(sentThisStep_.begin(), sentThisStep_.end(), engine::Ref<Rigidbody>(body)) !=
       sentThisStep_.end())
     return;
-  if (objectID != ObjectID::TeleportGateBlue && objectID != ObjectID::TeleportGateRed) return;
   GateTeleportController* target = targetGateTransport.get();
   if (!target || target->destroying() || !trPointLeft || !trPointRight) return;
   if (!target->trPointLeft || !target->trPointRight) return;
