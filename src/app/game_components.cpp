@@ -116,6 +116,7 @@
 #include "world/pools/water_pool_controller.h"
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
+#include "world/vehicles/tank.h"
 #include "world/vehicles/vehicles.h"
 #include "world/vehicles/working_vehicles.h"
 
@@ -306,11 +307,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PartExcavatorController>();
   registry.add<Bramwick::ExcavatorController>();
   registry.add<Bramwick::HwachaController>();
+  registry.add<Bramwick::HwasongController>();
   registry.add<Bramwick::TrebuchetController>();
   registry.add<Bramwick::HwachaArrowController>();
   registry.add<Bramwick::QuadmechScoutController>();
   registry.add<Bramwick::LittleHelicopterController>();
   registry.add<Bramwick::AlienSpaceshipController>();
+  registry.add<Bramwick::TankT90Controller>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();
