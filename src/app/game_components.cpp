@@ -1,7 +1,9 @@
 #include "app/game_components.h"
 
 #include "characters/droids/droid_parts.h"
+#include "characters/droids/droid_weapons.h"
 #include "characters/droids/ground_droids.h"
+#include "characters/flyers/flying_fighters.h"
 #include "characters/pumpkin_head_controller.h"
 #include "characters/titans/armed_titans.h"
 #include "characters/titans/titan_parts.h"
@@ -395,22 +397,42 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PopupSetting>();
   }
   // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletBodyController>();
+  registry.add<Bramwick::ToiletWalkerController>();
+  registry.add<Bramwick::FlyingFighterController>();
+  registry.add<Bramwick::TitanGunsController>();
   registry.add<Bramwick::ToiletmanController>();
   registry.add<Bramwick::ToiletPoliceController>();
   registry.add<Bramwick::ToiletScientistController>();
   registry.add<Bramwick::ToiletMonsterController>();
   registry.add<Bramwick::ToiletHydraController>();
   registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::JasonVoorheesToiletController>();
   registry.add<Bramwick::ResizeDroidHand>();
   registry.add<Bramwick::SaberDroidSwordHand>();
   registry.add<KeltoGandry::ResizeDroid>();
   registry.add<KeltoGandry::SaberDroid>();
   registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::DroidRoundGun>();
+  registry.add<Bramwick::ElectroDroidBullet>();
+  registry.add<Bramwick::BlackHoleDroidBullet>();
+  registry.add<KeltoGandry::BlackHoleDroidExplode>();
+  registry.add<KeltoGandry::IceDroidHandGun>();
+  registry.add<Bramwick::ElectroDroidHandGun>();
+  registry.add<Bramwick::TitanSpeakerManController>();
+  registry.add<Bramwick::BlackHoleDroid>();
+  registry.add<Bramwick::ElectroDroid>();
+  registry.add<KeltoGandry::IceDroid>();
   registry.add<Bramwick::HandChainSawRexController>();
   registry.add<Bramwick::HammerTitanCameraManController>();
   registry.add<Bramwick::SwordTitianTvMan>();
   registry.add<Bramwick::TitanChainSawRexController>();
   registry.add<Bramwick::TitanCameraManController>();
+  registry.add<Bramwick::GunTitanFanManController>();
+  registry.add<Bramwick::TitanClockManController>();
+  registry.add<Bramwick::TitanGunManController>();
+  registry.add<Bramwick::TitanFanManController>();
+  registry.add<Bramwick::TitanTiviManController>();
 }
 
 }  // namespace tumblebox

@@ -62,12 +62,6 @@ class IGameplayQueries {
                                               bool /*isLiving*/) {
     return nullptr;
   }
-  /// The nearest living object within `radius` of `centre` that is not on the layer `excludeLayer`,
-  /// skipping the dead ones when `isLiving` and, when `isFront`, those behind; null when none.
-  virtual engine::Node* FindNearestLiveObject(const engine::Node& /*centre*/, float /*radius*/,
-                                              int /*excludeLayer*/, bool /*isLiving*/, bool /*isFront*/) {
-    return nullptr;
-  }
   /// A registered object, or a direct child of one, by the name a map file saved it under.
   virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
   /// The player's finger lets go of whatever it holds.

@@ -158,7 +158,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, bool isLiving, bool isFront) override;
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer,
-                                      bool isLiving, bool isFront) override;
+                                      bool isLiving, bool isFront);
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
                                       bool isLiving) override;
