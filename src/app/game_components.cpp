@@ -78,19 +78,23 @@
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
 #include "weapons/bullets/bullet_naval.h"
+#include "weapons/bullets/guided_bullets.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
-#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/black_hole.h"
+#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/rockets.h"
 #include "weapons/explosives/seeking_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/base_gun_separate_controller.h"
+#include "weapons/guns/bow_controller.h"
+#include "weapons/guns/flame_thrower.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "weapons/guns/special_guns.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
@@ -114,6 +118,7 @@
 #include "world/pools/water_pool_controller.h"
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
+#include "world/vehicles/tank.h"
 #include "world/vehicles/vehicles.h"
 #include "world/vehicles/working_vehicles.h"
 
@@ -171,6 +176,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::RubberBulletController>();
   // weapons: the special guns and the mounted gun
   registry.add<Bramwick::BaseGunSeparateController>();
+  registry.add<Bramwick::GravityGunController>();
+  registry.add<Bramwick::BulletGravity>();
+  registry.add<Bramwick::JavelinController>();
+  registry.add<Bramwick::BulletJavelinController>();
+  registry.add<Bramwick::SonicGunController>();
+  registry.add<Bramwick::SonicBulletController>();
+  registry.add<Bramwick::TeslaGunController>();
+  registry.add<Bramwick::FlameThrower>();
+  registry.add<Bramwick::BowController>();
+  registry.add<Bramwick::CrossbowController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
@@ -294,11 +309,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PartExcavatorController>();
   registry.add<Bramwick::ExcavatorController>();
   registry.add<Bramwick::HwachaController>();
+  registry.add<Bramwick::HwasongController>();
   registry.add<Bramwick::TrebuchetController>();
   registry.add<Bramwick::HwachaArrowController>();
   registry.add<Bramwick::QuadmechScoutController>();
   registry.add<Bramwick::LittleHelicopterController>();
   registry.add<Bramwick::AlienSpaceshipController>();
+  registry.add<Bramwick::TankT90Controller>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();

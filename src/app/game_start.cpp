@@ -48,7 +48,6 @@ GameStart::~GameStart() {
   if (GameMgr::instance) GameMgr::instance->ReleaseServices();
   for (const auto& root : scene.roots()) root->setKeepOnLoad(false);
   scene.unloadAll();
-  scene.setService<Bramwick::ObjectServices>(nullptr);
   scene.setService<Bramwick::GameContext>(nullptr);
   scene.setService<engine::Templates>(nullptr);
   PyxenFramework::PrefsMgr::setStore(nullptr);
@@ -72,14 +71,6 @@ void GameStart::wireContext() {
                 .views = hub.sceneMgr.get(),
                 .ads = hub.adsMgr.get()});
   if (hub.gameplayMgr) context.SetGameplay(hub.gameplayMgr.get());
-  objectServices.gameData = hub.gameDataMgr.get();
-  objectServices.gameplay = hub.gameplayMgr;
-  objectServices.events = hub.gameEvents.get();
-  objectServices.sprites = hub.spriteMgr.get();
-  objectServices.showToast = [popups = hub.popupMgr](std::string_view text) {
-    popups->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
-  };
-  scene.setService<Bramwick::ObjectServices>(&objectServices);
 }
 
 }  // namespace tumblebox

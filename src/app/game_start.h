@@ -8,7 +8,6 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/templates.h"
 #include "sandbox/game_context.h"
-#include "sandbox/object_services.h"
 
 namespace engine {
 class Scene;
@@ -35,7 +34,6 @@ class GameStart {
   engine::ComponentRegistry registry;
   std::unique_ptr<engine::Templates> templates;
   Bramwick::GameContext context;
-  Bramwick::ObjectServices objectServices;
 };
 
 }  // namespace tumblebox

@@ -112,6 +112,7 @@ void UIModEditor::GetAllComponents() {
   field.require<PanelColorController>().onPick = [this](float x, float y) { OnSelectColorChange(x, y); };
   contentListColor = &find("ContentListColor");
   contentLeftButton = &find("ContentLeftButton");
+  txtHint = &find("txt_hint");
   inputFieldDamage = &find("InputFieldDamage").require<engine::InputField>();
   inputFieldFirerate = &find("InputFieldFirerate").require<engine::InputField>();
   inputFieldBulletPerShot = &find("InputFieldBulletPerShot").require<engine::InputField>();
@@ -303,6 +304,7 @@ void UIModEditor::DisableAllPanel() {
   for (Node* p : {panelResize.get(), panelDrawItem.get(), panelItemSetting.get(), panelSelectTexture.get(),
                   panelSetCollider.get(), panelSetProperties.get()})
     p->setActive(false);
+  txtHint->setActive(true);
   for (size_t i = 0; i < contentLeftButton->childCount(); ++i)
     if (auto* image = contentLeftButton->child(i).get<engine::UiImage>())
       image->setColor(engine::Color::white());

@@ -160,6 +160,9 @@ class UIModEditor : public PyxenFramework::BaseUI {
   engine::Ref<engine::Dropdown> dropDownType;
   engine::Ref<engine::Node> panelResize, panelItemSetting, panelDrawItem, panelSelectTexture,
       panelSetCollider, panelOverrideFile, panelSetProperties, contentLeftButton, contentListColor, knobColor;
+  /// How to start, in the strip above the painting board while no panel is open: an open panel says what
+  /// its tab does itself.
+  engine::Ref<engine::Node> txtHint;
   engine::Ref<engine::Slider> sliderOpacity, sliderScaleTexture;
   engine::Ref<engine::UiText> txtOpacity, txtResize;
   engine::Ref<engine::Button> btMuzzleFlash, btBulletShell;

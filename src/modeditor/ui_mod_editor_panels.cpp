@@ -42,6 +42,7 @@ void UIModEditor::SetUIEvents() {
   for (const Tab& tab : kTabs) onButton(tab.button, [this, b = std::string(tab.button)] { OpenTab(b); });
   onButton("bt_edit", [this] {
     DisableAllPanel();
+    txtHint->setActive(false);
     panelDrawItem->setActive(true);
     trContainDrawTexture->setActive(true);
     if (selectedPart)
@@ -110,6 +111,7 @@ void UIModEditor::OpenTab(const std::string& button) {
   if (!tab || !modObject) return;
   editor_hub::logEvent(tab->event);
   DisableAllPanel();
+  txtHint->setActive(false);
   const bool properties = button == "bt_set_properties";
   if (Node* props = modObject->find("containProperties")) props->setActive(properties);
   if (auto* image = findDescendant(*contentLeftButton, button).get<engine::UiImage>())

@@ -13,7 +13,6 @@
 #include "framework/utils/ultils_funtion.h"
 #include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
-#include "sandbox/object_services.h"
 
 namespace Bramwick {
 
@@ -289,8 +288,6 @@ engine::Rigidbody& BaseObjectController::body() {
   if (!mRigidbody2D) engine::fault("{} has no rigid body on its root", node().path());
   return *mRigidbody2D;
 }
-
-ObjectServices& BaseObjectController::services() const { return ObjectServices::of(scene()); }
 
 GameContext& BaseObjectController::game() const { return GameContext::of(scene()); }
 

@@ -17,7 +17,6 @@
 namespace Bramwick {
 
 class GameContext;
-struct ObjectServices;
 
 /// Raised with the item's node when it is destroyed; holders (a hand, the gravity gun) listen.
 using OnDestroyGameobjet = engine::Event<engine::Ref<engine::Node>>;
@@ -148,7 +147,6 @@ class BaseObjectController : public engine::Component,
   engine::Vec2 GripOffset(const char* gripName);
   /// The body on the root; a fault when the template has none.
   engine::Rigidbody& body();
-  ObjectServices& services() const;
 
  private:
   void aimAtTarget(float offsetAngle);

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Node;
+class Rigidbody;
 class Scene;
 class Template;
 class Templates;
@@ -65,6 +66,8 @@ class IGameplayQueries {
   virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
   /// The player's finger lets go of whatever it holds.
   virtual void ForceDropObject() {}
+  /// The body the player's finger holds, or null.
+  virtual engine::Rigidbody* HeldBody() { return nullptr; }
   /// Takes an object out of the registry (what is saved, undone and cleared with the map).
   virtual void RemoveObjectToList(engine::Node& /*object*/) {}
   /// Puts an object that is no catalogue item in the registry (the pieces a broken object leaves).

@@ -43,11 +43,9 @@ class SpecialCharacters : public sandbox_testing::SandboxTest {
  protected:
   void SetUp() override {
     enter(1);
-    objectServices.events = hub().gameEvents.get();
     hub().gameDataMgr->lockItems.clear();
     frames(2);
   }
-  void TearDown() override { objectServices.events = nullptr; }
 
   /// The characters of the item bar: the Living rows whose template is a special character's, told by
   /// the classes it carries (every human but the plain ones, every toilet bowl).

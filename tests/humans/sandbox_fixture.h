@@ -72,7 +72,6 @@ class BodySandboxTest : public HumanTest {
   BodySandboxTest() {
     registry.add<SandboxStandIn>();
     sandbox = &scene.createNode("sandbox").add<SandboxStandIn>();
-    start.objectServices.gameplay = sandbox;
     start.context.SetGameplay(sandbox);
     makeGround();
   }

@@ -225,6 +225,54 @@ TEST_F(ModEditor, PicturesThatDoNotDecodeChangeNothingAndLongOnesKeepAPixel) {
   EXPECT_EQ(e.itemIcon->customSprite()->rect().width, 256);
 }
 
+// A picture longer one way than the other, picked through the file picker, fits its longer side to the
+// limit and keeps its shape and its way round: a part's drawing centred on the part's pivot, an icon whole.
+TEST_F(ModEditor, WideAndTallPicturesKeepTheirShapeAndTheirWayRound) {
+  UIModEditor& e = start(ObjectID::TomatoMan2);
+  const std::filesystem::path folder = data.path() / "import";
+  std::filesystem::create_directories(folder);
+  const engine::Color32 left{200, 30, 30, 255}, right{30, 30, 200, 255}, top{240, 240, 240, 255};
+  // Left half red, right half blue, the top rows white: what comes out shows whether it was turned.
+  auto picture = [&](const char* name, int w, int h) {
+    engine::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) image.setPixel(x, y, y >= h - h / 10 ? top : x < w / 2 ? left : right);
+    image.savePng(folder / name);
+  };
+  struct Case {
+    const char* file;
+    int w, h;
+    bool icon;
+    engine::PixelRect expected;  // where the picture lands: in the 64 x 64 drawing, or the icon's size
+  };
+  const Case cases[] = {
+      {"wide.png", 100, 50, false, {0, 16, 64, 32}},
+      {"tall.png", 50, 100, false, {16, 0, 32, 64}},
+      {"wide_icon.png", 512, 256, true, {0, 0, 256, 128}},
+      {"tall_icon.png", 256, 512, true, {0, 0, 128, 256}},
+  };
+  for (const Case& c : cases) picture(c.file, c.w, c.h);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    tap(c.icon ? "bt_set_item_setting" : "bt_select_texture");
+    tap(c.icon ? "bt_load_icon" : "bt_load_texture");
+    tap(c.file);
+    ASSERT_TRUE(e.panelResize->activeSelf()) << "larger than the limit: the player is asked";
+    tap("bt_ok_resize");
+    const engine::Image got = c.icon ? e.itemIcon->customSprite()->pixels() : drawing().image();
+    int x0 = got.width(), y0 = got.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < got.height(); ++y)
+      for (int x = 0; x < got.width(); ++x)
+        if (got.pixel(x, y).a > 0)
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    EXPECT_EQ((engine::PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}), c.expected);
+    const auto& r = c.expected;
+    EXPECT_EQ(got.pixel(r.x, r.y), left);
+    EXPECT_EQ(got.pixel(r.x + r.width - 1, r.y), right);
+    EXPECT_EQ(got.pixel(r.x, r.y + r.height - 1), top);
+  }
+}
+
 TEST_F(ModEditor, TheLibraryEditsDeletesAndRemembersTheItemBarBox) {
   start(ObjectID::TomatoMan2);
   name("Robo");

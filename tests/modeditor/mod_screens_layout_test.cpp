@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "../ui/hud_fixture.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "framework/hub/ui_mgr.h"
 #include "modeditor/ui_mod_editor.h"
 
 using namespace PyxenFramework;
@@ -36,6 +39,34 @@ struct ModLayout : testing_support::HudTest, testing::WithParamInterface<Size> {
     return engine::UiQuery(uiSystem()).layoutProblems(*n);
   }
   using None = std::vector<std::string>;
+
+  Bramwick::UIModEditor& editor() {
+    return hub().uiMgr->uiModEditor->node().require<Bramwick::UIModEditor>();
+  }
+  engine::Rect screenRectOf(std::string_view name) {
+    uiSystem().layout();
+    engine::UiQuery query(uiSystem());
+    engine::Node* n = query.find(name);
+    EXPECT_TRUE(n) << name;
+    return n ? query.screenRect(*n).value_or(engine::Rect{}) : engine::Rect{};
+  }
+  /// Where the selected part's painting board lies on the screen (the camera drawing a picture of the
+  /// screen's size, as the game's renderer does).
+  engine::Rect boardOnScreen() {
+    Bramwick::UIModEditor& e = editor();
+    for (auto& [part, linked] : e.dictPartLinked) {
+      if (part.get() != e.selectedPart.get()) continue;
+      const engine::Node& board = *linked.goDrawTexture;
+      const auto world = board.require<engine::SpriteRenderer>().worldBounds(board.worldMatrix());
+      const engine::Camera& cam = *hub().mainCamera;
+      const engine::Vec2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+      const engine::Vec2 a = cam.worldToScreenPoint(world->min(), size);
+      const engine::Vec2 b = cam.worldToScreenPoint(world->max(), size);
+      return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    ADD_FAILURE() << "no part is selected";
+    return {};
+  }
 };
 }  // namespace
 
@@ -50,10 +81,23 @@ TEST_P(ModLayout, EveryScreenAndPanelFits) {
   tap("bt_create_new");
   EXPECT_EQ(problemsAround("Shotgun"), None{}) << "the template chooser";
   tap("Shotgun");
+  // Before a tab is chosen the hint shows, clear of the painting board, which fills most of the height.
+  frames(2);
+  ASSERT_TRUE(engine::UiQuery(uiSystem()).isShowing(*editor().txtHint));
+  EXPECT_FALSE(screenRectOf("txt_hint").overlaps(boardOnScreen())) << "the hint over the painting board";
+  EXPECT_FALSE(screenRectOf("txt_hint").overlaps(screenRectOf("bt_save")));
   for (const char* tab :
        {"bt_set_item_setting", "bt_select_texture", "bt_set_collider", "bt_set_properties"}) {
     tap(tab);
     EXPECT_EQ(problemsAround(tab), None{}) << tab;
+    // The open panel says what its tab does: the hint makes room for it, and Save stays clear of it.
+    EXPECT_FALSE(editor().txtHint->activeInHierarchy()) << tab;
+    for (engine::Node* panel : {editor().panelItemSetting.get(), editor().panelSelectTexture.get(),
+                                editor().panelSetCollider.get(), editor().panelSetProperties.get()}) {
+      if (!panel->activeInHierarchy()) continue;
+      const engine::Rect area = engine::UiQuery(uiSystem()).screenRect(*panel).value_or(engine::Rect{});
+      EXPECT_FALSE(screenRectOf("bt_save").overlaps(area)) << tab;
+    }
   }
   tap("bt_set_collider");
   tap("bt_add_collider");

@@ -11,7 +11,6 @@
 #include "framework/hub_fixture.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
-#include "sandbox/object_services.h"
 
 namespace testing_support {
 
@@ -24,8 +23,6 @@ class ConnectionTools : public testing_support::HubTest {
  protected:
   void SetUp() override {
     launchToHome();  // entering the home view clears the sandbox: build on it after that
-    services.gameData = hub().gameDataMgr.get();
-    scene.setService<ObjectServices>(&services);
     if (!hub().gameplayMgr) hub().gameplayMgr = &scene.createNode("sandbox").add<GameplayMgr>();
     gameplay = hub().gameplayMgr.get();
     engine::Node& ground = scene.createNode("ground");
@@ -72,7 +69,6 @@ class ConnectionTools : public testing_support::HubTest {
     return count;
   }
 
-  ObjectServices services;
   GameplayMgr* gameplay = nullptr;
 };
 

@@ -202,7 +202,6 @@ TEST_F(Humans, AThrownSyringeFliesAtTheHumanPastANearerBug) {
 
 TEST_F(Humans, TheHuntersRangeCirclesShowAtTheirRadiusAndHideWhenAnotherMenuOpens) {
   GameplayMgr& g = gameplay();
-  objectServices.events = hub().gameEvents.get();  // as the game gives its objects the hub's events
   engine::Node& zombie = *tap(ObjectID::ZombieMan, {-2, 1.2f});
   engine::Node& bug = templates->instantiate("Items/Humans/AlienBug", nullptr, {2, 0.3f}, 0);
   frames(60);  // the zombie lands and sets off; the bug is set hunting by hand
@@ -233,7 +232,6 @@ TEST_F(Humans, TheHuntersRangeCirclesShowAtTheirRadiusAndHideWhenAnotherMenuOpen
   g.ShowMenuActionSingleObject();  // a destroyed bug has let go of the event
   g.ClearEverything();
   frames(1);
-  objectServices.events = nullptr;
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ class SandboxInputTest : public HubTest {
 
   void SetUp() override {
     launchToHome();
-    objectServices.gameData = hub().gameDataMgr.get();
-    objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
-    start.context.showToast = objectServices.showToast;
-    scene.setService<Bramwick::ObjectServices>(&objectServices);
+    start.context.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
     // What the view switch does for the sandbox; the gameplay screen it also opens is left out, and the
     // home view's canvases go off, so that they take no touches.
     hub().popupMgr->DeactiveCanvasHome();
@@ -112,7 +109,6 @@ class SandboxInputTest : public HubTest {
   }
 
   engine::UiSystem ui{scene};
-  Bramwick::ObjectServices objectServices;
   std::vector<std::string> toasts;
   Bramwick::GameplayMgr* mgr = nullptr;
 

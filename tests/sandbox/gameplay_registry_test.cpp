@@ -43,7 +43,7 @@ TEST_F(SandboxTest, EnteringTheMeadowSpawnsItBoundsItAndStartsTheCameraOnItsGrou
   EXPECT_TRUE(g.rigiTarget);
   ASSERT_TRUE(g.camStatic);
   EXPECT_FALSE(g.camStatic->node().activeSelf());
-  EXPECT_EQ(Bramwick::ObjectServices::of(scene).gameplay.get(), &g);
+  EXPECT_EQ(&Bramwick::GameContext::of(scene).gameplay(), static_cast<Bramwick::IGameplayQueries*>(&g));
 
   // Going home returns the map and empties the sandbox; entering another map replaces it.
   tap(ObjectID::Steel, kAir);

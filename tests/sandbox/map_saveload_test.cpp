@@ -26,7 +26,6 @@
 #include "framework/views/popup_mgr.h"
 #include "sandbox/base_object_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
 #include "sandbox_fixture.h"
 
 using namespace Bramwick;
@@ -65,7 +64,7 @@ class Keepsake : public BaseObjectController, public ISaveChildObject {
     PyxenFramework::ParasReader in(paras);
     std::string name;
     if (!in.read(name, strength, sealed)) readError = in.error();
-    tiedTo = ObjectServices::of(scene()).gameplay->GetObjectInMap(name);
+    tiedTo = game().gameplay().GetObjectInMap(name);
   }
   static std::string linkName(const engine::Node& n) {
     return n.parent() ? n.parent()->name() + "/" + n.name() : n.name();

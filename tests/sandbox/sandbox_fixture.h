@@ -25,7 +25,6 @@
 #include "sandbox/catalogue_items.h"
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
 
 namespace sandbox_testing {
 
@@ -101,7 +100,7 @@ class SandboxTest : public testing_support::HubTest {
  protected:
   /// Stand-ins for a human (an id with no catalogue row) and for the alien bug, a living creature that
   /// is not a human and has no template of its own yet.
-  static constexpr ObjectID kHuman = ObjectID::Hwasong;
+  static constexpr ObjectID kHuman = ObjectID::TeslaMech;
   static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {
@@ -114,12 +113,10 @@ class SandboxTest : public testing_support::HubTest {
                                            "  TestCreature: {objectID: Steel}\n");
     registry.add<TestCreature>();
     PyxenFramework::AnalyticsLogMgr::setServices(&analytics, nullptr);
-    scene.setService<Bramwick::ObjectServices>(&objectServices);
     scene.addSystem(&effects);
   }
   ~SandboxTest() override {
     // The scene outlives these members: what it tears down must not reach them.
-    scene.setService<Bramwick::ObjectServices>(nullptr);
     PyxenFramework::AnalyticsLogMgr::setServices(nullptr, nullptr);
     GameConfig::itemsLiving = savedLiving;
     GameConfig::humansId = savedHumans;
@@ -128,12 +125,6 @@ class SandboxTest : public testing_support::HubTest {
   /// Launches to the home screen and enters the map, as the home screen's play button does.
   void enter(int map = 1) {
     launchToHome();
-    // What the game gives spawned objects (the manager has put itself in already).
-    objectServices.gameData = hub().gameDataMgr.get();
-    objectServices.events = hub().gameEvents.get();
-    objectServices.showToast = [this](std::string_view text) {
-      hub().popupMgr->ShowPopupText(std::string(text), PyxenFramework::CanvasType::CanvasPopupGeneral);
-    };
     // Beside the catalogue's own, the test creature plays a human and a creature.
     GameConfig::itemsLiving.insert(GameConfig::itemsLiving.end(), {kHuman, kCreature});
     GameConfig::humansId.push_back(kHuman);
@@ -190,7 +181,6 @@ class SandboxTest : public testing_support::HubTest {
 
   testing_support::TempFolder assets;
   EventRecorder analytics;
-  Bramwick::ObjectServices objectServices;
   engine::EffectsSystem effects{scene};
   std::vector<ObjectID> savedLiving, savedHumans;
 };

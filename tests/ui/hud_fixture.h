@@ -20,7 +20,6 @@
 #include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox/object_interfaces.h"
-#include "sandbox/object_services.h"
 #include "ui/hud/ui_gameplay.h"
 
 namespace testing_support {
@@ -51,13 +50,8 @@ class HudTest : public HubTest {
     if (!hub_launched()) launchToHome();
     if (tutorialSeen) PyxenFramework::PrefsMgr::ShowTutDone(PyxenFramework::TutorialType::DropItem);
     PyxenFramework::GameMgr& h = hub();
-    objectServices.gameData = h.gameDataMgr.get();
-    objectServices.events = h.gameEvents.get();
-    objectServices.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
-    start.context.showToast = objectServices.showToast;
-    scene.setService<Bramwick::ObjectServices>(&objectServices);
+    start.context.showToast = [this](std::string_view text) { toasts.emplace_back(text); };
     if (!h.gameplayMgr) h.gameplayMgr = &h.gameplayObject->add<Bramwick::GameplayMgr>();
-    objectServices.gameplay = h.gameplayMgr;  // as the game hands its objects the sandbox
     h.sceneMgr->LoadGameplay();
     frames(2);
     ASSERT_TRUE(h.uiMgr->uiGameplay);
@@ -112,7 +106,6 @@ class HudTest : public HubTest {
     return log.find(text) != std::string::npos;
   }
 
-  Bramwick::ObjectServices objectServices;
   std::vector<std::string> toasts;
   engine::UiSystem uiSystem_{scene};
   engine::EffectsSystem effects_{scene};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/events/game_events.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
@@ -77,13 +78,16 @@ TEST_F(BombLikes, TheHatGoesOffAtAHardBlowOrAnyShotButNotAtALightOne) {
   };
   for (const Case& c :
        {Case{SourceTakeDamage::Trigger, 120, false}, Case{SourceTakeDamage::Trigger, 121, true},
-        Case{SourceTakeDamage::Bullet, 1, true}, Case{SourceTakeDamage::Explosion, 1, true}}) {
+        Case{SourceTakeDamage::Bullet, 1, true}, Case{SourceTakeDamage::Explosion, 1, true},
+        Case{SourceTakeDamage::Explosion, 500000, true}}) {
     clear();
     engine::Ref<engine::Node> hat = drop(ObjectID::ExplosiveBunnyHat, {0, 0.6f});
     frames(40);
     hat->require<Bramwick::ExplosiveBunnyHatController>().TakeDamage(c.damage, hat->position(), c.source);
     frames(1);
     EXPECT_EQ(!registered(hat), c.goesOff) << static_cast<int>(c.source) << " " << c.damage;
+    // The black hole's swallow takes it without a bunny.
+    EXPECT_EQ(countWith<Bramwick::BunnyBombController>() > 0, c.goesOff && c.damage < 500000);
   }
 }
 
@@ -155,6 +159,11 @@ TEST_F(BombLikes, TheFireworkBoxShowsForItsTimeAndThePaperCannonKeepsItsCoolDown
 
   auto& c = cannon.require<Bramwick::PaperCanonController>();
   auto& scraps = cannon.require("particle").require<engine::ParticleSystem>();
+  hub().gameEvents->onPauseGame.raise();
+  c.Active();  // while paused it neither fires nor keeps the tap for later
+  hub().gameEvents->onResumeGame.raise();
+  frames(2);
+  EXPECT_EQ(scraps.particleCount(), 0u);
   c.Active();
   const double first = c.lastTimeAttack;
   frames(2);

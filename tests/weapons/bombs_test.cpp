@@ -25,12 +25,7 @@ namespace {
 
 class Bombs : public SandboxTest {
  protected:
-  void SetUp() override {
-    enter(1);
-    objectServices.events = hub().gameEvents.get();
-  }
-  // The hub goes before the scene's objects, whose last steps must not reach its events.
-  void TearDown() override { objectServices.events = nullptr; }
+  void SetUp() override { enter(1); }
   engine::Node& drop(ObjectID id, Vec2 at) {
     engine::Node* n = tap(id, at);
     if (!n) throw std::runtime_error("nothing was dropped");

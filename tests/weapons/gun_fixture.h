@@ -22,6 +22,7 @@
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/guns/base_gun_controller.h"
+#include "weapons/guns/special_guns.h"
 
 namespace gun_testing {
 
@@ -34,7 +35,7 @@ using PyxenFramework::ObjectID;
 using PyxenFramework::PrefabName;
 
 /// What a gun's round does to a human it hits.
-enum class Does { Hurt, Shrink, Grow, Dissolve };
+enum class Does { Hurt, Shrink, Grow, Dissolve, Carry };
 
 struct GunCase {
   ObjectID id;
@@ -45,12 +46,9 @@ class GunTest : public sandbox_testing::SandboxTest {
  protected:
   void SetUp() override {
     enter(1);
-    objectServices.events = hub().gameEvents.get();
     hub().gameDataMgr->lockItems.clear();  // every gun unlocked, as after its video
     frames(2);
   }
-  // The hub's events go with the hub, before the scene's objects: nothing may reach them on the way out.
-  void TearDown() override { objectServices.events = nullptr; }
 
   /// Every gun of the item bar: each FireArm row whose template carries a gun, in the catalogue's order,
   /// with what its round does, told by the round's own template.
@@ -70,6 +68,7 @@ class GunTest : public sandbox_testing::SandboxTest {
     const std::function<Does(Node*)> does = [](Node* r) {
       if (auto* resize = r->get<Bramwick::BulletResizeObject>())
         return resize->isScaleDown ? Does::Shrink : Does::Grow;
+      if (r->get<Bramwick::BulletGravity>()) return Does::Carry;
       return r->get<Bramwick::BulletAcidController>() ? Does::Dissolve : Does::Hurt;
     };
     return fromTemplate(PyxenFramework::PrefabConfig::PrefabPath(round), does);

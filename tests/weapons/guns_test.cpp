@@ -51,6 +51,10 @@ TEST_F(GunTest, EveryGunFacingEitherWayHitsAHumanThreeUnitsOffAndDoesWhatItsRoun
         case Does::Dissolve:
           EXPECT_TRUE(target.isDied);
           break;
+        case Does::Carry:
+          // The limb it caught floats weightless on the gun.
+          EXPECT_TRUE(dynamic_cast<Bramwick::GravityGunController&>(g).IsCarrying());
+          break;
       }
     }
   }
@@ -480,6 +484,41 @@ TEST_F(CustomGunTest, ACustomShotgunFromAModFileTakesItsDrawingShapeAndFire) {
   g.StopHoldActive();
   EXPECT_GE(shots, 8);
   EXPECT_LE(shots, 10);
+}
+
+TEST_F(CustomGunTest, ACustomShotgunFlashesAndEjectsCasingsOnlyAsItsRecordSays) {
+  auto& mod = dynamic_cast<Bramwick::DataMobShotGun&>(*hub().gameDataMgr->dataMob.front());
+  struct Case {
+    bool flash, casing;
+  };
+  for (Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(c.flash ? "flash" : "no flash") + (c.casing ? ", casing" : ", no casing"));
+    mod.isMuzzleFlash = c.flash;
+    mod.isShellBullet = c.casing;
+    gameplay().ClickItem(PyxenFramework::CategoryItemType::FireArm, ObjectID::Shotgun,
+                         hub().gameDataMgr->dataMob.front());
+    gameplay().SpawnItemAtPos({0, 2});
+    Node& n = *gameplay().allObjects.last()->object;
+    auto& g = n.require<Bramwick::ShotgunController>();
+    hold(n);
+    frames(1);
+    ASSERT_TRUE(g.particleMuzzle);
+    EXPECT_EQ(g.particleMuzzle->node().localPosition(), record.muzzlePos);
+    auto ejected = [&] {
+      int count = 0;
+      for (Node* casing : rounds(PrefabName::ShellsCasingShotgun))
+        if (auto* shell = casing->get<Bramwick::ShellsCasingController>();
+            shell && shell->ejectedBy.get() == &n)
+          ++count;
+      return count;
+    };
+    pull(g);
+    frames(2);
+    EXPECT_EQ(g.particleMuzzle->particleCount() > 0, c.flash);
+    EXPECT_EQ(ejected(), c.casing ? 1 : 0);
+    gameplay().ClearEverything();
+    frames(1);
+  }
 }
 
 TEST_F(GunTest, AHeldGunsRoundsPassItsHoldersLayerButAShotgunsPassOnlyATeamsLayer) {

@@ -23,12 +23,6 @@ class Powers : public testing_support::SandboxInputTest {
  protected:
   Powers() { scene.addSystem(&effects); }
   ~Powers() override { scene.removeSystem(&effects); }
-  void SetUp() override {
-    SandboxInputTest::SetUp();
-    objectServices.events = hub().gameEvents.get();
-  }
-  // The hub goes before the scene's objects, whose last steps must not reach its events.
-  void TearDown() override { objectServices.events = nullptr; }
 
   engine::EffectsSystem effects{scene};
 

@@ -223,6 +223,48 @@ TEST_F(Rockets, ARobotBombBlastsOnceHoweverManyHitsReachIt) {
   EXPECT_NEAR(thrown[1], thrown[0], 0.2f * thrown[0]);
 }
 
+TEST_F(Rockets, ASwallowedDroneOrRobotIsSpentWithoutABlastAndABlastNearADroneSetsItOff) {
+  // Swallowed (the black hole's damage at its own centre, beside the bomb): gone, the crate unmoved. A
+  // blast within 2 units sets a drone off within half a second; one farther away does not.
+  for (ObjectID id : {ObjectID::DroneBomb, ObjectID::RobotBomb}) {
+    SCOPED_TRACE(engine::enumName(id));
+    clear();
+    engine::Ref<engine::Node> bomb = drop(id, {0, 0.6f});
+    engine::Node& crate = drop(ObjectID::BrickCube, {0.8f, 0.6f});
+    frames(40);
+    const Vec2 before = crate.position();
+    bomb->require<BaseExplosiveObject>().TakeDamage(500000, bomb->position() + Vec2{0.3f, 0},
+                                                    SourceTakeDamage::Explosion);
+    run(0.8f);
+    EXPECT_FALSE(bomb);
+    EXPECT_NEAR(distance(crate.position(), before), 0, 0.02f);
+  }
+  for (float away : {1.5f, 3.0f}) {
+    clear();
+    engine::Ref<engine::Node> drone = drop(ObjectID::DroneBomb, {0, 0.6f});
+    frames(40);
+    drone->require<BaseExplosiveObject>().TakeDamage(20, drone->position() + Vec2{away, 0},
+                                                     SourceTakeDamage::Explosion);
+    run(0.6f);
+    EXPECT_EQ(registered(drone), away > 2) << away;
+  }
+}
+
+TEST_F(Rockets, ARocketLitWhilePausedWaitsAndFliesOnceTheGameResumes) {
+  engine::Ref<engine::Node> firework = drop(ObjectID::Firework, {0, 0.6f});
+  frames(40);
+  const float startY = firework->position().y;
+  hub().gameEvents->onPauseGame.raise();
+  firework->require<BaseExplosiveObject>().Active();
+  run(2);
+  EXPECT_NEAR(firework->position().y, startY, 0.01f);
+  hub().gameEvents->onResumeGame.raise();  // replays the Active, which has run already: one flight
+  const Flight f = fly(firework, 2);
+  EXPECT_GE(f.took, Bramwick::FireworkController::kMinFlight - 0.05f);
+  EXPECT_LE(f.took, Bramwick::FireworkController::kMaxFlight + 0.05f);
+  EXPECT_GT(f.highest - startY, 4);
+}
+
 TEST_F(Rockets, DeletedOrClearedMidFlightNothingTheyStartedRunsOn) {
   // Every rocket and seeker set going, then the map cleared: no tween or routine of theirs is left, and
   // nothing blasts afterwards.

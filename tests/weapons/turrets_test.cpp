@@ -38,11 +38,9 @@ class Turrets : public SandboxTest {
  protected:
   void SetUp() override {
     enter(1);
-    objectServices.events = hub().gameEvents.get();
     hub().gameDataMgr->lockItems.clear();  // every turret unlocked, as after its video
     frames(2);
   }
-  void TearDown() override { objectServices.events = nullptr; }
 
   /// Every turret of the item bar, from the catalogue.
   std::vector<ObjectID> allTurrets() {

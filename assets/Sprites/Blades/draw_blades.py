@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, rounded, write_png  # noqa: E402
+from pixelart import Pic, box, disc, rounded, write_png, line  # noqa: E402
 
 DRAWN = {}
 
@@ -100,22 +100,34 @@ def pike():
 
 
 def needle():
-    """A giant sewing needle: a polished shank tapering to a long sharp point, its eye at the tail with a
-    loop of red thread through it, so that it reads as a needle and not a rod."""
-    p = Pic(9, 50)
+    """A giant sewing needle: a polished shank tapering evenly to a long sharp point, a wider tail with a
+    long eye open right through it, and red thread through the eye hanging loose: a needle, not a dart."""
+    p = Pic(13, 50)
     shank = set()
     for y in range(0, 50):
-        half = 0 if y < 5 else (1 if y < 16 else 2)
-        shank |= {(x, y) for x in range(4 - half, 5 + half)}
+        if y < 4:
+            half = 0
+        elif y < 16:
+            half = 1 if y >= 10 else 0.5
+        elif y < 36:
+            half = 1.5
+        else:
+            half = 3 if 38 <= y <= 47 else 2
+        shank |= {(x, y) for x in range(13) if abs(x + 0.5 - 6.5) <= half + 0.01}
+    shank -= {(4, 49), (8, 49), (3, 38), (9, 38), (3, 47), (9, 47)}
     p.shape(shank, "steel")
-    for y in range(6, 40):
-        p.paint(4 if y < 16 else 3, y, "steel-light")
-    for y in range(41, 47):
-        p.set(4, y, None)                    # the eye
-    p.set(4, 40, "outline")
-    p.set(4, 47, "outline")
-    for (x, y) in ((4, 43), (5, 43), (6, 44), (7, 45), (8, 46), (8, 47), (7, 48), (7, 49)):
-        p.set(x, y, "tomato")                # the thread through it
+    for y in range(5, 47):
+        p.paint(5 if y >= 16 else 6, y, "steel-light")
+    for y in range(40, 47):
+        p.set(6, y, None)                        # the eye, open right through
+        p.set(5, y, "steel-shade")
+        p.set(7, y, "steel-shade")
+    p.set(6, 39, "steel-shade")
+    p.set(6, 47, "steel-shade")
+    # the thread: in at the front of the eye, out at the back, and hanging loose in a curl
+    for (x, y) in line(3, 41, 5, 43) | line(7, 43, 10, 42) | line(10, 42, 11, 45) | line(11, 45, 9, 48) | {(9, 49)}:
+        p.set(x, y, "blood")
+    p.set(2, 40, "blood-shade")
     save("Needle", p)
 
 

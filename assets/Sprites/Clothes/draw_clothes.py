@@ -11,7 +11,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
 sys.path.insert(0, os.path.join(HERE, "..", "Humans"))
-from pixelart import Pic, Sheet, box, rounded, ellipse, line  # noqa: E402
+from pixelart import Pic, Sheet, box, disc, rounded, ellipse, line  # noqa: E402
 from draw_humans import RIG  # noqa: E402
 
 # Which limb drawings each kind of item holds (the front and back limbs share one).
@@ -126,11 +126,18 @@ def johnwick():
     up.put({(7, 1), (7, 2), (6, 3), (7, 3), (7, 4), (6, 5), (7, 5)}, "blood-shade")  # tie
     up.put({(4, 0), (4, 1), (9, 0), (9, 1), (3, 2), (10, 2)}, "shadow")  # lapels
     v["MiddleBody"].put({(7, 2), (7, 6)}, "steel")  # buttons
-    # slicked-back hair and a short beard
-    p = Piece("Head", (1, 2, 1, 1))
-    p.solid(rounded(-1, -2, 18, 8, 6) | box(-1, 3, 6, 8), "black")
-    p.put({(9, 12), (10, 12), (11, 12), (12, 12), (13, 13), (9, 13), (10, 14), (11, 14), (12, 13), (8, 11)},
-          "ink", only_inside=False)
+    # long hair swept back to the neck, sideburns, and a full short beard along the jaw round an open face
+    p = Piece("Head", (2, 2, 1, 2))
+    hair = rounded(-2, -2, 19, 8, 6) | box(-2, 3, 8, 10) | {(-1, 13), (0, 13), (2, 13), (3, 13), (0, 14)}
+    hair -= {(x, y) for x in range(9, 17) for y in range(3, 6)}     # the hairline above the face
+    rows = {5: [(6, 7)], 6: [(6, 7)], 7: [(6, 7)], 8: [(6, 7)], 9: [(6, 7), (11, 15)], 10: [(6, 16)],
+            11: [(6, 10), (15, 16)], 12: [(6, 16)], 13: [(7, 16)], 14: [(7, 15)], 15: [(8, 15)], 16: [(9, 14)],
+            17: [(10, 13)]}
+    beard = {(x, y) for y, spans in rows.items() for (x0, x1) in spans for x in range(x0, x1 + 1)}
+    p.solid(hair | beard, "black")
+    p.put({(0, y) for y in range(0, 12, 2)} | {(3, y) for y in range(1, 12, 3)} | {(6, -1), (9, -1), (12, 0)},
+          "shadow")                                                  # strands
+    p.put({(9, 14), (11, 15), (13, 14), (8, 12), (15, 13), (12, 10)}, "shadow")  # the beard's texture
     t = trousers("black")
     t["UpperLeg"].put({(4, y) for y in range(1, 19)}, "shadow")
     return v, {"Head": p}, t, boots("black", height=1)
@@ -151,17 +158,58 @@ def medical():
 
 
 def rockman():
-    v = coat("blue", sleeves="blue")
-    v["UpperBody"].solid(box(2, 2, 10, 8), "blue")  # chest plate
-    v["UpperBody"].put({(6, 4), (7, 4), (6, 5), (7, 5)}, "glass-light")
-    v["MiddleBody"].put({(x, 4) for x in range(0, 13)}, "water-shade")
-    v["Arm"].solid(rounded(-1, 10, 9, 8, 2), "glass")  # big cuffs
-    p = Piece("Head", (2, 3, 2, 0))
-    p.solid(rounded(-1, -3, 18, 11, 6), "blue")
-    p.solid(rounded(-2, 5, 5, 5, 2), "glass")  # ear disc
-    p.put({(7, -2), (8, -2), (7, -1), (8, -1), (7, 0), (8, 0)}, "glass-light")  # the ridge
-    t = trousers("blue")
-    t["UpperLeg"].put({(2, 2), (3, 2)}, "glass-light")
+    """Robot armour in blue plates: a chest plate round a glowing core, a belly of overlapping bands, round
+    shoulder guards and cuffs; a full helmet with a crest, a round ear piece and an open face; plated legs
+    with knee guards; heavy boots."""
+    v = {}
+    up = Piece("UpperBody", (1, 1, 1, 0))
+    up.solid(rounded(-1, -1, 16, 15, 3), "blue")
+    up.solid(rounded(2, 2, 10, 9, 2), "blue")                          # the chest plate
+    up.put(box(5, 4, 4, 4), "outline")                                  # the core's socket
+    up.put({(6, 5), (7, 5), (6, 6), (7, 6)}, "glass-light")             # the glowing core
+    up.put({(5, 4), (8, 7)}, "water-shade")
+    up.put({(3, 12), (10, 12)}, "glass-light")                          # bolts
+    v["UpperBody"] = up
+    mid = Piece("MiddleBody", (1, 0, 1, 0))
+    mid.solid(box(-1, 0, 15, 10), "blue")
+    for y in (2, 5, 8):                                                 # overlapping bands
+        mid.put({(x, y) for x in range(0, 13)}, "outline")
+        mid.put({(x, y + 1) for x in range(0, 13)}, "glass-light")
+    v["MiddleBody"] = mid
+    arm = Piece("Arm", (2, 2, 2, 1))
+    arm.solid(box(0, 0, 7, 18), "blue")
+    arm.solid(rounded(-2, -2, 11, 8, 3), "blue")                        # the round shoulder guard
+    arm.put({(0, 1), (1, 0), (2, 0)}, "glass-light")
+    arm.put({(x, 4) for x in range(-1, 8)}, "water-shade")
+    arm.solid(rounded(-1, 12, 9, 7, 2), ("white", "glass-light", "glass"))  # the cuff
+    arm.put({(x, 14) for x in range(0, 7)}, "glass")
+    v["Arm"] = arm
+    p = Piece("Head", (3, 4, 2, 1))
+    helmet = rounded(-2, -2, 20, 18, 6) - {(x, y) for x in range(9, 18) for y in range(4, 16)}
+    helmet -= {(x, y) for x in range(12, 18) for y in range(2, 4)}      # open over the brow
+    p.solid(helmet, "blue")
+    p.solid(box(6, -4, 5, 3) | box(2, -3, 12, 2), ("glass-light", "glass", "water"))  # the crest
+    p.solid(disc(4.5, 9.5, 4), ("white", "glass-light", "glass"))       # the round ear piece
+    p.put({(4, 9), (5, 9), (4, 10), (5, 10)}, "water-shade")            # its bolt
+    p.put({(x, 15) for x in range(0, 9)}, "water-shade")                # the chin guard's edge
+    t = {}
+    low = Piece("LowerBody", (1, 0, 1, 1))
+    low.solid(box(-1, 0, 15, 11), "blue")
+    low.solid(rounded(3, 1, 7, 8, 2), "blue")                            # the hip plate
+    low.put({(x, 0) for x in range(-1, 14)}, "outline")
+    t["LowerBody"] = low
+    ul = Piece("UpperLeg", (1, 0, 1, 1))
+    ul.solid(box(-1, 0, 11, 21), "blue")
+    ul.solid(rounded(1, 3, 7, 9, 2), "blue")                             # the thigh plate
+    ul.solid(rounded(-1, 15, 11, 6, 3), ("white", "glass-light", "glass"))  # the knee guard
+    ul.put({(4, 17), (5, 17)}, "water-shade")
+    t["UpperLeg"] = ul
+    ll = Piece("LowerLeg", (1, 0, 1, 0))
+    ll.solid(box(-1, 0, 10, 20), "blue")
+    ll.solid(rounded(1, 2, 6, 13, 2), "blue")                            # the shin plate
+    for y in (6, 10):
+        ll.put({(x, y) for x in range(2, 6)}, "water-shade")
+    t["LowerLeg"] = ll
     b = boots("glass", height=6)
     b["Foot"].put({(x, -5) for x in range(-1, 8)}, "water", only_inside=True)
     return v, {"Head": p}, t, b
@@ -204,12 +252,40 @@ def musketeer():
 
 
 def spacesuit():
-    v = coat("white")
-    v["UpperBody"].solid(box(3, 3, 8, 6), "steel")  # the control box
-    v["UpperBody"].put({(5, 5), (8, 5)}, "blood")
-    v["UpperBody"].put({(6, 7), (7, 7)}, "acid")
-    v["Arm"].put({(x, 8) for x in range(0, 7)}, "steel-shade")  # rings at the elbow
-    v["MiddleBody"].put({(x, 8) for x in range(0, 13)}, "steel")
+    """A puffy white space suit: soft quilted cloth in rolls, a life-support pack on the back with its air
+    hose to the chest, a control box on the chest, a patch on the sleeve and ringed joints."""
+    v = {}
+    up = Piece("UpperBody", (5, 1, 1, 0))
+    up.solid(box(-5, 0, 5, 13), "steel")                                # the life-support pack
+    up.put({(-4, 2), (-4, 3), (-2, 2)}, "steel-light")
+    up.put({(-3, y) for y in range(5, 11)}, "steel-shade")
+    up.solid(rounded(-1, -1, 16, 15, 4), "white")                        # the puffy chest
+    up.solid(box(6, 4, 7, 5), "steel")                                  # the control box
+    up.put({(7, 5), (9, 5)}, "blood")
+    up.put({(11, 5)}, "acid")
+    up.put({(7, 7), (8, 7), (9, 7), (10, 7), (11, 7)}, "steel-shade")
+    for (x, y) in line(0, 2, 3, 5) | line(3, 5, 6, 6):
+        up.put({(x, y)}, "ink", only_inside=False)                      # the air hose
+    for (x, y) in line(0, 3, 3, 6):
+        up.put({(x, y)}, "steel", only_inside=False)
+    up.put({(1, 10), (2, 11), (12, 11), (4, 12), (10, 12)}, "snow-shade")  # creases
+    v["UpperBody"] = up
+    mid = Piece("MiddleBody", (1, 0, 1, 0))
+    mid.solid(box(-1, 0, 15, 10), "white")
+    for y in (3, 7):                                                    # the quilted rolls
+        mid.put({(x, y) for x in range(0, 13)}, "snow-shade")
+    mid.put({(x, 9) for x in range(-1, 14)}, "steel-shade")             # the waist ring
+    mid.put({(0, 2), (12, 6), (0, 6), (12, 2)}, "outline", only_inside=False)  # puffy sides
+    v["MiddleBody"] = mid
+    arm = Piece("Arm", (2, 1, 2, 0))
+    arm.solid(rounded(-2, -1, 11, 19, 4), "white")
+    for y in (5, 9, 13):                                                # rolls of the padded sleeve
+        arm.put({(x, y) for x in range(-1, 8)}, "snow-shade")
+        arm.put({(-2, y), (8, y)}, "outline", only_inside=False)
+    arm.solid(box(1, 1, 4, 3), "blue")                                  # a mission patch
+    arm.put({(2, 2)}, "white")
+    arm.put({(x, 17) for x in range(-1, 8)}, "steel-shade")             # the glove's ring
+    v["Arm"] = arm
     p = Piece("Head", (3, 3, 3, 2))
     p.solid(rounded(-3, -3, 22, 21, 9), "glass")  # the bubble helmet
     p.put({(x, y) for x in range(1, 15) for y in range(2, 14) if (x - 7.5) ** 2 + (y - 7.5) ** 2 < 34}, None)
@@ -221,16 +297,51 @@ def spacesuit():
 
 
 def dracula():
-    v = coat("black")
-    up = v["UpperBody"]
-    up.solid(box(-1, -1, 3, 15), "red")  # the cape's red lining behind the shoulder
-    up.put(box(6, 0, 3, 6), "white")
-    up.put({(7, 1), (7, 2)}, "blood")  # a brooch
-    p = Piece("Head", (2, 5, 2, 0))
-    p.solid(rounded(-1, -1, 18, 6, 5) | box(-1, 3, 5, 7), "black")  # slicked hair
-    p.put({(8, 3), (9, 4), (10, 3)}, "ink")  # widow's peak
-    p.solid(box(-2, 9, 6, 7) | box(-2, 5, 2, 5), "red")  # a tall collar behind the head
-    p.put({(-2, y) for y in range(5, 16)}, "outline", only_inside=False)
+    # the cape: black, closed at the throat with a gold clasp and chain, broad over the shoulders, wider
+    # toward its hem, which is cut in points like a bat's wing, its red lining showing above the points
+    v = {}
+    up = Piece("UpperBody", (3, 1, 3, 0))
+    up.solid(box(-3, -1, 20, 15) - {(-3, -1), (16, -1), (-3, 0), (16, 0)}, "black")
+    up.put({(x, 1) for x in range(3, 11)}, "gold")                     # the chain across the throat
+    up.put({(6, 0), (7, 0), (6, 2), (7, 2), (5, 1), (8, 1)}, "fire")   # its clasp
+    up.put({(7, y) for y in range(3, 14)}, "shadow")                   # where the two halves meet
+    v["UpperBody"] = up
+
+    def hem(cells, bottom):
+        """Cuts the bottom rows into points, as a bat's wing ends."""
+        xs = sorted({x for x, _ in cells})
+        out = set(cells)
+        for x in xs:
+            for d in range((0, 1, 3, 1)[(x - xs[0]) % 4]):
+                out.discard((x, bottom - d))
+        return out
+
+    mid = Piece("MiddleBody", (4, 0, 4, 3))
+    mid_cells = hem(box(-4, 0, 21, 13), 12)
+    mid.solid(mid_cells, "black")
+    mid.put({(x, y) for (x, y) in mid_cells if y in (8, 9)}, "blood")
+    mid.put({(7, y) for y in range(0, 9)}, "shadow")
+    v["MiddleBody"] = mid
+    arm = Piece("Arm", (5, 1, 5, 9))
+    drape = {(x, y) for y in range(-1, 27) for x in range(-5, 12) if -1 - (y + 1) // 7 <= x <= 7 + (y + 1) // 7}
+    drape = hem(drape, 26)
+    arm.solid(drape, "black")
+    arm.put({(x, y) for (x, y) in drape if y in (21, 22)}, "blood")   # the lining above the points
+    for (x, y) in ((1, 6), (1, 13), (2, 19), (4, 9), (4, 16), (6, 20)):
+        arm.put({(x, y), (x, y + 1), (x, y + 2)}, "shadow")            # folds of the cloth
+    v["Arm"] = arm
+    # slicked-back hair with a widow's peak, and a tall collar standing up behind the head, flaring out
+    p = Piece("Head", (9, 6, 2, 2))
+    p.solid(rounded(-1, -1, 18, 6, 5) | box(-1, 3, 6, 7) | {(11, 4), (12, 4), (12, 5)}, "black")
+    collar = {(x, y) for y in range(-4, 17) for x in range(-9, 4)
+              if -9 + (y + 4) * 8 // 20 <= x <= 0 + (y + 4) * 3 // 20}
+    collar -= {(-9, -4), (-8, -4), (-6, -4), (-5, -4), (-3, -4), (-2, -4), (-7, -3), (-4, -3)}  # points
+    p.solid(collar, "red")
+    for k in range(3):                                       # the stiffeners, fanning out from the neck
+        for (x, y) in line(-1, 15, -8 + 3 * k, -3):
+            p.put({(x, y)}, "blood-shade")
+    p.put({(x, 17) for x in range(-1, 10)}, "outline", only_inside=False)   # the collar's band at the neck
+    p.put({(x, 16) for x in range(0, 9)}, "ink", only_inside=False)
     t = trousers("black")
     b = boots("black", height=1)
     b["Foot"].put({(14, 2)}, "outline", only_inside=False)  # pointed toes

@@ -114,20 +114,34 @@ def land_mine_button():
 
 
 def petrol_bomb():
-    """A bottle of amber petrol with a rag stuffed in its neck."""
+    """A glass bottle of amber petrol, round-shouldered with a long neck, a cloth rag stuffed in it that
+    hangs down the neck: a bottle and a rag in outline, not a sprayer."""
     p = Pic(12, 30)
-    glass = rounded(0, 10, 12, 20, 3) | box(3, 5, 6, 6)
-    p.shape(glass, "glass")
-    for (x, y) in glass:
-        if y >= 15 and p.get(x, y) not in ("outline", None):
-            p.set(x, y, "fire" if x > 2 else "fire-light")
-    for y in range(15, 28):
-        p.paint(9, y, "fire-shade")
-    # the rag: a knot of cloth in the neck, one end flaring up and the other hanging down its side
-    rag = box(3, 0, 6, 6) | box(0, 3, 3, 9) | {(9, 0), (10, 0), (9, 1)}
-    p.shape(rag, "red")                                     # a red cloth, plain against the glass
-    for (x, y) in ((5, 2), (6, 3), (1, 8)):
-        p.paint(x, y, "shadow")                             # soot and folds
+    body = rounded(0, 14, 12, 16, 3)
+    shoulders = {(x, y) for y in range(10, 15) for x in range(12) if abs(x + 0.5 - 6) <= 2.5 + (y - 10) * 0.8}
+    neck = box(4, 4, 4, 7)
+    lip = box(3, 4, 6, 2)
+    glass = body | shoulders | neck | lip
+    p.shape(glass, ("glass-light", "grass-light", "grass"))  # green bottle glass
+    for (x, y) in body:                                      # the petrol inside, with its level
+        if y >= 17 and p.get(x, y) != "outline":
+            p.set(x, y, "fire-light" if y == 17 else ("fire-shade" if x >= 9 else "fire"))
+    for y in range(12, 27):                                  # the glass's shine
+        p.paint(2, y, "white")
+    for x in (4, 5, 6, 7, 8):                                # a paper label round the belly
+        for y in (21, 22, 23):
+            if p.get(x, y) != "outline":
+                p.set(x, y, "bone")
+    # the rag: a pale cloth bunched in the neck, its torn end hanging down the left of the bottle
+    tuft = box(3, 0, 6, 4) - {(3, 0), (8, 0), (6, 0)}
+    p.shape(tuft, ("white", "bone", "stone"))
+    tail = [(2, 2), (1, 3), (1, 4), (1, 5), (0, 6), (0, 7), (1, 8)]
+    for (x, y) in tail:                                      # two pixels of cloth, dark on its outer edge
+        p.set(x, y, "outline")
+        p.set(x + 1, y, "bone" if y % 3 else "stone")
+    p.set(2, 9, "outline")
+    p.paint(5, 1, "stone")
+    p.paint(7, 1, "shadow")                                  # soot at the tip
     return p
 
 
@@ -190,18 +204,27 @@ def christmas_ball():
 
 
 def ebomb():
-    """A steel box with a copper coil and a row of lamp sockets along its top."""
+    """A dark steel charge with a coil of copper wound round a core at each end, a yellow warning plate
+    with a lightning bolt between them, and a row of lamp sockets along its top that light as it counts."""
     p = Pic(36, 24)
-    p.shape(rounded(0, 6, 36, 18, 2), "steel")
-    p.shape(box(6, 9, 24, 12), "iron")
-    for x in range(7, 29):
-        if x % 2 == 0:
-            for y in range(10, 20):
-                p.set(x, y, "fire-shade" if x % 4 == 0 else "fire")
+    p.shape(rounded(0, 6, 36, 18, 2), "iron")
+    for cx in (5, 30):                                       # the two coils: copper turns on a core
+        p.shape(box(cx - 4, 8, 9, 14), ("fire", "fire-shade", "wood-shade"))
+        for y in range(9, 21):
+            for x in range(cx - 3, cx + 4):
+                p.set(x, y, ("fire-light" if x == cx - 3 else "fire") if y % 2 else "wood-shade")
+        p.shape(box(cx - 5, 7, 11, 2), "steel")              # caps of the core
+        p.shape(box(cx - 5, 20, 11, 2), "steel")
+    plate = box(11, 8, 14, 13)
+    p.shape(plate, ("fire-light", "gold", "fire"))
+    bolt = {(19, 9), (20, 9), (18, 10), (19, 10), (17, 11), (18, 11), (16, 12), (17, 12), (16, 13), (17, 13),
+            (18, 13), (19, 13), (20, 13), (18, 14), (19, 14), (17, 15), (18, 15), (16, 16), (17, 16), (15, 17),
+            (16, 17), (15, 18)}
+    p.fill(bolt, "outline")
+    for (x, y) in ((12, 19), (14, 19), (22, 9), (22, 19), (12, 9)):
+        p.paint(x, y, "fire")                                # rivets of the plate
     for i in range(5):
-        p.shape(box(3 + i * 7, 1, 5, 6), "black")
-    p.set(33, 12, "accent")
-    p.set(33, 13, "accent")
+        p.shape(box(3 + i * 7, 1, 5, 6), "black")            # the lamp sockets
     return p
 
 

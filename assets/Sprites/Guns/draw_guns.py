@@ -190,45 +190,85 @@ def rocket_launcher():
     save("RocketLaucher", p)
 
 
-def ray_gun(name, shell, glow, w=34):
-    """A stubby ray gun with a ringed barrel and a dish at the muzzle: the shrink and grow guns."""
-    p = Pic(w, 18)
-    p.shape(rounded(0, 3, 14, 9, 3), shell)             # the body
-    p.shape(disc(6, 7, 2.5), glow)                      # the power window
-    for x in range(14, w - 5, 3):
-        p.shape(box(x, 4, 2, 6), "steel")               # the barrel's rings
-    p.shape(box(14, 5, w - 19, 4), "steel")
-    p.shape(box(w - 5, 1, 4, 12), glow)                 # the dish
-    p.shape(box(w - 1, 5, 1, 4), "white", outline=False)
+def ray_body(p, shell, glow, sign, w):
+    """A ray gun's round body with a tail fin, a window that shows what the ray does, and its grip."""
+    p.shape(rounded(0, 3, w, 10, 4), shell)             # the body
+    p.shape(box(2, 1, 6, 3), shell)                     # the power cell on its back
+    p.shape(rounded(3, 5, 7, 6, 2), "black")            # the window
+    p.fill(sign, glow)
     p.shape(slanted(4, 12, 4, 6, 3), "black")           # the grip
-    save(name, p)
+
+
+def growth_ray():
+    """The growth ray: rings that widen toward the muzzle into a broad dish, a plus in its window, 40 px."""
+    p = Pic(40, 18)
+    ray_body(p, "red", "fire-light", {(6, 6), (5, 7), (6, 7), (7, 7), (6, 8)}, 16)
+    p.shape(box(15, 6, 21, 4), "steel")                 # the rod the rings sit on
+    for k, x in enumerate(range(17, 35, 4)):
+        h = 4 + 2 * k
+        p.shape(box(x, 8 - h // 2, 3, h), "gold")       # rings, each wider
+    p.shape(box(35, 1, 4, 14), "red")                   # the dish, wider than the gun
+    p.shape(box(38, 2, 2, 12), "fire", outline=False)   # its glowing face
+    p.fill(box(39, 4, 1, 8), "fire-light")
+    save("GiantGun", p)
+
+
+def shrink_ray():
+    """The shrink ray: rings that narrow toward the muzzle into a fine glowing point, a minus in its
+    window, 30 px."""
+    p = Pic(30, 18)
+    ray_body(p, "blue", "glass-light", {(5, 7), (6, 7), (7, 7)}, 14)
+    for k, x in enumerate(range(13, 25, 3)):
+        h = 12 - 3 * k
+        p.shape(box(x, 8 - h // 2, 3, h), "steel")       # rings, each narrower: a cone to a point
+    p.shape(box(25, 7, 3, 2), "steel")
+    p.fill({(28, 7), (28, 8), (29, 7), (29, 8)}, "glass-light")  # the point, glowing
+    p.set(29, 6, "white")
+    p.set(29, 9, "white")
+    save("SmallGun", p)
 
 
 def sine_blaster():
-    """A round-bellied blaster with a wave painted on its side and a bell muzzle, 38 px."""
+    """An angular blaster with a screen on its side tracing a wave, a coiled barrel and a forked emitter
+    holding the orb it fires, 38 px."""
     p = Pic(38, 18)
-    p.shape(ellipse(12, 7, 11, 6), "blue")              # the belly
-    wave = {(x, 7 + round(2 * __import__("math").sin((x - 4) / 2.0))) for x in range(4, 21)}
-    for (x, y) in wave:
-        p.paint(x, y, "white")
-    p.shape(box(22, 5, 10, 4), "steel")                 # the barrel
-    p.shape(box(31, 2, 7, 10), "gold")                  # the bell
-    p.fill(box(36, 4, 1, 6), "fire-light")
+    housing = box(2, 3, 23, 10) - {(2, 3), (3, 3), (2, 4), (24, 3)}
+    p.shape(housing, "iron")
+    p.shape(box(4, 1, 9, 3), "iron")                    # the sight rail on top
+    p.fill(box(6, 5, 15, 6), "outline")                 # the screen
+    p.fill(box(7, 6, 13, 4), "ink")
+    import math
+    for x in range(7, 20):
+        p.set(x, 8 - round(1.6 * math.sin((x - 7) / 13 * 4 * math.pi)), "acid")
+    p.shape(box(24, 5, 8, 5), "steel")                  # the barrel
+    for x in (25, 27, 29):
+        p.paint(x, 6, "violet")                         # its coil
+        p.paint(x, 7, "violet")
+        p.paint(x, 8, "violet-shade")
+    fork = box(31, 2, 2, 12) | box(33, 2, 5, 3) | box(33, 11, 5, 3)
+    p.shape(fork, "iron")                               # the emitter's two prongs
+    p.fill(disc(35, 8, 2), "candy")                     # the orb between them
+    p.set(34, 7, "white")
     p.shape(slanted(9, 12, 4, 6, 3), "black")           # the grip
     save("SineBlaster", p)
 
 
 def cyberpunk_gun():
-    """A chunky neon pistol: a boxy slide with a pink light strip, a rubber-ball drum, a big grip, 30 px."""
+    """The rubber gun: a clear hopper of bouncy balls on top feeding a short, fat barrel with a ball at its
+    mouth, a violet body and a raked grip, 30 px."""
     p = Pic(30, 17)
-    p.shape(box(2, 1, 28, 7), "black")                  # the slide
-    for x in range(4, 27):
-        p.paint(x, 3, "candy")                          # the light strip
-    p.shape(box(26, 3, 4, 3), "iron")                   # the muzzle
-    p.paint(29, 4, "ink")
-    p.shape(disc(17, 10, 3.5), "violet")                # the ball drum
-    p.shape(slanted(4, 8, 6, 9, 4), "iron")             # the grip
-    p.paint(6, 11, "accent")
+    p.shape(rounded(8, 0, 12, 7, 3), "glass")           # the hopper
+    for (cx, cy, c) in ((11, 3, "candy"), (14, 2, "acid"), (17, 3, "gold"), (13, 5, "fire"), (16, 5, "candy")):
+        p.fill(disc(cx, cy, 1.3), c)
+    p.set(10, 1, "white")
+    p.shape(box(2, 6, 22, 6), "violet")                 # the body
+    p.shape(box(22, 5, 7, 7), "steel")                  # the fat barrel
+    p.fill(disc(28.5, 8.5, 2), "candy")                 # a ball at its mouth
+    p.set(28, 7, "white")
+    for x in range(4, 21, 3):
+        p.paint(x, 9, "violet-shade")                   # grip ribs of the body
+    p.shape(slanted(6, 11, 5, 6, 3), "black")           # the grip
+    p.shape(box(12, 11, 2, 3), "black")                 # the trigger
     save("CyberpunkGun", p)
 
 
@@ -358,8 +398,8 @@ if __name__ == "__main__":
     sniper()
     plasma()
     rocket_launcher()
-    ray_gun("SmallGun", "blue", "glass", 30)
-    ray_gun("GiantGun", "red", "fire", 40)
+    shrink_ray()
+    growth_ray()
     sine_blaster()
     cyberpunk_gun()
     acid_gun()

@@ -216,21 +216,37 @@ def bananacat():
 
 
 def plasticman():
+    """An action figure of moulded plastic: a glossy head under a hard moulded hair cap, a red shirt and
+    blue trousers cast in one piece with the limbs, a ring at every ball joint, C-shaped gripping hands
+    and a gloss on every part."""
     f = Figure("PlasticMan2")
-    f.limb("Head", "plastic", blocky=True)
-    eyes(f, 6, xs=(9, 12), white=False)
-    f.put("Head", {(9, 6), (12, 6)}, "outline")
-    smile(f, 10)
-    f.put("Head", {(2, 2), (3, 2), (2, 3)}, "white")  # a gloss
-    for n in ("UpperBody", "MiddleBody", "LowerBody", "Arm", "Hand", "UpperLeg", "LowerLeg", "Foot"):
-        f.limb(n, "plastic", blocky=True)
-        f.put(n, {(1, 1)}, "white")
-    f.put("UpperBody", {(x, 10) for x in range(1, 13)}, "water-shade")  # moulding seams
-    f.put("LowerBody", {(6, y) for y in range(2, 9)}, "water-shade")
-    for n in ("Arm", "UpperLeg"):
-        f.put(n, {(x, 1) for x in range(1, RIG[n][0] - 1)}, "water-shade")  # the joint peg's ring
-    fist(f, "plastic", blocky=True)
-    shoe(f, "blue")
+    f.limb("Head", "skin", blocky=True)
+    f.solid("Head", rounded(0, 0, 16, 5, 3) | box(0, 4, 3, 4), ("ink", "outline", "outline"))  # hair cap
+    f.put("Head", {(3, 1), (4, 1), (5, 1)}, "shadow")             # its moulded shine
+    eyes(f, 7, xs=(9, 12), white=False)
+    f.put("Head", {(10, 8), (13, 8)}, "outline")
+    smile(f, 11)
+    f.put("Head", {(1, y) for y in range(8, 14)} | {(2, 14)}, "white")  # gloss
+    parts = {"UpperBody": "red", "MiddleBody": "red", "Arm": "red", "Hand": "skin", "LowerBody": "blue",
+             "UpperLeg": "blue", "LowerLeg": "blue", "Foot": "black"}
+    for n, mat in parts.items():
+        f.limb(n, mat, blocky=True)
+        w, h, _ = RIG[n]
+        f.put(n, {(1, y) for y in range(1, h - 2)} | {(2, 1)}, "white")  # the shine of glossy plastic
+    f.put("UpperBody", {(x, 0) for x in range(4, 10)} | {(4, 1), (9, 1)}, "skin")  # the neck's collar
+    f.put("UpperBody", {(7, y) for y in range(3, 14)}, "blood-shade")  # the moulding seam
+    f.put("MiddleBody", {(7, y) for y in range(0, 10)}, "blood-shade")
+    f.put("LowerBody", {(x, 0) for x in range(13)} | {(x, 1) for x in range(13)}, "ink")  # a moulded belt
+    f.put("LowerBody", {(6, 0), (6, 1)}, "gold")
+    for n in ("Arm", "Hand", "UpperLeg", "LowerLeg"):
+        w = RIG[n][0]
+        f.put(n, {(x, 0) for x in range(w)} | {(x, 1) for x in range(1, w - 1)}, "outline")  # ball-joint ring
+    w, h, _ = RIG["Hand"]
+    f.solid("Hand", rounded(0, h - 7, w, 7, 2), "skin")              # the fist, cast as a C that grips
+    f.put("Hand", {(2, h - 4), (3, h - 4), (2, h - 3), (3, h - 3)}, "outline")
+    f.put("Hand", {(4, h - 4), (4, h - 3)}, "skin-shade")
+    f.put("Hand", {(x, h - 8) for x in range(w)}, "blood-shade")  # the sleeve's cuff
+    f.put("LowerLeg", {(x, 17) for x in range(8)}, "water-shade")
     return f
 
 

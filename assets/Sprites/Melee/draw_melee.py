@@ -34,27 +34,39 @@ def axe():
 
 
 def baseball_bat():
-    """A wooden bat: a round-ended barrel that narrows smoothly down to a thin taped handle and a knob."""
+    """A round wooden bat: a domed end, the barrel at its thickest just below it, then one long, even taper
+    down to a thin taped handle that ends in a flared knob."""
     p = Pic(11, 60)
+
+    def width(y):
+        if y < 4:
+            return (5, 7, 8, 9)[y]                           # the domed end
+        if y < 8:
+            return 9
+        if y < 46:
+            return round(9 - 6 * ((y - 8) / 38) ** 0.8)      # one long taper, a pixel at a time
+        return 3
+
+    def span(y):
+        w = width(y)
+        left = (11 - w + 1) // 2
+        return left, left + w
+
     bat = set()
-    for y in range(0, 56):
-        if y < 3:
-            half = (3.5, 4.2, 4.5)[y]                        # the barrel's rounded end
-        elif y < 20:
-            half = 4.5
-        elif y < 44:
-            t = (y - 20) / 24
-            half = 1.5 + 3.0 * (1 + math.cos(math.pi * t)) / 2
-        else:
-            half = 1.5
-        bat |= {(x, y) for x in range(11) if abs(x + 0.5 - 5.5) <= half}
+    for y in range(0, 55):
+        left, right = span(y)
+        bat |= {(x, y) for x in range(left, right)}
     p.shape(bat, "wood")
-    p.shape(box(3, 55, 5, 5), "wood")                      # the knob
-    for y in range(44, 54, 2):                             # grip tape
+    knob = {(x, y) for y in range(54, 60) for x in range(11) if abs(x + 0.5 - 5.5) <= (1.5, 2.5, 3.5, 3.5, 3.5, 2.5)[y - 54]}
+    p.shape(knob, "wood")                                  # the knob, wider than the handle
+    for y in range(45, 54):                                # grip tape, wound round
         for x in range(4, 7):
-            p.paint(x, y, "ink")
-    for y in range(4, 30, 5):
-        p.paint(3, y, "wood-light")                        # grain
+            p.paint(x, y, "ink" if (x + y) % 3 else "shadow")
+    for y in range(2, 44):                                 # the round barrel's shine and shade
+        left, right = span(y)
+        if right - left >= 5:
+            p.paint(left + 1, y, "wood-light")
+            p.paint(right - 2, y, "wood-shade")
     save("BaseballBat", p)
 
 

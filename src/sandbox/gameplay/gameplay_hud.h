@@ -3,7 +3,7 @@
 // GameplayMgr::SetHud when it is created; until then (and in tests of the sandbox alone) every call is
 // skipped.
 #include "framework/config/enums.h"
-#include "sandbox/object_services.h"
+#include "sandbox/game_context.h"
 
 namespace engine {
 class Node;

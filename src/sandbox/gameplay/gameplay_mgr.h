@@ -29,7 +29,6 @@
 #include "sandbox/gameplay/gameplay_hud.h"
 #include "sandbox/gameplay/registry.h"
 #include "sandbox/gameplay/touch_gesture.h"
-#include "sandbox/object_services.h"
 
 namespace engine {
 class Input;
@@ -119,8 +118,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   /// The HUD, once the gameplay screen exists; null in the sandbox's own tests.
   engine::Ref<IGameplayHud> hud;
   void SetHud(IGameplayHud* gameplayHud);
-  /// The HUD of the scene's sandbox, for objects that close its menus; null without either.
-  static IGameplayHud* HudOf(engine::Scene& scene);
 
   // ---- gameplay_registry.cpp
   void OnCreate() override;
@@ -184,6 +181,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   bool isOnLockBadge(engine::Vec2 point);
   void DoubleClickInSpace();
   void ForceDropObject() override;
+  engine::Rigidbody* HeldBody() override;
   void PauseGame();
   void ResumeGame();
 

@@ -54,11 +54,6 @@ engine::Rect unite(engine::Rect a, engine::Rect b) {
 
 void GameplayMgr::SetHud(IGameplayHud* gameplayHud) { hud = gameplayHud; }
 
-IGameplayHud* GameplayMgr::HudOf(engine::Scene& scene) {
-  auto* mgr = dynamic_cast<GameplayMgr*>(ObjectServices::gameplayOf(scene));
-  return mgr ? mgr->hud.get() : nullptr;
-}
-
 GameMgr* GameplayMgr::hubOrNull() { return GameMgr::instance.get(); }
 
 // ---- set-up
@@ -71,7 +66,6 @@ void GameplayMgr::OnCreate() {
   GameMgr* hub = hubOrNull();
   if (hub) hub->gameplayMgr = this;
   if (hub && hub->sceneMgr) hub->sceneMgr->sandbox = this;
-  if (auto* services = scene().service<ObjectServices>()) services->gameplay = this;
   GameContext::of(scene()).SetGameplay(this);
   if (const auto* screen = scene().service<engine::Screen>(); screen && screen->height() > 0)
     screenRatio = screen->size().x / screen->size().y;
@@ -97,8 +91,6 @@ void GameplayMgr::OnDestroy() {
     hub->gameEvents->onPauseGame.unsubscribeAll(this);
     hub->gameEvents->onResumeGame.unsubscribeAll(this);
   }
-  if (auto* services = scene().service<ObjectServices>(); services && services->gameplay == this)
-    services->gameplay = nullptr;
   GameContext::of(scene()).UnsetGameplay(this);
   if (rectangeMultilSelect) rectangeMultilSelect->node().destroy();
 }

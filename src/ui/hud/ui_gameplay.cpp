@@ -18,7 +18,6 @@
 #include "framework/views/popup_mgr.h"
 #include "sandbox/game_context.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
-#include "sandbox/object_services.h"
 #include "ui/hud/hud_widgets.h"
 #include "ui/screens/ui_tutorial.h"
 
@@ -35,7 +34,6 @@ void UIGameplay::OnCreate() {
   hub.uiMgr->uiGameplay = this;
   BaseUI::OnCreate();
   if (hub.gameplayMgr) hub.gameplayMgr->SetHud(this);
-  if (auto* services = scene().service<ObjectServices>()) services->miniActionBar = this;
   GameContext::of(scene()).SetHud(this);
   // A new player meets the first page over the sandbox, without the pager's arrows.
   if (!PrefsMgr::IsShowTutType(TutorialType::DropItem)) UITutorial::Show(TutorialType::DropItem, false);

@@ -87,6 +87,12 @@ void ExplosiveBunnyHatController::Active() {
 }
 
 void ExplosiveBunnyHatController::TakeDamage(float _damage, Vec2, SourceTakeDamage sourceTakeDamage) {
+  if (sourceTakeDamage == SourceTakeDamage::Explosion && _damage > kSwallowDamage) {
+    // Swallowed by the black hole: gone, bunnies and all.
+    scattered_ = true;
+    leaveMap(game(), node());
+    return;
+  }
   if ((sourceTakeDamage == SourceTakeDamage::Trigger && _damage > kTriggerDamage) ||
       sourceTakeDamage == SourceTakeDamage::Bullet || sourceTakeDamage == SourceTakeDamage::Explosion)
     Active();

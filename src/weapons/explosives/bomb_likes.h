@@ -22,6 +22,8 @@ class ExplosiveBunnyHatController final : public BaseObjectController, public ID
   TB_COMPONENT(ExplosiveBunnyHatController, BaseObjectController)
  public:
   static constexpr float kTriggerDamage = 120;
+  /// Explosion damage above this is the black hole swallowing it.
+  static constexpr float kSwallowDamage = 100000;
   static constexpr float kKnockImpulse = 35;
   static constexpr float kMinSpeed = 3, kMaxSpeed = 5;
 

@@ -141,8 +141,13 @@ void DroneBombController::OnCollisionEnter(const engine::Collision& collision) {
     Explosion(node().position());
 }
 
-void DroneBombController::TakeDamage(float, Vec2 _posTrigger, SourceTakeDamage sourceTakeDamage) {
+void DroneBombController::TakeDamage(float _damage, Vec2 _posTrigger, SourceTakeDamage sourceTakeDamage) {
   if (isSpent) return;
+  // Swallowed by the black hole, it is spent like any bomb; no blast nearby sets it off.
+  if (sourceTakeDamage == SourceTakeDamage::Explosion && _damage > kSwallowDamage) {
+    SeekingBombController::TakeDamage(_damage, _posTrigger, sourceTakeDamage);
+    return;
+  }
   if (sourceTakeDamage == SourceTakeDamage::Bullet) {
     Explosion(node().position());
   } else if (sourceTakeDamage == SourceTakeDamage::Explosion &&

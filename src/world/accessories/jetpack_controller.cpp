@@ -74,10 +74,6 @@ void JetpackController::OnPutOn(HumanController& wearer, engine::Node& limb) {
   forceFlyingDown = mass * kSinkPerKg;
 }
 
-bool JetpackController::AcceptsLimb(BaseBodyPartController& limb) {
-  return limb.GetObjectId() != ObjectID::AlienBug;
-}
-
 void JetpackController::Active() {
   if (!targetApply || GetStateAction(ActionObjectType::Active)) return;
   const engine::RaycastHit ground = scene().physics().raycast(node().position(), {0, -1}, kGroundRay,

@@ -47,7 +47,6 @@ class JetpackController : public WornAccessory, public IFlyingAccessory {
 
  protected:
   void OnPutOn(HumanController& wearer, engine::Node& limb) override;
-  bool AcceptsLimb(BaseBodyPartController& limb) override;
 
  private:
   engine::Routine ieAutoBalance();

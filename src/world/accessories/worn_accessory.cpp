@@ -28,6 +28,30 @@ void WornAccessory::OnResumeGame() {
   }
 }
 
+void WornAccessory::Resize(float _scale) {
+  if (!targetApply) BaseObjectController::Resize(_scale);
+}
+
+void WornAccessory::Flip() {
+  if (!targetApply) BaseObjectController::Flip();
+}
+
+void WornAccessory::Pin(bool isPin) {
+  if (!targetApply) BaseObjectController::Pin(isPin);
+}
+
+void WornAccessory::ChangeGravity(float gravityScale) {
+  if (!targetApply) BaseObjectController::ChangeGravity(gravityScale);
+}
+
+void WornAccessory::Clear() {
+  if (!targetApply) {
+    BaseObjectController::Clear();
+    return;
+  }
+  dictStatusActions.setAll(false);
+}
+
 HumanController* WornAccessory::Wearer() const {
   if (!targetApply) return nullptr;
   auto* limb = targetApply->get<BaseBodyPartController>();
@@ -50,7 +74,8 @@ void WornAccessory::ApplyAccessoryToHuman(Node&, Node& _bodyPart, bool isApplyUs
 void WornAccessory::OnCollisionEnter(const engine::Collision& collision) {
   if (!isHolding || isHumanHolding) return;
   auto* limb = collision.node().get<BaseBodyPartController>();
-  // Only a living human's limb of the right kind: the bug's limbs have no human behind them.
+  // Only a living human's limb of the right kind: the alien bug's body is a limb with no human behind
+  // it, so neither accessory goes on a bug.
   if (!limb || !limb->humanController || limb->humanController->isDied) return;
   if (limb->bodyType != TargetBodyPartApply() || !AcceptsLimb(*limb)) return;
   ApplyAccessoryToHuman(node(), limb->node(), false);
