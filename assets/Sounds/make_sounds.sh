@@ -341,6 +341,19 @@ sound tavrikRobotBomb synth 1.0 sine 500:1500 synth 1.0 brownnoise mix synth 1.0
   lowpass 1400 fade q 0.003 1.0 0.75 overdrive 6
 sound tavrikPetrolGas synth 1.1 pinknoise $QUIET lowpass 1200 highpass 120 fade q 0.25 1.1 0.6 overdrive 3
 
+# ---- the special guns: the gravity gun catches with a hum that swells and bends up; the guided launcher
+# coughs its missile out and it roars away; the sonic gun throbs in a low wobbling pulse; the lightning
+# gun snaps in a bright crackle; the flamethrower roars on (it loops while it burns); the crossbow's
+# string twangs with a wooden knock
+sound gunGravity synth 0.45 sine 140:420 synth 0.45 sine mix 280:840 $QUIET tremolo 22 45 fade q 0.02 0.45 0.2
+sound gunJavelin synth 1.0 pinknoise synth 1.0 sine mix 160:50 $QUIET \
+  bandpass 1100 1600 fade q 0.005 1.0 0.7 overdrive 5
+sound gunSonic synth 0.35 sine 90:60 synth 0.35 sine mix 180:120 $QUIET tremolo 30 80 fade q 0.005 0.35 0.2 overdrive 3
+sound gunTesla synth 0.25 whitenoise synth 0.25 square mix 120:80 $QUIET highpass 900 tremolo 60 70 \
+  fade q 0.001 0.25 0.15
+sound flameThrower synth 1.0 brownnoise synth 1.0 pinknoise mix $QUIET lowpass 1600 highpass 90 tremolo 11 30
+sound crossbowRelease synth 0.3 pluck 196 synth 0.3 brownnoise mix $QUIET lowpass 2500 fade q 0.001 0.3 0.2
+
 # ---- rockets, seeking bombs and the bomb-likes. A rocket's flight is a roar of rumbling noise that loops
 # without a seam; a firework leaves with a rising whistle over a hiss.
 sound rocketFly synth 1.0 brownnoise synth 1.0 pinknoise mix $QUIET lowpass 1700 highpass 70 tremolo 23 20

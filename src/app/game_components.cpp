@@ -1,7 +1,9 @@
 #include "app/game_components.h"
 
 #include "characters/droids/droid_parts.h"
+#include "characters/droids/droid_weapons.h"
 #include "characters/droids/ground_droids.h"
+#include "characters/flyers/flying_fighters.h"
 #include "characters/pumpkin_head_controller.h"
 #include "characters/titans/armed_titans.h"
 #include "characters/titans/titan_parts.h"
@@ -76,19 +78,23 @@
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
 #include "weapons/bullets/bullet_naval.h"
+#include "weapons/bullets/guided_bullets.h"
 #include "weapons/bullets/rubber_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/explosives/base_explosive_object.h"
-#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/black_hole.h"
+#include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/rockets.h"
 #include "weapons/explosives/seeking_bombs.h"
 #include "weapons/explosives/special_bombs.h"
 #include "weapons/flying/flying_weapons.h"
 #include "weapons/guns/base_gun_separate_controller.h"
+#include "weapons/guns/bow_controller.h"
+#include "weapons/guns/flame_thrower.h"
 #include "weapons/guns/gun_family.h"
 #include "weapons/guns/shotgun_controller.h"
+#include "weapons/guns/special_guns.h"
 #include "weapons/melee/blunt_weapons.h"
 #include "weapons/melee/chainsaw_controller.h"
 #include "weapons/powers/power_items.h"
@@ -170,6 +176,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::RubberBulletController>();
   // weapons: the special guns and the mounted gun
   registry.add<Bramwick::BaseGunSeparateController>();
+  registry.add<Bramwick::GravityGunController>();
+  registry.add<Bramwick::BulletGravity>();
+  registry.add<Bramwick::JavelinController>();
+  registry.add<Bramwick::BulletJavelinController>();
+  registry.add<Bramwick::SonicGunController>();
+  registry.add<Bramwick::SonicBulletController>();
+  registry.add<Bramwick::TeslaGunController>();
+  registry.add<Bramwick::FlameThrower>();
+  registry.add<Bramwick::BowController>();
+  registry.add<Bramwick::CrossbowController>();
   registry.add<Bramwick::ShellsCasingController>();
   // world: the worn accessories, the breakable materials and the liquid pools
   registry.add<Bramwick::JetpackController>();
@@ -381,22 +397,42 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PopupSetting>();
   }
   // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletBodyController>();
+  registry.add<Bramwick::ToiletWalkerController>();
+  registry.add<Bramwick::FlyingFighterController>();
+  registry.add<Bramwick::TitanGunsController>();
   registry.add<Bramwick::ToiletmanController>();
   registry.add<Bramwick::ToiletPoliceController>();
   registry.add<Bramwick::ToiletScientistController>();
   registry.add<Bramwick::ToiletMonsterController>();
   registry.add<Bramwick::ToiletHydraController>();
   registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::JasonVoorheesToiletController>();
   registry.add<Bramwick::ResizeDroidHand>();
   registry.add<Bramwick::SaberDroidSwordHand>();
   registry.add<KeltoGandry::ResizeDroid>();
   registry.add<KeltoGandry::SaberDroid>();
   registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::DroidRoundGun>();
+  registry.add<Bramwick::ElectroDroidBullet>();
+  registry.add<Bramwick::BlackHoleDroidBullet>();
+  registry.add<KeltoGandry::BlackHoleDroidExplode>();
+  registry.add<KeltoGandry::IceDroidHandGun>();
+  registry.add<Bramwick::ElectroDroidHandGun>();
+  registry.add<Bramwick::TitanSpeakerManController>();
+  registry.add<Bramwick::BlackHoleDroid>();
+  registry.add<Bramwick::ElectroDroid>();
+  registry.add<KeltoGandry::IceDroid>();
   registry.add<Bramwick::HandChainSawRexController>();
   registry.add<Bramwick::HammerTitanCameraManController>();
   registry.add<Bramwick::SwordTitianTvMan>();
   registry.add<Bramwick::TitanChainSawRexController>();
   registry.add<Bramwick::TitanCameraManController>();
+  registry.add<Bramwick::GunTitanFanManController>();
+  registry.add<Bramwick::TitanClockManController>();
+  registry.add<Bramwick::TitanGunManController>();
+  registry.add<Bramwick::TitanFanManController>();
+  registry.add<Bramwick::TitanTiviManController>();
 }
 
 }  // namespace tumblebox

@@ -192,6 +192,8 @@ const Allowance kAllowances[] = {
     {ObjectID::HydraulicLadder, kTolerance, 9},
     // The trap's teeth close over what steps in.
     {ObjectID::Trap, kTolerance, 5},
+    // The crossbow's string runs in the open between the prod's tips.
+    {ObjectID::Crossbow, kTolerance, 7},
     // Straight sides over stepped stocks and rounded ends, still a few pixels proud: no looser than this.
     {ObjectID::Jetengine, 3.9f, kTolerance},
     {ObjectID::Motobike, 5.2f, kTolerance},

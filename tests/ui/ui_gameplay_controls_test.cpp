@@ -160,7 +160,7 @@ TEST_F(HudControls, AStripItemChosenWhileAnObjectsMenuShowsDropsAtTheNextTapOnTh
 TEST_F(HudControls, StripEntriesWithoutACellAndModsWhoseCellIsTakenAreLeftOut) {
   launchToHome();
   GameDataMgr& data = *hub().gameDataMgr;
-  data.newItems = {ObjectID::TeslaGun, ObjectID::Steel};  // no cell for the lightning gun
+  data.newItems = {ObjectID::Bullet, ObjectID::Steel};  // a round has no cell
   auto mod = [](const char* name) {
     auto r = std::make_shared<Bramwick::DataMobFile>();
     r->idItem = ObjectID::Steel;
@@ -170,7 +170,7 @@ TEST_F(HudControls, StripEntriesWithoutACellAndModsWhoseCellIsTakenAreLeftOut) {
   };
   data.dataMob = {mod("Shiny"), mod("Shiny"), mod("Dull")};
   openHud();
-  EXPECT_EQ(ui().dictNewItems.count(ObjectID::TeslaGun), 0u);
+  EXPECT_EQ(ui().dictNewItems.count(ObjectID::Bullet), 0u);
   EXPECT_EQ(ui().dictNewItems.count(ObjectID::Steel), 1u);
   EXPECT_EQ(ui().dictMobItems.size(), 2u);
   EXPECT_EQ(ui().dictButtonWeapons.count({ObjectID::Steel, "Shiny"}), 1u);

@@ -22,6 +22,7 @@
 #include "weapons/bullets/base_bullet_controller.h"
 #include "weapons/bullets/special_bullets.h"
 #include "weapons/guns/base_gun_controller.h"
+#include "weapons/guns/special_guns.h"
 
 namespace gun_testing {
 
@@ -34,7 +35,7 @@ using PyxenFramework::ObjectID;
 using PyxenFramework::PrefabName;
 
 /// What a gun's round does to a human it hits.
-enum class Does { Hurt, Shrink, Grow, Dissolve };
+enum class Does { Hurt, Shrink, Grow, Dissolve, Carry };
 
 struct GunCase {
   ObjectID id;
@@ -67,6 +68,7 @@ class GunTest : public sandbox_testing::SandboxTest {
     const std::function<Does(Node*)> does = [](Node* r) {
       if (auto* resize = r->get<Bramwick::BulletResizeObject>())
         return resize->isScaleDown ? Does::Shrink : Does::Grow;
+      if (r->get<Bramwick::BulletGravity>()) return Does::Carry;
       return r->get<Bramwick::BulletAcidController>() ? Does::Dissolve : Does::Hurt;
     };
     return fromTemplate(PyxenFramework::PrefabConfig::PrefabPath(round), does);

@@ -78,6 +78,12 @@ TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy
       case Does::Dissolve:
         EXPECT_TRUE(enemy.isDied);
         break;
+      case Does::Carry:
+        // Its one shot at the start of the attack catches nothing of its holder's.
+        if (auto& carrier = dynamic_cast<Bramwick::GravityGunController&>(g); carrier.IsCarrying()) {
+          EXPECT_NE(carrier.rigiTarget->node().layer(), holder.node().layer());
+        }
+        break;
     }
     EXPECT_EQ(holder.Health(), ownHealth);
     EXPECT_FALSE(holder.isDied);
@@ -193,7 +199,11 @@ TEST_F(ArmedHumans, EveryGunSurvivesASaveALoadAndDeletion) {
     hold(g->node());
     g->lastTimeAttack = BaseGunController::kNeverFired;
     g->Active();
-    EXPECT_GT(g->lastTimeAttack, 0);
+    if (auto* tesla = dynamic_cast<Bramwick::TeslaGunController*>(g)) {
+      EXPECT_EQ(tesla->Strikes(), 1);  // a strike has no cool-down to stamp
+    } else {
+      EXPECT_GT(g->lastTimeAttack, 0);
+    }
     EXPECT_EQ(engine::rotate({1, 0}, g->FireAngle()).x > 0, g->node().localScale().x > 0);
   }
   EXPECT_EQ(guns, static_cast<int>(AllGuns().size()) + 1);

@@ -51,6 +51,10 @@ TEST_F(GunTest, EveryGunFacingEitherWayHitsAHumanThreeUnitsOffAndDoesWhatItsRoun
         case Does::Dissolve:
           EXPECT_TRUE(target.isDied);
           break;
+        case Does::Carry:
+          // The limb it caught floats weightless on the gun.
+          EXPECT_TRUE(dynamic_cast<Bramwick::GravityGunController&>(g).IsCarrying());
+          break;
       }
     }
   }

@@ -106,6 +106,18 @@ TEST_F(Blasters, AWornBlasterPutsItselfOnAttacksComesBackFromAMapAndGoesWithItsW
     EXPECT_EQ(worn->require<BaseBodyPartController>().bodyType, accessory.TargetBodyPartApply());
     EXPECT_FALSE(item->get<engine::Rigidbody>());
     EXPECT_EQ(accessory.Wearer(), wearer);
+    for (auto* part : item->getAllInChildren<engine::Collider>(true))
+      EXPECT_EQ(part->node().layer(), wearer->node().layer()) << part->node().name() << " strikes its wearer";
+    // The menu's actions leave a worn one as its limb carries it (it has no body of its own to change).
+    const Vec2 pose = item->localPosition();
+    accessory.Flip();
+    accessory.Pin(true);
+    accessory.ChangeGravity(0);
+    accessory.Resize(2);
+    accessory.Clear();
+    EXPECT_EQ(item->parent(), worn);
+    EXPECT_EQ(item->localPosition(), pose);
+    EXPECT_EQ(item->localScale(), (Vec2{1, 1}));
 
     // A second one dropped on the same limb is refused and stays as it was, loose; one limb never wears
     // two.

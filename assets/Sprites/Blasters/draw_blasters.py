@@ -216,7 +216,7 @@ def tv_light():  # the TV's cone of light: 180 px long, widening from the screen
         half = 6 + (h / 2 - 6) * x / w
         for y in range(h):
             if abs(y + 0.5 - h / 2) <= half:
-                a = 0.8 * (1 - x / w) ** 1.6
+                a = 0.75 * (1 - (x / w) ** 2)
                 edge = abs(y + 0.5 - h / 2) > half - 2
                 if a > 0.05:
                     p.set(x, y, "fire-light" if edge else "snow", round(a * (0.6 if edge else 1), 2))

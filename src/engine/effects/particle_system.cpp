@@ -24,6 +24,15 @@ void ParticleSystem::OnCreate() {
   if (!(duration >= kMinDuration)) fault("duration {} s is below {} s", duration, kMinDuration);
   particles_.reserve(static_cast<size_t>(maxParticles));
   hits_.reserve(static_cast<size_t>(maxParticles));
+  buildCollisionMask();
+}
+
+void ParticleSystem::setCollisionLayers(std::vector<std::string> layers) {
+  collision.layers = std::move(layers);
+  buildCollisionMask();
+}
+
+void ParticleSystem::buildCollisionMask() {
   collisionMask_ = 0;
   for (auto& name : collision.layers) collisionMask_ |= 1u << scene().layers().require(name);
   if (collision.layers.empty()) collisionMask_ = ~0u;

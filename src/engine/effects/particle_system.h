@@ -129,6 +129,8 @@ class ParticleSystem : public Component {
   void clear(bool withChildren = true);
   /// Emits `count` particles now, whether or not the system plays.
   void emit(int count);
+  /// The layers its particles hit from now on (none: every layer), by name.
+  void setCollisionLayers(std::vector<std::string> layers);
 
   /// Between play and stop, and until a cycle that does not loop has ended and its last particle died.
   bool isPlaying() const { return playing_; }
@@ -159,6 +161,7 @@ class ParticleSystem : public Component {
   void OnDisable() override;
 
  private:
+  void buildCollisionMask();
   void emitSpan(float from, float to, const Affine& world);
   void emitBursts(float from, float to, bool cycleEnds, const Affine& world);
   void spawn(const Affine& world, float age);

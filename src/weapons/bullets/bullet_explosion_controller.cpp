@@ -14,22 +14,24 @@ using engine::Node;
 using engine::Vec2;
 
 void BaseBulletExplosionController::CheckHit() {
-  const std::optional<engine::RaycastHit> hit = FindHit(true);
-  if (!hit) return;
+  if (const std::optional<engine::RaycastHit> hit = FindHit(true)) Burst(*hit);
+}
+
+void BaseBulletExplosionController::Burst(const engine::RaycastHit& hit) {
   if (soundExplosionID) game().PlaySound(*soundExplosionID);
   // The direct hit is the round's own damage, whatever its size; the blast is the round's row's.
-  if (Node* object = HitObject(*hit)) {
+  if (Node* object = HitObject(hit)) {
     const engine::Ref<Node> target(*object);
     if (auto* damageable = object->get<IDamage>())
-      damageable->TakeDamage(damageBullet_, hit->point, SourceTakeDamage::Bullet);
+      damageable->TakeDamage(damageBullet_, hit.point, SourceTakeDamage::Bullet);
     if (target)
       if (auto* flesh = target->get<IEffectHuman>())
-        flesh->BleedingEffect(hit->point, kWoundRadius, kWoundHardness);
+        flesh->BleedingEffect(hit.point, kWoundRadius, kWoundHardness);
   }
   // A look covers the whole way flown in a frame, so at a low frame rate the round may already stand past
   // what it struck: it bursts where it struck, or the blast would throw its target back at the shooter.
-  if (engine::dot(node().position() - hit->point, node().right()) > 0) node().setPosition(hit->point);
-  Explosion(hit->point, excludeLayer_, excludeGameobjects_);
+  if (engine::dot(node().position() - hit.point, node().right()) > 0) node().setPosition(hit.point);
+  Explosion(hit.point, excludeLayer_, excludeGameobjects_);
 }
 
 void BaseBulletExplosionController::Explosion(Vec2 posHit, int excludeLayer,

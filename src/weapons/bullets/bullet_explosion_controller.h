@@ -25,6 +25,8 @@ class BaseBulletExplosionController : public BaseBulletController {
 
  protected:
   void CheckHit() override;
+  /// What a hit does: the direct damage, then the blast.
+  void Burst(const engine::RaycastHit& hit);
 };
 
 /// The launcher's rocket: its template gives its sound and blast.

@@ -19,7 +19,7 @@ struct Spark {
   std::optional<SoundID> sound;
 };
 
-Spark sparkOf(std::optional<MaterialType> material) {
+Spark sparkOf(std::optional<MaterialType> material, Striker striker) {
   if (!material) return {PrefabName::BrickSpark, std::nullopt};
   switch (*material) {
     case MaterialType::Meat:
@@ -33,8 +33,10 @@ Spark sparkOf(std::optional<MaterialType> material) {
     case MaterialType::Concrete:
       return {PrefabName::BrickSpark, SoundID::WallHit};
     case MaterialType::Fabric:
+      if (striker == Striker::Bolt) return {};
       return {PrefabName::BrickSpark, std::nullopt};
     case MaterialType::Snow:
+      if (striker == Striker::Bolt) return {PrefabName::SnowSpark, std::nullopt};
       return {PrefabName::SnowSpark, SoundID::WallHit};
     case MaterialType::None:
       break;
@@ -50,8 +52,9 @@ std::optional<MaterialType> MaterialOf(engine::Node* object) {
   return general->GetMaterialObject();
 }
 
-void SpawnSpark(engine::Scene& scene, std::optional<MaterialType> material, engine::Vec2 at) {
-  const Spark spark = sparkOf(material);
+void SpawnSpark(engine::Scene& scene, std::optional<MaterialType> material, engine::Vec2 at,
+                Striker striker) {
+  const Spark spark = sparkOf(material, striker);
   GameContext& game = GameContext::of(scene);
   if (spark.effect) game.SpawnEffect(*spark.effect, at);
   if (spark.sound) game.PlaySound(*spark.sound);

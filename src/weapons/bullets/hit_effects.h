@@ -19,9 +19,13 @@ namespace Bramwick::HitEffects {
 /// The struck object's material, or nothing when it is no sandbox object at all.
 std::optional<PyxenFramework::MaterialType> MaterialOf(engine::Node* object);
 
+/// What struck: a round, or a lightning bolt, which chars cloth without a mark and snow without a knock.
+enum class Striker { Round, Bolt };
+
 /// The spark (from the pool, unrotated) and sound of a hit on that material: brick dust and no sound
 /// for something that is no sandbox object, nothing for the material None.
-void SpawnSpark(engine::Scene& scene, std::optional<PyxenFramework::MaterialType> material, engine::Vec2 at);
+void SpawnSpark(engine::Scene& scene, std::optional<PyxenFramework::MaterialType> material, engine::Vec2 at,
+                Striker striker = Striker::Round);
 
 /// The splash of the liquid whose surface carries `tag` ("Water", "Acid", "Lava"); other tags none.
 void SpawnSplash(engine::Scene& scene, const std::string& tag, engine::Vec2 at);

@@ -56,20 +56,4 @@ void BeowulfController::Explosion(Vec2 at) {
   Detonate(scene(), blast);
 }
 
-void BeowulfController::Flip() {
-  if (!targetApply) WornAccessory::Flip();
-}
-
-void BeowulfController::Clear() {
-  if (!targetApply) WornAccessory::Clear();
-}
-
-void BeowulfController::Pin(bool isPin) {
-  if (!targetApply) WornAccessory::Pin(isPin);
-}
-
-void BeowulfController::ChangeGravity(float gravityScale) {
-  if (!targetApply) WornAccessory::ChangeGravity(gravityScale);
-}
-
 }  // namespace Bramwick

@@ -21,10 +21,6 @@ class BeowulfController : public WornAccessory {
   void OnCreate() override;
   BodyType TargetBodyPartApply() override { return BodyType::Hand; }
   void OnCollisionEnter(const engine::Collision& collision) override;
-  void Flip() override;
-  void Clear() override;
-  void Pin(bool isPin) override;
-  void ChangeGravity(float gravityScale) override;
   MaterialType GetMaterialObject() override { return MaterialType::Metal; }
 
  protected:

@@ -97,7 +97,7 @@ void OpticBlastController::OnDisable() {
 void OpticBlastController::OnPutOn(HumanController&, Node&) {
   node().setLocalPosition(wornPosition);
   // The beam passes over what stands on the wearer's layer: the wearer and its team.
-  laser->node().setLayer(node().layer());
+  TransformExtension::ChangeLayerChilds(node(), node().layer());
 }
 
 void OpticBlastController::Active() {
@@ -117,21 +117,9 @@ void OpticBlastController::Resize(float _scale) {
   laser->Resize(_scale);
 }
 
-void OpticBlastController::Flip() {
-  if (!targetApply) WornAccessory::Flip();
-}
-
 void OpticBlastController::Clear() {
-  if (!targetApply) WornAccessory::Clear();
+  WornAccessory::Clear();
   Deactive();
-}
-
-void OpticBlastController::Pin(bool isPin) {
-  if (!targetApply) WornAccessory::Pin(isPin);
-}
-
-void OpticBlastController::ChangeGravity(float gravityScale) {
-  if (!targetApply) WornAccessory::ChangeGravity(gravityScale);
 }
 
 // ---- the TV and the octopus of TVs

@@ -52,10 +52,7 @@ class OpticBlastController : public WornAccessory {
   void Active() override;
   void Deactive() override;
   void Resize(float _scale) override;
-  void Flip() override;
   void Clear() override;
-  void Pin(bool isPin) override;
-  void ChangeGravity(float gravityScale) override;
   MaterialType GetMaterialObject() override { return MaterialType::Metal; }
 
  protected:

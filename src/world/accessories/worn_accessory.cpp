@@ -28,6 +28,30 @@ void WornAccessory::OnResumeGame() {
   }
 }
 
+void WornAccessory::Resize(float _scale) {
+  if (!targetApply) BaseObjectController::Resize(_scale);
+}
+
+void WornAccessory::Flip() {
+  if (!targetApply) BaseObjectController::Flip();
+}
+
+void WornAccessory::Pin(bool isPin) {
+  if (!targetApply) BaseObjectController::Pin(isPin);
+}
+
+void WornAccessory::ChangeGravity(float gravityScale) {
+  if (!targetApply) BaseObjectController::ChangeGravity(gravityScale);
+}
+
+void WornAccessory::Clear() {
+  if (!targetApply) {
+    BaseObjectController::Clear();
+    return;
+  }
+  dictStatusActions.setAll(false);
+}
+
 HumanController* WornAccessory::Wearer() const {
   if (!targetApply) return nullptr;
   auto* limb = targetApply->get<BaseBodyPartController>();

@@ -18,7 +18,13 @@ class WornAccessory : public BaseObjectController, public IAccessoryObject {
   /// Listens to pause and resume for as long as it exists.
   void OnCreate() override;
   bool IsHumanCanHold() override { return false; }
-  void Resize(float _scale) override { BaseObjectController::Resize(_scale); }
+  void Resize(float _scale) override;
+  /// Worn, it has no body of its own: it stays as its limb carries it, unmirrored, unpinned and at its
+  /// gravity; Clean only switches it off.
+  void Flip() override;
+  void Pin(bool isPin) override;
+  void ChangeGravity(float gravityScale) override;
+  void Clear() override;
   void ApplyAccessoryToHuman(engine::Node& _accessory, engine::Node& _bodyPart,
                              bool isApplyUsingMenu) override;
   void OnCollisionEnter(const engine::Collision& collision) override;

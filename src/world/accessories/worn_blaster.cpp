@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/utils/extensions.h"
 #include "sandbox/game_context.h"
 
 namespace Bramwick {
@@ -30,7 +31,12 @@ float WornBlaster::Facing() const { return node().lossyScale().x > 0 ? 1.0f : -1
 
 int WornBlaster::SparedLayer() const { return IsWorn() ? node().layer() : -1; }
 
-void WornBlaster::OnPutOn(HumanController&, engine::Node&) { node().setLocalPosition(wornPosition); }
+void WornBlaster::OnPutOn(HumanController&, engine::Node&) {
+  node().setLocalPosition(wornPosition);
+  // Its parts below (a reel, antennas, the octopus's screens and arms) take the wearer's layer too, so
+  // that they never strike the wearer's own limbs.
+  PyxenFramework::TransformExtension::ChangeLayerChilds(node(), node().layer());
+}
 
 void WornBlaster::Active() {
   if (game().IsPauseGame()) {
@@ -67,25 +73,9 @@ void WornBlaster::HoldActive() {
 
 void WornBlaster::StopHoldActive() { tweenHoldActive.kill(); }
 
-void WornBlaster::Flip() {
-  if (!IsWorn()) WornAccessory::Flip();
-}
-
 void WornBlaster::Clear() {
-  if (IsWorn()) {
-    dictStatusActions.setAll(false);
-    StopHoldActive();
-    return;
-  }
   WornAccessory::Clear();
-}
-
-void WornBlaster::Pin(bool isPin) {
-  if (!IsWorn()) WornAccessory::Pin(isPin);
-}
-
-void WornBlaster::ChangeGravity(float gravityScale) {
-  if (!IsWorn()) WornAccessory::ChangeGravity(gravityScale);
+  StopHoldActive();
 }
 
 }  // namespace Bramwick

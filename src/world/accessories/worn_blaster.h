@@ -1,9 +1,8 @@
 #pragma once
-// What the head blasters, the TV screens and the gauntlet share as weapons a human wears on one limb:
-// the pose on the limb, the catalogue's cool-down, a tap remembered through a pause and replayed on
-// resume, a hold that repeats the blast on real time, and a mirror that only a loose one takes (the
-// wearer mirrors a worn one with its limb). Putting on, saving the wearer and the refusal of a limb that
-// wears something already are the worn accessory's.
+// What the camera, the TV and the TV octopus share as blasters a human wears on one limb: the pose on the
+// limb, the catalogue's cool-down, a tap remembered through a pause and replayed on resume, and a hold
+// that repeats the blast on real time until it is let go, cleaned or gone. Putting on, saving the wearer
+// and the refusal of a limb that wears something already are the worn accessory's.
 #include "engine/motion/tween.h"
 #include "world/accessories/worn_accessory.h"
 
@@ -29,11 +28,8 @@ class WornBlaster : public WornAccessory {
   void Deactive() override;
   void HoldActive() override;
   void StopHoldActive() override;
-  void Flip() override;
-  /// Cleaned, pinned or given gravity while worn, it stays as the limb carries it.
+  /// Cleaned, it stops repeating too.
   void Clear() override;
-  void Pin(bool isPin) override;
-  void ChangeGravity(float gravityScale) override;
   MaterialType GetMaterialObject() override { return MaterialType::Metal; }
 
  protected:
