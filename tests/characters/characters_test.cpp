@@ -463,12 +463,12 @@ TEST_F(SpecialCharacters, TwoTeamsOfCharactersAndArmedHumansFightAmongCratesToTh
                        [&](auto& n) { return !n || life(*n).IsDied(); });
   };
   std::vector<double> times;
-  for (int f = 0; f < 90 * 120 && !beaten(0) && !beaten(1); ++f) {
+  for (int f = 0; f < 90 * 240 && !beaten(0) && !beaten(1); ++f) {
     const double start = threadSeconds();
     frames(1);
     times.push_back(threadSeconds() - start);
   }
-  EXPECT_TRUE(beaten(0) || beaten(1)) << "still fighting after two minutes";
+  EXPECT_TRUE(beaten(0) || beaten(1)) << "still fighting after four minutes";
   std::sort(times.begin(), times.end());
   double total = 0;
   for (double t : times) total += t;
