@@ -24,9 +24,9 @@ struct WornCase {
   bool byTouch = false;
 };
 const WornCase kWorn[] = {
-    {ObjectID::CameraBlast, Harm::Hurts},    {ObjectID::OpticBlast, Harm::Hurts},
-    {ObjectID::TVBlast, Harm::TakesControl}, {ObjectID::TVOctopus, Harm::TakesControl},
-    {ObjectID::Beowulf, Harm::Hurts, true},
+    {ObjectID::CameraBlast, Harm::Hurts},      {ObjectID::OpticBlast, Harm::Hurts},
+    {ObjectID::SpeakerBlast, Harm::Hurts},     {ObjectID::TVBlast, Harm::TakesControl},
+    {ObjectID::TVOctopus, Harm::TakesControl}, {ObjectID::Beowulf, Harm::Hurts, true},
 };
 const ObjectID kFlying[] = {ObjectID::ThunderBolt, ObjectID::YonduArrow, ObjectID::Magicbook};
 
@@ -143,7 +143,9 @@ TEST_F(Blasters, AWornBlasterPutsItselfOnAttacksComesBackFromAMapAndGoesWithItsW
       blasted = blasted || effectShown(PyxenFramework::PrefabName::BeowulfBlastExplosion);
     }
     EXPECT_TRUE(harmed(*enemy, c.harm)) << "the enemy is not harmed";
-    if (c.id == ObjectID::Beowulf) EXPECT_TRUE(blasted) << "by the gauntlet's blast";
+    if (c.id == ObjectID::Beowulf) {
+      EXPECT_TRUE(blasted) << "by the gauntlet's blast";
+    }
     wearer->AutoAttack(false);
     run(0.5f);
     EXPECT_FALSE(wearer->isDied) << "the blaster spares its wearer";

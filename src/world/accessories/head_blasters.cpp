@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -13,6 +14,7 @@
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
 #include "sandbox/game_context.h"
+#include "weapons/bullets/guided_bullets.h"
 #include "weapons/bullets/hit_effects.h"
 #include "world/hazards/laser_controller.h"
 
@@ -120,6 +122,41 @@ void OpticBlastController::Resize(float _scale) {
 void OpticBlastController::Clear() {
   WornAccessory::Clear();
   Deactive();
+}
+
+// ---- the speaker
+
+void SpeakerBlastController::OnCreate() {
+  WornBlaster::OnCreate();
+  forceImpact = game().catalogue().GetDataItem(objectID).Para(3, forceImpact);
+  trPointSpawnBullet = TransformExtension::FindTransformRecursive(node(), "pointSpawnBullet");
+  if (!trPointSpawnBullet) engine::fault("{} has no \"pointSpawnBullet\"", node().path());
+}
+
+void SpeakerBlastController::OnDisable() {
+  WornBlaster::OnDisable();
+  corouSpawnBullet.kill();
+}
+
+void SpeakerBlastController::Blast() { ieSpawnBullet(kRings, kRingGap); }
+
+void SpeakerBlastController::ieSpawnBullet(int maxBullet, float delay2Bullet) {
+  corouSpawnBullet.kill();
+  ring(0);
+  if (maxBullet <= 1) return;
+  auto next = std::make_shared<int>(1);
+  corouSpawnBullet =
+      scene().tweens().after(this, delay2Bullet, [this, next] { ring((*next)++); }).loops(maxBullet - 1);
+}
+
+void SpeakerBlastController::ring(int index) {
+  // Only the first ring of a volley strikes; the wearer and its team are passed.
+  if (Node* ring = game().SpawnEffect(bulletPrefab, trPointSpawnBullet->position()))
+    if (auto* sonic = ring->get<SonicBulletController>())
+      sonic->StartMove(node(), SparedLayer(), damage, forceImpact, index > 0);
+  if (index > 0) return;
+  lastTimeAttack = Now();
+  game().PlaySound(node(), "Sounds/speakerBoom");
 }
 
 // ---- the TV and the octopus of TVs
