@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -141,12 +140,7 @@ void SpeakerBlastController::OnDisable() {
 void SpeakerBlastController::Blast() { ieSpawnBullet(kRings, kRingGap); }
 
 void SpeakerBlastController::ieSpawnBullet(int maxBullet, float delay2Bullet) {
-  corouSpawnBullet.kill();
-  ring(0);
-  if (maxBullet <= 1) return;
-  auto next = std::make_shared<int>(1);
-  corouSpawnBullet =
-      scene().tweens().after(this, delay2Bullet, [this, next] { ring((*next)++); }).loops(maxBullet - 1);
+  SonicBulletController::Volley(*this, corouSpawnBullet, maxBullet, delay2Bullet, [this](int i) { ring(i); });
 }
 
 void SpeakerBlastController::ring(int index) {
