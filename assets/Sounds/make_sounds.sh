@@ -306,6 +306,10 @@ sound helicopterRocket synth 0.6 whitenoise synth 0.6 sine mix 80:40 $QUIET \
 sound saucerHum synth 1.0 sine 330 synth 1.0 sine mix 336 synth 1.0 sine mix 660 $QUIET \
   tremolo 4 40
 
+# tankCannon: the main gun's blast: a deep boom with a sharp crack on top and a rolling tail
+sound tankCannon synth 1.3 brownnoise synth 1.3 sine mix 70:25 synth 1.3 whitenoise mix $QUIET \
+  lowpass 1400 fade q 0.002 1.3 1.1 overdrive 10
+
 # laserHum: the beam emitter's steady burn, a buzzing tone over a hiss (it loops while the beam is on)
 sound laserHum synth 1.0 sawtooth 220 synth 1.0 sine mix 440 synth 1.0 pinknoise mix $QUIET \
   lowpass 2500 tremolo 30 20

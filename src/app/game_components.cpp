@@ -1,7 +1,9 @@
 #include "app/game_components.h"
 
 #include "characters/droids/droid_parts.h"
+#include "characters/droids/droid_weapons.h"
 #include "characters/droids/ground_droids.h"
+#include "characters/flyers/flying_fighters.h"
 #include "characters/pumpkin_head_controller.h"
 #include "characters/titans/armed_titans.h"
 #include "characters/titans/titan_parts.h"
@@ -116,6 +118,7 @@
 #include "world/pools/water_pool_controller.h"
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
+#include "world/vehicles/tank.h"
 #include "world/vehicles/vehicles.h"
 #include "world/vehicles/working_vehicles.h"
 
@@ -306,11 +309,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::PartExcavatorController>();
   registry.add<Bramwick::ExcavatorController>();
   registry.add<Bramwick::HwachaController>();
+  registry.add<Bramwick::HwasongController>();
   registry.add<Bramwick::TrebuchetController>();
   registry.add<Bramwick::HwachaArrowController>();
   registry.add<Bramwick::QuadmechScoutController>();
   registry.add<Bramwick::LittleHelicopterController>();
   registry.add<Bramwick::AlienSpaceshipController>();
+  registry.add<Bramwick::TankT90Controller>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();
@@ -394,22 +399,42 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PopupSetting>();
   }
   // the special characters: toilets, titans and droids
+  registry.add<Bramwick::ToiletBodyController>();
+  registry.add<Bramwick::ToiletWalkerController>();
+  registry.add<Bramwick::FlyingFighterController>();
+  registry.add<Bramwick::TitanGunsController>();
   registry.add<Bramwick::ToiletmanController>();
   registry.add<Bramwick::ToiletPoliceController>();
   registry.add<Bramwick::ToiletScientistController>();
   registry.add<Bramwick::ToiletMonsterController>();
   registry.add<Bramwick::ToiletHydraController>();
   registry.add<Bramwick::SkibidiPoliceJetpackController>();
+  registry.add<Bramwick::JasonVoorheesToiletController>();
   registry.add<Bramwick::ResizeDroidHand>();
   registry.add<Bramwick::SaberDroidSwordHand>();
   registry.add<KeltoGandry::ResizeDroid>();
   registry.add<KeltoGandry::SaberDroid>();
   registry.add<KeltoGandry::VoidDroid>();
+  registry.add<Bramwick::DroidRoundGun>();
+  registry.add<Bramwick::ElectroDroidBullet>();
+  registry.add<Bramwick::BlackHoleDroidBullet>();
+  registry.add<KeltoGandry::BlackHoleDroidExplode>();
+  registry.add<KeltoGandry::IceDroidHandGun>();
+  registry.add<Bramwick::ElectroDroidHandGun>();
+  registry.add<Bramwick::TitanSpeakerManController>();
+  registry.add<Bramwick::BlackHoleDroid>();
+  registry.add<Bramwick::ElectroDroid>();
+  registry.add<KeltoGandry::IceDroid>();
   registry.add<Bramwick::HandChainSawRexController>();
   registry.add<Bramwick::HammerTitanCameraManController>();
   registry.add<Bramwick::SwordTitianTvMan>();
   registry.add<Bramwick::TitanChainSawRexController>();
   registry.add<Bramwick::TitanCameraManController>();
+  registry.add<Bramwick::GunTitanFanManController>();
+  registry.add<Bramwick::TitanClockManController>();
+  registry.add<Bramwick::TitanGunManController>();
+  registry.add<Bramwick::TitanFanManController>();
+  registry.add<Bramwick::TitanTiviManController>();
 }
 
 }  // namespace tumblebox

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Node;
+class Rigidbody;
 class Scene;
 class Template;
 class Templates;
@@ -61,16 +62,12 @@ class IGameplayQueries {
                                               bool /*isLiving*/) {
     return nullptr;
   }
-  /// The nearest living object within `radius` of `centre` that is not on the layer `excludeLayer`,
-  /// skipping the dead ones when `isLiving` and, when `isFront`, those behind; null when none.
-  virtual engine::Node* FindNearestLiveObject(const engine::Node& /*centre*/, float /*radius*/,
-                                              int /*excludeLayer*/, bool /*isLiving*/, bool /*isFront*/) {
-    return nullptr;
-  }
   /// A registered object, or a direct child of one, by the name a map file saved it under.
   virtual engine::Node* GetObjectInMap(const std::string& /*objName*/) { return nullptr; }
   /// The player's finger lets go of whatever it holds.
   virtual void ForceDropObject() {}
+  /// The body the player's finger holds, or null.
+  virtual engine::Rigidbody* HeldBody() { return nullptr; }
   /// Takes an object out of the registry (what is saved, undone and cleared with the map).
   virtual void RemoveObjectToList(engine::Node& /*object*/) {}
   /// Puts an object that is no catalogue item in the registry (the pieces a broken object leaves).

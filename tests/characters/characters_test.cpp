@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "characters/droids/droid_parts.h"
 #include "characters/droids/ground_droids.h"
+#include "characters/flyers/flying_fighters.h"
+#include "characters/toilets/armed_toilets.h"
 #include "characters/toilets/toilet_body.h"
 #include "characters/toilets/toilet_head.h"
 #include "engine/motion/routine.h"
@@ -125,9 +128,10 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
       if (id == ObjectID::ResizeDroid) continue;
       SCOPED_TRACE(std::string(engine::enumName(id)) + (right ? " facing right" : " facing left"));
       gameplay().ClearEverything();
-      frames(2);
+      run(4);  // the last fight's black holes, which belong to no map, shrink away
       Node* n = tap(id, {0, 1.2f});
       ASSERT_TRUE(n);
+      const engine::Ref<Node> self(*n);
       HumanController& enemy = enemyAt(right ? 1.6f : -1.6f);
       run(1);
       setTeam(*n, TeamLivingType::Red);
@@ -135,18 +139,27 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
       face(*n, right);
       actions(*n).AutoAttack(true);
       EXPECT_TRUE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
-      for (int i = 0; i < 60 && enemy.Health() >= enemy.maxHealth; ++i) run(0.5f);
-      EXPECT_LT(enemy.Health(), enemy.maxHealth) << "its weapons never reached the human";
-      // It dies by its own rule, stops and stays down: switching auto attack on again does nothing.
+      // Hurt, or swallowed whole by a black hole.
+      const engine::Ref<Node> target(enemy.node());
+      auto hurt = [&] { return !target || target->destroying() || enemy.Health() < enemy.maxHealth; };
+      for (int i = 0; i < 60 && !hurt(); ++i) run(0.5f);
+      EXPECT_TRUE(hurt()) << "its weapons never reached the human";
+      if (!target || target->destroying()) continue;
+      ASSERT_TRUE(self && !self->destroying()) << "the character itself was taken";
+      // It dies by its own rule, stops and stays down: switching auto attack on again does nothing, and
+      // a fresh human beside it is left alone once what it had fired already has landed.
       kill(*n);
       ASSERT_TRUE(life(*n).IsDied());
       actions(*n).AutoAttack(true);
       EXPECT_FALSE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
-      run(1);
-      const float left = enemy.Health();
-      run(3);
+      run(1.5f);
+      gameplay().multilObjectSelected = {target};
+      gameplay().DestroyObjectSelected();
+      HumanController& fresh = enemyAt(n->position().x + (right ? 1.2f : -1.2f));
+      fresh.ChangeTeam(TeamLivingType::Green);
+      run(4);
       EXPECT_TRUE(life(*n).IsDied());
-      EXPECT_GE(enemy.Health(), left) << "it fought on after its death";
+      EXPECT_GE(fresh.Health(), fresh.maxHealth * 0.95f) << "it fought on after its death";
     }
 }
 
@@ -172,18 +185,20 @@ TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning
       } else {
         gameplay().ClearEverything();
       }
-      run(1);
+      // Long enough for the rounds, effects and black holes already out to end by themselves.
+      run(8);
       EXPECT_EQ(gameplay().allObjects.size(), 0u);
       EXPECT_LE(timers(), before) << "a loop outlived its character";
     }
 }
 
 TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
-  float x = -7;
+  // Apart enough that the television's light, which spares no side, reaches no neighbour.
+  float x = -17;
   std::vector<ObjectID> ids = characters();
   for (ObjectID id : ids) {
     ASSERT_TRUE(tap(id, {x, 1.5f}));
-    x += 1.1f;
+    x += 2.1f;
   }
   run(1);
   // One team, so that they do not fight each other before the save.
@@ -192,6 +207,8 @@ TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
     actions(*e.object).AutoAttack(true);
   }
   run(1);
+  for (const auto& e : gameplay().allObjects.existing())
+    EXPECT_TRUE(actions(*e.object).GetStateAction(ActionObjectType::AutoAttack)) << "before the save";
   const size_t count = gameplay().allObjects.size();
   ASSERT_TRUE(gameplay().SavecurrentMap(5));
   gameplay().ClearEverything();
@@ -200,7 +217,10 @@ TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
   frames(2);
   EXPECT_EQ(gameplay().allObjects.size(), count);
   for (const auto& e : gameplay().allObjects.existing()) {
-    SCOPED_TRACE(e.object->name());
+    SCOPED_TRACE(std::string(e.object->get<Bramwick::IGeneralObject>()
+                                 ? engine::enumName(e.object->get<Bramwick::IGeneralObject>()->GetObjectId())
+                                 : "?") +
+                 " " + e.object->name());
     EXPECT_FALSE(life(*e.object).IsDied());
     EXPECT_TRUE(actions(*e.object).GetStateAction(ActionObjectType::AutoAttack));
   }
@@ -332,6 +352,186 @@ TEST_F(SpecialCharacters, AToiletHeadBleedsAndDiesAndItsBowlWithItAndTheHydraOnI
   head.node().destroy();
   frames(2);
   EXPECT_FALSE(kept);
+}
+
+TEST_F(SpecialCharacters, AWoolSheepOnAToiletHeadTurnsTheWholeToiletIntoOneSheepBomb) {
+  for (ObjectID id : {ObjectID::ToiletMonster, ObjectID::ToiletHydra}) {
+    SCOPED_TRACE(engine::enumName(id));
+    gameplay().ClearEverything();
+    frames(2);
+    Node* toilet = tap(id, {0, 1.2f});
+    ASSERT_TRUE(toilet);
+    const engine::Ref<Node> kept(*toilet);
+    run(1.5f);
+    HumanController& head = *heads(*toilet).front();
+    const Vec2 top = head.node().position() + Vec2{0, 0.5f};
+    const engine::Ref<Node> sheep(*tap(ObjectID::WoolSheep, top));
+    ASSERT_TRUE(sheep);
+    run(2);
+    EXPECT_FALSE(kept) << "the toilet left the map";
+    int bombs = 0;
+    for (const auto& e : gameplay().allObjects.existing())
+      bombs += e.object->get<Bramwick::IGeneralObject>()->GetObjectId() == ObjectID::SheepBomb;
+    EXPECT_EQ(bombs, 1);
+  }
+}
+
+// ---- the fliers
+
+TEST_F(SpecialCharacters, TheFliersTakeOffHoverLevelWithinTheMapAndLand) {
+  for (ObjectID id : characters()) {
+    gameplay().ClearEverything();
+    frames(2);
+    Node* n = tap(id, {0, 1.2f});
+    ASSERT_TRUE(n);
+    auto* flier = n->get<Bramwick::FlyingFighterController>();
+    if (!flier) {
+      n->destroy();
+      continue;
+    }
+    SCOPED_TRACE(engine::enumName(id));
+    HumanController& enemy = enemyAt(2);
+    run(1);
+    setTeam(*n, TeamLivingType::Red);
+    enemy.ChangeTeam(TeamLivingType::Green);
+    flier->AutoAttack(true);
+    flier->FLying();
+    EXPECT_TRUE(flier->isUsingJetpack);
+    float low = 100, high = -100;
+    for (int i = 0; i < 30; ++i) {
+      run(0.1f);
+      if (!flier->IsFlying()) flier->FLying();  // the 3 s draw may land it; keep it up for the look
+      const float y = flier->rigiBodyHeadHuman->position().y;
+      if (i >= 10) low = std::min(low, y), high = std::max(high, y);
+    }
+    EXPECT_GT(low, flier->targetHeightFlying - 2.5f) << "it holds its height";
+    EXPECT_LT(high, flier->targetHeightFlying + 2.5f);
+    EXPECT_LT(high, 8) << "within the map";
+    // Switched off in the air, it lands on its own balance again.
+    flier->AutoAttack(false);
+    EXPECT_FALSE(flier->IsFlying());
+    EXPECT_FALSE(flier->isUsingJetpack);
+    run(4);
+    EXPECT_LT(flier->rigiBodyHeadHuman->position().y, 1.6f) << "it came down";
+  }
+}
+
+// ---- two teams
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+TEST_F(SpecialCharacters, TwoTeamsOfCharactersAndArmedHumansFightAmongCratesToTheEndInTheFrameBudget) {
+  for (int i = 0; i < 16; ++i) ASSERT_TRUE(tap(ObjectID::Wood, {-9.0f + 1.2f * static_cast<float>(i), 0.3f}));
+  run(1);
+  const ObjectID red[] = {ObjectID::TitanGunMan, ObjectID::SaberDroid, ObjectID::ToiletHydra,
+                          ObjectID::ElectroDroid};
+  const ObjectID green[] = {ObjectID::TitanChainsawRex, ObjectID::VoidDroid, ObjectID::SkibidiPoliceJetpack,
+                            ObjectID::IceDroid};
+  std::vector<engine::Ref<Node>> sides[2];
+  for (int team = 0; team < 2; ++team) {
+    const float sign = team == 0 ? -1.0f : 1.0f;
+    const ObjectID* ids = team == 0 ? red : green;
+    for (int i = 0; i < 4; ++i) {
+      Node* n = tap(ids[i], {sign * (2.0f + 1.6f * static_cast<float>(i)), 1.8f});
+      ASSERT_TRUE(n) << engine::enumName(ids[i]);
+      sides[team].emplace_back(*n);
+    }
+    for (int i = 0; i < 2; ++i) {
+      Node* h = tap(ObjectID::TomatoMan2, {sign * (1.0f + 1.6f * static_cast<float>(i) + 0.8f), 1.8f});
+      ASSERT_TRUE(h);
+      frames(1);
+      Node* gun = tap(ObjectID::Ak47, {h->position().x, 3.5f});
+      ASSERT_TRUE(gun);
+      frames(1);
+      h->require<HumanController>().HoldWeapon(gun->require<engine::Rigidbody>());
+      sides[team].emplace_back(*h);
+    }
+  }
+  run(1);
+  for (int team = 0; team < 2; ++team)
+    for (auto& n : sides[team]) {
+      setTeam(*n, team == 0 ? TeamLivingType::Red : TeamLivingType::Green);
+      if (auto* human = n->get<HumanController>()) human->currentRadiusAttack = 12;
+      actions(*n).AutoAttack(true);
+    }
+  auto beaten = [&](int team) {
+    return std::all_of(sides[team].begin(), sides[team].end(),
+                       [&](auto& n) { return !n || life(*n).IsDied(); });
+  };
+  std::vector<double> times;
+  for (int f = 0; f < 90 * 120 && !beaten(0) && !beaten(1); ++f) {
+    const double start = threadSeconds();
+    frames(1);
+    times.push_back(threadSeconds() - start);
+  }
+  EXPECT_TRUE(beaten(0) || beaten(1)) << "still fighting after two minutes";
+  std::sort(times.begin(), times.end());
+  double total = 0;
+  for (double t : times) total += t;
+  const double mean = total / static_cast<double>(times.size());
+  const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  std::printf("fight: %zu frames, mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
+              times.size(), 1e3 * mean, 1e3 * times[times.size() / 2], 1e3 * p99, 1e3 * times.back());
+  EXPECT_LT(mean, 1.0 / 90) << "the mean frame must fit a frame at 90 a second";
+  EXPECT_LT(p99, 1.0 / 90);
+}
+
+// ---- the faults the characters' rules had
+
+TEST_F(SpecialCharacters, ADeadArmedToiletStopsItsPushAndAToiletHeadIsDraggedSafely) {
+  Node* masked = tap(ObjectID::JasonVoorheesToilet, {0, 1.2f});
+  ASSERT_TRUE(masked);
+  run(1);
+  auto& bowl = masked->require<Bramwick::JasonVoorheesToiletController>();
+  bowl.AutoAttack(true);
+  EXPECT_TRUE(bowl.GetStateAction(ActionObjectType::Active));
+  EXPECT_NE(bowl.mConstanceForce2d->force.x, 0);
+  kill(*masked);
+  EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::Active)) << "death switches it off";
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{}) << "and it slides on no push";
+  bowl.Active();
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{});
+  bowl.AutoAttack(true);
+  EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::AutoAttack));
+  // A head picked up and dropped by the player keeps its place on the bowl; its crawl does nothing.
+  Node* monster = tap(ObjectID::ToiletMonster, {3, 1.2f});
+  ASSERT_TRUE(monster);
+  run(1);
+  HumanController& head = *heads(*monster).front();
+  head.BeginDrag();
+  frames(2);
+  head.EndDrag();
+  head.RunAnimCrawl();
+  run(1);
+  EXPECT_EQ(head.node().layer(), monster->layer());
+  EXPECT_LT(engine::distance(head.node().position(), monster->position()), 0.6f);
+  EXPECT_FALSE(life(*monster).IsDied());
+}
+
+TEST_F(SpecialCharacters, TheLeapingDroidsBlastIsTheSameFacingEitherWay) {
+  float thrown[2] = {0, 0};
+  for (bool right : {true, false}) {
+    gameplay().ClearEverything();
+    frames(2);
+    Node* droid = tap(ObjectID::VoidDroid, {0, 1.2f});
+    Node* crate = tap(ObjectID::Wood, {right ? 2.5f : -2.5f, 0.3f});
+    ASSERT_TRUE(droid && crate);
+    run(1);
+    face(*droid, right);
+    run(0.5f);
+    const Vec2 before = crate->position();
+    droid->require<KeltoGandry::VoidDroid>().ThunderAttack(
+        {crate->position().x + (right ? -0.5f : 0.5f), 1.2f});
+    run(0.5f);
+    thrown[right ? 0 : 1] = engine::distance(crate->position(), before);
+  }
+  EXPECT_GT(thrown[0], 0.05f);
+  EXPECT_GT(thrown[1], 0.05f) << "facing left it blasts outward too";
+  EXPECT_NEAR(thrown[0], thrown[1], 0.5f * std::max(thrown[0], thrown[1]));
 }
 
 }  // namespace

@@ -25,12 +25,30 @@ struct Character {
 // The characters whose templates exist; each new one adds its row (a test below holds the table to the
 // catalogue).
 const Character kCharacters[] = {
-    {ObjectID::TomatoMan2, 3, true, true},   {ObjectID::redtomato, 3, true, true},
-    {ObjectID::AppleCat2, 3, true, true},    {ObjectID::BananaCat2, 3, true, true},
-    {ObjectID::PlasticMan2, 3, true, false}, {ObjectID::WoodMan, 3, true, false},
-    {ObjectID::MetalMan, 3, true, false},    {ObjectID::SnowMan, 3, true, false},
-    {ObjectID::Skeleton, 3, false, false},   {ObjectID::ZombieMan, 1.5f, true, false},
+    {ObjectID::TomatoMan2, 3, true, true},
+    {ObjectID::redtomato, 3, true, true},
+    {ObjectID::AppleCat2, 3, true, true},
+    {ObjectID::BananaCat2, 3, true, true},
+    {ObjectID::PlasticMan2, 3, true, false},
+    {ObjectID::WoodMan, 3, true, false},
+    {ObjectID::MetalMan, 3, true, false},
+    {ObjectID::SnowMan, 3, true, false},
+    {ObjectID::Skeleton, 3, false, false},
+    {ObjectID::ZombieMan, 1.5f, true, false},
+    // The droids on foot and in the air (walking when they do not fight).
+    {ObjectID::ResizeDroid, 3, true, false},
+    {ObjectID::VoidDroid, 3, true, false},
+    {ObjectID::BlackHoleDroid, 3, true, false},
+    {ObjectID::ElectroDroid, 3, true, false},
+    {ObjectID::IceDroid, 3, true, false},
 };
+
+// Humans this table does not hold yet: the giants stand at 1.5 times a human's size, which the table's
+// heights do not follow, and the saber droid's hilts dip its head on a walk; their own table is
+// tests/characters/characters_test.cpp.
+const ObjectID kNotInTheTableYet[] = {
+    ObjectID::SaberDroid,    ObjectID::TitanChainsawRex, ObjectID::TitanCameraMan, ObjectID::TitanTiviMan,
+    ObjectID::TitanClockMan, ObjectID::TitanGunMan,      ObjectID::TitanFanMan,    ObjectID::TitanSpeakerMan};
 
 TEST_F(HumanTest, EveryHumanOfTheLivingTabHasItsRowInTheTable) {
   const auto humans = sandbox_testing::CatalogueItemsWith<HumanController>(
@@ -38,7 +56,9 @@ TEST_F(HumanTest, EveryHumanOfTheLivingTabHasItsRowInTheTable) {
   EXPECT_GE(humans.size(), 9u);
   for (ObjectID id : humans)
     EXPECT_TRUE(std::any_of(std::begin(kCharacters), std::end(kCharacters),
-                            [id](const Character& c) { return c.id == id; }))
+                            [id](const Character& c) { return c.id == id; }) ||
+                std::find(std::begin(kNotInTheTableYet), std::end(kNotInTheTableYet), id) !=
+                    std::end(kNotInTheTableYet))
         << engine::enumName(id) << " is a human of the catalogue without its row";
 }
 

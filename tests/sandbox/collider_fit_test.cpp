@@ -197,6 +197,18 @@ const Allowance kAllowances[] = {
     // Straight sides over stepped stocks and rounded ends, still a few pixels proud: no looser than this.
     {ObjectID::Jetengine, 3.9f, kTolerance},
     {ObjectID::Motobike, 5.2f, kTolerance},
+    // Machines whose moving arms, legs, guns and rotors pass over what they work on: the excavator's
+    // digging arm (only its bucket is solid), the trebuchet's throwing arm, the scout mech's legs (only
+    // its feet are solid), the helicopter's rotors and tail fin, the tank's barrel, the missile truck's
+    // rail, the hwacha's handles and the saucer's dome cap.
+    {ObjectID::Excavator, kTolerance, 110},
+    {ObjectID::Trebuchet, kTolerance, 109},
+    {ObjectID::QuadmechScout, 5.7f, 48},
+    {ObjectID::LittleHelicopter, kTolerance, 48},
+    {ObjectID::TankT90, kTolerance, 34},
+    {ObjectID::Hwasong, kTolerance, 32},
+    {ObjectID::Hwacha, kTolerance, 34},
+    {ObjectID::AlienSpaceship, kTolerance, 5},
 };
 
 class ColliderFit : public SandboxTest {

@@ -100,7 +100,7 @@ class SandboxTest : public testing_support::HubTest {
  protected:
   /// Stand-ins for a human (an id with no catalogue row) and for the alien bug, a living creature that
   /// is not a human and has no template of its own yet.
-  static constexpr ObjectID kHuman = ObjectID::Hwasong;
+  static constexpr ObjectID kHuman = ObjectID::TeslaMech;
   static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {

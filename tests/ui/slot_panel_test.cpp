@@ -2,14 +2,20 @@
 // line up the selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/services/files.h"
 #include "framework/maps/save_load_map_mgr.h"
 #include "framework/prefs/prefs_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "hud_fixture.h"
+#include "humans/base_body_part_controller.h"
+#include "humans/human_controller.h"
 #include "ui/popups/ui_save_load.h"
 
 using namespace PyxenFramework;
+using Bramwick::HumanController;
 using Bramwick::UISaveLoad;
 
 namespace {
@@ -95,4 +101,40 @@ TEST_F(SlotPanel, AlignHorizontallyPushesEachBoxTowardsTheLastOneNearestFirst) {
   EXPECT_GT(near.position().x, anchor.position().x);
   EXPECT_LT(near.position().x - anchor.position().x, 1.2f) << "the nearer comes to rest against the anchor";
   EXPECT_NEAR(far.position().x - near.position().x, width / 2, 0.05f) << "the farther against the nearer";
+}
+
+// The tools line up whole objects: two humans selected limb by limb, as the rectangle takes them, are
+// moved (or left) each in one piece; a human standing on the meadow stands on nothing it could be
+// stacked over, as a box does.
+TEST_F(SlotPanel, TheToolsMoveHumansWholeAndTearNone) {
+  auto human = [&](float x) -> HumanController& {
+    gameplay().ClickItem(CategoryItemType::Living, ObjectID::TomatoMan2);
+    gameplay().SpawnItemAtPos({x, 1.1f});
+    return gameplay().allObjects.last()->object->require<HumanController>();
+  };
+  HumanController& left = human(-2);
+  HumanController& right = human(1.5f);
+  gameplay().ClickItem(CategoryItemType::Living, ObjectID::None);
+  run(1.5f);
+  auto selectAll = [&] {
+    gameplay().multilObjectSelected.clear();
+    for (HumanController* h : {&left, &right})
+      for (auto& limb : h->bodyParts) gameplay().multilObjectSelected.emplace_back(&limb->node());
+  };
+  auto whole = [](HumanController& h) {
+    return std::ranges::all_of(h.bodyParts, [](const auto& limb) { return limb && !limb->isBreaked; });
+  };
+  selectAll();
+  const float rightX = right.node().position().x;
+  press("bt_align_verticle");
+  run(1);
+  EXPECT_NEAR(right.node().position().x, rightX, 0.1f) << "standing on the ground, nothing to stack over";
+  selectAll();
+  press("bt_align_horizontal");
+  run(1);
+  for (HumanController* h : {&left, &right}) {
+    EXPECT_TRUE(whole(*h)) << "torn apart";
+    EXPECT_FALSE(h->isDied);
+  }
+  EXPECT_LT(std::abs(right.node().position().x - left.node().position().x), 1.2f) << "side by side";
 }

@@ -8,6 +8,7 @@
 
 #include "engine/physics/colliders.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/explosives/black_hole.h"
@@ -93,6 +94,26 @@ TEST_F(BlackHole, ThePullIsBySizeAndDistanceAHeavyBodyCountsAThirdAndTheCentreIs
     const float t = std::min(c.away / radius, 1.0f);
     const float expected = c.away > 0 ? c.pulledAs * f * (1 - t / 3) / c.mass * 0.02f : 0;
     EXPECT_NEAR(-v.x, expected, expected * 0.02f + 1e-4f);
+  }
+}
+
+TEST_F(BlackHole, APulledLimbTakesFiveOverItsDistanceAndAFiniteBlowAtTheVeryCentre) {
+  Ref<Node> man(drop(ObjectID::TomatoMan2, {3, 1.2f}));
+  run(1);
+  Ref<Node> hole = setOff({-3, 1.5f});
+  ASSERT_TRUE(hole);
+  auto& bh = hole->require<BlackholeController>();
+  bh.StopAttrack();
+  auto& chest = man->require("MiddleBody").require<Bramwick::BaseBodyPartController>();
+  for (float away : {0.5f, 0.0f}) {
+    SCOPED_TRACE(away);
+    hole->setPosition(chest.node().position() + Vec2{away, 0});
+    const float before = chest.Health();
+    bh.Pull();
+    const float expected =
+        BlackholeController::kPullDamage / std::max(away, BlackholeController::kNearestPull);
+    EXPECT_NEAR(before - chest.Health(), expected, 1e-3f);
+    chest.SetHealth(chest.maxHealth);
   }
 }
 

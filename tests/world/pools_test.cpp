@@ -1,6 +1,8 @@
 // The liquid pools in every shipped map: they show one at a time as the item bar chooses, rise with the
 // slider and fill the map's hollows; what falls in splashes, a round splashes on its way through, and
 // water, acid and lava each do their part to crates and humans.
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "framework/config/layermask_config.h"
 #include "framework/events/game_events.h"
@@ -121,12 +123,17 @@ TEST_F(Pools, LavaSetsAHumanAlightAndDestroysACrate) {
   const float top = surface(pool("Lava"));
   HumanController& h = human(-2, top + 1.2f);
   engine::Ref<Node> crate(drop(ObjectID::Wood, 3, top + 0.5f));
-  run(2);
+  // The splashes fade within two seconds of the fall, so they are counted while they show.
+  int splashes = 0;
+  for (int tenth = 0; tenth < 20; ++tenth) {
+    run(0.1f);
+    splashes = std::max(splashes, effectsShown(PrefabName::LavaSplash));
+  }
   int burning = 0;
   for (auto& part : h.bodyParts) burning += part && part->isBurning;
   EXPECT_GE(burning, 3);
   EXPECT_TRUE(!crate || crate->destroying());
-  EXPECT_GE(effectsShown(PrefabName::LavaSplash), 1);
+  EXPECT_GE(splashes, 1);
   run(6);
   EXPECT_TRUE(h.isDied);
 }

@@ -22,6 +22,7 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/utils/ultils_funtion.h"
+#include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "sandbox_commands.h"
 
@@ -95,6 +96,10 @@ engine::Node& dropAt(Driver& d, ObjectID id, Vec2 corner) {
   if (objects.size() <= before) throw ScriptError(fmt::format("{} was not registered", engine::enumName(id)));
   engine::Node& made = *objects.back().object;
   if (const auto b = drawnBounds(made)) made.setPosition(made.position() + corner - b->min());
+  // The sheet is a still picture: once the humans' layers run out, the last one is shared, so that every
+  // human of the tab is drawn however many there are.
+  if (mgr.layerHumanAvailables.empty() && made.get<Bramwick::HumanController>())
+    mgr.layerHumanAvailables.push_back(made.layer());
   return made;
 }
 

@@ -133,6 +133,38 @@ def rocket_gun():
     return pic
 
 
+def hockey_mask():
+    """A white hockey mask with breathing holes, worn over the face."""
+    pic = Pic(14, 18)
+    pic.shape(ellipse(7, 9, 6.5, 8.5), ("white", "white", "snow"))
+    for (x, y) in ((3, 6), (4, 6), (9, 6), (10, 6)):
+        pic.paint(x, y, "ink")                                      # the eye holes
+    for (x, y) in ((4, 11), (7, 11), (10, 11), (5, 14), (8, 14), (7, 3)):
+        pic.paint(x, y, "stone")                                    # breathing holes
+    for (x, y) in ((2, 9), (11, 9), (6, 16)):
+        pic.paint(x, y, "blood")                                    # red chevrons
+    return pic
+
+
+def claw():
+    """A gloved arm ending in three long steel blades, reaching forward."""
+    pic = Pic(22, 8)
+    pic.shape(rounded(0, 2, 9, 5, 2), "fire")
+    for y in (1, 4, 7):
+        for x in range(9, 22 - abs(y - 4)):
+            pic.set(x, y, "steel-light" if x % 3 else "steel")
+    return pic
+
+
+def saw():
+    pic = Pic(20, 7)
+    pic.shape(rounded(0, 1, 20, 5, 2), "steel")
+    for x in range(0, 20, 2):
+        pic.set(x, 0, "outline")
+        pic.set(x + 1, 6, "outline")
+    return pic
+
+
 def main():
     sheet = Sheet()
     b = bowl()
@@ -146,6 +178,9 @@ def main():
     jet, tube = jetpack(), rocket_gun()
     sheet.add("jetpack", jet)
     sheet.add("rocketGun", tube, (4, 3))
+    sheet.add("mask", hockey_mask())
+    sheet.add("claw", claw(), (2, 4))
+    sheet.add("saw", saw(), (0, 3.5))
     sheet.save(os.path.join(HERE, "toilets"))
     # The icons: a bowl with its head out, and the hydra with three.
     icon = Pic(44, 58)
@@ -168,6 +203,15 @@ def main():
         cop.blit(tube, 34, y)
     cop.blit(heads["headPolice"], 20, 0)
     cop.save(os.path.join(HERE, "SkibidiPoliceJetpack_icon"))
+    masked = Pic(60, 58)
+    masked.blit(n, 28, 16)
+    masked.blit(b, 2, 18)
+    masked.blit(claw(), 38, 30)
+    masked.blit(saw(), 36, 42)
+    masked.blit(heads["headScientist"], 18, 0)
+    masked.blit(hockey_mask(), 27, 2)
+    masked.blit(tube, 6, 14)
+    masked.save(os.path.join(HERE, "JasonVoorheesToilet_icon"))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from draw_vehicles import Layer, headlight, window  # noqa: E402
+from draw_vehicles import Layer, headlight, wheel, window  # noqa: E402
 from draw_vehicles import thick as _thick  # noqa: E402
 from pixelart import Pic, Sheet, box, disc, ellipse, rounded, write_png  # noqa: E402
 
@@ -406,6 +406,107 @@ def saucer():
     print(f"  pointAttract at [0, {(20 - centre[1]) / 100:.3f}]; beam {beam_pic.w}x{beam_pic.h} hangs from it")
 
 
+# ---- the tank: an olive hull on tracks, a low turret with a long main gun and a machine gun on its roof.
+# The two physical wheels turn their hub caps; the six road wheels, the idler and the sprocket are drawn
+# turning with them, and three strips of track shoes scroll (the top runs' holders are mirrored).
+
+TANK_ROAD = (64, 110, 156, 202, 248, 294)
+
+
+def road_wheel(w, h, cx, cy, r):
+    part = Layer(w, h)
+    part.shape(disc(cx, cy, r), "iron")
+    part.shape(disc(cx, cy, r - 4), "olive")
+    for k in range(6):
+        a = k * math.pi / 3
+        part.fill(disc(cx + math.cos(a) * (r - 7), cy + math.sin(a) * (r - 7), 1.3), "grass-shade")
+    part.shape(disc(cx, cy, 3), "iron")
+    return part
+
+
+def tank():
+    W, H = 440, 170
+    body = Layer(W, H)
+    hull = {(x, y) for x in range(20, 384) for y in range(44, 84) if x <= 384 - max(0, 70 - y) * 0.9 and
+            x >= 20 + max(0, 60 - y) * 0.5}
+    body.shape(hull, "olive")
+    body.shape(box(24, 36, 352, 18), "olive")                            # the side skirt over the tracks
+    body.paint(box(28, 38, 344, 2), "grass-shade")
+    for x in range(44, 370, 36):
+        body.fill(box(x, 40, 2, 12), "grass-shade")                      # skirt plates
+    turret = {(x, y) for x in range(150, 300) for y in range(82, 124) if (x - 225) ** 2 / 76 ** 2 + (y - 82) ** 2 / 42 ** 2 <= 1}
+    body.shape(turret, "olive")
+    body.shape(rounded(186, 118, 28, 10, 4), "olive")                    # the commander's hatch
+    body.paint(box(160, 96, 120, 2), "grass-shade")
+    for x in (168, 180, 192):
+        body.shape(box(x, 84, 8, 10), "zombie")                          # armour blocks
+    body.fill(box(370, 60, 6, 6), "fire-light")                          # headlight
+    band = Layer(W, H)
+    band.shape(rounded(14, 2, 366, 46, 22), "black")
+    band.fill(box(40, 8, 316, 30), "shadow")
+    wheels = {f"midWheel{i}": road_wheel(W, H, x, 20, 16) for i, x in enumerate(TANK_ROAD)}
+    wheels["backWheel"] = sprocket(W, H, 36, 26, 14)
+    wheels["frontWheel"] = sprocket(W, H, 358, 26, 15)
+    hubs = {}
+    for name, x in (("midWheelFirst", TANK_ROAD[1]), ("midWheelLast", TANK_ROAD[4])):
+        hub = Layer(W, H)
+        hub.shape(disc(x, 20, 5), "iron")
+        hub.fill(box(x - 1, 16, 2, 8), "steel")
+        hubs[name] = hub
+    chains = {"midChain": lugs(W, H, 60, 300, 0, False), "frontChain": lugs(W, H, 200, 330, 43, True),
+              "backChain": lugs(W, H, 60, 190, 43, True)}
+    main_gun = Layer(W, H)
+    main_gun.shape(box(286, 98, 110, 8), "olive")
+    main_gun.shape(box(300, 96, 30, 12), "olive")                        # the fume extractor
+    main_gun.shape(box(392, 96, 14, 12), "iron")                         # the muzzle brake
+    mini_gun = Layer(W, H)
+    mini_gun.shape(box(200, 128, 10, 8), "iron")
+    mini_gun.shape(box(206, 131, 36, 3), "iron")
+    parts = {**wheels, **hubs, **chains, "track": band, "mainGun": main_gun, "mingun": mini_gun}
+    pivots = {"mainGun": (286, 102), "mingun": (204, 132)}
+
+    def order(b, p):
+        return [p["track"], p["midChain"]] + [p[k] for k in wheels] + [p[k] for k in hubs] + \
+            [p["frontChain"], p["backChain"], p["mainGun"], p["mingun"], b]
+    write("TankT90", body, parts, pivots, order)
+    _, centre = body.crop()
+    for name, (x, y) in (("mainGun muzzle", (412, 102)), ("mingun muzzle", (246, 132))):
+        print(f"  {name} at [{(x - centre[0]) / 100:.3f}, {(y - centre[1]) / 100:.3f}]")
+
+
+# ---- the missile truck: an olive launcher truck on six wheels, its missile lying on a rail that rises
+# from its rear end (the launcher's pivot)
+
+def hwasong():
+    W, H = 310, 130
+    body = Layer(W, H)
+    body.shape(box(10, 30, 226, 20), "olive")                            # the chassis
+    body.paint(box(12, 46, 222, 2), "grass-shade")
+    cab = {(x, y) for x in range(232, 296) for y in range(30, 104) if x <= 296 - max(0, y - 80) * 0.9}
+    body.shape(cab, "olive")
+    window(body, {(x, y) for x in range(262, 290) for y in range(70, 98) if x <= 289 - max(0, y - 80) * 0.9})
+    body.fill(box(286, 44, 8, 6), "fire-light")
+    body.shape(box(14, 50, 12, 12), "iron")                              # the launcher's hinge block
+    launcher = Layer(W, H)
+    launcher.shape(box(18, 52, 200, 8), "iron")
+    for x in range(30, 210, 30):
+        launcher.shape(box(x, 60, 4, 6), "iron")                         # cradles
+    launcher.shape(disc(20, 56, 6), "steel")
+    missile = Layer(W, H)
+    missile.shape(rounded(46, 62, 96, 14, 6), "white")                   # the body, nose to the front
+    missile.shape({(x, y) for x in range(140, 160) for y in range(62, 76) if abs(y - 69) <= (160 - x) * 0.35 + 0.5}, "red")
+    missile.shape({(x, y) for x in range(36, 56) for y in range(56, 82) if abs(y - 69) <= 4 + (56 - x) * 0.5}, "olive")
+    missile.paint(box(60, 68, 70, 2), "snow-shade")
+    wheels = {"firstWheel": wheel(W, H, 40, 18, 18, rim="iron"), "lastWheel": wheel(W, H, 262, 18, 18, rim="iron")}
+    mids = {f"midWheel{i}": wheel(W, H, x, 18, 18, rim="iron") for i, x in enumerate((84, 128, 172, 216))}
+    parts = {**wheels, "launcher": launcher, "missile": missile, **mids}
+    pivots = {"launcher": (20, 56), "missile": (98, 69)}
+
+    def order(b, p):
+        return [b, p["launcher"], p["missile"]] + [p[k] for k in mids] + [p[k] for k in wheels]
+    write("Hwasong", body, parts, pivots, order)
+
+
 if __name__ == "__main__":
     excavator()
     trebuchet()
@@ -415,3 +516,5 @@ if __name__ == "__main__":
     scout()
     helicopter()
     saucer()
+    tank()
+    hwasong()

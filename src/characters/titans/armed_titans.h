@@ -5,6 +5,7 @@
 // light and its swords.
 #include <vector>
 
+#include "characters/character_parts.h"
 #include "characters/titans/titan_parts.h"
 #include "engine/effects/animator.h"
 #include "engine/motion/tween.h"
@@ -66,6 +67,100 @@ class TitanCameraManController : public HumanController {
   void stopCycles();
   /// x toward the facing.
   engine::Vec2 facing(engine::Vec2 v) const;
+};
+
+/// The titans whose weapons are mounted guns, held while they fight: the clock titan (every gun of its
+/// template, hands up), the gun titan (its five guns, hands up) and the fan titan (its front spread gun
+/// and a spinning sword; its fan turns as long as it is about).
+class TitanGunsController : public HumanController {
+  TB_COMPONENT(TitanGunsController, HumanController)
+ public:
+  bool isAutoAttack = false;
+  std::vector<engine::Ref<BaseGunSeparateController>> handGuns;
+
+  void OnCreate() override;
+  void AutoAttack(bool isActive) override;
+  void FlipAllPart(bool isRight) override;
+  void Dead() override;
+
+ protected:
+  /// Newton metres that hold the hands up while fighting; 0 leaves the hands to the human.
+  virtual float HandRaise() const { return 0; }
+  void holdGuns(bool on);
+};
+
+class TitanClockManController : public TitanGunsController {
+  TB_COMPONENT(TitanClockManController, TitanGunsController)
+ public:
+  float forceHandup = CharacterParts::kHandRaiseTorqueHeavy;
+
+  void FlipAllPart(bool isRight) override;
+  void HandAttackAnim() override {}
+  void PickWeaponNearest(float) override {}
+  bool ApplyAccessories(engine::Node&, engine::Node&, engine::Vec2, bool) override { return false; }
+
+ protected:
+  float HandRaise() const override { return forceHandup; }
+};
+
+class TitanGunManController : public TitanGunsController {
+  TB_COMPONENT(TitanGunManController, TitanGunsController)
+ public:
+  engine::Ref<BaseGunSeparateController> gunHead1, gunHead2, gunBody, gunHand1, gunHand2;
+
+  void OnCreate() override;
+  void HandAttackAnim() override {}
+
+ protected:
+  float HandRaise() const override { return CharacterParts::kHandRaiseTorque; }
+};
+
+class TitanFanManController : public TitanGunsController {
+  TB_COMPONENT(TitanFanManController, TitanGunsController)
+ public:
+  static constexpr float kFanTurn = 3, kSwordTurn = 0.3f;  // seconds a turn
+
+  engine::Ref<BaseGunSeparateController> gunFront;
+  engine::Ref<engine::Node> fan, sword;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void AutoAttack(bool isActive) override;
+  void Dead() override;
+  bool ApplyAccessories(engine::Node&, engine::Node&, engine::Vec2, bool) override { return false; }
+
+ private:
+  void spin(engine::Node& part, float seconds);
+  void stopParts();
+};
+
+/// The TV titan: its screen flashes a light that takes the wits of whoever it catches, who dies 5 s later;
+/// a violet sword in each hand.
+class TitanTiviManController : public HumanController {
+  TB_COMPONENT(TitanTiviManController, HumanController)
+ public:
+  static constexpr int kMaxHits = 60;
+  static constexpr float kLightOn = 0.1f;
+
+  engine::Ref<engine::Animator> animatorLightTV;
+  engine::Ref<engine::Collider> colliderLight;
+  float delaySpawnBullet = 0.5f;
+  double lastTimeAttack = -2147483648.0;
+  float timeEffectOpponent = 5;
+  engine::Tween tweenLightAttack;
+  std::vector<engine::Ref<engine::Node>> swordHands;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void AutoAttack(bool isActive) override;
+  void FlipAllPart(bool isRight) override;
+  void Dead() override;
+  void StartLightAutoAttack();
+  void LightTiviAttack();
+
+ private:
+  engine::Tween tweenLightOff_;
 };
 
 }  // namespace Bramwick

@@ -6,11 +6,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
 #include "sandbox/game_context.h"
 #include "weapons/explosives/blast.h"
+#include "weapons/guns/base_gun_controller.h"
 
 namespace Bramwick {
+
+using engine::Node;
 
 // ---- a chainsaw hand
 
@@ -57,6 +61,32 @@ void HammerTitanCameraManController::OnCollisionEnter(const engine::Collision& c
   blast.reach = Blast::Reach::AttachedBody;
   blast.source = &node();
   Detonate(scene(), blast);
+}
+
+// ---- the fan titan's spread gun
+
+void GunTitanFanManController::SpawnBullet() {
+  if (IsPaused() || !trPointSpawnBullet) return;
+  GameContext& game = GameContext::of(node());
+  if (isMuzzleFlash && particleMuzzle) particleMuzzle->play();
+  engine::Random& random = scene().random();
+  const Node& owner = node().parent() ? *node().parent() : node();
+  const float damage = game.catalogue().GetDataItem(ownerId).damage;
+  auto fire = [&] {
+    Node* bullet =
+        game.SpawnEffect(bulletPrefab, MuzzlePosition(), FireAngle() + random.range(-kSpread, kSpread));
+    if (!bullet) return;
+    if (auto* round = bullet->get<IBullet>())
+      round->StartMove(damage, std::abs(node().localScale().x), owner.layer(), {engine::Ref<Node>(node())});
+    bullet->setLayer(node().layer());
+  };
+  fire();
+  for (int i = 0; i < kExtraTries; ++i)
+    if (random.rangeInt(0, 100) < kExtraOdds) fire();
+  if (isSpawnShellBullet && shellsCasePrefab && trPointSpawnShells)
+    BaseGunController::ThrowCasing(node(), *trPointSpawnShells, *shellsCasePrefab);
+  lastTimeAttack = Now();
+  if (soundGunShot) soundGunShot->play();
 }
 
 }  // namespace Bramwick

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "sandbox/base_object_controller.h"
 #include "weapons/blades/sword_controller.h"
+#include "weapons/guns/base_gun_separate_controller.h"
 #include "weapons/melee/chainsaw_controller.h"
 
 namespace Bramwick {
@@ -42,6 +43,16 @@ class HammerTitanCameraManController : public BaseObjectController {
   bool IsHumanCanHold() override { return false; }
   bool IsVerticleObject() override { return false; }
   void OnCollisionEnter(const engine::Collision& collision) override;
+};
+
+/// The fan titan's front gun: each shot a spread of one to three rounds, without a kick.
+class GunTitanFanManController : public BaseGunSeparateController {
+  TB_COMPONENT(GunTitanFanManController, BaseGunSeparateController)
+ public:
+  static constexpr float kSpread = 5;  // degrees either way
+  static constexpr int kExtraTries = 2, kExtraOdds = 50;
+
+  void SpawnBullet() override;
 };
 
 class SwordTitianTvMan : public SwordController {

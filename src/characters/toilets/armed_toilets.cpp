@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
@@ -95,8 +96,8 @@ engine::Routine SkibidiPoliceJetpackController::ieAutoBalance() {
     if (!first) {
       counter += kBalanceStep;
       if (isAutoAttack && counter > deltaTimeFindTarget) {
-        trTarget =
-            game().gameplay().FindNearestLiveObject(node(), currentRadiusAttack, node().layer(), true, false);
+        trTarget = game().gameplay().FindNearestLiveObject(node(), currentRadiusAttack, &node(),
+                                                           GetTeamType(), true);
         counter = 0;
       }
       if (isAutoAttack && trTarget) aimGuns(*trTarget);
@@ -186,6 +187,85 @@ void SkibidiPoliceJetpackController::Dead() {
   isAutoAttack = false;
   dictStatusActions.set(ActionObjectType::AutoAttack, false);
   if (auto* force = node().get<engine::ConstantForce>()) force->force = {};
+}
+
+// ---- the masked toilet
+
+void JasonVoorheesToiletController::OnCreate() {
+  ToiletBodyController::OnCreate();
+  if (Node* claw = TransformExtension::FindTransformRecursive(node(), "containClaw"))
+    animatorClaw = claw->get<engine::Animator>();
+  mConstanceForce2d = node().get<engine::ConstantForce>();
+  forceMove = game().catalogue().GetDataItem(objectID).Para(1, 0);
+  chainSaws.clear();
+  for (auto* saw : node().getAllInChildren<BaseSawSeparate>(true)) chainSaws.emplace_back(saw);
+  if (Node* gun = TransformExtension::FindTransformRecursive(node(), "mainGun"))
+    mainGun = gun->get<BaseGunSeparateController>();
+  dictStatusActions.add(ActionObjectType::AutoAttack);
+}
+
+void JasonVoorheesToiletController::OnEnable() {
+  ToiletBodyController::OnEnable();
+  if (animatorClaw) animatorClaw->setEnabled(false);
+}
+
+void JasonVoorheesToiletController::push(bool on) {
+  if (!mConstanceForce2d) return;
+  mConstanceForce2d->force = on ? Vec2{node().localScale().x > 0 ? forceMove : -forceMove, 0} : Vec2{};
+}
+
+void JasonVoorheesToiletController::weapons(bool on) {
+  if (animatorClaw) animatorClaw->setEnabled(on);
+  for (auto& saw : chainSaws)
+    if (saw) on ? saw->TurnOn() : saw->TurnOff();
+  if (mainGun) on ? mainGun->HoldActive() : mainGun->StopHoldActive();
+}
+
+void JasonVoorheesToiletController::Active() {
+  if (IsDied()) return;
+  ToiletBodyController::Active();
+  dictStatusActions.set(ActionObjectType::Active, true);
+  if (animatorClaw) animatorClaw->setEnabled(true);
+  push(true);
+}
+
+void JasonVoorheesToiletController::Deactive() {
+  // Dead, it is switched off too: it stops rolling.
+  ToiletBodyController::Deactive();
+  dictStatusActions.set(ActionObjectType::Active, false);
+  if (animatorClaw) animatorClaw->setEnabled(false);
+  push(false);
+}
+
+void JasonVoorheesToiletController::AutoAttack(bool isActive) {
+  if (!CanFight()) isActive = false;
+  dictStatusActions.set(ActionObjectType::AutoAttack, isActive);
+  push(false);
+  weapons(isActive);
+  if (isActive) Active();
+}
+
+void JasonVoorheesToiletController::Dead() {
+  weapons(false);
+  // A dead one slides no more on its push, and its Active status is off.
+  dictStatusActions.set(ActionObjectType::Active, false);
+  dictStatusActions.set(ActionObjectType::AutoAttack, false);
+  push(false);
+}
+
+void JasonVoorheesToiletController::OnDisable() {
+  ToiletBodyController::OnDisable();
+  weapons(false);
+}
+
+void JasonVoorheesToiletController::OnCollisionEnter(const engine::Collision& collision) {
+  for (auto& saw : chainSaws)
+    if (saw) saw->InheritOnCollisionEnter2D(collision);
+}
+
+void JasonVoorheesToiletController::OnCollisionExit(const engine::Collision& collision) {
+  for (auto& saw : chainSaws)
+    if (saw) saw->InheritOnCollisionExit2D(collision);
 }
 
 }  // namespace Bramwick

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "characters/toilets/toilet_body.h"
+#include "engine/effects/animator.h"
 #include "engine/motion/routine.h"
+#include "weapons/guns/base_gun_separate_controller.h"
+#include "weapons/melee/chainsaw_controller.h"
 
 namespace Bramwick {
 
@@ -57,6 +60,33 @@ class SkibidiPoliceJetpackController : public ToiletBodyController {
   void stopBalance();
   void showFlame(bool shown);
   void aimGuns(engine::Node& target);
+};
+
+/// The masked toilet: a hockey-masked head on a bowl that rolls forward on its own push, with claws,
+/// chainsaws and a gun on its front that all run while it fights.
+class JasonVoorheesToiletController : public ToiletBodyController {
+  TB_COMPONENT(JasonVoorheesToiletController, ToiletBodyController)
+ public:
+  engine::Ref<engine::Animator> animatorClaw;
+  engine::Ref<engine::ConstantForce> mConstanceForce2d;
+  /// Newtons of its push forward (the row's para1).
+  float forceMove = 0;
+  std::vector<engine::Ref<BaseSawSeparate>> chainSaws;
+  engine::Ref<BaseGunSeparateController> mainGun;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Active() override;
+  void Deactive() override;
+  void AutoAttack(bool isActive) override;
+  void Dead() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
+
+ private:
+  void push(bool on);
+  void weapons(bool on);
 };
 
 }  // namespace Bramwick

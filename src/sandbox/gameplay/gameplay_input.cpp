@@ -456,6 +456,10 @@ void GameplayMgr::ForceDropObject() {
   resultPointerDown = HandPointerDownResult::None;
 }
 
+engine::Rigidbody* GameplayMgr::HeldBody() {
+  return relativeJointHoldObject ? relativeJointHoldObject->node().get<engine::Rigidbody>() : nullptr;
+}
+
 void GameplayMgr::PauseGame() { destroyHoldJoint(); }
 
 void GameplayMgr::ResumeGame() {}

@@ -158,7 +158,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, bool isLiving, bool isFront) override;
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius, int excludeLayer,
-                                      bool isLiving, bool isFront) override;
+                                      bool isLiving, bool isFront);
   engine::Node* FindNearestLiveObject(const engine::Node& trTarget, float radius,
                                       const engine::Node* excludeObj, TeamLivingType originTeam,
                                       bool isLiving) override;
@@ -181,6 +181,7 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   bool isOnLockBadge(engine::Vec2 point);
   void DoubleClickInSpace();
   void ForceDropObject() override;
+  engine::Rigidbody* HeldBody() override;
   void PauseGame();
   void ResumeGame();
 

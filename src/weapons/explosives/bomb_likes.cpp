@@ -175,6 +175,12 @@ Node* WoolSheepController::VictimOf(Node& other) {
   const auto registered = [&](Node* n) { return n && sandbox.HasObject(*n) ? n : nullptr; };
   if (auto* limb = other.get<BaseBodyPartController>()) {
     if (limb->isBreaked) return &other;
+    // The heads of the hopping toilets sit on their bowl: the whole toilet goes.
+    for (Node* n = limb->GetParentObject().parent(); n; n = n->parent())
+      if (auto* item = n->get<IGeneralObject>(); item && !n->get<BaseBodyPartController>()) {
+        const ObjectID id = item->GetObjectId();
+        if (id == ObjectID::ToiletMonster || id == ObjectID::ToiletHydra) return n;
+      }
     return registered(&limb->GetParentObject());
   }
   if (auto* part = other.get<IVehiclePart>()) {

@@ -19,16 +19,6 @@ namespace PyxenFramework {
 using engine::Node;
 using engine::Vec2;
 
-namespace {
-/// Degrees from the world's x axis to `d`, anticlockwise, in (-180, 180]; 0 for a vector of no length.
-float angleFromRight(Vec2 d) {
-  const float lengths = std::sqrt(d.x * d.x + d.y * d.y);
-  if (lengths < 1e-15f) return 0;
-  const float unsigned_ = std::acos(std::clamp(d.x / lengths, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
-  return d.y >= 0 ? unsigned_ : -unsigned_;
-}
-}  // namespace
-
 // ---- creation and life
 
 void BaseTurretController::OnCreate() {
@@ -78,7 +68,7 @@ void BaseTurretController::search() {
   auto* living = found->get<Bramwick::ILiveObject>();
   const Vec2 at = living ? living->GetRandomPosBody() : found->position();
   // A mirrored turret's gun points half a turn from its own angle.
-  const float a = angleFromRight(at - node().position());
+  const float a = engine::angleOf(at - node().position());
   targetAngle = Reach(IsMirrored() ? a - 180 : a);
 }
 

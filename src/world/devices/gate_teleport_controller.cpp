@@ -86,6 +86,11 @@ void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
   Node& exit = fromRight ? *target->trPointLeft : *target->trPointRight;
   bool whole = false;
   const std::vector<engine::Ref<Rigidbody>> group = groupOf(*body, whole);
+  // A finger holding what goes through lets go: it would pull the body it holds back to this side, and
+  // tear it from the rest.
+  if (Rigidbody* held = game().gameplay().HeldBody();
+      held && std::find(group.begin(), group.end(), engine::Ref<Rigidbody>(held)) != group.end())
+    game().gameplay().ForceDropObject();
   if (whole) {
     target->Exclude(group, kWholeBodyIgnoreSeconds);
     sendWhole(group, entry, exit);
@@ -98,11 +103,11 @@ void GateTeleportController::OnTriggerEnter(engine::Collider& other) {
 }
 
 std::vector<engine::Ref<Rigidbody>> GateTeleportController::groupOf(Rigidbody& body, bool& whole) const {
-  // A living human, or a vehicle with a part that is still on it, travels whole.
+  // A human, living or dead, or a vehicle with a part that is still on it, travels whole.
   const auto* limb = body.node().get<BaseBodyPartController>();
   const auto* part = body.node().get<VehiclePart>();
-  whole = (limb && limb->humanController && !limb->IsParentDied() && !limb->isBreaked) ||
-          (part && !part->isBreaked) || body.node().get<BaseVehicleController>();
+  whole = (limb && limb->humanController && !limb->isBreaked) || (part && !part->isBreaked) ||
+          body.node().get<BaseVehicleController>();
   if (!whole) return {engine::Ref<Rigidbody>(&body)};
   Node& root = body.node().parent() ? *body.node().parent() : body.node();
   std::vector<engine::Ref<Rigidbody>> group;

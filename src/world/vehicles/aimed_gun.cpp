@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/fault.h"
+#include "engine/scene/scene.h"
+#include "framework/config/layermask_config.h"
 #include "framework/utils/extensions.h"
+#include "sandbox/game_context.h"
 
 namespace Bramwick {
 
@@ -35,6 +38,26 @@ bool AimedGun::Ahead(Vec2 target, bool facingRight) const {
 void AimedGun::Turn() {
   currentAngle += easing * (targetAngle - currentAngle);
   trGun->setRotation(currentAngle);
+}
+
+void AimedGun::Fire(BaseObjectController& owner, const AimedGun& first, const AimedGun& second) {
+  if (particleMuzzle) particleMuzzle->play(false);
+  Node& self = owner.node();
+  const Vec2 along = trPointSpawnBullet->right().normalized();
+  if (Node* round =
+          owner.game().SpawnEffect(bullet, trPointSpawnBullet->position(), engine::angleOf(along))) {
+    const auto& teams = PyxenFramework::LayermaskConfig::layerTeamHuman;
+    const int excluded =
+        std::find(teams.begin(), teams.end(), self.layer()) != teams.end() ? self.layer() : -1;
+    if (auto* started = round->get<IBullet>())
+      started->StartMove(owner.damage * damageShare, std::abs(self.localScale().x), excluded,
+                         {engine::Ref<Node>(first.trGun.get()), engine::Ref<Node>(second.trGun.get())});
+  }
+  if (auto* body = self.get<engine::Rigidbody>())
+    body->addForceAtPosition(-along * forceImpulse, trGun->position());
+  lastTimeAttack = static_cast<float>(self.scene().time().time);
+  owner.game().PlaySound(self, sound);
+  if (animator && animator->hasState("Attack")) animator->play("Attack");
 }
 
 }  // namespace Bramwick

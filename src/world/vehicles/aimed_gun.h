@@ -9,6 +9,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/node.h"
 #include "framework/config/enums.h"
+#include "sandbox/base_object_controller.h"
 
 namespace Bramwick {
 
@@ -45,6 +46,10 @@ struct AimedGun {
   }
   /// Turns a step toward the aim.
   void Turn();
+  /// One shot for its owner: the muzzle flash, a round from the pool along the muzzle with the owner's
+  /// damage (times this gun's share), past the owner's own human team and both of its guns, the kick on
+  /// the owner's body, the sound and the gun's "Attack" animation.
+  void Fire(BaseObjectController& owner, const AimedGun& first, const AimedGun& second);
 };
 
 }  // namespace Bramwick

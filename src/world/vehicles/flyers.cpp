@@ -15,22 +15,16 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/paras_reader.h"
 #include "sandbox/game_context.h"
+#include "world/vehicles/vehicle_helpers.h"
 
 namespace Bramwick {
 
 using engine::Node;
 using engine::Vec2;
 using PyxenFramework::LayermaskConfig;
-using PyxenFramework::ParasReader;
 using PyxenFramework::TransformExtension;
 
 namespace {
-
-Node& need(const Node& root, std::string_view name) {
-  Node* found = TransformExtension::FindTransformRecursive(root, name);
-  if (!found) engine::fault("{} has no child '{}'", root.path(), name);
-  return *found;
-}
 
 /// Degrees into [-180, 180].
 float wrap180(float degrees) { return std::remainder(degrees, 360.0f); }
@@ -47,7 +41,7 @@ Vec2 aimPoint(Node& target) {
 
 void HoverFlyer::OnCreate() {
   BaseObjectController::OnCreate();
-  breakEffect = &need(node(), "breakEffect");
+  breakEffect = &RequireChild(node(), "breakEffect");
   currentHealth = game().catalogue().GetDataItem(objectID).Para(HealthPara(), 200);
 }
 
@@ -176,17 +170,12 @@ std::optional<std::vector<ParaValue>> HoverFlyer::GetParasObject() {
 
 void HoverFlyer::SetParasObject(const std::vector<std::string>& paras,
                                 const PyxenFramework::ModelObjectData*) {
-  bool broken = false;
-  float size = 1, health = 0;
-  ParasReader in(paras);
-  if (!in.read(broken, size, health) || size <= 0) {
-    engine::logWarning("{}: saved strings kept out: {}", node().path(), in.error());
-    return;
-  }
-  Resize(size);
-  currentHealth = health;
+  const auto saved = WreckStrings::Read(paras, node());
+  if (!saved) return;
+  Resize(saved->size);
+  currentHealth = saved->health;
   // A saved wreck stays down: its replayed Active is undone and it smokes again, without a second crash.
-  if (broken || health <= 0) {
+  if (saved->broken || saved->health <= 0) {
     isBreaked = true;
     setWreckedLook();
   } else if (dictStatusActions.at(ActionObjectType::Active)) {
@@ -200,8 +189,8 @@ void LittleHelicopterController::OnCreate() {
   HoverFlyer::OnCreate();
   mAnimator = &node().require<engine::Animator>();
   mAnimator->setEnabled(false);
-  mainGun.Find(need(node(), "mainGun"));
-  miniGun.Find(need(node(), "mingun"));
+  mainGun.Find(RequireChild(node(), "mainGun"));
+  miniGun.Find(RequireChild(node(), "mingun"));
   mainGun.minAngle = minAngleMainGun;
   mainGun.maxAngle = maxAngleMainGun;
   miniGun.minAngle = minAngleMiniGun;
@@ -279,31 +268,17 @@ void LittleHelicopterController::LoopFrame() {
 
 void LittleHelicopterController::fire(AimedGun& gun) {
   if (isBreaked) return;
-  if (gun.particleMuzzle) gun.particleMuzzle->play(false);
-  const Vec2 at = gun.trPointSpawnBullet->position();
-  const Vec2 along = gun.trPointSpawnBullet->right().normalized();
-  if (Node* round = game().SpawnEffect(gun.bullet, at, engine::angleOf(along))) {
-    const auto& teams = LayermaskConfig::layerTeamHuman;
-    const int excluded =
-        std::find(teams.begin(), teams.end(), node().layer()) != teams.end() ? node().layer() : -1;
-    if (auto* started = round->get<IBullet>())
-      started->StartMove(damage * gun.damageShare, std::abs(node().localScale().x), excluded,
-                         {engine::Ref<Node>(mainGun.trGun.get()), engine::Ref<Node>(miniGun.trGun.get())});
-  }
-  body().addForceAtPosition(-along * gun.forceImpulse, gun.trGun->position());
-  gun.lastTimeAttack = static_cast<float>(scene().time().time);
-  game().PlaySound(node(), gun.sound);
-  if (gun.animator && gun.animator->hasState("Attack")) gun.animator->play("Attack");
+  gun.Fire(*this, mainGun, miniGun);
 }
 
 // ---- the flying saucer
 
 void AlienSpaceshipController::OnCreate() {
   HoverFlyer::OnCreate();
-  trPointAttract = &need(node(), "pointAttract");
-  particleAttract = &need(node(), "particleAttract");
-  mainLight = &need(node(), "mainLights");
-  smallLights = &need(node(), "smallLights");
+  trPointAttract = &RequireChild(node(), "pointAttract");
+  particleAttract = &RequireChild(node(), "particleAttract");
+  mainLight = &RequireChild(node(), "mainLights");
+  smallLights = &RequireChild(node(), "smallLights");
   sizeBoxCast = {1.8f, std::abs(1.2f * particleAttract->localPosition().y)};
   computeStation();
   showBeam(false);

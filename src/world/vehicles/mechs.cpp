@@ -9,27 +9,18 @@
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/game_context.h"
+#include "world/vehicles/vehicle_helpers.h"
 
 namespace Bramwick {
 
 using engine::Node;
 using PyxenFramework::TransformExtension;
 
-namespace {
-
-Node& need(const Node& root, std::string_view name) {
-  Node* found = TransformExtension::FindTransformRecursive(root, name);
-  if (!found) engine::fault("{} has no child '{}'", root.path(), name);
-  return *found;
-}
-
-}  // namespace
-
 // ---- the seat
 
 void MechSeat::Find(Node& root) {
-  trPointSit = &need(root, "pointSit");
-  colliderSit = need(root, "colliderSit").get<engine::Collider>();
+  trPointSit = &RequireChild(root, "pointSit");
+  colliderSit = RequireChild(root, "colliderSit").get<engine::Collider>();
   if (!colliderSit) engine::fault("{}: the seat has no trigger", root.path());
 }
 
@@ -53,12 +44,12 @@ void QuadmechScoutController::OnCreate() {
   mAnimator = &node().require<engine::Animator>();
   constanceForceBody = &node().require<engine::ConstantForce>();
   for (const char* leg : kLegs) {
-    auto* foot = need(need(node(), leg), "foot").get<engine::Collider>();
+    auto* foot = RequireChild(RequireChild(node(), leg), "foot").get<engine::Collider>();
     if (!foot) engine::fault("{}: {} has no foot collider", node().path(), leg);
     colliderFoots.emplace_back(foot);
   }
   seat.Find(node());
-  breakEffect = &need(node(), "breakEffect");
+  breakEffect = &RequireChild(node(), "breakEffect");
   const auto& row = game().catalogue().GetDataItem(objectID);
   forceMove = row.Para(1, forceMove);
   currentHealth = row.Para(2, 300);

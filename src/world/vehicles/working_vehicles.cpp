@@ -14,22 +14,18 @@
 #include "framework/utils/paras_reader.h"
 #include "sandbox/game_context.h"
 #include "sandbox/highlight.h"
+#include "weapons/explosives/base_explosive_object.h"
+#include "world/vehicles/vehicle_helpers.h"
 
 namespace Bramwick {
 
 using engine::Node;
 using engine::Vec2;
 using PyxenFramework::LayermaskConfig;
-using PyxenFramework::ParasReader;
+using PyxenFramework::ObjectID;
 using PyxenFramework::TransformExtension;
 
 namespace {
-
-Node& need(const Node& root, std::string_view name) {
-  Node* found = TransformExtension::FindTransformRecursive(root, name);
-  if (!found) engine::fault("{} has no child '{}'", root.path(), name);
-  return *found;
-}
 
 engine::Ref<engine::Node> highlightOf(BaseObjectController& owner, Node& target) {
   auto* sprite = target.get<engine::SpriteRenderer>();
@@ -54,22 +50,22 @@ void ExcavatorController::OnCreate() {
   if (Node* wheel = TransformExtension::FindTransformRecursive(node(), "mainWheel2"))
     track.last = wheel->get<engine::Rigidbody>();
   for (const char* name : {"smallWheel", "smallWheel_1", "smallWheel_2", "smallWheel_3"})
-    trSmallWheels.emplace_back(&need(node(), name));
-  trChainAbove = &need(node(), "chainTop");
-  trChainBelow = &need(node(), "chainBottom");
-  breakEffect = &need(node(), kBreakEffect);
+    trSmallWheels.emplace_back(&RequireChild(node(), name));
+  trChainAbove = &RequireChild(node(), "chainTop");
+  trChainBelow = &RequireChild(node(), "chainBottom");
+  breakEffect = &RequireChild(node(), kBreakEffect);
   currentHealth = game().catalogue().GetDataItem(objectID).Para(4, 500);
   BaseVehicleController::OnCreate();
   mAnimator = &node().require<engine::Animator>();
-  trPointRaycast = &need(node(), "pointRaycast");
-  colliderAttack = need(node(), "excavator cut_1").get<engine::Collider>();
+  trPointRaycast = &RequireChild(node(), "pointRaycast");
+  colliderAttack = RequireChild(node(), "excavator cut_1").get<engine::Collider>();
   if (!colliderAttack) engine::fault("{}: the bucket has no collider", node().path());
 }
 
 void ExcavatorController::CreateMainHighlightObject() {
   goHightLightChilds.push_back(highlightOf(*this, node()));
-  goHightLightChilds.push_back(highlightOf(*this, need(node(), "frameWheel")));
-  goHightLightChilds.push_back(highlightOf(*this, need(node(), "excavator cut_8")));
+  goHightLightChilds.push_back(highlightOf(*this, RequireChild(node(), "frameWheel")));
+  goHightLightChilds.push_back(highlightOf(*this, RequireChild(node(), "excavator cut_8")));
   goHighlight = goHightLightChilds.front();
 }
 
@@ -203,17 +199,12 @@ std::optional<std::vector<ParaValue>> ExcavatorController::GetParasObject() {
 
 void ExcavatorController::SetParasObject(const std::vector<std::string>& paras,
                                          const PyxenFramework::ModelObjectData*) {
-  bool broken = false;
-  float size = 1, health = 0;
-  ParasReader in(paras);
-  if (!in.read(broken, size, health) || size <= 0) {
-    engine::logWarning("{}: saved strings kept out: {}", node().path(), in.error());
-    return;
-  }
-  Resize(size);
+  const auto saved = WreckStrings::Read(paras, node());
+  if (!saved) return;
+  Resize(saved->size);
   // A saved wreck comes back wrecked: still, smoking and deaf to its obstruction.
-  Health(health);
-  if (broken) BreakVehicle();
+  Health(saved->health);
+  if (saved->broken) BreakVehicle();
 }
 
 // ---- the hwacha
@@ -224,8 +215,8 @@ void HwachaController::OnCreate() {
   durationAttack = row.Para(1, durationAttack);
   maxArrow = row.ParaInt(2, maxArrow);
   forceSpawn = row.Para(3, forceSpawn);
-  trPoinSpawn1 = &need(node(), "pointSpawn1");
-  trPoinSpawn2 = &need(node(), "pointSpawn2");
+  trPoinSpawn1 = &RequireChild(node(), "pointSpawn1");
+  trPoinSpawn2 = &RequireChild(node(), "pointSpawn2");
 }
 
 void HwachaController::Active() {
@@ -258,6 +249,111 @@ engine::Routine HwachaController::volley() {
   }
 }
 
+// ---- the missile launcher truck
+
+void HwasongController::OnCreate() {
+  BaseVehicleController::OnCreate();
+  if (Node* wheel = TransformExtension::FindTransformRecursive(node(), "firstWheel"))
+    track.first = wheel->get<engine::Rigidbody>();
+  if (Node* wheel = TransformExtension::FindTransformRecursive(node(), "lastWheel"))
+    track.last = wheel->get<engine::Rigidbody>();
+  breakEffect = &RequireChild(node(), kBreakEffect);
+  trMissile = &RequireChild(node(), "missile");
+  if (trMissile->childCount() == 0) engine::fault("{}: the missile has no launch point", node().path());
+  Node& mids = RequireChild(node(), "containMidWheel");
+  for (size_t i = 0; i < mids.childCount(); ++i) trMidWheels.emplace_back(&mids.child(i));
+  currentHealth = game().catalogue().GetDataItem(objectID).Para(4, 400);
+  mAnimator = &node().require<engine::Animator>();
+}
+
+void HwasongController::OnEnable() {
+  track.Cache();
+  mAnimator->play("Default");
+  if (breakEffect) breakEffect->setActive(isBreaked);
+}
+
+void HwasongController::OnFixedUpdate() {
+  const float delta = track.Step(node().localScale().x > 0);
+  for (const engine::Ref<Node>& wheel : trMidWheels)
+    if (wheel) TrackDisplay::Turn(*wheel, delta);
+}
+
+void HwasongController::Active() {
+  if (dictStatusActions.at(ActionObjectType::Active) || isBreaked) return;
+  BaseVehicleController::Active();
+  mAnimator->play("PreAttack");
+}
+
+void HwasongController::Clear() {
+  BaseVehicleController::Clear();
+  if (!isBreaked) mAnimator->play("Default");
+}
+
+void HwasongController::OnAnimationEvent(std::string_view name) {
+  if (name == "SpawnMissile") SpawnMissile();
+}
+
+Node* HwasongController::spawnMissile(float turn) {
+  const engine::Template* missile = game().GetPrefab(ObjectID::BallisticMissile);
+  if (!missile) return nullptr;
+  Node& point = trMissile->child(0);
+  Node& spawned = game().SpawnEffect(*missile, point.position(), point.rotation() + turn);
+  const float size = std::abs(node().localScale().y);
+  spawned.setLocalScale({size, size});
+  // Registered, so that clearing the sandbox takes it too.
+  game().gameplay().AddObjectToList(spawned);
+  launched = &spawned;
+  return &spawned;
+}
+
+void HwasongController::SpawnMissile() {
+  if (!Loaded() || isBreaked) return;
+  trMissile->setActive(false);
+  const bool facingRight = node().localScale().x > 0;
+  if (Node* missile = spawnMissile(facingRight ? -90.0f : 90.0f))
+    if (auto* actions = missile->get<IBaseActionObject>()) actions->Active();
+}
+
+void HwasongController::TakeDamage(float amount, Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
+
+void HwasongController::Health(float value) {
+  engine::logInfo("{} health {} -> {}", node().path(), currentHealth, value);
+  currentHealth = value;
+  if (currentHealth <= 0) BreakVehicle();
+}
+
+void HwasongController::BreakVehicle() {
+  if (isBreaked) return;
+  isBreaked = true;
+  breakEffect->setActive(true);
+  game().PlaySound(node(), kWreckSound);
+  // The launcher stops where it is and loads nothing more.
+  mAnimator->setEnabled(false);
+  if (!Loaded()) return;
+  // Wrecked with its missile still on the launcher: the missile goes off where it lies.
+  trMissile->setActive(false);
+  const Vec2 at = trMissile->child(0).position();
+  if (Node* missile = spawnMissile(-90))
+    if (auto* bomb = missile->get<BaseExplosiveObject>()) bomb->ForceExplosion(at);
+}
+
+void HwasongController::SetParasObject(const std::vector<std::string>& paras,
+                                       const PyxenFramework::ModelObjectData* dataObject) {
+  BaseVehicleController::SetParasObject(paras, dataObject);
+  // A truck saved after its launch comes back with the launcher raised and empty, launching nothing
+  // more; a wreck comes back smoking, and without a blast.
+  if (dictStatusActions.at(ActionObjectType::Active)) {
+    mAnimator->play("PreAttack", 1);
+    trMissile->setActive(false);
+  }
+  if (isBreaked) {
+    breakEffect->setActive(true);
+    mAnimator->setEnabled(false);
+    trMissile->setActive(false);
+    if (constanceForce2D) constanceForce2D->relativeForce = {0, 0};
+  }
+}
+
 // ---- the trebuchet
 
 void TrebuchetController::OnCreate() {
@@ -271,9 +367,9 @@ void TrebuchetController::OnCreate() {
 
 void TrebuchetController::CreateMainHighlightObject() {
   highlightObjects.push_back(highlightOf(*this, node()));
-  highlightObjects.push_back(highlightOf(*this, need(node(), "column")));
+  highlightObjects.push_back(highlightOf(*this, RequireChild(node(), "column")));
   goHighlight = highlightObjects.front();
-  trPointSpawnProjectile = &need(node(), "stone");
+  trPointSpawnProjectile = &RequireChild(node(), "stone");
 }
 
 void TrebuchetController::ShowHighLight(engine::Color colorOverlay) {

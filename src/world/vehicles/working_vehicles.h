@@ -94,6 +94,43 @@ class HwachaController : public BaseVehicleController {
   engine::Routine volley();
 };
 
+class HwasongController : public BaseVehicleController, public IDamage, public engine::IAnimationEvents {
+  TB_COMPONENT(HwasongController, BaseVehicleController)
+ public:
+  TrackDisplay track;
+  std::vector<engine::Ref<engine::Node>> trMidWheels;
+  /// The missile loaded on the launcher; its first child marks where it leaves.
+  engine::Ref<engine::Node> trMissile;
+  float currentHealth = 0;
+  engine::Ref<engine::Node> breakEffect;
+  engine::Ref<engine::Animator> mAnimator;
+  engine::Ref<engine::Node> launched;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnFixedUpdate() override;
+  void OnAnimationEvent(std::string_view name) override;
+  void Active() override;
+  /// The launcher stays raised: only Clear lowers it and loads another missile.
+  void Deactive() override {}
+  void Clear() override;
+  MaterialType GetMaterialObject() override { return MaterialType::Concrete; }
+
+  /// The launcher's release: the loaded missile leaves as a ballistic missile of its own.
+  void SpawnMissile();
+  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
+  void Health(float value);
+  void BreakVehicle();
+  bool Loaded() const { return trMissile && trMissile->activeSelf(); }
+
+  void SetParasObject(const std::vector<std::string>& paras,
+                      const PyxenFramework::ModelObjectData* dataObject) override;
+
+ private:
+  /// A ballistic missile from the pool at the launch point, along the launcher; null without one.
+  engine::Node* spawnMissile(float turn);
+};
+
 class TrebuchetController : public BaseVehicleController, public engine::IAnimationEvents {
   TB_COMPONENT(TrebuchetController, BaseVehicleController)
  public:

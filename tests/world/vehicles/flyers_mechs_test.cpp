@@ -17,6 +17,7 @@
 #include "sandbox/sandbox_fixture.h"
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
+#include "world/vehicles/tank.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using Bramwick::HoverFlyer;
 using Bramwick::HumanController;
 using Bramwick::LittleHelicopterController;
 using Bramwick::QuadmechScoutController;
+using Bramwick::TankT90Controller;
 using engine::Vec2;
 using PyxenFramework::ActionObjectType;
 using PyxenFramework::ObjectID;
@@ -125,6 +127,68 @@ TEST_F(FlyersAndMechs, TheHelicopterTurnsToAHumanAndShootsItDeadFacingEitherWay)
     EXPECT_GT(copter.node().position().y, target.node().position().y);
     clear();
   }
+}
+
+TEST_F(FlyersAndMechs, TheTankAimsAtAndKillsAHumanAheadFacingEitherWay) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    const float toward = left ? -1 : 1;
+    auto& tank = drop<TankT90Controller>(ObjectID::TankT90, {-4 * toward, 1.2f}, left);
+    HumanController& target = human({5 * toward, 1.2f});
+    run(1.5f);
+    EXPECT_FALSE(tank.Aiming());
+    tank.Pin(true);  // parked: it aims and fires without driving into the human
+    tank.Active();
+    EXPECT_TRUE(tank.Aiming());
+    bool dead = false;
+    for (int i = 0; i < 200 && !dead; ++i) {
+      run(0.1f);
+      dead = target.isDied || !target.node().activeInHierarchy();
+    }
+    EXPECT_TRUE(dead) << "it found, aimed at and killed the human";
+    tank.Deactive();
+    EXPECT_FALSE(tank.Aiming());
+    EXPECT_EQ(tank.constanceForce2D->relativeForce, Vec2(0, 0));
+    clear();
+  }
+}
+
+TEST_F(FlyersAndMechs, TheTanksGunsKeepTheirMirroredLimitsAndIgnoreWhatIsBehind) {
+  auto& tank = drop<TankT90Controller>(ObjectID::TankT90, {0, 1.2f});
+  const float lo = tank.mainGun.minAngle, hi = tank.mainGun.maxAngle;
+  tank.Flip();
+  EXPECT_FLOAT_EQ(tank.mainGun.minAngle, -hi);
+  EXPECT_FLOAT_EQ(tank.mainGun.maxAngle, -lo);
+  tank.Flip();
+  EXPECT_FLOAT_EQ(tank.mainGun.minAngle, lo);
+  run(1);
+  human({-4, 1.2f});  // behind it
+  tank.Pin(true);
+  tank.Active();
+  run(3);
+  EXPECT_EQ(tank.mainGun.lastTimeAttack, 0) << "nothing behind the muzzles is fired at";
+  EXPECT_EQ(tank.miniGun.lastTimeAttack, 0);
+  EXPECT_EQ(tank.mainGun.currentAngle, 0);
+  // Health to exactly 0 wrecks it once; a wreck switched on sets its status but neither aims nor pushes.
+  tank.Deactive();
+  tank.Pin(false);
+  tank.TakeDamage(tank.currentHealth, tank.node().position(), SourceTakeDamage::Bullet);
+  EXPECT_TRUE(tank.isBreaked);
+  EXPECT_TRUE(tank.breakEffect->activeSelf());
+  tank.Active();
+  EXPECT_TRUE(tank.GetStateAction(ActionObjectType::Active));
+  EXPECT_FALSE(tank.Aiming());
+  EXPECT_EQ(tank.constanceForce2D->relativeForce, Vec2(0, 0));
+  ASSERT_TRUE(gameplay().SavecurrentMap(9));
+  clear();
+  ASSERT_TRUE(gameplay().LoadMap(9));
+  frames(2);
+  auto* back = loaded<TankT90Controller>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->isBreaked);
+  EXPECT_TRUE(back->breakEffect->activeSelf());
+  EXPECT_FALSE(back->Aiming()) << "its replayed Active does not aim a wreck";
+  EXPECT_EQ(back->constanceForce2D->relativeForce, Vec2(0, 0));
 }
 
 TEST_F(FlyersAndMechs, TheSaucerBeamsAHumanAwayAndABodyOffTheBeamStays) {
@@ -261,7 +325,8 @@ TEST_F(FlyersAndMechs, TheScoutMechBreaksOnceAndPushesNoMore) {
 }
 
 TEST_F(FlyersAndMechs, DeletingUndoingOrClearingThemMidActionLeavesNothingRunning) {
-  for (ObjectID id : {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship, ObjectID::QuadmechScout})
+  for (ObjectID id :
+       {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship, ObjectID::QuadmechScout, ObjectID::TankT90})
     for (int way = 0; way < 3; ++way) {
       SCOPED_TRACE(engine::enumName(id) + " " + std::to_string(way));
       human({3, 1.2f});

@@ -37,8 +37,10 @@ struct Worker {
   size_t parts;
   float lengthPx;  // the drawing's length, parts included (a pickup is 230)
 };
-constexpr Worker kWorkers[] = {
-    {ObjectID::Excavator, 2, 316}, {ObjectID::Hwacha, 3, 170}, {ObjectID::Trebuchet, 2, 229}};
+constexpr Worker kWorkers[] = {{ObjectID::Excavator, 2, 316},
+                               {ObjectID::Hwacha, 3, 170},
+                               {ObjectID::Trebuchet, 2, 229},
+                               {ObjectID::TankT90, 2, 392}};
 
 class WorkingVehicles : public sandbox_testing::SandboxTest {
  protected:
