@@ -379,5 +379,8 @@ sound cameraZap synth 0.3 whitenoise synth 0.3 square mix 2400:300 $QUIET highpa
 # tvFlash: the TV's flash, a bright buzz that rises, with the hum of the tube under it
 sound tvFlash synth 0.35 square 800:2400 synth 0.35 sine mix 60 $QUIET lowpass 4000 tremolo 50 60 \
   fade q 0.01 0.35 0.2
+# speakerBoom: the speaker's volley, a deep bass thump that wobbles out with a buzz of the cone on top
+sound speakerBoom synth 0.45 sine 110:45 synth 0.45 square mix 55:40 $QUIET lowpass 1800 tremolo 22 70 \
+  fade q 0.004 0.45 0.3 overdrive 4
 # magicBook: the book opening in flight, a shimmer of two bells
 sound magicBook synth 0.8 sine 1200 sine 1800 remix 1,2 $QUIET tremolo 8 60 fade h 0.05 0.8 0.5

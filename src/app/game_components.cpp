@@ -360,6 +360,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::TVBlastController>();
   registry.add<Bramwick::TVOctopusController>();
   registry.add<Bramwick::BeowulfController>();
+  // the speaker head
+  registry.add<Bramwick::SpeakerBlastController>();
   registry.add<Bramwick::ThunderBoltController>();
   registry.add<Bramwick::YonduArrowController>();
   registry.add<Bramwick::MagicbookController>();

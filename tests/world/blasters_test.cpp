@@ -24,9 +24,9 @@ struct WornCase {
   bool byTouch = false;
 };
 const WornCase kWorn[] = {
-    {ObjectID::CameraBlast, Harm::Hurts},    {ObjectID::OpticBlast, Harm::Hurts},
-    {ObjectID::TVBlast, Harm::TakesControl}, {ObjectID::TVOctopus, Harm::TakesControl},
-    {ObjectID::Beowulf, Harm::Hurts, true},
+    {ObjectID::CameraBlast, Harm::Hurts},      {ObjectID::OpticBlast, Harm::Hurts},
+    {ObjectID::SpeakerBlast, Harm::Hurts},     {ObjectID::TVBlast, Harm::TakesControl},
+    {ObjectID::TVOctopus, Harm::TakesControl}, {ObjectID::Beowulf, Harm::Hurts, true},
 };
 const ObjectID kFlying[] = {ObjectID::ThunderBolt, ObjectID::YonduArrow, ObjectID::Magicbook};
 
@@ -143,7 +143,9 @@ TEST_F(Blasters, AWornBlasterPutsItselfOnAttacksComesBackFromAMapAndGoesWithItsW
       blasted = blasted || effectShown(PyxenFramework::PrefabName::BeowulfBlastExplosion);
     }
     EXPECT_TRUE(harmed(*enemy, c.harm)) << "the enemy is not harmed";
-    if (c.id == ObjectID::Beowulf) EXPECT_TRUE(blasted) << "by the gauntlet's blast";
+    if (c.id == ObjectID::Beowulf) {
+      EXPECT_TRUE(blasted) << "by the gauntlet's blast";
+    }
     wearer->AutoAttack(false);
     run(0.5f);
     EXPECT_FALSE(wearer->isDied) << "the blaster spares its wearer";
@@ -212,6 +214,38 @@ TEST_F(Blasters, AWornCameraStrikesTheWayItsWearerFacesAndNothingBehind) {
     EXPECT_EQ(item->lossyScale().x > 0, facingRight) << "mirrored with its wearer";
     item->require<CameraBlastController>().Active();
     run(0.1f);
+    EXPECT_LT(enemy.currentHealth, enemy.maxHealth) << "struck ahead";
+    EXPECT_FLOAT_EQ(behind.currentHealth, behind.maxHealth) << "nothing behind";
+    EXPECT_FLOAT_EQ(wearer.currentHealth, wearer.maxHealth);
+    gameplay().ClearEverything();
+    run(0.2f);
+  }
+}
+
+TEST_F(Blasters, AWornSpeakerBoomsOneVolleyATapTheWayItsWearerFacesAndNothingBehind) {
+  for (const bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    HumanController& wearer = human(0);
+    HumanController& enemy = human(facingRight ? 1.3f : -1.3f);
+    HumanController& behind = human(facingRight ? -1.3f : 1.3f);
+    run(1);
+    wearer.FlipAllPart(facingRight);
+    run(0.5f);
+    Node* item = tap(ObjectID::SpeakerBlast, {4, 1});
+    run(0.3f);
+    ASSERT_TRUE(dragOnto(*item, *limbOf(wearer, BodyType::Head)));
+    auto& speaker = item->require<SpeakerBlastController>();
+    run(speaker.delaySpawnBullet);
+    speaker.Active();
+    speaker.Active();  // a second tap inside the cool-down adds nothing
+    run(0.25f);
+    ASSERT_EQ(effectsShown(PyxenFramework::PrefabName::BulletSonicGun), 3) << "one volley of three rings";
+    int striking = 0;
+    for (const auto& root : scene.roots())
+      if (root->activeSelf() && root->name().rfind("bulletSonicGun (", 0) == 0)
+        if (auto* ring = root->get<engine::Collider>(); ring && ring->enabled()) ++striking;
+    EXPECT_EQ(striking, 1) << "only the first ring strikes";
+    run(0.5f);
     EXPECT_LT(enemy.currentHealth, enemy.maxHealth) << "struck ahead";
     EXPECT_FLOAT_EQ(behind.currentHealth, behind.maxHealth) << "nothing behind";
     EXPECT_FLOAT_EQ(wearer.currentHealth, wearer.maxHealth);

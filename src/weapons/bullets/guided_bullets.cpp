@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -89,6 +90,18 @@ void SonicBulletController::StartMove(Node& trGun, int excludeLayer, float damag
   tweenDelayKill = scene().tweens().after(this, lifeTime, [this] {
     if (node().activeSelf()) PyxenFramework::SimplePool::Despawn(&node());
   });
+}
+
+void SonicBulletController::Volley(engine::Component& owner, engine::Tween& volley, int count, float gap,
+                                   std::function<void(int)> ring) {
+  volley.kill();
+  ring(0);
+  if (count <= 1) return;
+  auto next = std::make_shared<int>(1);
+  volley = owner.scene()
+               .tweens()
+               .after(&owner, gap, [ring = std::move(ring), next] { ring((*next)++); })
+               .loops(count - 1);
 }
 
 void SonicBulletController::OnTriggerEnter(engine::Collider& other) {

@@ -2,6 +2,9 @@
 // What the special guns fire: the guided launcher's missile, which curves up and over onto the target
 // its laser marked (or flies straight without one) and bursts on whatever it meets, water included; and
 // the sonic gun's ring, a trigger that flies by physics and throws each limb it touches away from it.
+#include <functional>
+
+#include "engine/motion/tween.h"
 #include "engine/physics/rigidbody.h"
 #include "weapons/bullets/bullet_explosion_controller.h"
 
@@ -46,6 +49,10 @@ class SonicBulletController final : public engine::Component {
   /// Sent along the gun's barrel; a ring with `isOffCollider` is only seen. A limb on `excludeLayer`
   /// (the holder's) is passed.
   void StartMove(engine::Node& trGun, int excludeLayer, float damage, float forceImpact, bool isOffCollider);
+  /// A volley of `count` rings, `gap` game seconds apart: `ring(0)` at once, the others on a timer of
+  /// `owner` kept in `volley`, which stops a volley still running first.
+  static void Volley(engine::Component& owner, engine::Tween& volley, int count, float gap,
+                     std::function<void(int)> ring);
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:

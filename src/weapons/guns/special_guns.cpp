@@ -264,12 +264,7 @@ void SonicGunController::SpawnBullet() {
 }
 
 void SonicGunController::ieSpawnBullet(int maxBullet, float delay2Bullet) {
-  corouSpawnBullet.kill();
-  ring(0);
-  if (maxBullet <= 1) return;
-  auto next = std::make_shared<int>(1);
-  corouSpawnBullet =
-      scene().tweens().after(this, delay2Bullet, [this, next] { ring((*next)++); }).loops(maxBullet - 1);
+  SonicBulletController::Volley(*this, corouSpawnBullet, maxBullet, delay2Bullet, [this](int i) { ring(i); });
 }
 
 void SonicGunController::ring(int index) {

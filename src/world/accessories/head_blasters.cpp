@@ -13,6 +13,7 @@
 #include "humans/human_controller.h"
 #include "humans/material_body_part.h"
 #include "sandbox/game_context.h"
+#include "weapons/bullets/guided_bullets.h"
 #include "weapons/bullets/hit_effects.h"
 #include "world/hazards/laser_controller.h"
 
@@ -120,6 +121,36 @@ void OpticBlastController::Resize(float _scale) {
 void OpticBlastController::Clear() {
   WornAccessory::Clear();
   Deactive();
+}
+
+// ---- the speaker
+
+void SpeakerBlastController::OnCreate() {
+  WornBlaster::OnCreate();
+  forceImpact = game().catalogue().GetDataItem(objectID).Para(3, forceImpact);
+  trPointSpawnBullet = TransformExtension::FindTransformRecursive(node(), "pointSpawnBullet");
+  if (!trPointSpawnBullet) engine::fault("{} has no \"pointSpawnBullet\"", node().path());
+}
+
+void SpeakerBlastController::OnDisable() {
+  WornBlaster::OnDisable();
+  corouSpawnBullet.kill();
+}
+
+void SpeakerBlastController::Blast() { ieSpawnBullet(kRings, kRingGap); }
+
+void SpeakerBlastController::ieSpawnBullet(int maxBullet, float delay2Bullet) {
+  SonicBulletController::Volley(*this, corouSpawnBullet, maxBullet, delay2Bullet, [this](int i) { ring(i); });
+}
+
+void SpeakerBlastController::ring(int index) {
+  // Only the first ring of a volley strikes; the wearer and its team are passed.
+  if (Node* ring = game().SpawnEffect(bulletPrefab, trPointSpawnBullet->position()))
+    if (auto* sonic = ring->get<SonicBulletController>())
+      sonic->StartMove(node(), SparedLayer(), damage, forceImpact, index > 0);
+  if (index > 0) return;
+  lastTimeAttack = Now();
+  game().PlaySound(node(), "Sounds/speakerBoom");
 }
 
 // ---- the TV and the octopus of TVs

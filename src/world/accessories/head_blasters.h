@@ -1,11 +1,12 @@
 #pragma once
 // The blasters worn over a human's head or chest: the camera that strikes with a lightning ray, the eye
-// laser's beam, the TV's flash that takes the wits of whoever it lights, and
-// the octopus of TVs that flashes all its screens at once.
+// laser's beam, the speaker's volleys of sonic rings, the TV's flash that takes the wits of whoever it
+// lights, and the octopus of TVs that flashes all its screens at once.
 #include <vector>
 
 #include "engine/effects/animator.h"
 #include "engine/physics/collider.h"
+#include "framework/config/enums.h"
 #include "world/accessories/worn_blaster.h"
 
 namespace Bramwick {
@@ -58,6 +59,34 @@ class OpticBlastController : public WornAccessory {
  protected:
   void OnPutOn(HumanController& wearer, engine::Node& limb) override;
   bool AcceptsLimb(BaseBodyPartController&) override { return !IsItemLocked(); }
+};
+
+/// The speaker: each blast sends a volley of three sonic rings out of its cone the way it faces; the first
+/// throws every limb it passes away and hurts it, the two behind it are only seen and heard.
+class SpeakerBlastController : public WornBlaster {
+  TB_COMPONENT(SpeakerBlastController, WornBlaster)
+ public:
+  /// Rings in a volley, and game seconds between them.
+  static constexpr int kRings = 3;
+  static constexpr float kRingGap = 0.1f;
+
+  /// How hard the first ring throws a limb (the catalogue's third number).
+  float forceImpact = 1500;
+  PyxenFramework::PrefabName bulletPrefab = PyxenFramework::PrefabName::BulletSonicGun;
+  engine::Ref<engine::Node> trPointSpawnBullet;
+  /// The volley on its way; a new one stops it.
+  engine::Tween corouSpawnBullet;
+
+  void OnCreate() override;
+  void OnDisable() override;
+  BodyType TargetBodyPartApply() override { return BodyType::Head; }
+
+ protected:
+  void Blast() override;
+
+ private:
+  void ieSpawnBullet(int maxBullet, float delay2Bullet);
+  void ring(int index);
 };
 
 /// The TV: each blast flashes its screen's light cone, and every living thing whose core it lights loses
