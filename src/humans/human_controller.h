@@ -106,10 +106,6 @@ class HumanController : public engine::Component,
   /// Health lost at once that is heard as a hit, and the least gap between two hit sounds (s).
   static constexpr float kHitSoundDamage = 15, kHitSoundGap = 0.15f;
   static constexpr float kFistSwingRepeat = 1.5f, kGunSwingRepeatBack = 1, kGunSwingRepeatFront = 0.8f;
-  /// How much harder an empty hand swings than a hand with a blade. At the blade's strength a bare fist
-  /// lands at most about 45 on these limbs, short of the 55 that hurts flesh, and no fist fight ever
-  /// hurt (docs/architecture.md has the measurement).
-  static constexpr float kBareFistSwing = 3;
 
   // ---- fields, in their declaration order
   bool _isOnGround = false;

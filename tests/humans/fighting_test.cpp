@@ -1,5 +1,4 @@
-// Humans fighting with their fists on the real physics: the blows hurt, and no swing throws its own
-// fighter over.
+// Humans swinging their fists on the real physics: no swing throws its own fighter over.
 #include <cmath>
 
 #include "humans/sandbox_fixture.h"
@@ -34,42 +33,6 @@ TEST_F(Fighting, AHumanSwingingItsFistsAloneKeepsItsFeet) {
   EXPECT_GE(onFeet, 0.8f * kSteps) << "its own swings threw it over";
   EXPECT_FALSE(h.isDied);
   EXPECT_EQ(h.Health(), h.maxHealth);
-}
-
-// Two humans of opposing teams on auto attack wound each other within half a minute, whether they set off
-// together (their swings meet fist to fist) or a moment apart; knocked down now and then by a blow that
-// lands, each is up again for most of the next seconds while it lives.
-TEST_F(Fighting, AFistFightBetweenTwoTeamsDrawsBloodWithinHalfAMinute) {
-  constexpr int kSteps = 1500, kAfter = 250;  // 30 s, then 5 s more
-  int onFeet = 0, alive = 0;
-  for (float gap : {0.4f, 0.6f, 1.0f})
-    for (float lag : {0.0f, 0.25f, 0.7f}) {
-      SCOPED_TRACE(testing::Message() << "gap " << gap << ", second fighter " << lag << " s later");
-      HumanController& left = standingHuman(ObjectID::TomatoMan2, -gap / 2, 1);
-      HumanController& right = standingHuman(ObjectID::TomatoMan2, gap / 2, 2);
-      left.ChangeTeam(Bramwick::TeamLivingType::Red);
-      right.ChangeTeam(Bramwick::TeamLivingType::Green);
-      run(2);
-      right.FlipAllPart(false);
-      run(0.5f);
-      limb(left, "Head").AutoAttack(true);
-      run(lag);
-      limb(right, "Head").AutoAttack(true);
-      const float full = left.maxHealth;
-      auto unhurt = [&] { return left.Health() == full && right.Health() == full; };
-      for (int i = 0; i < kSteps && unhurt(); ++i) run(kStep);
-      EXPECT_FALSE(unhurt()) << "no blow hurt";
-      for (int i = 0; i < kAfter; ++i) {
-        run(kStep);
-        for (HumanController* h : {&left, &right})
-          if (!h->isDied) ++alive, onFeet += onItsFeet(*h);
-      }
-      sandbox->living.clear();
-      left.node().destroy();
-      right.node().destroy();
-      run(0.1f);
-    }
-  EXPECT_GE(onFeet, 0.6f * alive);
 }
 
 }  // namespace
