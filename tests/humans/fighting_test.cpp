@@ -1,4 +1,5 @@
-// Humans swinging their fists on the real physics: no swing throws its own fighter over.
+// Humans fighting with their fists on the real physics: neither a lone swinger nor a fighter pressed
+// against the other is thrown over by its own swings.
 #include <cmath>
 
 #include "humans/sandbox_fixture.h"
@@ -33,6 +34,40 @@ TEST_F(Fighting, AHumanSwingingItsFistsAloneKeepsItsFeet) {
   EXPECT_GE(onFeet, 0.8f * kSteps) << "its own swings threw it over";
   EXPECT_FALSE(h.isDied);
   EXPECT_EQ(h.Health(), h.maxHealth);
+}
+
+TEST_F(Fighting, TwoHumansFightingWithFistsForTenSecondsStayOnTheirFeet) {
+  constexpr int kSteps = 500;  // 10 s
+  int fights = 0, onFeet = 0;
+  for (float gap : {0.4f, 0.6f, 1.0f}) {
+    SCOPED_TRACE(gap);
+    HumanController& left = standingHuman(ObjectID::TomatoMan2, -gap / 2, 1);
+    HumanController& right = standingHuman(ObjectID::TomatoMan2, gap / 2, 2);
+    run(2);
+    right.FlipAllPart(false);
+    run(0.5f);
+    limb(left, "Head").AutoAttack(true);
+    limb(right, "Head").AutoAttack(true);
+    int steps[2] = {0, 0};
+    for (int i = 0; i < kSteps; ++i) {
+      run(kStep);
+      steps[0] += onItsFeet(left);
+      steps[1] += onItsFeet(right);
+    }
+    for (int n : steps) {
+      EXPECT_GE(n, 0.75f * kSteps) << "a fighter was pressed over onto the other";
+      onFeet += n;
+      ++fights;
+    }
+    EXPECT_LT(std::abs(left.node().position().x - right.node().position().x), 1.5f) << "they stayed at it";
+    EXPECT_FALSE(left.isDied || right.isDied);
+    sandbox->living.clear();
+    left.node().destroy();
+    right.node().destroy();
+    run(0.1f);
+  }
+  // Knocked down now and then by a blow that lands, as fighters are, and up again.
+  EXPECT_GE(onFeet, 0.85f * kSteps * fights);
 }
 
 }  // namespace
