@@ -260,10 +260,14 @@ void BaseBodyPartController::OnResumeGame() {
 // ---- contacts
 
 void BaseBodyPartController::OnCollisionEnter(const engine::Collision&) {
-  if (bodyType == BodyType::Foot && humanController) ++humanController->totalFootCollision;
+  ++touching;
+  if (!humanController) return;
+  if (bodyType == BodyType::Foot) ++humanController->totalFootCollision;
+  if (bodyType == BodyType::Arm || bodyType == BodyType::Hand) humanController->OnArmBlocked(*this);
 }
 
 void BaseBodyPartController::OnCollisionExit(const engine::Collision&) {
+  touching = std::max(0, touching - 1);
   if (bodyType == BodyType::Foot && humanController) --humanController->totalFootCollision;
 }
 

@@ -136,6 +136,8 @@ class BaseBodyPartController : public engine::Component,
   /// the limb sits within its own limits.
   engine::Vec2 sitAngles;
   bool isSitting = false;
+  /// Colliders of other bodies this limb touches now (an arm held against something does not swing).
+  int touching = 0;
   TB_FIELDS(bodyType, sitAngles)
 
   // ---- properties

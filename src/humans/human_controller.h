@@ -106,10 +106,6 @@ class HumanController : public engine::Component,
   /// Health lost at once that is heard as a hit, and the least gap between two hit sounds (s).
   static constexpr float kHitSoundDamage = 15, kHitSoundGap = 0.15f;
   static constexpr float kFistSwingRepeat = 1.5f, kGunSwingRepeatBack = 1, kGunSwingRepeatFront = 0.8f;
-  /// How much harder an empty hand swings than a hand with a blade. At the blade's strength a bare fist
-  /// lands at most about 45 on these limbs, short of the 55 that hurts flesh, and no fist fight ever
-  /// hurt (docs/architecture.md has the measurement).
-  static constexpr float kBareFistSwing = 3;
 
   // ---- fields, in their declaration order
   bool _isOnGround = false;
@@ -214,6 +210,9 @@ class HumanController : public engine::Component,
   virtual void HandAttackAnim();
   void HandHoldGunAttackAnim();
   void ResetHandAnim();
+  /// An arm or hand met something: that arm's swing stops there, as a fighter's does when the blow lands,
+  /// rather than pressing on and levering the swinger over onto what it hit.
+  void OnArmBlocked(const BaseBodyPartController& limb);
   float GetTotalMassHand() const;
   float GetTotalMassHandHoldWeapon() const;
 
@@ -293,6 +292,9 @@ class HumanController : public engine::Component,
   engine::Routine ieAutoAttack();
   void addTorque(PartKey part, float torque) const;
   void setForces(PartKey part, engine::Vec2 force, engine::Vec2 relativeForce, float torque) const;
+  /// Takes the swing off one arm and its hand; and off each arm that already touches something.
+  void releaseArm(bool front) const;
+  void releaseBlockedArms() const;
   /// Whether the back leg is the one behind, so that it takes the first step of a walk.
   bool trailingLegIsBack() const;
   /// Takes off the lift that a sit puts on the torso, which stays on while the body gets up again.

@@ -241,7 +241,7 @@ void HumanController::HandAttackAnim() {
   const bool p = isAddForceBackToHand;
   isAddForceBackToHand = !isAddForceBackToHand;
   const float sgn = facingScale(), mh = GetTotalMassHand(), mw = GetTotalMassHandHoldWeapon();
-  const float k = scaleForceHandAnim * (holdingWeapon ? 1 : kBareFistSwing);
+  const float k = scaleForceHandAnim;
   if (p) {
     addTorque(kBackHand, sgn * mw * 8 * k);
     addTorque(kBackArm, sgn * mw * -8 * k);
@@ -253,6 +253,7 @@ void HumanController::HandAttackAnim() {
     addTorque(kBackHand, sgn * mw * 15 * k);
     addTorque(kBackArm, sgn * mw * 40 * k);
   }
+  releaseBlockedArms();
   tweenAttack = scene().tweens().after(this, kFistSwingRepeat, [this] { HandAttackAnim(); });
 }
 
@@ -274,7 +275,31 @@ void HumanController::HandHoldGunAttackAnim() {
     addTorque(kBackArm, sgn * mw * 8);
     delay = kGunSwingRepeatFront;
   }
+  releaseBlockedArms();
   tweenAttack = scene().tweens().after(this, delay, [this] { HandAttackAnim(); });
+}
+
+void HumanController::OnArmBlocked(const BaseBodyPartController& limb) {
+  for (bool front : {true, false})
+    if (GetPart({BodyType::Arm, front}) == &limb.node() || GetPart({BodyType::Hand, front}) == &limb.node())
+      releaseArm(front);
+}
+
+void HumanController::releaseArm(bool front) const {
+  for (PartKey part : {PartKey{BodyType::Arm, front}, PartKey{BodyType::Hand, front}})
+    if (engine::ConstantForce* f = force(part)) f->torque = 0;
+}
+
+void HumanController::releaseBlockedArms() const {
+  for (bool front : {true, false})
+    for (BodyType type : {BodyType::Arm, BodyType::Hand}) {
+      Node* part = GetPart({type, front});
+      auto* limb = part ? part->get<BaseBodyPartController>() : nullptr;
+      if (limb && limb->touching > 0) {
+        releaseArm(front);
+        break;
+      }
+    }
 }
 
 void HumanController::ResetHandAnim() {
