@@ -137,9 +137,12 @@ void UIModEditor::OnEnable() {
   engine::Camera& c = cam();
   homeCamPos_ = c.node().position();
   homeCamSize_ = c.orthographicSize;
-  c.orthographicSize = GameConfig::DEFAULT_ZOOM_MOD_EDITOR;
+  // The default size is for the 1100 x 600 screen the panels are laid out for; a narrower screen sees
+  // more of the world as its canvas gains height, so the board keeps its place between the tabs and a panel.
+  c.orthographicSize = engine::Camera::sizeShowing(GameConfig::DEFAULT_ZOOM_MOD_EDITOR,
+                                                   engine::Canvas::kReferenceResolution, c.drawSize());
   camStaticPos_ = homeCamPos_;
-  camStaticSize_ = GameConfig::DEFAULT_ZOOM_MOD_EDITOR;
+  camStaticSize_ = c.orthographicSize;
   screenRatio = c.drawSize().y > 0 ? c.drawSize().x / c.drawSize().y : 1;
   engine::Ref<UIModEditor> self = this;
   editor_hub::setQuitGuard(

@@ -52,6 +52,12 @@ Rect Camera::visibleWorld(Vec2 size) const {
                    toWorld.apply({px.x, px.y + px.height})});
 }
 
+float Camera::sizeShowing(float sizeAtReference, Vec2 reference, Vec2 picture) {
+  if (!(reference.x > 0 && reference.y > 0 && picture.x > 0 && picture.y > 0)) return sizeAtReference;
+  const float widen = (reference.x / reference.y) / (picture.x / picture.y);
+  return sizeAtReference * std::max(1.0f, widen);
+}
+
 Vec2 Camera::drawSize() const {
   if (targetTexture) return {float(targetTexture->width()), float(targetTexture->height())};
   if (const Renderer* r = scene().service<Renderer>()) return r->pictureSize();

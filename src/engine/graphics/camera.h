@@ -45,6 +45,10 @@ class Camera : public Component {
   Vec2 screenToWorldPoint(Vec2 screen, Vec2 pictureSize) const;
   /// The box of the world it sees.
   Rect visibleWorld(Vec2 pictureSize) const;
+  /// The size that shows at this picture the whole of what `sizeAtReference` shows at a picture of the
+  /// reference's shape, as a canvas keeps its whole reference area: a narrower picture sees more height, a
+  /// wider one more width, and the world keeps its size against the canvas's units.
+  static float sizeShowing(float sizeAtReference, Vec2 reference, Vec2 pictureSize);
 
   /// The same with the size it draws at now: its target's, else the scene's renderer's picture.
   Vec2 drawSize() const;
