@@ -341,7 +341,9 @@ TEST_F(FlyersAndMechs, DeletingUndoingOrClearingThemMidActionLeavesNothingRunnin
       if (way == 2) gameplay().ClearEverything();
       run(1);
       EXPECT_LE(scene.tweens().count(), tweens);
-      if (id != ObjectID::QuadmechScout) EXPECT_LT(scene.tweens().count(), tweens) << "its loops ended";
+      if (id != ObjectID::QuadmechScout) {
+        EXPECT_LT(scene.tweens().count(), tweens) << "its loops ended";
+      }
       clear();
     }
 }
