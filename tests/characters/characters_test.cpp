@@ -152,13 +152,17 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
       ASSERT_TRUE(life(*n).IsDied());
       actions(*n).AutoAttack(true);
       EXPECT_FALSE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
-      run(1.5f);
+      run(3.5f);  // a black-hole droid's last hole lives 3 s
       gameplay().multilObjectSelected = {target};
       gameplay().DestroyObjectSelected();
       HumanController& fresh = enemyAt(n->position().x + (right ? 1.2f : -1.2f));
       fresh.ChangeTeam(TeamLivingType::Green);
+      const engine::Ref<Node> bystander(fresh.node());
       run(4);
+      ASSERT_TRUE(self && !self->destroying());
       EXPECT_TRUE(life(*n).IsDied());
+      ASSERT_TRUE(bystander && !bystander->destroying())
+          << "it fought on after its death: the human was taken";
       EXPECT_GE(fresh.Health(), fresh.maxHealth * 0.95f) << "it fought on after its death";
     }
 }
