@@ -279,12 +279,13 @@ def liquid(name, top, base, deep, foam, bubbles):
         x, y = rnd.randrange(0, 63), rnd.randrange(0, 64)
         body.set(x, y, bubbles), body.set(x + 1, y, bubbles)
     body.save(f"Pools/{name}Body")
-    surface = Pic(64, 30)  # the crest, foam on it, and the lit top of the liquid fading into its body
+    # The surface line: a wavy crest of foam over a lit band, drawn whole over the body, which the maps
+    # draw see-through; below the band the strip is empty.
+    surface = Pic(64, 30)
     for i in range(64):
         crest = 4 + round(2 * math.sin(i / 64 * 4 * math.pi))
-        for j in range(crest, 30):
-            near = j < crest + 6 or (j < crest + 16 and (i + j) % (2 + (j - crest - 6) // 3) == 0)
-            surface.set(i, j, top if near else base)
+        for j in range(crest + 1, crest + 4):
+            surface.set(i, j, top)
         surface.set(i, crest, foam)
     surface.save(f"Pools/{name}Surface")
     icon = Pic(64, 64)  # the item bar's picture: a wave of the liquid in a round basin
