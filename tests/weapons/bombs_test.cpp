@@ -334,7 +334,8 @@ TEST_F(Bombs, TheNuclearBombRaisesAMushroomCloudOfRoundBillowsThatRisesAndFades)
 
   // The billows are round: a drawing wide enough to stay smooth when a billow is metres across, solid in
   // its middle and empty in its corners.
-  for (engine::ParticleSystem* cloud : {&stem, &cap}) {
+  auto& fireball = blast->require("fireball").require<engine::ParticleSystem>();
+  for (engine::ParticleSystem* cloud : {&fireball, &stem, &cap}) {
     const engine::Sprite& puff = *cloud->node().require<engine::ParticleRenderer>().sprite;
     const engine::Texture& texture = *puff.texture();
     const int w = texture.width(), h = texture.height();
