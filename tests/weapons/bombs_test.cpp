@@ -18,6 +18,7 @@
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/explosives_fixture.h"
 
 using namespace sandbox_testing;
 using Bramwick::BaseExplosiveObject;
@@ -28,20 +29,12 @@ using PyxenFramework::SourceTakeDamage;
 
 namespace {
 
-class Bombs : public SandboxTest {
+class Bombs : public ExplosivesTest {
  protected:
-  void SetUp() override { enter(1); }
-  engine::Node& drop(ObjectID id, Vec2 at) {
-    engine::Node* n = tap(id, at);
-    if (!n) throw std::runtime_error("nothing was dropped");
-    return *n;
-  }
-  HumanController& human(float x) { return drop(ObjectID::TomatoMan2, {x, 1.2f}).require<HumanController>(); }
   /// Every bomb of the item bar, from the catalogue.
   std::vector<ObjectID> allBombs() {
     return itemsWith<BaseExplosiveObject>(PyxenFramework::CategoryItemType::Explosive);
   }
-  bool registered(const engine::Ref<engine::Node>& n) { return n && gameplay().allObjects.contains(n); }
   const PyxenFramework::DataItem& row(ObjectID id) { return hub().gameDataMgr->GetDataItem(id); }
   void pause() { hub().gameEvents->onPauseGame.raise(); }
   void resume() { hub().gameEvents->onResumeGame.raise(); }

@@ -10,17 +10,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, ellipse, line, rounded, write_png  # noqa: E402
+from pixelart import Pic, box, disc, ellipse, line, rounded, save  # noqa: E402
 
 OUT = HERE
 POWERS = os.path.join(HERE, "..", "Powers")
 EFFECTS = os.path.join(HERE, "..", "Effects", "Blasts")
-
-
-def save(pic, folder, name):
-    pic.save(os.path.join(folder, name))
-    if os.environ.get("PREVIEW"):
-        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=6)
 
 
 # ---- the bombs
