@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <unordered_set>
 
@@ -28,6 +29,7 @@
 #include "framework/views/popup_mgr.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
+#include "modeditor/editor_hub.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "ui/controls/virtual_joystick.h"
 
@@ -103,12 +105,15 @@ class Monkey {
     faults_ = engine::Faults::count();
     stuckSince_ = d_.framesRun();
     lookAround();
+    const size_t modsBefore = modFiles();
     while (d_.framesRun() < end) {
       playOne();
       if (random_.chance(0.5f)) d_.step(random_.rangeInt(1, 30));
       check();
     }
-    engine::logInfo("the monkey saw {}", seen());
+    engine::logInfo(
+        "at {:.1f} s of game time the monkey had seen {}; the mod folder holds {} files, {} at the start",
+        gameSeconds(), seen(), modFiles(), modsBefore);
   }
 
  private:
@@ -523,10 +528,12 @@ class Monkey {
 
   // ---- what it watches
 
+  /// Game seconds since the driver started.
+  float gameSeconds() const { return static_cast<float>(d_.framesRun()) * engine::App::kSimulatedFrame; }
+
   template <class... A>
   void note(fmt::format_string<A...> f, A&&... a) {
-    const float at = static_cast<float>(d_.framesRun()) * engine::App::kSimulatedFrame;
-    last_.push_back(fmt::format("{:.2f} s: {}", at, fmt::format(f, std::forward<A>(a)...)));
+    last_.push_back(fmt::format("{:.2f} s: {}", gameSeconds(), fmt::format(f, std::forward<A>(a)...)));
     engine::logDebug("monkey {}", last_.back());
     if (last_.size() > kRemembered) last_.pop_front();
   }
@@ -534,7 +541,8 @@ class Monkey {
   [[noreturn]] void failWith(const std::string& what) {
     std::string story;
     for (const std::string& line : last_) story += "\n  " + line;
-    throw ScriptError(fmt::format("{}; the monkey saw {}; its last steps:{}", what, seen(), story));
+    throw ScriptError(fmt::format("at {:.2f} s: {}; the monkey saw {}; its last steps:{}", gameSeconds(),
+                                  what, seen(), story));
   }
 
   /// Notes the screens and panels that show now, and each way home from the mini game that was taken.
@@ -563,6 +571,16 @@ class Monkey {
       if (shows(showingBefore_, "settingPanel")) saw("home from the match's pause");
     }
     showingBefore_ = std::move(showing);
+  }
+
+  /// The files in the mod folder: what the editor saved and the library imported.
+  static size_t modFiles() {
+    std::error_code ec;
+    size_t n = 0;
+    for (std::filesystem::directory_iterator it(Bramwick::editor_hub::modFolder(), ec), end; !ec && it != end;
+         it.increment(ec))
+      ++n;
+    return n;
   }
 
   std::string seen() const {
