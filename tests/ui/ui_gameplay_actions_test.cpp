@@ -216,3 +216,34 @@ TEST_F(HudActions, TheQuickHoldNeverPutsALimbInAHand) {
   EXPECT_FALSE(other.require<Bramwick::HumanController>().IsHoldingWeapon());
   EXPECT_FALSE(taker.require<Bramwick::HumanController>().IsHoldingWeapon());
 }
+
+TEST_F(HudActions, TheActivateOfAWornJetpacksOwnMenuFliesItsWearerAndLandsIt) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {2, 1.2f});
+  auto& wearer = human.require<Bramwick::HumanController>();
+  run(1.5f);
+  engine::Node& pack =
+      spawn(ObjectID::JetPack, human.require("MiddleBody").position() + engine::Vec2{0.3f, 0});
+  select({&wearer.rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, A::Active));
+  ASSERT_EQ(pack.parent(), &human.require("MiddleBody")) << "worn";
+  run(1);
+  const float standing = human.position().y;
+
+  // A touch on the worn jetpack gives its own menu; its Activate takes the wearer up.
+  select({&pack}, C::Mechanics);
+  click(actionButton(C::Mechanics, A::Active));
+  EXPECT_TRUE(wearer.isUsingJetpack);
+  EXPECT_TRUE(actionsOf(pack).GetStateAction(A::Active));
+  EXPECT_TRUE(marked(actionButton(C::Mechanics, A::Active)));
+  run(3);
+  EXPECT_GT(human.position().y, standing + 1.2f) << "the body's balance held it down";
+
+  // Tapped again, it lands the wearer on its own balance, alive and on its feet.
+  click(actionButton(C::Mechanics, A::Active));
+  EXPECT_FALSE(wearer.isUsingJetpack);
+  EXPECT_FALSE(actionsOf(pack).GetStateAction(A::Active));
+  EXPECT_TRUE(wearer.tweenUpdateForceHead);
+  run(4);
+  EXPECT_FALSE(wearer.isDied);
+  EXPECT_LT(human.position().y, standing + 0.3f);
+}
