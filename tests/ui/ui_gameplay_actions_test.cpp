@@ -3,6 +3,8 @@
 // closes them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/hub/general_variables.h"
@@ -246,4 +248,31 @@ TEST_F(HudActions, TheActivateOfAWornJetpacksOwnMenuFliesItsWearerAndLandsIt) {
   run(4);
   EXPECT_FALSE(wearer.isDied);
   EXPECT_LT(human.position().y, standing + 0.3f);
+}
+
+TEST_F(HudActions, AutoAimHoldsAGunWhereItIsAndTurnsItsBarrelOntoTheNearestBody) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {3, 1.2f});
+  gameplay().livingObjects.emplace_back(human);  // as the item bar's drop registers a human
+  run(1.5f);
+  engine::Node& gun = spawn(ObjectID::SmallGun, {0, 1.5f});
+  select({&gun}, C::FireArm);
+  click(actionButton(C::FireArm, A::AutoAim));
+  ASSERT_TRUE(actionsOf(gun).GetStateAction(A::AutoAim));
+  const engine::Vec2 held = gun.position();
+  // The aim picks a point between the head and the hips: the barrel stays within that span. Held by
+  // its origin, the gun's own weight turned it back towards level, a dozen degrees above the body.
+  auto angleTo = [&](engine::Vec2 p) {
+    const engine::Vec2 d = p - gun.require<engine::Rigidbody>().worldCenterOfMass();
+    return std::atan2(d.y, d.x) * engine::kRadToDeg;
+  };
+  float worst = 0;
+  run(1);
+  for (int i = 0; i < 20; ++i) {
+    run(0.1f);
+    const float high = angleTo(human.position()), low = angleTo(human.require("LowerBody").position());
+    const float a = std::remainder(gun.rotation(), 360.0f);
+    worst = std::max(worst, std::max(a - high, low - a));
+  }
+  EXPECT_LT(worst, 3) << "the barrel strayed off the body by so many degrees";
+  EXPECT_LT(engine::distance(gun.position(), held), 0.05f) << "held where it was";
 }
