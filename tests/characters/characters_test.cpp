@@ -13,17 +13,21 @@
 #include "characters/droids/ground_droids.h"
 #include "characters/flyers/flying_fighters.h"
 #include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/scientist_toilet.h"
 #include "characters/toilets/toilet_body.h"
 #include "characters/toilets/toilet_head.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
+#include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
+#include "weapons/bullets/guided_bullets.h"
 
 namespace {
 
@@ -198,11 +202,15 @@ TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning
 
 TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
   // Apart enough that the television's light, which spares no side, reaches no neighbour.
-  float x = -17;
+  // The toilets first: they take no layer of their own, and the giants and droids fill every one.
   std::vector<ObjectID> ids = characters();
+  std::stable_partition(ids.begin(), ids.end(),
+                        [](ObjectID id) { return !PyxenFramework::GameConfig::IsHuman(id); });
+  const float step = std::min(2.1f, 33.0f / static_cast<float>(ids.size() - 1));
+  float x = -17;
   for (ObjectID id : ids) {
-    ASSERT_TRUE(tap(id, {x, 1.5f}));
-    x += 2.1f;
+    ASSERT_TRUE(tap(id, {x, 1.5f})) << engine::enumName(id) << " at " << x;
+    x += step;
   }
   run(1);
   // One team, so that they do not fight each other before the save.
@@ -520,6 +528,61 @@ TEST_F(SpecialCharacters, ADeadArmedToiletStopsItsPushAndAToiletHeadIsDraggedSaf
   EXPECT_EQ(head.node().layer(), monster->layer());
   EXPECT_LT(engine::distance(head.node().position(), monster->position()), 0.6f);
   EXPECT_FALSE(life(*monster).IsDied());
+}
+
+TEST_F(SpecialCharacters, TheScientistToiletWalksOnlyOnItsFeetAndBoomsVolleysWhoseFirstRingStrikes) {
+  Node* walker = tap(ObjectID::ScientistSkibidi, {0, 1.2f});
+  ASSERT_TRUE(walker);
+  run(1.5f);
+  auto& bowl = walker->require<Bramwick::ScientistSkibidiController>();
+  ASSERT_EQ(bowl.colliderLegs.size(), 2u);
+  ASSERT_TRUE(bowl.colliderClawSharp && bowl.sawHand && bowl.soundGunShot);
+  EXPECT_GT(bowl.CountLegBone2Trigger(), 0) << "it stands on its feet";
+  // Walking, it pushes forward while a foot is down, and on nothing once lifted clear of the ground.
+  bowl.Active();
+  EXPECT_GT(bowl.mConstanceForce2d->force.x, 0);
+  const float start = walker->position().x;
+  run(3);
+  EXPECT_GT(walker->position().x - start, 0.5f) << "it walked forward";
+  EXPECT_LT(walker->position().x - start, 6) << "at a walk";
+  EXPECT_LT(std::abs(PyxenFramework::UltilsFuntion::NormalizeAngle(walker->rotation(), -180)), 30)
+      << "upright on its legs";
+  walker->setPosition(walker->position() + Vec2{0, 2});
+  bowl.mRigidbody2D->setVelocity({});
+  frames(3);
+  EXPECT_EQ(bowl.CountLegBone2Trigger(), 0);
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{}) << "lifted, it pushes on nothing";
+  run(2);
+  EXPECT_GT(bowl.CountLegBone2Trigger(), 0);
+  EXPECT_GT(bowl.mConstanceForce2d->force.x, 0) << "landed, it walks on";
+  // A volley every 1.1 s: three rings, the first of which strikes and sounds.
+  double first = bowl.lastTimeAttack;
+  bowl.AutoAttack(true);
+  std::vector<Node*> rings;
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    for (const auto& root : scene.roots())
+      for (auto* ring : root->getAllInChildren<Bramwick::SonicBulletController>(false))
+        if (std::find(rings.begin(), rings.end(), &ring->node()) == rings.end())
+          rings.push_back(&ring->node());
+  }
+  ASSERT_EQ(rings.size(), 3u);
+  int striking = 0;
+  for (Node* ring : rings) striking += ring->require<engine::Collider>().enabled();
+  EXPECT_EQ(striking, 1) << "only the first ring of a volley can hit";
+  EXPECT_GT(bowl.lastTimeAttack, first);
+  first = bowl.lastTimeAttack;
+  run(1.1f);
+  EXPECT_NEAR(bowl.lastTimeAttack - first, 1.1, 0.05) << "the next volley";
+  // Dead, it stops where it falls: no push, no volleys, its saw still.
+  kill(*walker);
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{});
+  EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::Active));
+  const double last = bowl.lastTimeAttack;
+  run(1.5f);
+  EXPECT_EQ(bowl.lastTimeAttack, last);
+  bowl.Active();
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{});
 }
 
 TEST_F(SpecialCharacters, TheLeapingDroidsBlastIsTheSameFacingEitherWay) {
