@@ -437,65 +437,69 @@ double threadSeconds() {
 }
 
 TEST_F(SpecialCharacters, TwoTeamsOfCharactersAndArmedHumansFightAmongCratesToTheEndInTheFrameBudget) {
-  for (int i = 0; i < 16; ++i) ASSERT_TRUE(tap(ObjectID::Wood, {-9.0f + 1.2f * static_cast<float>(i), 0.3f}));
-  run(1);
-  const ObjectID red[] = {ObjectID::TitanGunMan, ObjectID::SaberDroid, ObjectID::ToiletHydra,
-                          ObjectID::ElectroDroid};
-  const ObjectID green[] = {ObjectID::TitanChainsawRex, ObjectID::VoidDroid, ObjectID::SkibidiPoliceJetpack,
-                            ObjectID::IceDroid};
-  std::vector<engine::Ref<Node>> sides[2];
-  for (int team = 0; team < 2; ++team) {
-    const float sign = team == 0 ? -1.0f : 1.0f;
-    const ObjectID* ids = team == 0 ? red : green;
-    for (int i = 0; i < 4; ++i) {
-      Node* n = tap(ids[i], {sign * (2.0f + 1.6f * static_cast<float>(i)), 1.8f});
-      ASSERT_TRUE(n) << engine::enumName(ids[i]);
-      sides[team].emplace_back(*n);
+  // Four fights, each from its own roll of the dice: each ends with one side standing.
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("fight " + std::to_string(seed));
+    gameplay().ClearEverything();
+    run(4);  // the last fight's black holes shrink away
+    scene.random().seed(seed);
+    for (int i = 0; i < 16; ++i)
+      ASSERT_TRUE(tap(ObjectID::Wood, {-9.0f + 1.2f * static_cast<float>(i), 0.3f}));
+    run(1);
+    const ObjectID red[] = {ObjectID::TitanGunMan, ObjectID::SaberDroid, ObjectID::ToiletHydra,
+                            ObjectID::ElectroDroid};
+    const ObjectID green[] = {ObjectID::TitanChainsawRex, ObjectID::VoidDroid, ObjectID::SkibidiPoliceJetpack,
+                              ObjectID::IceDroid};
+    std::vector<engine::Ref<Node>> sides[2];
+    for (int team = 0; team < 2; ++team) {
+      const float sign = team == 0 ? -1.0f : 1.0f;
+      const ObjectID* ids = team == 0 ? red : green;
+      for (int i = 0; i < 4; ++i) {
+        Node* n = tap(ids[i], {sign * (2.0f + 1.6f * static_cast<float>(i)), 1.8f});
+        ASSERT_TRUE(n) << engine::enumName(ids[i]);
+        sides[team].emplace_back(*n);
+      }
+      for (int i = 0; i < 2; ++i) {
+        Node* h = tap(ObjectID::TomatoMan2, {sign * (1.0f + 1.6f * static_cast<float>(i) + 0.8f), 1.8f});
+        ASSERT_TRUE(h);
+        frames(1);
+        Node* gun = tap(ObjectID::Ak47, {h->position().x, 3.5f});
+        ASSERT_TRUE(gun);
+        frames(1);
+        h->require<HumanController>().HoldWeapon(gun->require<engine::Rigidbody>());
+        sides[team].emplace_back(*h);
+      }
     }
-    for (int i = 0; i < 2; ++i) {
-      Node* h = tap(ObjectID::TomatoMan2, {sign * (1.0f + 1.6f * static_cast<float>(i) + 0.8f), 1.8f});
-      ASSERT_TRUE(h);
-      frames(1);
-      Node* gun = tap(ObjectID::Ak47, {h->position().x, 3.5f});
-      ASSERT_TRUE(gun);
-      frames(1);
-      h->require<HumanController>().HoldWeapon(gun->require<engine::Rigidbody>());
-      sides[team].emplace_back(*h);
-    }
-  }
-  run(1);
-  for (int team = 0; team < 2; ++team)
-    for (auto& n : sides[team]) {
-      setTeam(*n, team == 0 ? TeamLivingType::Red : TeamLivingType::Green);
-      if (auto* human = n->get<HumanController>()) human->currentRadiusAttack = 12;
-      actions(*n).AutoAttack(true);
-    }
-  auto beaten = [&](int team) {
-    return std::all_of(sides[team].begin(), sides[team].end(),
-                       [&](auto& n) { return !n || life(*n).IsDied(); });
-  };
-  std::vector<double> times;
-  for (int f = 0; f < 90 * 240 && !beaten(0) && !beaten(1); ++f) {
-    const double start = threadSeconds();
-    frames(1);
-    times.push_back(threadSeconds() - start);
-  }
-  // Both sides lose fighters; a fight may still end with survivors out of each other's reach (a flier off
-  // at the map's edge), which is not yet ruled out.
-  auto losses = [&](int team) {
-    return std::count_if(sides[team].begin(), sides[team].end(),
+    run(1);
+    for (int team = 0; team < 2; ++team)
+      for (auto& n : sides[team]) {
+        setTeam(*n, team == 0 ? TeamLivingType::Red : TeamLivingType::Green);
+        if (auto* human = n->get<HumanController>()) human->currentRadiusAttack = 12;
+        actions(*n).AutoAttack(true);
+      }
+    auto beaten = [&](int team) {
+      return std::all_of(sides[team].begin(), sides[team].end(),
                          [&](auto& n) { return !n || life(*n).IsDied(); });
-  };
-  EXPECT_GT(losses(0) + losses(1), 2) << "hardly anyone fell in four minutes";
-  std::sort(times.begin(), times.end());
-  double total = 0;
-  for (double t : times) total += t;
-  const double mean = total / static_cast<double>(times.size());
-  const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-  std::printf("fight: %zu frames, mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
-              times.size(), 1e3 * mean, 1e3 * times[times.size() / 2], 1e3 * p99, 1e3 * times.back());
-  EXPECT_LT(mean, 1.0 / 90) << "the mean frame must fit a frame at 90 a second";
-  EXPECT_LT(p99, 1.0 / 90);
+    };
+    std::vector<double> times;
+    for (int f = 0; f < 90 * 240 && !beaten(0) && !beaten(1); ++f) {
+      const double start = threadSeconds();
+      frames(1);
+      times.push_back(threadSeconds() - start);
+    }
+    // Fighters with nobody in reach head for the enemy and climb the crates: no survivor is left out of
+    // everyone's reach.
+    EXPECT_NE(beaten(0), beaten(1)) << "four minutes on, both sides still stand";
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (double t : times) total += t;
+    const double mean = total / static_cast<double>(times.size());
+    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    std::printf("fight: %zu frames, mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
+                times.size(), 1e3 * mean, 1e3 * times[times.size() / 2], 1e3 * p99, 1e3 * times.back());
+    EXPECT_LT(mean, 1.0 / 90) << "the mean frame must fit a frame at 90 a second";
+    EXPECT_LT(p99, 1.0 / 90);
+  }
 }
 
 // ---- the faults the characters' rules had
