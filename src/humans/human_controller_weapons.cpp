@@ -366,6 +366,8 @@ engine::Routine HumanController::ieAutoAttack() {
     Node* target = nullptr;
     target = game().gameplay().FindNearestLiveObject(node(), currentRadiusAttack, &node(), currentTeam, true);
     IGeneralObject* weapon = holdingWeapon ? holdingWeapon->get<IGeneralObject>() : nullptr;
+    // An enemy it is making its way to: out of its arms' reach, in its own reach or beyond.
+    bool enemyAway = target && std::abs(target->position().x - node().position().x) > kMeleeReach;
     if (target) {
       const float tx = target->position().x, x = node().position().x;
       const bool facingRight = node().localScale().x > 0;
@@ -382,14 +384,17 @@ engine::Routine HumanController::ieAutoAttack() {
       }
       // Nothing in reach: it heads for the nearest enemy beyond its reach (wall_ahead.h).
       const bool facingRight = node().localScale().x > 0;
-      const bool right = FaceRightWithNothingInReach(node(), &node(), currentTeam, facingRight);
+      const std::optional<bool> enemyRight = NearestEnemyIsRight(node(), &node(), currentTeam);
+      const bool right =
+          enemyRight ? *enemyRight : FaceRightWithNothingInReach(node(), &node(), currentTeam, facingRight);
       if (right != facingRight) FlipAllPart(right);
+      enemyAway = enemyRight.has_value();
     }
-    // A walker that has not got on since the last step while its enemy is still out of its arms' reach
-    // is stuck behind something (a crate) and jumps it.
+    // A walker on its way to an enemy that has not got on since the last step is stuck behind something
+    // (a crate) and jumps it.
     const float x = node().position().x;
-    const bool far = !target || std::abs(target->position().x - x) > kMeleeReach;
-    if (far && lastX && std::abs(x - *lastX) < kStuckWalk && !isUsingJetpack && IsOnGround() && isWalking)
+    if (enemyAway && lastX && std::abs(x - *lastX) < kStuckWalk && !isUsingJetpack && IsOnGround() &&
+        isWalking)
       Jump();
     lastX = x;
     if (!weapon) {
