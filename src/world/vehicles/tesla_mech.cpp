@@ -76,12 +76,7 @@ void TeslaMechController::OnCreate() {
     gun->forceImpulse = 0;
     gun->sound = "Sounds/teslaMechGun";
   }
-  for (VehiclePart* part : node().getAllInChildren<VehiclePart>(true)) {
-    if (&part->node() == &node()) continue;
-    parts.emplace_back(part);
-    part->SetParaObject(*this, -1);
-    defLocalPosPart[engine::Ref<VehiclePart>(part)] = part->node().localPosition();
-  }
+  CollectParts(*this);
   initScaleObject = std::abs(node().localScale().x);
   trPointFront = &RequireChild(node(), "pointFront");
   for (engine::HingeJoint* joint : node().getAllInChildren<engine::HingeJoint>())
@@ -104,13 +99,6 @@ void TeslaMechController::OnEnable() {
 void TeslaMechController::OnDisable() {
   tweenWalk.kill();
   StopAutoAttack();
-}
-
-std::vector<VehiclePart*> TeslaMechController::existingParts() const {
-  std::vector<VehiclePart*> out;
-  for (const engine::Ref<VehiclePart>& part : parts)
-    if (VehiclePart* p = part.get(); p && !p->destroying()) out.push_back(p);
-  return out;
 }
 
 // ---- the seat and the feet
@@ -186,7 +174,7 @@ void TeslaMechController::Active() {
   BaseObjectController::Active();
   dictStatusActions.set(ActionObjectType::Active, true);
   RobotAnimWalk();
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Active, true);
+  SetPartsState(ActionObjectType::Active, true);
   if (!isBreaked) StartAutoAttack();
 }
 
@@ -195,27 +183,23 @@ void TeslaMechController::Deactive() {
   dictStatusActions.set(ActionObjectType::Active, false);
   tweenWalk.kill();
   releaseLegs();
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Active, false);
+  SetPartsState(ActionObjectType::Active, false);
   StopAutoAttack();
 }
 
 void TeslaMechController::Pin(bool isPin) {
   BaseObjectController::Pin(isPin);
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Freeze, isPin);
+  SetPartsState(ActionObjectType::Freeze, isPin);
 }
 
 void TeslaMechController::ChangeGravity(float gravityScale) {
   BaseObjectController::ChangeGravity(gravityScale);
-  for (VehiclePart* part : existingParts()) part->BaseChangeGravity(gravityScale);
+  ChangePartsGravity(gravityScale);
 }
 
 void TeslaMechController::Resize(float scale) {
   BaseObjectController::Resize(scale);
-  for (VehiclePart* part : existingParts()) {
-    if (auto home = defLocalPosPart.find(engine::Ref<VehiclePart>(part)); home != defLocalPosPart.end())
-      part->node().setLocalPosition(home->second);
-    part->ChangeMass(std::abs(node().localScale().y) / initScaleObject);
-  }
+  PutPartsBack(std::abs(node().localScale().y) / initScaleObject);
 }
 
 void TeslaMechController::Flip() {
@@ -235,7 +219,7 @@ void TeslaMechController::FlipHingeJointLimit(engine::HingeJoint& joint, bool fa
 
 void TeslaMechController::Clear() {
   BaseObjectController::Clear();
-  for (VehiclePart* part : existingParts()) part->BaseObjectController::Clear();
+  ClearParts();
   // Clean puts it back facing right, so its joints take their own limits again.
   for (auto& [joint, limits] : dictHingeJoints)
     if (joint) FlipHingeJointLimit(*joint, node().localScale().x > 0);
@@ -244,22 +228,22 @@ void TeslaMechController::Clear() {
 
 void TeslaMechController::ShowHighLight(engine::Color colorOverlay) {
   BaseObjectController::ShowHighLight(colorOverlay);
-  for (VehiclePart* part : existingParts()) part->BaseShowHightLight(colorOverlay);
+  ShowPartsHighLight(colorOverlay);
 }
 
 void TeslaMechController::HideHighLight() {
   BaseObjectController::HideHighLight();
-  for (VehiclePart* part : existingParts()) part->BaseHideHightLight();
+  HidePartsHighLight();
 }
 
 void TeslaMechController::TurnOffGravityAllPart() {
   TurnOffGravityScale();
-  for (VehiclePart* part : existingParts()) part->TurnOffGravityScale();
+  TurnOffPartsGravity();
 }
 
 void TeslaMechController::TurnOnGravityAllPart() {
   TurnOnGravityScale();
-  for (VehiclePart* part : existingParts()) part->TurnOnGravityScale();
+  TurnOnPartsGravity();
 }
 
 // ---- fighting

@@ -38,7 +38,10 @@ struct MechLeg {
   void Release();
 };
 
-class TeslaMechController : public BaseObjectController, public IVehicleController, public IDamage {
+class TeslaMechController : public BaseObjectController,
+                            public IVehicleController,
+                            public IDamage,
+                            public VehicleParts {
   TB_COMPONENT(TeslaMechController, BaseObjectController)
  public:
   /// The leg that swings forward and the one that swings back in a step.
@@ -65,9 +68,6 @@ class TeslaMechController : public BaseObjectController, public IVehicleControll
   engine::Ref<engine::Animator> mAnimator;
   /// The cannons of the front and the back arm ("gun" under "handFront" and "handBack").
   AimedGun gunFront, gunBack;
-  /// Every part below the root, inactive ones included, in hierarchy order; never shortened.
-  std::vector<engine::Ref<VehiclePart>> parts;
-  std::unordered_map<engine::Ref<VehiclePart>, engine::Vec2> defLocalPosPart;
   float initScaleObject = 1;
   engine::Tween tweenAutoAttack;
   float radiusAutoAttack = 6;
@@ -116,9 +116,6 @@ class TeslaMechController : public BaseObjectController, public IVehicleControll
   std::optional<std::vector<ParaValue>> GetParasObject() override;
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
-
-  /// The parts that still exist, in list order.
-  std::vector<VehiclePart*> existingParts() const;
 
  private:
   void search();
