@@ -210,6 +210,9 @@ const Allowance kAllowances[] = {
     {ObjectID::Hwasong, kTolerance, 32},
     {ObjectID::Hwacha, kTolerance, 34},
     {ObjectID::AlienSpaceship, kTolerance, 5},
+    // The tesla mech stands on free hinges held by friction, so its thighs, shins and feet settle a few
+    // degrees off the pose they are drawn in, and their pieces overlap at the knees and ankles.
+    {ObjectID::TeslaMech, 9.5f, 12},
 };
 
 class ColliderFit : public SandboxTest {
