@@ -117,7 +117,7 @@ engine::Routine SkibidiPoliceJetpackController::ieAutoBalance() {
       b.setVelocity(b.velocity() + (wanted - b.velocity()) * kChaseShare);
     } else {
       const float up = targetHeightFlying > at.y ? kClimbSpeed : scene().random().range(kSinkMin, kSinkMax);
-      const Vec2 wanted{0, up * std::clamp(b.gravityScale, kGravityMin, kGravityMax)};
+      const Vec2 wanted{0, up * std::clamp<float>(b.gravityScale, kGravityMin, kGravityMax)};
       b.setVelocity(b.velocity() + (wanted - b.velocity()) * kHoverShare);
     }
     co_await engine::Seconds(kBalanceStep);
