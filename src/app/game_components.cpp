@@ -120,6 +120,7 @@
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
 #include "world/vehicles/tank.h"
+#include "world/vehicles/tesla_mech.h"
 #include "world/vehicles/vehicles.h"
 #include "world/vehicles/working_vehicles.h"
 
@@ -317,6 +318,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LittleHelicopterController>();
   registry.add<Bramwick::AlienSpaceshipController>();
   registry.add<Bramwick::TankT90Controller>();
+  // the tesla mech
+  registry.add<Bramwick::TeslaMechController>();
+  registry.add<Bramwick::TeslaMechFoot>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();

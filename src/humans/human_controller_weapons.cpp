@@ -196,10 +196,25 @@ IFlyingAccessory* HumanController::firstWornJetpack() const {
   return jetpack ? jetpack->get<IFlyingAccessory>() : nullptr;
 }
 
+void HumanController::LaunchJetpack() {
+  Node* jetpack = firstWornJetpackNode();
+  if (!jetpack || isUsingJetpack) return;
+  // Flying before the jetpack starts: switched on from its own menu, a worn jetpack hands its start to
+  // its wearer unless the wearer already flies it.
+  isUsingJetpack = true;
+  StopUpdateContanceForce();
+  if (auto* actions = jetpack->get<IBaseActionObject>()) {
+    actions->Active();
+    actions->HoldActive();
+  }
+  setStatusAll(ActionObjectType::Active, true);
+}
+
 void HumanController::LandJetpack() {
+  // Landed before the jetpack stops, for the same reason.
+  isUsingJetpack = false;
   if (Node* jetpack = firstWornJetpackNode())
     if (auto* actions = jetpack->get<IBaseActionObject>()) actions->Deactive();
-  isUsingJetpack = false;
   StartUpdateConstanceForce();
   setStatusAll(ActionObjectType::Active, false);
 }
@@ -234,18 +249,7 @@ void HumanController::PickWeaponNearest(float radius) {
     }
   }
   if (chosen) HoldWeapon(*chosen);
-  for (auto& [limb, accessory] : dictAccessoriesBody) {
-    if (!accessory || !accessory->get<IFlyingAccessory>()) continue;
-    if (isUsingJetpack) return;
-    StopUpdateContanceForce();
-    if (auto* actions = accessory->get<IBaseActionObject>()) {
-      actions->Active();
-      actions->HoldActive();
-    }
-    isUsingJetpack = true;
-    setStatusAll(ActionObjectType::Active, true);
-    return;
-  }
+  LaunchJetpack();
 }
 
 bool HumanController::PickAccessoryNearest(float radius) {

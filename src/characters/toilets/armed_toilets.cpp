@@ -119,7 +119,7 @@ engine::Routine SkibidiPoliceJetpackController::ieAutoBalance() {
       b.setVelocity(b.velocity() + (wanted - b.velocity()) * kChaseShare);
     } else {
       const float up = targetHeightFlying > at.y ? kClimbSpeed : scene().random().range(kSinkMin, kSinkMax);
-      Vec2 wanted{0, up * std::clamp(b.gravityScale, kGravityMin, kGravityMax)};
+      Vec2 wanted{0, up * std::clamp<float>(b.gravityScale, kGravityMin, kGravityMax)};
       // Nobody in reach: it drifts toward the nearest enemy beyond its reach, if one is left (wall_ahead.h).
       if (isAutoAttack)
         if (std::optional<bool> right = NearestEnemyIsRight(node(), &node(), GetTeamType())) {
