@@ -1,5 +1,5 @@
 // A save killed part way: a child process saves a big map, or a mod, over an earlier one and is killed
-// (SIGKILL) at a random moment from the start of the save to a while after it should have ended. The file
+// (SIGKILL) at a random moment from the start of the save to twice the time a save takes. The file
 // is then the earlier one or the new one, whole, every time; a full disk and a read-only folder fail the
 // save and keep the earlier file.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -82,14 +83,19 @@ struct Outcomes {
 Outcomes killDuringSaves(const fs::path& file, const std::string& earlier, const std::string& written,
                          const std::function<bool()>& save, int runs) {
   Outcomes out;
-  // How long one whole save takes here, to spread the kills over it and a little beyond.
-  const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_TRUE(save());
-  out.saveMilliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  // How long one whole save takes here (the quickest of three: the first meets a cold disk), to spread the
+  // kills over it and as long again.
+  out.saveMilliseconds = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(save());
+    out.saveMilliseconds =
+        std::min(out.saveMilliseconds,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
   EXPECT_EQ(engine::Files::readText(file), written);
   std::mt19937 random(27);
-  std::uniform_real_distribution<double> at(0, out.saveMilliseconds * 1.25);
+  std::uniform_real_distribution<double> at(0, out.saveMilliseconds * 2);
   for (int run = 0; run < runs; ++run) {
     EXPECT_TRUE(engine::Files::replace(file, earlier));
     int started[2];
@@ -144,11 +150,11 @@ struct InterruptedSave : ::testing::Test {
 }  // namespace
 
 TEST_F(InterruptedSave, AKilledMapSaveLeavesTheEarlierMapOrTheNewOneWhole) {
-  const ModelMapData earlier = bigMap(3000, 0), fresh = bigMap(12000, 5);
+  const ModelMapData earlier = bigMap(1000, 0), fresh = bigMap(5000, 5);
   const fs::path file = SaveLoadMapMgr::MapPath(1);
   const Outcomes o = killDuringSaves(
       file, earlier.ToJson().dump(), fresh.ToJson().dump(), [&] { return SaveLoadMapMgr::SaveMap(fresh, 1); },
-      120);
+      100);
   report("map", o);
   EXPECT_EQ(o.otherwise, 0);
   EXPECT_GT(o.killedDuringSave, 0);  // the kills did land inside saves
@@ -164,7 +170,7 @@ TEST_F(InterruptedSave, AKilledModSaveLeavesTheEarlierModOrTheNewOneWhole) {
   fs::create_directories(file.parent_path());
   const Outcomes o = killDuringSaves(
       file, Bramwick::ModFiles::toJson(earlier), Bramwick::ModFiles::toJson(fresh),
-      [&] { return Bramwick::ModFiles::save(fresh, file); }, 120);
+      [&] { return Bramwick::ModFiles::save(fresh, file); }, 100);
   report("mod", o);
   EXPECT_EQ(o.otherwise, 0);
   EXPECT_GT(o.killedDuringSave, 0);

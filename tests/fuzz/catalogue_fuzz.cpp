@@ -1,5 +1,8 @@
 // The catalogue's tables: every record type read from the same text, and each item row's own numbers
 // read as the items read them.
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/core/fault.h"
 #include "framework/catalogue/csv_serializer.h"
 #include "framework/catalogue/data_records.h"
@@ -24,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::text(data, size);
   for (const PyxenFramework::DataItem& row : read<PyxenFramework::DataItem>(text))
     for (int i = 1; i <= 5; ++i) {
-      row.Para(i, 0);
+      if (!std::isfinite(row.Para(i, 0))) std::abort();  // an item's numbers are finite, or the fallback
       row.ParaInt(i, 0);
     }
   read<PyxenFramework::DataAction>(text);
