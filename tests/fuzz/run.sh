@@ -13,6 +13,9 @@ seconds=${1:-25}
 targets=${*:-"mod_file map_file picture preferences remote_config settings catalogue duel_tables"}
 fork=""
 [ "${JOBS:-1}" -gt 1 ] && fork="-fork=$JOBS -ignore_crashes=1"
+# The targets that read files write them in a folder of their own: in memory where there is room, so that
+# flushing them to a disk does not set the pace.
+[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && export TMPDIR=/dev/shm
 status=0
 for target in $targets; do
   program="$build/tests/fuzz/fuzz_$target"
