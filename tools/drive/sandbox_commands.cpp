@@ -226,7 +226,10 @@ void save(Driver& d, const Args& a) {
 
 void load(Driver& d, const Args& a) {
   const int slot = slotNumber(a);
-  if (!playingSandbox().LoadMap(slot)) throw ScriptError(fmt::format("slot {} could not be read", slot));
+  const bool damagedIsFine = a.count() > 1 && a.word(1) == "any";
+  if (a.count() > 1 && !damagedIsFine) throw ScriptError(fmt::format("'{}' is not 'any'", a.word(1)));
+  if (!playingSandbox().LoadMap(slot) && !damagedIsFine)
+    throw ScriptError(fmt::format("slot {} could not be read", slot));
   d.step();
 }
 
