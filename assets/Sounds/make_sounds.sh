@@ -293,6 +293,10 @@ sound trebuchetThrow synth 0.7 sawtooth 110:70 synth 0.7 pinknoise mix $QUIET \
 sound mechStep synth 0.3 sawtooth 320:180 synth 0.3 sine mix 95:50 synth 0.3 pinknoise mix $QUIET \
   lowpass 2400 fade q 0.004 0.3 0.2 overdrive 4
 
+# teslaMechGun: the tesla mech's arm cannons: a heavy crack with an electric buzz that drops away
+sound teslaMechGun synth 0.28 whitenoise synth 0.28 square mix 1100:240 synth 0.28 sine mix 200:60 $QUIET \
+  highpass 300 fade q 0.001 0.28 0.18 overdrive 8
+
 # helicopterRotor: the blades' beat: noise chopped at the rotor's rate over a turbine's whine (it loops
 # while the helicopter flies)
 sound helicopterRotor synth 1.0 brownnoise synth 1.0 sawtooth mix 180 $QUIET \

@@ -8,6 +8,7 @@
 #include "characters/titans/armed_titans.h"
 #include "characters/titans/titan_parts.h"
 #include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/scientist_toilet.h"
 #include "characters/toilets/toilet_body.h"
 #include "characters/toilets/toilet_head.h"
 #include "characters/zombie_man_controller.h"
@@ -119,6 +120,7 @@
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
 #include "world/vehicles/tank.h"
+#include "world/vehicles/tesla_mech.h"
 #include "world/vehicles/vehicles.h"
 #include "world/vehicles/working_vehicles.h"
 
@@ -316,6 +318,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::LittleHelicopterController>();
   registry.add<Bramwick::AlienSpaceshipController>();
   registry.add<Bramwick::TankT90Controller>();
+  // the tesla mech
+  registry.add<Bramwick::TeslaMechController>();
+  registry.add<Bramwick::TeslaMechFoot>();
 
   // The duel game's scene pieces.
   registry.add<Jungle::Rumble::DuelistWeaponData>();
@@ -435,6 +440,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::TitanGunManController>();
   registry.add<Bramwick::TitanFanManController>();
   registry.add<Bramwick::TitanTiviManController>();
+  // the scientist toilet
+  registry.add<Bramwick::ScientistSkibidiController>();
 }
 
 }  // namespace tumblebox

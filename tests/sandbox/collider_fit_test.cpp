@@ -182,9 +182,10 @@ struct Allowance {
   float standsOut, uncovered;
 };
 const Allowance kAllowances[] = {
-    // The riders sit in the open cabin and on the roof deck: only seats and floors are solid there.
+    // The riders sit in the open cabin and on the roof deck: only seats and floors are solid there. The
+    // bus's railing stands as high as its seats' backs, 54 pixels over the deck, open to drop riders in.
     {ObjectID::Jeep, kTolerance, 38},
-    {ObjectID::Bus, kTolerance, 25},
+    {ObjectID::Bus, kTolerance, 55},
     // The gate's two portals are passed through; the spring table's and the ladder's scissor arms fold
     // through what they carry.
     {ObjectID::PairGateTeleport, kTolerance, 110},
@@ -209,6 +210,9 @@ const Allowance kAllowances[] = {
     {ObjectID::Hwasong, kTolerance, 32},
     {ObjectID::Hwacha, kTolerance, 34},
     {ObjectID::AlienSpaceship, kTolerance, 5},
+    // The tesla mech stands on free hinges held by friction, so its thighs, shins and feet settle a few
+    // degrees off the pose they are drawn in, and their pieces overlap at the knees and ankles.
+    {ObjectID::TeslaMech, 9.5f, 12},
 };
 
 class ColliderFit : public SandboxTest {

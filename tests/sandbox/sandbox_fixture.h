@@ -98,9 +98,9 @@ class RecordingHud : public engine::Component, public Bramwick::IGameplayHud {
 
 class SandboxTest : public testing_support::HubTest {
  protected:
-  /// Stand-ins for a human (an id with no catalogue row) and for the alien bug, a living creature that
-  /// is not a human and has no template of its own yet.
-  static constexpr ObjectID kHuman = ObjectID::TeslaMech;
+  /// Stand-ins for a human (an id past every item's, so no catalogue row or template has it) and for the
+  /// alien bug, a living creature that is not a human and has no template of its own yet.
+  static constexpr ObjectID kHuman = static_cast<ObjectID>(100000);
   static constexpr ObjectID kCreature = ObjectID::AlienBug;
 
   SandboxTest() : savedLiving(GameConfig::itemsLiving), savedHumans(GameConfig::humansId) {

@@ -2,6 +2,7 @@
 // physics: a blaster dragged onto the right limb puts itself on, attacks an enemy on its wearer's auto
 // attack, comes back worn from a saved map and goes with its wearer; a flying weapon hovers by its
 // holder, strikes an enemy and falls when its holder dies.
+#include "engine/core/fault.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/general_variables.h"
 #include "weapons/flying/flying_weapons.h"
@@ -138,11 +139,15 @@ TEST_F(Blasters, AWornBlasterPutsItselfOnAttacksComesBackFromAMapAndGoesWithItsW
       EXPECT_EQ(part->node().layer(), wearer->node().layer()) << part->node().name() << " strikes its wearer";
     // The menu's actions leave a worn one as its limb carries it (it has no body of its own to change).
     const Vec2 pose = item->localPosition();
+    const int64_t faults = engine::Faults::count();
     accessory.Flip();
     accessory.Pin(true);
     accessory.ChangeGravity(0);
     accessory.Resize(2);
+    accessory.AutoAim(true, IBaseActionObject::kAutoAimRange, 0);
+    run(0.3f);
     accessory.Clear();
+    EXPECT_EQ(engine::Faults::count(), faults);
     EXPECT_EQ(item->parent(), worn);
     EXPECT_EQ(item->localPosition(), pose);
     EXPECT_EQ(item->localScale(), (Vec2{1, 1}));

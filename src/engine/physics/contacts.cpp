@@ -54,7 +54,13 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   if (fa->IsSensor() || fb->IsSensor()) return false;
   Collider* a = colliderOf(fa);
   Collider* b = colliderOf(fb);
-  return a && b && a != b && collide(*a, *b);
+  if (!a || !b || a == b || !collide(*a, *b)) return false;
+  const Rigidbody* ra = a->attachedRigidbody();
+  const Rigidbody* rb = b->attachedRigidbody();
+  if (ra && rb && (!ra->collidesWithOwnTree || !rb->collidesWithOwnTree) &&
+      &a->node().root() == &b->node().root())
+    return false;
+  return true;
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {

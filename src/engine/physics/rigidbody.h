@@ -32,8 +32,11 @@ class Rigidbody final : public Component {
   /// For small fast bodies (arrows): a ray is swept ahead each step so that they cannot pass through thin
   /// colliders between two steps.
   bool isFast = false;
+  /// False: the body passes through every other body below the same top-level node, as the legs of a
+  /// walking machine swing past each other; it still touches everything else.
+  bool collidesWithOwnTree = true;
   TB_FIELDS(bodyType, mass, inertiaScale, gravityScale, linearDamping, angularDamping, fixedRotation,
-            simulated, isFast)
+            simulated, isFast, collidesWithOwnTree)
 
   // ---- state of the simulation
   /// World position of the body's origin (its node's position) and its rotation in degrees.

@@ -41,6 +41,10 @@ void AimedGun::Turn() {
 }
 
 void AimedGun::Fire(BaseObjectController& owner, const AimedGun& first, const AimedGun& second) {
+  Fire(owner, {engine::Ref<Node>(first.trGun.get()), engine::Ref<Node>(second.trGun.get())});
+}
+
+void AimedGun::Fire(BaseObjectController& owner, std::vector<engine::Ref<Node>> skip) {
   if (particleMuzzle) particleMuzzle->play(false);
   Node& self = owner.node();
   const Vec2 along = trPointSpawnBullet->right().normalized();
@@ -51,9 +55,9 @@ void AimedGun::Fire(BaseObjectController& owner, const AimedGun& first, const Ai
         std::find(teams.begin(), teams.end(), self.layer()) != teams.end() ? self.layer() : -1;
     if (auto* started = round->get<IBullet>())
       started->StartMove(owner.damage * damageShare, std::abs(self.localScale().x), excluded,
-                         {engine::Ref<Node>(first.trGun.get()), engine::Ref<Node>(second.trGun.get())});
+                         std::move(skip));
   }
-  if (auto* body = self.get<engine::Rigidbody>())
+  if (auto* body = self.get<engine::Rigidbody>(); body && forceImpulse != 0)
     body->addForceAtPosition(-along * forceImpulse, trGun->position());
   lastTimeAttack = static_cast<float>(self.scene().time().time);
   owner.game().PlaySound(self, sound);

@@ -2,6 +2,7 @@
 // A gun mounted on a machine that turns on its own toward a target within its limits, a share of the
 // way each frame, and fires when it is aimed and cooled down: the helicopter's two guns.
 #include <cmath>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -50,6 +51,8 @@ struct AimedGun {
   /// damage (times this gun's share), past the owner's own human team and both of its guns, the kick on
   /// the owner's body, the sound and the gun's "Attack" animation.
   void Fire(BaseObjectController& owner, const AimedGun& first, const AimedGun& second);
+  /// The same shot, its round passing the nodes `skip` and all below them.
+  void Fire(BaseObjectController& owner, std::vector<engine::Ref<engine::Node>> skip);
 };
 
 }  // namespace Bramwick

@@ -16,24 +16,12 @@ using PyxenFramework::ParasReader;
 
 void BaseVehicleController::OnCreate() {
   BaseObjectController::OnCreate();
-  for (VehiclePart* part : node().getAllInChildren<VehiclePart>(true)) {
-    if (&part->node() == &node()) continue;
-    parts.emplace_back(part);
-    part->SetParaObject(*this, -1);
-    defLocalPosPart[engine::Ref<VehiclePart>(part)] = part->node().localPosition();
-  }
+  CollectParts(*this);
   forceActive = defForceActive = game().catalogue().GetDataItem(objectID).Para(1, 0);
   initScaleObject = node().localScale().x;
   constanceForce2D = node().get<engine::ConstantForce>();
   for (engine::FrictionJoint* joint : node().getAllInChildren<engine::FrictionJoint>())
     dictTorqueFrictionChild[engine::Ref<engine::FrictionJoint>(joint)] = joint->maxTorque;
-}
-
-std::vector<VehiclePart*> BaseVehicleController::existingParts() const {
-  std::vector<VehiclePart*> out;
-  for (const engine::Ref<VehiclePart>& part : parts)
-    if (VehiclePart* p = part.get(); p && !p->destroying()) out.push_back(p);
-  return out;
 }
 
 // ---- driving
@@ -46,7 +34,7 @@ void BaseVehicleController::applyDriveForce() {
 void BaseVehicleController::Active() {
   BaseObjectController::Active();
   dictStatusActions.set(ActionObjectType::Active, true);
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Active, true);
+  SetPartsState(ActionObjectType::Active, true);
   if (isBreaked) return;
   applyDriveForce();
   startEngineSound();
@@ -55,7 +43,7 @@ void BaseVehicleController::Active() {
 void BaseVehicleController::Deactive() {
   BaseObjectController::Deactive();
   dictStatusActions.set(ActionObjectType::Active, false);
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Active, false);
+  SetPartsState(ActionObjectType::Active, false);
   if (constanceForce2D) constanceForce2D->relativeForce = {0, 0};
   stopEngineSound();
 }
@@ -79,12 +67,12 @@ void BaseVehicleController::stopEngineSound() {
 
 void BaseVehicleController::Pin(bool isPin) {
   BaseObjectController::Pin(isPin);
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Freeze, isPin);
+  SetPartsState(ActionObjectType::Freeze, isPin);
 }
 
 void BaseVehicleController::ChangeGravity(float gravityScale) {
   BaseObjectController::ChangeGravity(gravityScale);
-  for (VehiclePart* part : existingParts()) part->BaseChangeGravity(gravityScale);
+  ChangePartsGravity(gravityScale);
 }
 
 void BaseVehicleController::Flip() {
@@ -94,28 +82,28 @@ void BaseVehicleController::Flip() {
 
 void BaseVehicleController::Clear() {
   BaseObjectController::Clear();
-  for (VehiclePart* part : existingParts()) part->BaseObjectController::Clear();
+  ClearParts();
   Deactive();
 }
 
 void BaseVehicleController::ShowHighLight(engine::Color colorOverlay) {
   BaseObjectController::ShowHighLight(colorOverlay);
-  for (VehiclePart* part : existingParts()) part->BaseShowHightLight(colorOverlay);
+  ShowPartsHighLight(colorOverlay);
 }
 
 void BaseVehicleController::HideHighLight() {
   BaseObjectController::HideHighLight();
-  for (VehiclePart* part : existingParts()) part->BaseHideHightLight();
+  HidePartsHighLight();
 }
 
 void BaseVehicleController::TurnOffGravityAllPart() {
   TurnOffGravityScale();
-  for (VehiclePart* part : existingParts()) part->TurnOffGravityScale();
+  TurnOffPartsGravity();
 }
 
 void BaseVehicleController::TurnOnGravityAllPart() {
   TurnOnGravityScale();
-  for (VehiclePart* part : existingParts()) part->TurnOnGravityScale();
+  TurnOnPartsGravity();
 }
 
 // ---- size: a smaller vehicle pushes harder and brakes its wheels less, so it still drives
@@ -130,11 +118,7 @@ void BaseVehicleController::Resize(float scale) {
   if (smaller)
     for (auto& [joint, torque] : dictTorqueFrictionChild)
       if (joint) joint->maxTorque = y * torque / s0;
-  for (VehiclePart* part : existingParts()) {
-    if (auto home = defLocalPosPart.find(engine::Ref<VehiclePart>(part)); home != defLocalPosPart.end())
-      part->node().setLocalPosition(home->second);
-    part->ChangeMass(node().localScale().y / s0);
-  }
+  PutPartsBack(node().localScale().y / s0);
 }
 
 // ---- the map file

@@ -17,12 +17,10 @@ namespace Bramwick {
 
 class BaseVehicleController : public BaseObjectController,
                               public IVehicleController,
-                              public ISaveChildObject {
+                              public ISaveChildObject,
+                              public VehicleParts {
   TB_COMPONENT(BaseVehicleController, BaseObjectController)
  public:
-  /// Every part below the root, inactive ones included, in hierarchy order; never shortened.
-  std::vector<engine::Ref<VehiclePart>> parts;
-  std::unordered_map<engine::Ref<VehiclePart>, engine::Vec2> defLocalPosPart;
   engine::Ref<engine::ConstantForce> constanceForce2D;
   /// Wrecked as a whole: switching on pushes no more. Set by the vehicles that can be wrecked.
   bool isBreaked = false;
@@ -57,9 +55,6 @@ class BaseVehicleController : public BaseObjectController,
   std::optional<std::vector<ParaValue>> GetParasObject() override;
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
-
-  /// The parts that still exist, in list order.
-  std::vector<VehiclePart*> existingParts() const;
 
  protected:
   /// The push by the facing: (±forceActive, 0) in the root's own frame.

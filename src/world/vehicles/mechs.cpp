@@ -32,6 +32,7 @@ bool MechSeat::TrySit(engine::Rigidbody& mech, engine::Collider& other) {
   // Limbs without a human (the alien bug) have nobody to seat, and the dead do not climb on.
   if (!limb || !limb->humanController || limb->IsParentDied()) return false;
   isSitSlotAvailable = false;
+  rider = &limb->humanController->node();
   colliderSit->node().setActive(false);
   limb->humanController->ApplyToChair(mech, *trPointSit, kScaleHuman);
   return true;

@@ -17,6 +17,8 @@ struct MechSeat {
   engine::Ref<engine::Node> trPointSit;
   engine::Ref<engine::Collider> colliderSit;
   bool isSitSlotAvailable = true;
+  /// The human seated on it, once one is.
+  engine::Ref<engine::Node> rider;
 
   void Find(engine::Node& root);
   /// Seats the limb's human when the seat is free and the limb is a living human's own (the alien bug is

@@ -162,6 +162,60 @@ void VehiclePart::SetParasObject(const std::vector<std::string>& paras,
   if (broken && *broken && IsConnectedMainVehicle()) breakOff();
 }
 
+// ---- the list a machine keeps of its parts
+
+std::vector<VehiclePart*> VehicleParts::existingParts() const {
+  std::vector<VehiclePart*> out;
+  for (const engine::Ref<VehiclePart>& part : parts)
+    if (VehiclePart* p = part.get(); p && !p->destroying()) out.push_back(p);
+  return out;
+}
+
+void VehicleParts::CollectParts(BaseObjectController& owner) {
+  for (VehiclePart* part : owner.node().getAllInChildren<VehiclePart>(true)) {
+    if (&part->node() == &owner.node()) continue;
+    parts.emplace_back(part);
+    part->SetParaObject(owner, -1);
+    defLocalPosPart[engine::Ref<VehiclePart>(part)] = part->node().localPosition();
+  }
+}
+
+void VehicleParts::SetPartsState(ActionObjectType actionType, bool isActive) {
+  for (VehiclePart* part : existingParts()) part->SetStateAction(actionType, isActive);
+}
+
+void VehicleParts::ChangePartsGravity(float gravityScale) {
+  for (VehiclePart* part : existingParts()) part->BaseChangeGravity(gravityScale);
+}
+
+void VehicleParts::ShowPartsHighLight(engine::Color colorOverlay) {
+  for (VehiclePart* part : existingParts()) part->BaseShowHightLight(colorOverlay);
+}
+
+void VehicleParts::HidePartsHighLight() {
+  for (VehiclePart* part : existingParts()) part->BaseHideHightLight();
+}
+
+void VehicleParts::TurnOffPartsGravity() {
+  for (VehiclePart* part : existingParts()) part->TurnOffGravityScale();
+}
+
+void VehicleParts::TurnOnPartsGravity() {
+  for (VehiclePart* part : existingParts()) part->TurnOnGravityScale();
+}
+
+void VehicleParts::ClearParts() {
+  for (VehiclePart* part : existingParts()) part->BaseObjectController::Clear();
+}
+
+void VehicleParts::PutPartsBack(float massShare) {
+  for (VehiclePart* part : existingParts()) {
+    if (auto home = defLocalPosPart.find(engine::Ref<VehiclePart>(part)); home != defLocalPosPart.end())
+      part->node().setLocalPosition(home->second);
+    part->ChangeMass(massShare);
+  }
+}
+
 // ---- the bus seat
 
 void ChairBusController::OnEnable() {

@@ -2,6 +2,9 @@
 // One jointed part of a vehicle: a wheel, a bumper, a door, a seat. While its joint holds, what the player
 // does to it goes to the whole vehicle; once a blow tears it off it is an object of its own that keeps its
 // place below the vehicle's root, so a saved map can tear it off again.
+#include <unordered_map>
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "sandbox/base_object_controller.h"
@@ -69,6 +72,32 @@ class VehiclePart : public BaseObjectController, public IDamage, public IVehicle
 
  private:
   void breakOff();
+};
+
+/// The parts below a machine's root and the menu's steps that each of them takes after the root: the
+/// vehicle frame's, and the tesla mech's, which is no vehicle but handles its parts alike.
+class VehicleParts {
+ public:
+  /// Every part below the root, inactive ones included, in hierarchy order; never shortened.
+  std::vector<engine::Ref<VehiclePart>> parts;
+  std::unordered_map<engine::Ref<VehiclePart>, engine::Vec2> defLocalPosPart;
+
+  /// The parts that still exist, in list order.
+  std::vector<VehiclePart*> existingParts() const;
+
+ protected:
+  /// Finds the parts below the owner's root, tells each its owner and remembers where it sits.
+  void CollectParts(BaseObjectController& owner);
+  void SetPartsState(ActionObjectType actionType, bool isActive);
+  void ChangePartsGravity(float gravityScale);
+  void ShowPartsHighLight(engine::Color colorOverlay);
+  void HidePartsHighLight();
+  void TurnOffPartsGravity();
+  void TurnOnPartsGravity();
+  /// Each part's own Clean, never passed back to the owner.
+  void ClearParts();
+  /// Every part back where the template put it, at its own mass times `massShare`.
+  void PutPartsBack(float massShare);
 };
 
 /// A bus seat: the first living human that touches it sits down on it and rides along.

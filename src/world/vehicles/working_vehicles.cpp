@@ -71,12 +71,12 @@ void ExcavatorController::CreateMainHighlightObject() {
 
 void ExcavatorController::ShowHighLight(engine::Color colorOverlay) {
   Highlight::ShowAll(goHightLightChilds, colorOverlay);
-  for (VehiclePart* part : existingParts()) part->BaseShowHightLight(colorOverlay);
+  ShowPartsHighLight(colorOverlay);
 }
 
 void ExcavatorController::HideHighLight() {
   Highlight::HideAll(goHightLightChilds);
-  for (VehiclePart* part : existingParts()) part->BaseHideHightLight();
+  HidePartsHighLight();
 }
 
 void ExcavatorController::OnEnable() {
@@ -222,7 +222,7 @@ void HwachaController::OnCreate() {
 void HwachaController::Active() {
   BaseVehicleController::Active();
   dictStatusActions.set(ActionObjectType::Active, false);
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Active, false);
+  SetPartsState(ActionObjectType::Active, false);
   const float now = static_cast<float>(scene().time().time);
   if (now - lastTimeActive <= durationAttack) return;
   lastTimeActive = now;
@@ -374,19 +374,19 @@ void TrebuchetController::CreateMainHighlightObject() {
 
 void TrebuchetController::ShowHighLight(engine::Color colorOverlay) {
   Highlight::ShowAll(highlightObjects, colorOverlay);
-  for (VehiclePart* part : existingParts()) part->BaseShowHightLight(colorOverlay);
+  ShowPartsHighLight(colorOverlay);
 }
 
 void TrebuchetController::HideHighLight() {
   Highlight::HideAll(highlightObjects);
-  for (VehiclePart* part : existingParts()) part->BaseHideHightLight();
+  HidePartsHighLight();
 }
 
 void TrebuchetController::Active() {
   BaseVehicleController::Active();
   mAnimator->play("Attack");
   dictStatusActions.set(ActionObjectType::Active, false);
-  for (VehiclePart* part : existingParts()) part->SetStateAction(ActionObjectType::Active, false);
+  SetPartsState(ActionObjectType::Active, false);
 }
 
 void TrebuchetController::Pin(bool isPin) {

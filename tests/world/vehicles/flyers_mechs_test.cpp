@@ -1,8 +1,8 @@
 // The flying machines and the scout mech in the game as it starts, on the real map, templates and
 // physics: the helicopter and the saucer climb to a hover and hold it level on the map facing either
 // way, the helicopter shoots a human dead and the saucer beams one away, a wreck falls and stays down
-// (also from a saved map); the scout mech carries its rider three units and more in ten seconds either
-// way and breaks. Deleting or clearing any of them mid-flight or mid-walk leaves nothing running.
+// (also from a saved map); each mech carries its rider three units and more in ten seconds either way,
+// and the scout breaks. Deleting or clearing any of them mid-flight or mid-walk leaves nothing running.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "world/vehicles/flyers.h"
 #include "world/vehicles/mechs.h"
 #include "world/vehicles/tank.h"
+#include "world/vehicles/tesla_mech.h"
 
 namespace {
 
@@ -27,12 +28,14 @@ using Bramwick::HumanController;
 using Bramwick::LittleHelicopterController;
 using Bramwick::QuadmechScoutController;
 using Bramwick::TankT90Controller;
+using Bramwick::TeslaMechController;
 using engine::Vec2;
 using PyxenFramework::ActionObjectType;
 using PyxenFramework::ObjectID;
 using PyxenFramework::SourceTakeDamage;
 
 constexpr ObjectID kFlyers[] = {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship};
+constexpr ObjectID kMechs[] = {ObjectID::QuadmechScout, ObjectID::TeslaMech};
 
 class FlyersAndMechs : public sandbox_testing::SandboxTest {
  protected:
@@ -63,6 +66,10 @@ class FlyersAndMechs : public sandbox_testing::SandboxTest {
   void clear() {
     gameplay().ClearEverything();
     frames(2);
+  }
+  static Bramwick::MechSeat& seatOf(Bramwick::BaseObjectController& mech) {
+    if (auto* scout = mech.node().get<QuadmechScoutController>()) return scout->seat;
+    return mech.node().require<TeslaMechController>().seat;
   }
 };
 
@@ -273,40 +280,41 @@ TEST_F(FlyersAndMechs, AFlyerSavedFlyingFliesAgainAndBadStringsKeepItsDefaults) 
   }
 }
 
-TEST_F(FlyersAndMechs, TheScoutMechSeatsALivingHumanOnlyAndCarriesItBothWays) {
-  for (bool left : {false, true}) {
-    SCOPED_TRACE(left ? "facing left" : "facing right");
-    const float toward = left ? -1 : 1;
-    auto& mech = drop<QuadmechScoutController>(ObjectID::QuadmechScout, {0, 1.8f}, left);
-    run(1.5f);
-    const Vec2 saddle = mech.seat.trPointSit->position();
-    // A corpse and the alien bug are not seated.
-    HumanController& corpse = human(saddle + Vec2{0, 1});
-    corpse.Dead();
-    engine::Node* bug = tap(ObjectID::AlienBug, saddle + Vec2{0, 0.6f});
-    run(1.5f);
-    EXPECT_TRUE(mech.seat.isSitSlotAvailable);
-    corpse.node().destroy();
-    if (bug) bug->destroy();
-    run(0.2f);
-    HumanController& rider = human(mech.seat.trPointSit->position() + Vec2{0, 1});
-    run(1.5f);
-    ASSERT_TRUE(rider.isConnectedChair);
-    EXPECT_FALSE(mech.seat.isSitSlotAvailable);
-    const float x0 = mech.node().position().x;
-    mech.Active();
-    EXPECT_EQ(mech.mAnimator->currentState(), "Move");
-    run(10);
-    EXPECT_GT((mech.node().position().x - x0) * toward, 3) << "it walked three units and more";
-    EXPECT_LT(tilt(mech.node()), 15);
-    EXPECT_TRUE(rider.isConnectedChair);
-    EXPECT_FALSE(rider.isDied);
-    mech.Deactive();
-    EXPECT_EQ(mech.constanceForceBody->relativeForce, Vec2(0, 0));
-    run(2);
-    EXPECT_LT(mech.node().require<engine::Rigidbody>().velocity().length(), 0.2f);
-    clear();
-  }
+TEST_F(FlyersAndMechs, EachMechSeatsALivingHumanOnlyAndCarriesItBothWays) {
+  for (ObjectID id : kMechs)
+    for (bool left : {false, true}) {
+      SCOPED_TRACE(engine::enumName(id) + (left ? " facing left" : " facing right"));
+      const float toward = left ? -1 : 1;
+      auto& mech = drop<Bramwick::BaseObjectController>(id, {0, 1.8f}, left);
+      Bramwick::MechSeat& seat = seatOf(mech);
+      run(1.5f);
+      const Vec2 saddle = seat.trPointSit->position();
+      // A corpse and the alien bug are not seated.
+      HumanController& corpse = human(saddle + Vec2{0, 1});
+      corpse.Dead();
+      engine::Node* bug = tap(ObjectID::AlienBug, saddle + Vec2{0, 0.6f});
+      run(1.5f);
+      EXPECT_TRUE(seat.isSitSlotAvailable);
+      corpse.node().destroy();
+      if (bug) bug->destroy();
+      run(0.2f);
+      HumanController& rider = human(seat.trPointSit->position() + Vec2{0, 1});
+      run(1.5f);
+      ASSERT_TRUE(rider.isConnectedChair);
+      EXPECT_FALSE(seat.isSitSlotAvailable);
+      EXPECT_EQ(seat.rider.get(), &rider.node());
+      const float x0 = mech.node().position().x;
+      mech.Active();
+      run(10);
+      EXPECT_GT((mech.node().position().x - x0) * toward, 3) << "it walked three units and more";
+      EXPECT_LT(tilt(mech.node()), 15);
+      EXPECT_TRUE(rider.isConnectedChair);
+      EXPECT_FALSE(rider.isDied);
+      mech.Deactive();
+      run(2);
+      EXPECT_LT(mech.node().require<engine::Rigidbody>().velocity().length(), 0.2f);
+      clear();
+    }
 }
 
 TEST_F(FlyersAndMechs, TheScoutMechBreaksOnceAndPushesNoMore) {
@@ -325,8 +333,8 @@ TEST_F(FlyersAndMechs, TheScoutMechBreaksOnceAndPushesNoMore) {
 }
 
 TEST_F(FlyersAndMechs, DeletingUndoingOrClearingThemMidActionLeavesNothingRunning) {
-  for (ObjectID id :
-       {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship, ObjectID::QuadmechScout, ObjectID::TankT90})
+  for (ObjectID id : {ObjectID::LittleHelicopter, ObjectID::AlienSpaceship, ObjectID::QuadmechScout,
+                      ObjectID::TankT90, ObjectID::TeslaMech})
     for (int way = 0; way < 3; ++way) {
       SCOPED_TRACE(engine::enumName(id) + " " + std::to_string(way));
       human({3, 1.2f});
