@@ -2,6 +2,7 @@
 SVG drawings of whole-pixel rectangles and for sheets of named sprites. Deterministic: the same script
 writes the same files."""
 import json
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -193,6 +194,24 @@ class Pic:
             f.write(self.svg())
 
 
+def save(pic, folder, name, preview_scale=6):
+    """Writes name.svg in folder; with PREVIEW set, also an enlarged PNG of it in that folder to look at."""
+    pic.save(os.path.join(folder, name))
+    if os.environ.get("PREVIEW"):
+        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=preview_scale)
+
+
+def crop(pic):
+    """The drawing cut to its own pixels, and where its bottom-left pixel stood in the whole."""
+    cells = pic.cells()
+    x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
+    x1, y1 = max(x for x, _ in cells), max(y for _, y in cells)
+    out = Pic(x1 - x0 + 1, y1 - y0 + 1)
+    for (x, y) in cells:
+        out.set(x - x0, y - y0, pic.get(x, y), pic.alpha.get((x, y), 1.0))
+    return out, (x0, y0)
+
+
 def saver(folder):
     """The Pic class of a drawing script: `pic.save(name)` writes name.svg beside the script, in folder."""
 
@@ -257,6 +276,33 @@ def rounded(x, y, w, h, r):
         if dx * dx + dy * dy <= r * r:
             out.add((i, j))
     return out
+
+
+def cone(cx, top, bottom, half):
+    """A nose cone: a point at `top` widening to `half` at `bottom`."""
+    cells = set()
+    for y in range(top, bottom + 1):
+        t = (y - top + 0.5) / (bottom - top + 1)
+        w = half * math.sqrt(t)
+        cells |= {(x, y) for x in range(int(cx - w - 1), int(cx + w + 2)) if abs(x + 0.5 - cx) <= w}
+    return cells
+
+
+def triangle(x0, y0, x1, y1, x2, y2):
+    """A filled triangle of three pixel corners."""
+    cells = set()
+    xs, ys = (x0, x1, x2), (y0, y1, y2)
+    for y in range(min(ys), max(ys) + 1):
+        for x in range(min(xs), max(xs) + 1):
+            px, py = x + 0.5, y + 0.5
+            d1 = (px - x1) * (y0 - y1) - (x0 - x1) * (py - y1)
+            d2 = (px - x2) * (y1 - y2) - (x1 - x2) * (py - y2)
+            d3 = (px - x0) * (y2 - y0) - (x2 - x0) * (py - y0)
+            neg = d1 < 0 or d2 < 0 or d3 < 0
+            pos = d1 > 0 or d2 > 0 or d3 > 0
+            if not (neg and pos):
+                cells.add((x, y))
+    return cells
 
 
 def grow(cells, n=1):

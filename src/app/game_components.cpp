@@ -8,6 +8,7 @@
 #include "characters/titans/armed_titans.h"
 #include "characters/titans/titan_parts.h"
 #include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/scientist_toilet.h"
 #include "characters/toilets/toilet_body.h"
 #include "characters/toilets/toilet_head.h"
 #include "characters/zombie_man_controller.h"
@@ -439,6 +440,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Bramwick::TitanGunManController>();
   registry.add<Bramwick::TitanFanManController>();
   registry.add<Bramwick::TitanTiviManController>();
+  // the scientist toilet
+  registry.add<Bramwick::ScientistSkibidiController>();
 }
 
 }  // namespace tumblebox

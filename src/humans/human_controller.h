@@ -225,6 +225,9 @@ class HumanController : public engine::Component,
   // ---- weapons (human_controller_weapons.cpp)
   virtual void HoldWeapon(engine::Rigidbody& rigiWeapon);
   void DropWeapon();
+  /// Starts a flight on the first worn jetpack, unless one is flying: the body's own balance lets go
+  /// of it, the jetpack starts, the limbs' Active on.
+  void LaunchJetpack();
   /// Ends a jetpack flight: the jetpack off, the body back on its own balance, the limbs' Active off.
   void LandJetpack();
   /// The first worn jetpack, or null.

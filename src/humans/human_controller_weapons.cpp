@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/motion/routine.h"
 #include "engine/physics/physics.h"
@@ -13,8 +14,12 @@
 #include "framework/utils/extensions.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
+
+#include <cmath>
+#include <optional>
 #include "sandbox/base_object_controller.h"
 #include "sandbox/game_context.h"
+#include "sandbox/wall_ahead.h"
 
 namespace Bramwick {
 
@@ -24,6 +29,10 @@ using engine::Vec2;
 namespace {
 constexpr const char* kLockedToast = "Unlock the item before picking it up";
 constexpr float kFarAway = 2147483648.0f;  // 2^31
+/// Units a walker with nobody in reach must get on in one auto-attack step not to count as stuck.
+constexpr float kStuckWalk = 0.05f;
+/// Units from its enemy within which a fighter stands and strikes rather than walks.
+constexpr float kMeleeReach = 1.5f;
 
 bool isLocked(GameContext& game, ObjectID id) {
   if (!game.catalogue().IsItemLocked(id)) return false;
@@ -187,10 +196,25 @@ IFlyingAccessory* HumanController::firstWornJetpack() const {
   return jetpack ? jetpack->get<IFlyingAccessory>() : nullptr;
 }
 
+void HumanController::LaunchJetpack() {
+  Node* jetpack = firstWornJetpackNode();
+  if (!jetpack || isUsingJetpack) return;
+  // Flying before the jetpack starts: switched on from its own menu, a worn jetpack hands its start to
+  // its wearer unless the wearer already flies it.
+  isUsingJetpack = true;
+  StopUpdateContanceForce();
+  if (auto* actions = jetpack->get<IBaseActionObject>()) {
+    actions->Active();
+    actions->HoldActive();
+  }
+  setStatusAll(ActionObjectType::Active, true);
+}
+
 void HumanController::LandJetpack() {
+  // Landed before the jetpack stops, for the same reason.
+  isUsingJetpack = false;
   if (Node* jetpack = firstWornJetpackNode())
     if (auto* actions = jetpack->get<IBaseActionObject>()) actions->Deactive();
-  isUsingJetpack = false;
   StartUpdateConstanceForce();
   setStatusAll(ActionObjectType::Active, false);
 }
@@ -225,18 +249,7 @@ void HumanController::PickWeaponNearest(float radius) {
     }
   }
   if (chosen) HoldWeapon(*chosen);
-  for (auto& [limb, accessory] : dictAccessoriesBody) {
-    if (!accessory || !accessory->get<IFlyingAccessory>()) continue;
-    if (isUsingJetpack) return;
-    StopUpdateContanceForce();
-    if (auto* actions = accessory->get<IBaseActionObject>()) {
-      actions->Active();
-      actions->HoldActive();
-    }
-    isUsingJetpack = true;
-    setStatusAll(ActionObjectType::Active, true);
-    return;
-  }
+  LaunchJetpack();
 }
 
 bool HumanController::PickAccessoryNearest(float radius) {
@@ -352,10 +365,13 @@ void HumanController::AutoAttack(bool isActive) {
 engine::Routine HumanController::ieAutoAttack() {
   if (holdingWeapon)
     if (auto* weapon = holdingWeapon->get<IGeneralObject>()) weapon->HoldActive();
+  std::optional<float> lastX;  // where it stood at the last step
   for (;;) {
     Node* target = nullptr;
     target = game().gameplay().FindNearestLiveObject(node(), currentRadiusAttack, &node(), currentTeam, true);
     IGeneralObject* weapon = holdingWeapon ? holdingWeapon->get<IGeneralObject>() : nullptr;
+    // An enemy it is making its way to: out of its arms' reach, in its own reach or beyond.
+    bool enemyAway = target && std::abs(target->position().x - node().position().x) > kMeleeReach;
     if (target) {
       const float tx = target->position().x, x = node().position().x;
       const bool facingRight = node().localScale().x > 0;
@@ -365,10 +381,26 @@ engine::Routine HumanController::ieAutoAttack() {
         auto* living = target->get<ILiveObject>();
         AimHeldGunAt(living ? living->GetRandomPosBody() : target->position());
       }
-    } else if (weapon) {
-      weapon->StopHoldActive();
-      ReleaseGunAim();
+    } else {
+      if (weapon) {
+        weapon->StopHoldActive();
+        ReleaseGunAim();
+      }
+      // Nothing in reach: it heads for the nearest enemy beyond its reach (wall_ahead.h).
+      const bool facingRight = node().localScale().x > 0;
+      const std::optional<bool> enemyRight = NearestEnemyIsRight(node(), &node(), currentTeam);
+      const bool right =
+          enemyRight ? *enemyRight : FaceRightWithNothingInReach(node(), &node(), currentTeam, facingRight);
+      if (right != facingRight) FlipAllPart(right);
+      enemyAway = enemyRight.has_value();
     }
+    // A walker on its way to an enemy that has not got on since the last step is stuck behind something
+    // (a crate) and jumps it.
+    const float x = node().position().x;
+    if (enemyAway && lastX && std::abs(x - *lastX) < kStuckWalk && !isUsingJetpack && IsOnGround() &&
+        isWalking)
+      Jump();
+    lastX = x;
     if (!weapon) {
       HandAttackAnim();
     } else if (weapon->GetCategoryItem() == CategoryItemType::Stabbing) {

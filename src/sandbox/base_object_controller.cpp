@@ -220,6 +220,7 @@ void BaseObjectController::AutoAim(bool isActive, float rangeAttack, float offse
   auto& joint = node().add<engine::DistanceJoint>();  // held where it is, free to turn
   joint.enableCollision = true;
   joint.autoConfigureConnectedAnchor = true;
+  joint.anchor = node().inverseTransformPoint(body().worldCenterOfMass());
   joint.setEnabled(!isHolding);
   jointAutoAim = &joint;
   tweenAim = scene()

@@ -13,17 +13,21 @@
 #include "characters/droids/ground_droids.h"
 #include "characters/flyers/flying_fighters.h"
 #include "characters/toilets/armed_toilets.h"
+#include "characters/toilets/scientist_toilet.h"
 #include "characters/toilets/toilet_body.h"
 #include "characters/toilets/toilet_head.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
+#include "framework/config/game_config.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/game_mgr.h"
+#include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
+#include "weapons/bullets/guided_bullets.h"
 
 namespace {
 
@@ -198,11 +202,15 @@ TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning
 
 TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
   // Apart enough that the television's light, which spares no side, reaches no neighbour.
-  float x = -17;
+  // The toilets first: they take no layer of their own, and the giants and droids fill every one.
   std::vector<ObjectID> ids = characters();
+  std::stable_partition(ids.begin(), ids.end(),
+                        [](ObjectID id) { return !PyxenFramework::GameConfig::IsHuman(id); });
+  const float step = std::min(2.1f, 33.0f / static_cast<float>(ids.size() - 1));
+  float x = -17;
   for (ObjectID id : ids) {
-    ASSERT_TRUE(tap(id, {x, 1.5f}));
-    x += 2.1f;
+    ASSERT_TRUE(tap(id, {x, 1.5f})) << engine::enumName(id) << " at " << x;
+    x += step;
   }
   run(1);
   // One team, so that they do not fight each other before the save.
@@ -429,65 +437,69 @@ double threadSeconds() {
 }
 
 TEST_F(SpecialCharacters, TwoTeamsOfCharactersAndArmedHumansFightAmongCratesToTheEndInTheFrameBudget) {
-  for (int i = 0; i < 16; ++i) ASSERT_TRUE(tap(ObjectID::Wood, {-9.0f + 1.2f * static_cast<float>(i), 0.3f}));
-  run(1);
-  const ObjectID red[] = {ObjectID::TitanGunMan, ObjectID::SaberDroid, ObjectID::ToiletHydra,
-                          ObjectID::ElectroDroid};
-  const ObjectID green[] = {ObjectID::TitanChainsawRex, ObjectID::VoidDroid, ObjectID::SkibidiPoliceJetpack,
-                            ObjectID::IceDroid};
-  std::vector<engine::Ref<Node>> sides[2];
-  for (int team = 0; team < 2; ++team) {
-    const float sign = team == 0 ? -1.0f : 1.0f;
-    const ObjectID* ids = team == 0 ? red : green;
-    for (int i = 0; i < 4; ++i) {
-      Node* n = tap(ids[i], {sign * (2.0f + 1.6f * static_cast<float>(i)), 1.8f});
-      ASSERT_TRUE(n) << engine::enumName(ids[i]);
-      sides[team].emplace_back(*n);
+  // Four fights, each from its own roll of the dice: each ends with one side standing.
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("fight " + std::to_string(seed));
+    gameplay().ClearEverything();
+    run(4);  // the last fight's black holes shrink away
+    scene.random().seed(seed);
+    for (int i = 0; i < 16; ++i)
+      ASSERT_TRUE(tap(ObjectID::Wood, {-9.0f + 1.2f * static_cast<float>(i), 0.3f}));
+    run(1);
+    const ObjectID red[] = {ObjectID::TitanGunMan, ObjectID::SaberDroid, ObjectID::ToiletHydra,
+                            ObjectID::ElectroDroid};
+    const ObjectID green[] = {ObjectID::TitanChainsawRex, ObjectID::VoidDroid, ObjectID::SkibidiPoliceJetpack,
+                              ObjectID::IceDroid};
+    std::vector<engine::Ref<Node>> sides[2];
+    for (int team = 0; team < 2; ++team) {
+      const float sign = team == 0 ? -1.0f : 1.0f;
+      const ObjectID* ids = team == 0 ? red : green;
+      for (int i = 0; i < 4; ++i) {
+        Node* n = tap(ids[i], {sign * (2.0f + 1.6f * static_cast<float>(i)), 1.8f});
+        ASSERT_TRUE(n) << engine::enumName(ids[i]);
+        sides[team].emplace_back(*n);
+      }
+      for (int i = 0; i < 2; ++i) {
+        Node* h = tap(ObjectID::TomatoMan2, {sign * (1.0f + 1.6f * static_cast<float>(i) + 0.8f), 1.8f});
+        ASSERT_TRUE(h);
+        frames(1);
+        Node* gun = tap(ObjectID::Ak47, {h->position().x, 3.5f});
+        ASSERT_TRUE(gun);
+        frames(1);
+        h->require<HumanController>().HoldWeapon(gun->require<engine::Rigidbody>());
+        sides[team].emplace_back(*h);
+      }
     }
-    for (int i = 0; i < 2; ++i) {
-      Node* h = tap(ObjectID::TomatoMan2, {sign * (1.0f + 1.6f * static_cast<float>(i) + 0.8f), 1.8f});
-      ASSERT_TRUE(h);
-      frames(1);
-      Node* gun = tap(ObjectID::Ak47, {h->position().x, 3.5f});
-      ASSERT_TRUE(gun);
-      frames(1);
-      h->require<HumanController>().HoldWeapon(gun->require<engine::Rigidbody>());
-      sides[team].emplace_back(*h);
-    }
-  }
-  run(1);
-  for (int team = 0; team < 2; ++team)
-    for (auto& n : sides[team]) {
-      setTeam(*n, team == 0 ? TeamLivingType::Red : TeamLivingType::Green);
-      if (auto* human = n->get<HumanController>()) human->currentRadiusAttack = 12;
-      actions(*n).AutoAttack(true);
-    }
-  auto beaten = [&](int team) {
-    return std::all_of(sides[team].begin(), sides[team].end(),
-                       [&](auto& n) { return !n || life(*n).IsDied(); });
-  };
-  std::vector<double> times;
-  for (int f = 0; f < 90 * 240 && !beaten(0) && !beaten(1); ++f) {
-    const double start = threadSeconds();
-    frames(1);
-    times.push_back(threadSeconds() - start);
-  }
-  // Both sides lose fighters; a fight may still end with survivors out of each other's reach (a flier off
-  // at the map's edge), which is not yet ruled out.
-  auto losses = [&](int team) {
-    return std::count_if(sides[team].begin(), sides[team].end(),
+    run(1);
+    for (int team = 0; team < 2; ++team)
+      for (auto& n : sides[team]) {
+        setTeam(*n, team == 0 ? TeamLivingType::Red : TeamLivingType::Green);
+        if (auto* human = n->get<HumanController>()) human->currentRadiusAttack = 12;
+        actions(*n).AutoAttack(true);
+      }
+    auto beaten = [&](int team) {
+      return std::all_of(sides[team].begin(), sides[team].end(),
                          [&](auto& n) { return !n || life(*n).IsDied(); });
-  };
-  EXPECT_GT(losses(0) + losses(1), 2) << "hardly anyone fell in four minutes";
-  std::sort(times.begin(), times.end());
-  double total = 0;
-  for (double t : times) total += t;
-  const double mean = total / static_cast<double>(times.size());
-  const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-  std::printf("fight: %zu frames, mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
-              times.size(), 1e3 * mean, 1e3 * times[times.size() / 2], 1e3 * p99, 1e3 * times.back());
-  EXPECT_LT(mean, 1.0 / 90) << "the mean frame must fit a frame at 90 a second";
-  EXPECT_LT(p99, 1.0 / 90);
+    };
+    std::vector<double> times;
+    for (int f = 0; f < 90 * 240 && !beaten(0) && !beaten(1); ++f) {
+      const double start = threadSeconds();
+      frames(1);
+      times.push_back(threadSeconds() - start);
+    }
+    // Fighters with nobody in reach head for the enemy and climb the crates: no survivor is left out of
+    // everyone's reach.
+    EXPECT_NE(beaten(0), beaten(1)) << "four minutes on, both sides still stand";
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (double t : times) total += t;
+    const double mean = total / static_cast<double>(times.size());
+    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    std::printf("fight: %zu frames, mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
+                times.size(), 1e3 * mean, 1e3 * times[times.size() / 2], 1e3 * p99, 1e3 * times.back());
+    EXPECT_LT(mean, 1.0 / 90) << "the mean frame must fit a frame at 90 a second";
+    EXPECT_LT(p99, 1.0 / 90);
+  }
 }
 
 // ---- the faults the characters' rules had
@@ -520,6 +532,61 @@ TEST_F(SpecialCharacters, ADeadArmedToiletStopsItsPushAndAToiletHeadIsDraggedSaf
   EXPECT_EQ(head.node().layer(), monster->layer());
   EXPECT_LT(engine::distance(head.node().position(), monster->position()), 0.6f);
   EXPECT_FALSE(life(*monster).IsDied());
+}
+
+TEST_F(SpecialCharacters, TheScientistToiletWalksOnlyOnItsFeetAndBoomsVolleysWhoseFirstRingStrikes) {
+  Node* walker = tap(ObjectID::ScientistSkibidi, {0, 1.2f});
+  ASSERT_TRUE(walker);
+  run(1.5f);
+  auto& bowl = walker->require<Bramwick::ScientistSkibidiController>();
+  ASSERT_EQ(bowl.colliderLegs.size(), 2u);
+  ASSERT_TRUE(bowl.colliderClawSharp && bowl.sawHand && bowl.soundGunShot);
+  EXPECT_GT(bowl.CountLegBone2Trigger(), 0) << "it stands on its feet";
+  // Walking, it pushes forward while a foot is down, and on nothing once lifted clear of the ground.
+  bowl.Active();
+  EXPECT_GT(bowl.mConstanceForce2d->force.x, 0);
+  const float start = walker->position().x;
+  run(3);
+  EXPECT_GT(walker->position().x - start, 0.5f) << "it walked forward";
+  EXPECT_LT(walker->position().x - start, 6) << "at a walk";
+  EXPECT_LT(std::abs(PyxenFramework::UltilsFuntion::NormalizeAngle(walker->rotation(), -180)), 30)
+      << "upright on its legs";
+  walker->setPosition(walker->position() + Vec2{0, 2});
+  bowl.mRigidbody2D->setVelocity({});
+  frames(3);
+  EXPECT_EQ(bowl.CountLegBone2Trigger(), 0);
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{}) << "lifted, it pushes on nothing";
+  run(2);
+  EXPECT_GT(bowl.CountLegBone2Trigger(), 0);
+  EXPECT_GT(bowl.mConstanceForce2d->force.x, 0) << "landed, it walks on";
+  // A volley every 1.1 s: three rings, the first of which strikes and sounds.
+  double first = bowl.lastTimeAttack;
+  bowl.AutoAttack(true);
+  std::vector<Node*> rings;
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    for (const auto& root : scene.roots())
+      for (auto* ring : root->getAllInChildren<Bramwick::SonicBulletController>(false))
+        if (std::find(rings.begin(), rings.end(), &ring->node()) == rings.end())
+          rings.push_back(&ring->node());
+  }
+  ASSERT_EQ(rings.size(), 3u);
+  int striking = 0;
+  for (Node* ring : rings) striking += ring->require<engine::Collider>().enabled();
+  EXPECT_EQ(striking, 1) << "only the first ring of a volley can hit";
+  EXPECT_GT(bowl.lastTimeAttack, first);
+  first = bowl.lastTimeAttack;
+  run(1.1f);
+  EXPECT_NEAR(bowl.lastTimeAttack - first, 1.1, 0.05) << "the next volley";
+  // Dead, it stops where it falls: no push, no volleys, its saw still.
+  kill(*walker);
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{});
+  EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::Active));
+  const double last = bowl.lastTimeAttack;
+  run(1.5f);
+  EXPECT_EQ(bowl.lastTimeAttack, last);
+  bowl.Active();
+  EXPECT_EQ(bowl.mConstanceForce2d->force, Vec2{});
 }
 
 TEST_F(SpecialCharacters, TheLeapingDroidsBlastIsTheSameFacingEitherWay) {

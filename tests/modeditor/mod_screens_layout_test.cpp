@@ -112,7 +112,8 @@ TEST_P(ModLayout, EveryScreenAndPanelFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ModLayout,
-                         testing::Values(Size{1100, 600}, Size{800, 600}, Size{1333, 600}, Size{1920, 864}),
+                         testing::Values(Size{1100, 600}, Size{800, 600}, Size{1333, 600}, Size{1920, 864},
+                                         Size{1600, 900}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -182,9 +182,10 @@ struct Allowance {
   float standsOut, uncovered;
 };
 const Allowance kAllowances[] = {
-    // The riders sit in the open cabin and on the roof deck: only seats and floors are solid there.
+    // The riders sit in the open cabin and on the roof deck: only seats and floors are solid there. The
+    // bus's railing stands as high as its seats' backs, 54 pixels over the deck, open to drop riders in.
     {ObjectID::Jeep, kTolerance, 38},
-    {ObjectID::Bus, kTolerance, 25},
+    {ObjectID::Bus, kTolerance, 55},
     // The gate's two portals are passed through; the spring table's and the ladder's scissor arms fold
     // through what they carry.
     {ObjectID::PairGateTeleport, kTolerance, 110},

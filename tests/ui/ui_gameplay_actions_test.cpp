@@ -3,6 +3,8 @@
 // closes them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/hub/general_variables.h"
@@ -215,4 +217,62 @@ TEST_F(HudActions, TheQuickHoldNeverPutsALimbInAHand) {
   frames(2);
   EXPECT_FALSE(other.require<Bramwick::HumanController>().IsHoldingWeapon());
   EXPECT_FALSE(taker.require<Bramwick::HumanController>().IsHoldingWeapon());
+}
+
+TEST_F(HudActions, TheActivateOfAWornJetpacksOwnMenuFliesItsWearerAndLandsIt) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {2, 1.2f});
+  auto& wearer = human.require<Bramwick::HumanController>();
+  run(1.5f);
+  engine::Node& pack =
+      spawn(ObjectID::JetPack, human.require("MiddleBody").position() + engine::Vec2{0.3f, 0});
+  select({&wearer.rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, A::Active));
+  ASSERT_EQ(pack.parent(), &human.require("MiddleBody")) << "worn";
+  run(1);
+  const float standing = human.position().y;
+
+  // A touch on the worn jetpack gives its own menu; its Activate takes the wearer up.
+  select({&pack}, C::Mechanics);
+  click(actionButton(C::Mechanics, A::Active));
+  EXPECT_TRUE(wearer.isUsingJetpack);
+  EXPECT_TRUE(actionsOf(pack).GetStateAction(A::Active));
+  EXPECT_TRUE(marked(actionButton(C::Mechanics, A::Active)));
+  run(3);
+  EXPECT_GT(human.position().y, standing + 1.2f) << "the body's balance held it down";
+
+  // Tapped again, it lands the wearer on its own balance, alive and on its feet.
+  click(actionButton(C::Mechanics, A::Active));
+  EXPECT_FALSE(wearer.isUsingJetpack);
+  EXPECT_FALSE(actionsOf(pack).GetStateAction(A::Active));
+  EXPECT_TRUE(wearer.tweenUpdateForceHead);
+  run(4);
+  EXPECT_FALSE(wearer.isDied);
+  EXPECT_LT(human.position().y, standing + 0.3f);
+}
+
+TEST_F(HudActions, AutoAimHoldsAGunWhereItIsAndTurnsItsBarrelOntoTheNearestBody) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {3, 1.2f});
+  gameplay().livingObjects.emplace_back(human);  // as the item bar's drop registers a human
+  run(1.5f);
+  engine::Node& gun = spawn(ObjectID::SmallGun, {0, 1.5f});
+  select({&gun}, C::FireArm);
+  click(actionButton(C::FireArm, A::AutoAim));
+  ASSERT_TRUE(actionsOf(gun).GetStateAction(A::AutoAim));
+  const engine::Vec2 held = gun.position();
+  // The aim picks a point between the head and the hips: the barrel stays within that span. Held by
+  // its origin, the gun's own weight turned it back towards level, a dozen degrees above the body.
+  auto angleTo = [&](engine::Vec2 p) {
+    const engine::Vec2 d = p - gun.require<engine::Rigidbody>().worldCenterOfMass();
+    return std::atan2(d.y, d.x) * engine::kRadToDeg;
+  };
+  float worst = 0;
+  run(1);
+  for (int i = 0; i < 20; ++i) {
+    run(0.1f);
+    const float high = angleTo(human.position()), low = angleTo(human.require("LowerBody").position());
+    const float a = std::remainder(gun.rotation(), 360.0f);
+    worst = std::max(worst, std::max(a - high, low - a));
+  }
+  EXPECT_LT(worst, 3) << "the barrel strayed off the body by so many degrees";
+  EXPECT_LT(engine::distance(gun.position(), held), 0.05f) << "held where it was";
 }

@@ -169,6 +169,42 @@ TEST_P(HudLayout, AToastSitsBetweenTheBottomBarsAndItsLongestLineFitsIt) {
       << lines.lines.size();
 }
 
+// Every button of every docked action bar shows whole, its label too, without scrolling: on wide
+// screens the Living bar's last row (Walk, Sit, Stand) lay under the fold and "Reset" was cut in half.
+TEST_P(HudLayout, EveryButtonOfEveryActionBarShowsWithoutScrolling) {
+  openHud();
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {1, 1});
+  engine::Node& plate = spawn(ObjectID::Steel, {-1, 1});
+  run(0.5f);
+  engine::UiQuery query(uiSystem());
+  for (C category : GameConfig::categoriesWithActions()) {
+    SCOPED_TRACE(engine::enumName(category));
+    engine::Node& target =
+        category == C::Living ? human.require<Bramwick::HumanController>().rootPart()->node() : plate;
+    select({&target}, category);
+    frames(1);
+    uiSystem().layout();
+    int buttons = 0;
+    for (PyxenFramework::ActionObjectType action : GameConfig::actionsOf(category)) {
+      engine::Node& button = actionButton(category, action);
+      if (!button.activeSelf()) continue;
+      ++buttons;
+      for (engine::Node* part : {&button, &PyxenFramework::findDescendant(button, "txt_item")}) {
+        const auto whole = query.screenRect(*part);
+        ASSERT_TRUE(whole);
+        const engine::Rect shown = query.visibleRect(*part);
+        EXPECT_GE(shown.width * shown.height, whole->width * whole->height - 1)
+            << engine::enumName(action) << (part == &button ? "" : "'s label") << " is cut off";
+      }
+    }
+    EXPECT_EQ(buttons, static_cast<int>(GameConfig::actionsOf(category).size()));
+  }
+  // The shrunk buttons still take their taps where they are drawn.
+  select({&human.require<Bramwick::HumanController>().rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, PyxenFramework::ActionObjectType::Walk));
+  EXPECT_TRUE(human.require<Bramwick::HumanController>().isWalking);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          testing::Values(Size{1100, 600}, Size{2400, 1080}, Size{1024, 768}),
                          [](const testing::TestParamInfo<Size>& info) {

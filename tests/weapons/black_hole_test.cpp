@@ -12,6 +12,7 @@
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/explosives/black_hole.h"
+#include "weapons/explosives_fixture.h"
 
 using namespace sandbox_testing;
 using Bramwick::BlackholeBombController;
@@ -24,16 +25,8 @@ using PyxenFramework::SourceTakeDamage;
 
 namespace {
 
-class BlackHole : public SandboxTest {
+class BlackHole : public ExplosivesTest {
  protected:
-  void SetUp() override { enter(1); }
-
-  Node& drop(ObjectID id, Vec2 at) {
-    Node* n = tap(id, at);
-    if (!n) throw std::runtime_error("nothing was dropped");
-    return *n;
-  }
-  bool registered(const Ref<Node>& n) { return n && gameplay().allObjects.contains(n); }
   /// The live black holes in the registry.
   std::vector<Ref<Node>> holes() {
     std::vector<Ref<Node>> out;

@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/explosives/bomb_likes.h"
 #include "weapons/explosives/seeking_bombs.h"
+#include "weapons/explosives_fixture.h"
 
 using namespace sandbox_testing;
 using Bramwick::HumanController;
@@ -20,20 +21,8 @@ using PyxenFramework::SourceTakeDamage;
 
 namespace {
 
-class BombLikes : public SandboxTest {
+class BombLikes : public ExplosivesTest {
  protected:
-  void SetUp() override { enter(1); }
-  engine::Node& drop(ObjectID id, Vec2 at) {
-    engine::Node* n = tap(id, at);
-    if (!n) throw std::runtime_error("nothing was dropped");
-    return *n;
-  }
-  HumanController& human(float x) { return drop(ObjectID::TomatoMan2, {x, 1.2f}).require<HumanController>(); }
-  bool registered(const engine::Ref<engine::Node>& n) { return n && gameplay().allObjects.contains(n); }
-  void clear() {
-    gameplay().ClearEverything();
-    frames(2);
-  }
   /// Registered objects that carry a T.
   template <class T>
   int countWith() {

@@ -5,14 +5,20 @@
 
 #include <functional>
 
+#include "engine/effects/particle_renderer.h"
+#include "engine/effects/particle_system.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
+#include "framework/hub/game_mgr.h"
 #include "framework/hub/general_variables.h"
+#include "framework/managers/prefabs_mgr.h"
+#include "framework/pool/simple_pool.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/explosives/fused_bombs.h"
 #include "weapons/explosives/special_bombs.h"
+#include "weapons/explosives_fixture.h"
 
 using namespace sandbox_testing;
 using Bramwick::BaseExplosiveObject;
@@ -23,20 +29,12 @@ using PyxenFramework::SourceTakeDamage;
 
 namespace {
 
-class Bombs : public SandboxTest {
+class Bombs : public ExplosivesTest {
  protected:
-  void SetUp() override { enter(1); }
-  engine::Node& drop(ObjectID id, Vec2 at) {
-    engine::Node* n = tap(id, at);
-    if (!n) throw std::runtime_error("nothing was dropped");
-    return *n;
-  }
-  HumanController& human(float x) { return drop(ObjectID::TomatoMan2, {x, 1.2f}).require<HumanController>(); }
   /// Every bomb of the item bar, from the catalogue.
   std::vector<ObjectID> allBombs() {
     return itemsWith<BaseExplosiveObject>(PyxenFramework::CategoryItemType::Explosive);
   }
-  bool registered(const engine::Ref<engine::Node>& n) { return n && gameplay().allObjects.contains(n); }
   const PyxenFramework::DataItem& row(ObjectID id) { return hub().gameDataMgr->GetDataItem(id); }
   void pause() { hub().gameEvents->onPauseGame.raise(); }
   void resume() { hub().gameEvents->onResumeGame.raise(); }
@@ -313,3 +311,61 @@ TEST_F(Bombs, AGrenadeThrowsAHumanAcrossTheScreenAndTheNuclearBombClearsIt) {
 }
 
 }  // namespace
+
+TEST_F(Bombs, TheNuclearBombRaisesAMushroomCloudOfRoundBillowsThatRisesAndFades) {
+  engine::Node& bomb = drop(ObjectID::NuclearBomb, {0, 0.6f});
+  frames(45);
+  const Vec2 ground = bomb.position();
+  bomb.require<BaseExplosiveObject>().Active();
+  run(0.1f);
+  const engine::Template& prefab = *PyxenFramework::GameMgr::Instance().prefabMgr->GetPrefab(
+      PyxenFramework::PrefabName::NuclearBombExplosion);
+  engine::Ref<engine::Node> blast = PyxenFramework::SimplePool::GetLastActiveobj(prefab);
+  ASSERT_TRUE(blast);
+  auto& stem = blast->require("stem").require<engine::ParticleSystem>();
+  auto& cap = blast->require("mushroom").require<engine::ParticleSystem>();
+
+  // The billows are round: a drawing wide enough to stay smooth when a billow is metres across, solid in
+  // its middle and empty in its corners.
+  auto& fireball = blast->require("fireball").require<engine::ParticleSystem>();
+  for (engine::ParticleSystem* cloud : {&fireball, &stem, &cap}) {
+    const engine::Sprite& puff = *cloud->node().require<engine::ParticleRenderer>().sprite;
+    const engine::Texture& texture = *puff.texture();
+    const int w = texture.width(), h = texture.height();
+    EXPECT_GE(w, 48);
+    EXPECT_GT(texture.image().pixel(w / 2, h / 2).a, 200);
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+      EXPECT_EQ(texture.image().pixel(x, y).a, 0) << "corner " << x << "," << y;
+    EXPECT_EQ(cloud->colorOverLifetime.evaluate(1).a, 0) << "a billow fades out before it goes";
+  }
+
+  // After two seconds: a narrow stem standing on the blast, under a wider cap five units up.
+  run(1.9f);
+  auto spread = [&](const engine::ParticleSystem& cloud, float& low, float& high, float& width) {
+    low = 1e9f, high = -1e9f;
+    float left = 1e9f, right = -1e9f;
+    for (const engine::Particle& p : cloud.particles()) {
+      low = std::min(low, p.position.y - ground.y), high = std::max(high, p.position.y - ground.y);
+      left = std::min(left, p.position.x - ground.x), right = std::max(right, p.position.x - ground.x);
+    }
+    width = right - left;
+  };
+  float stemLow, stemHigh, stemWidth, capLow, capHigh, capWidth;
+  ASSERT_GT(stem.particleCount(), 20u);
+  ASSERT_GT(cap.particleCount(), 20u);
+  spread(stem, stemLow, stemHigh, stemWidth);
+  spread(cap, capLow, capHigh, capWidth);
+  EXPECT_LT(stemLow, 1.5f);
+  EXPECT_GT(stemHigh, 3.5f);
+  EXPECT_LT(stemWidth, 1.5f);
+  EXPECT_GT(capLow, 2.5f);
+  EXPECT_GT(capWidth, 2 * stemWidth);
+
+  // It keeps rising while it fades, and is gone within seven seconds of the blast.
+  const float capRise = capHigh;
+  run(1.5f);
+  spread(cap, capLow, capHigh, capWidth);
+  EXPECT_GT(capHigh, capRise);
+  run(3.5f);
+  EXPECT_FALSE(blast->activeInHierarchy());
+}

@@ -13,6 +13,7 @@
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/explosives/rockets.h"
 #include "weapons/explosives/seeking_bombs.h"
+#include "weapons/explosives_fixture.h"
 
 using namespace sandbox_testing;
 using Bramwick::BaseExplosiveObject;
@@ -24,20 +25,8 @@ using PyxenFramework::SourceTakeDamage;
 
 namespace {
 
-class Rockets : public SandboxTest {
+class Rockets : public ExplosivesTest {
  protected:
-  void SetUp() override { enter(1); }
-  engine::Node& drop(ObjectID id, Vec2 at) {
-    engine::Node* n = tap(id, at);
-    if (!n) throw std::runtime_error("nothing was dropped");
-    return *n;
-  }
-  HumanController& human(float x) { return drop(ObjectID::TomatoMan2, {x, 1.2f}).require<HumanController>(); }
-  bool registered(const engine::Ref<engine::Node>& n) { return n && gameplay().allObjects.contains(n); }
-  void clear() {
-    gameplay().ClearEverything();
-    frames(2);
-  }
   int countRegistered(const Bramwick::RegistryId& id) {
     int n = 0;
     for (const auto& e : gameplay().allObjects.existing()) n += e.id == id ? 1 : 0;

@@ -2,6 +2,7 @@
 // physics: a blaster dragged onto the right limb puts itself on, attacks an enemy on its wearer's auto
 // attack, comes back worn from a saved map and goes with its wearer; a flying weapon hovers by its
 // holder, strikes an enemy and falls when its holder dies.
+#include "engine/core/fault.h"
 #include "framework/events/game_events.h"
 #include "framework/hub/general_variables.h"
 #include "weapons/flying/flying_weapons.h"
@@ -65,6 +66,34 @@ class Blasters : public WorldTest {
     object.isHolding = false;
     return static_cast<bool>(item.require<WornAccessory>().targetApply);
   }
+  /// A wearer at 0 facing one way, an enemy 1.3 units ahead and a bystander as far behind,
+  /// with the item dropped and put on the wearer's head (`item` is null when it did not go on).
+  struct Facing {
+    HumanController& wearer;
+    HumanController& enemy;
+    HumanController& behind;
+    Node* item;
+  };
+  Facing wornOnHead(ObjectID id, bool facingRight) {
+    HumanController& wearer = human(0);
+    HumanController& enemy = human(facingRight ? 1.3f : -1.3f);
+    HumanController& behind = human(facingRight ? -1.3f : 1.3f);
+    run(1);
+    wearer.FlipAllPart(facingRight);
+    run(0.5f);
+    Node* item = tap(id, {4, 1});
+    run(0.3f);
+    const bool on = item && dragOnto(*item, *limbOf(wearer, BodyType::Head));
+    return {wearer, enemy, behind, on ? item : nullptr};
+  }
+  /// Only the enemy ahead was struck, not the bystander behind nor the wearer; then the map is cleared.
+  void expectOnlyAheadStruck(const Facing& at) {
+    EXPECT_LT(at.enemy.currentHealth, at.enemy.maxHealth) << "struck ahead";
+    EXPECT_FLOAT_EQ(at.behind.currentHealth, at.behind.maxHealth) << "nothing behind";
+    EXPECT_FLOAT_EQ(at.wearer.currentHealth, at.wearer.maxHealth);
+    gameplay().ClearEverything();
+    run(0.2f);
+  }
   static bool harmed(const HumanController& h, Harm harm) {
     return harm == Harm::Hurts ? h.currentHealth < h.maxHealth : h.isLostControll;
   }
@@ -110,11 +139,15 @@ TEST_F(Blasters, AWornBlasterPutsItselfOnAttacksComesBackFromAMapAndGoesWithItsW
       EXPECT_EQ(part->node().layer(), wearer->node().layer()) << part->node().name() << " strikes its wearer";
     // The menu's actions leave a worn one as its limb carries it (it has no body of its own to change).
     const Vec2 pose = item->localPosition();
+    const int64_t faults = engine::Faults::count();
     accessory.Flip();
     accessory.Pin(true);
     accessory.ChangeGravity(0);
     accessory.Resize(2);
+    accessory.AutoAim(true, IBaseActionObject::kAutoAimRange, 0);
+    run(0.3f);
     accessory.Clear();
+    EXPECT_EQ(engine::Faults::count(), faults);
     EXPECT_EQ(item->parent(), worn);
     EXPECT_EQ(item->localPosition(), pose);
     EXPECT_EQ(item->localScale(), (Vec2{1, 1}));
@@ -202,39 +235,21 @@ TEST_F(Blasters, AWornGauntletBlastsAtATouchOnceArmedAndSparesItsWearer) {
 TEST_F(Blasters, AWornCameraStrikesTheWayItsWearerFacesAndNothingBehind) {
   for (const bool facingRight : {true, false}) {
     SCOPED_TRACE(facingRight ? "facing right" : "facing left");
-    HumanController& wearer = human(0);
-    HumanController& enemy = human(facingRight ? 1.3f : -1.3f);
-    HumanController& behind = human(facingRight ? -1.3f : 1.3f);
-    run(1);
-    wearer.FlipAllPart(facingRight);
-    run(0.5f);
-    Node* item = tap(ObjectID::CameraBlast, {4, 1});
-    run(0.3f);
-    ASSERT_TRUE(dragOnto(*item, *limbOf(wearer, BodyType::Head)));
-    EXPECT_EQ(item->lossyScale().x > 0, facingRight) << "mirrored with its wearer";
-    item->require<CameraBlastController>().Active();
+    const Facing at = wornOnHead(ObjectID::CameraBlast, facingRight);
+    ASSERT_TRUE(at.item);
+    EXPECT_EQ(at.item->lossyScale().x > 0, facingRight) << "mirrored with its wearer";
+    at.item->require<CameraBlastController>().Active();
     run(0.1f);
-    EXPECT_LT(enemy.currentHealth, enemy.maxHealth) << "struck ahead";
-    EXPECT_FLOAT_EQ(behind.currentHealth, behind.maxHealth) << "nothing behind";
-    EXPECT_FLOAT_EQ(wearer.currentHealth, wearer.maxHealth);
-    gameplay().ClearEverything();
-    run(0.2f);
+    expectOnlyAheadStruck(at);
   }
 }
 
 TEST_F(Blasters, AWornSpeakerBoomsOneVolleyATapTheWayItsWearerFacesAndNothingBehind) {
   for (const bool facingRight : {true, false}) {
     SCOPED_TRACE(facingRight ? "facing right" : "facing left");
-    HumanController& wearer = human(0);
-    HumanController& enemy = human(facingRight ? 1.3f : -1.3f);
-    HumanController& behind = human(facingRight ? -1.3f : 1.3f);
-    run(1);
-    wearer.FlipAllPart(facingRight);
-    run(0.5f);
-    Node* item = tap(ObjectID::SpeakerBlast, {4, 1});
-    run(0.3f);
-    ASSERT_TRUE(dragOnto(*item, *limbOf(wearer, BodyType::Head)));
-    auto& speaker = item->require<SpeakerBlastController>();
+    const Facing at = wornOnHead(ObjectID::SpeakerBlast, facingRight);
+    ASSERT_TRUE(at.item);
+    auto& speaker = at.item->require<SpeakerBlastController>();
     run(speaker.delaySpawnBullet);
     speaker.Active();
     speaker.Active();  // a second tap inside the cool-down adds nothing
@@ -246,11 +261,7 @@ TEST_F(Blasters, AWornSpeakerBoomsOneVolleyATapTheWayItsWearerFacesAndNothingBeh
         if (auto* ring = root->get<engine::Collider>(); ring && ring->enabled()) ++striking;
     EXPECT_EQ(striking, 1) << "only the first ring strikes";
     run(0.5f);
-    EXPECT_LT(enemy.currentHealth, enemy.maxHealth) << "struck ahead";
-    EXPECT_FLOAT_EQ(behind.currentHealth, behind.maxHealth) << "nothing behind";
-    EXPECT_FLOAT_EQ(wearer.currentHealth, wearer.maxHealth);
-    gameplay().ClearEverything();
-    run(0.2f);
+    expectOnlyAheadStruck(at);
   }
 }
 

@@ -254,3 +254,36 @@ TEST_F(Breakables, EachComesBackFromASavedMapAndCanBeDeleted) {
 
 }  // namespace
 }  // namespace world_testing
+
+namespace world_testing {
+namespace {
+
+/// The share of a drawing's opaque pixels that stand alone: each of their four neighbours another colour.
+/// Dithering scatters such pixels over an area (about one in ten of a dithered crown's); crisp pixel art
+/// keeps them to its details and the steps of a round outline (two or three in a hundred).
+float strayShare(const engine::Sprite& sprite) {
+  const engine::Image& img = sprite.texture()->image();
+  const engine::PixelRect& r = sprite.rect();
+  int opaque = 0, stray = 0;
+  for (int y = r.y + 1; y < r.y + r.height - 1; ++y)
+    for (int x = r.x + 1; x < r.x + r.width - 1; ++x) {
+      const engine::Color32 c = img.pixel(x, y);
+      if (c.a == 0) continue;
+      ++opaque;
+      stray += !(img.pixel(x - 1, y) == c) && !(img.pixel(x + 1, y) == c) && !(img.pixel(x, y - 1) == c) &&
+               !(img.pixel(x, y + 1) == c);
+    }
+  return opaque ? static_cast<float>(stray) / opaque : 0;
+}
+
+TEST_F(Breakables, ATreesCrownIsLitInPatchesNotDithered) {
+  Node& tree = drop(ObjectID::Tree, 0, 0.02f);
+  run(0.2f);
+  std::vector<engine::SpriteRenderer*> drawings = tree.getAllInChildren<engine::SpriteRenderer>();
+  ASSERT_EQ(drawings.size(), 9u);  // the trunk under its crown, and eight clumps of leaves
+  for (engine::SpriteRenderer* drawing : drawings)
+    EXPECT_LT(strayShare(*drawing->sprite), 0.04f) << drawing->node().name();
+}
+
+}  // namespace
+}  // namespace world_testing

@@ -38,8 +38,9 @@ std::vector<Vec2> localOutline(const engine::Collider& c) {
     arc(out, {}, circle->radius, 180);
   } else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c)) {
     const bool vertical = capsule->direction == engine::CapsuleDirection::Vertical;
-    const float r = (vertical ? capsule->size.x : capsule->size.y) / 2;
-    const float reach = std::max(0.0f, (vertical ? capsule->size.y : capsule->size.x) / 2 - r);
+    const engine::Vec2 size = capsule->size;
+    const float r = (vertical ? size.x : size.y) / 2;
+    const float reach = std::max(0.0f, (vertical ? size.y : size.x) / 2 - r);
     if (vertical) {
       arc(out, {0, reach}, r, 0);
       arc(out, {0, -reach}, r, 180);

@@ -1,4 +1,5 @@
 // The script language: one function per command, and the table that names them.
+#include <filesystem>
 #include <limits>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 #include "gallery.h"
+#include "modeditor/editor_hub.h"
 #include "monkey.h"
 #include "sandbox_commands.h"
 #include "sweep.h"
@@ -147,6 +149,22 @@ void shot(Driver& d, const Args& a) {
   d.screenshot(file);
 }
 
+// Files a player put in the import folder, for the file picker to list: copied there under their own names.
+void import(Driver& d, const Args& a) {
+  const std::filesystem::path folder = Bramwick::editor_hub::importFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw ScriptError(fmt::format("cannot make the import folder: {}", ec.message()));
+  for (size_t i = 0; i < a.count(); ++i) {
+    const std::filesystem::path file = d.scriptFolder() / a.word(i);
+    std::filesystem::copy_file(file, folder / file.filename(),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+      throw ScriptError(
+          fmt::format("cannot copy {} into the import folder: {}", file.string(), ec.message()));
+  }
+}
+
 const Command kCommands[] = {
     {"wait", "wait SECONDS", 1, 1, wait},
     {"click", "click NAME  (or ANCESTOR/NAME)", 1, kAnyCount, click},
@@ -181,6 +199,7 @@ const Command kCommands[] = {
     {"colliders", "colliders on|off", 1, 1, colliders},
     {"hide", "hide ROOT", 1, 1, hide},
     {"shot", "shot FILE.png", 1, 1, shot},
+    {"import", "import FILE...", 1, kAnyCount, import},
     {"gallery", "gallery CATEGORY FILE.png", 2, 2, gallery},
     {"sweep", "sweep CATEGORY|ID", 1, 1, sweep},
     {"monkey", "monkey SECONDS", 1, 1, monkey},

@@ -174,6 +174,8 @@ int Driver::run(const std::vector<ScriptLine>& lines, std::string_view scriptNam
     const size_t n = line.words.size() - 1;
     if (n < c->minArgs || n > c->maxArgs) return fail(line, fmt::format("usage: {}", c->usage));
   }
+  scriptFolder_ = scriptName == "<stdin>" ? std::filesystem::current_path()
+                                          : std::filesystem::absolute(scriptName).parent_path();
   const int64_t faults = engine::Faults::count();
   for (const ScriptLine& line : lines) {
     const Command* c = findCommand(line.words[0]);

@@ -93,6 +93,9 @@ class Driver {
   bool showColliders = false;
   /// The last error the log wrote: what a fault said.
   const std::string& lastError() const { return lastError_; }
+  /// The folder of the script being run, which the paths a script names start from (the working folder
+  /// for standard input).
+  const std::filesystem::path& scriptFolder() const { return scriptFolder_; }
 
  private:
   engine::App& app_;
@@ -101,6 +104,7 @@ class Driver {
   std::map<int, engine::Vec2> down_;
   engine::Log::Sink previousSink_;
   std::string lastError_;
+  std::filesystem::path scriptFolder_;
 };
 
 }  // namespace tumblebox::drive

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <unordered_set>
 
@@ -24,9 +25,13 @@
 #include "engine/ui/widgets/selectable.h"
 #include "framework/config/enums.h"
 #include "framework/hub/game_mgr.h"
+#include "framework/pool/simple_pool.h"
+#include "framework/views/popup_mgr.h"
 #include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
+#include "modeditor/editor_hub.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
+#include "ui/controls/virtual_joystick.h"
 
 namespace tumblebox::drive {
 
@@ -45,6 +50,20 @@ constexpr float kLongestStuck = 20;
 constexpr size_t kRemembered = 16;
 /// The slots the monkey saves to and loads from: a few, so that it loads what it saved.
 constexpr int kSlots = 4;
+/// Panels that are parts of a screen rather than screens of their own, named as they show: the artillery
+/// game's lobby, match, pause and result, the mod editor's tabs and questions, and the slot panel's.
+constexpr std::array<std::string_view, 12> kPanels = {"Lobby",
+                                                      "uiInGame",
+                                                      "settingPanel",
+                                                      "gameOverPanel",
+                                                      "panelDrawItem",
+                                                      "panelSetCollider",
+                                                      "panelSelectTexture",
+                                                      "panelSetProperties",
+                                                      "panelItemSetting",
+                                                      "panelResize",
+                                                      "panelOverrideFile",
+                                                      "popupOverride"};
 
 bool isQuitControl(const Node& n) {
   return std::find(kQuitControls.begin(), kQuitControls.end(), n.name()) != kQuitControls.end();
@@ -85,11 +104,16 @@ class Monkey {
     const int64_t end = d_.framesRun() + Driver::framesFor(seconds);
     faults_ = engine::Faults::count();
     stuckSince_ = d_.framesRun();
+    lookAround();
+    const size_t modsBefore = modFiles();
     while (d_.framesRun() < end) {
       playOne();
       if (random_.chance(0.5f)) d_.step(random_.rangeInt(1, 30));
       check();
     }
+    engine::logInfo(
+        "at {:.1f} s of game time the monkey had seen {}; the mod folder holds {} files, {} at the start",
+        gameSeconds(), seen(), modFiles(), modsBefore);
   }
 
  private:
@@ -98,7 +122,7 @@ class Monkey {
     int weight;
     void (Monkey::*run)();
   };
-  static const Action kActions[16];
+  static const Action kActions[18];
 
   void playOne() {
     int total = 0;
@@ -220,6 +244,46 @@ class Monkey {
     Node& control = *showing[static_cast<size_t>(random_.rangeInt(0, static_cast<int>(showing.size())))];
     note("control {}", control.path());
     tapAt(*ui().tapPoint(control), anyFinger());
+  }
+
+  /// A button of the screen itself (they are named "bt_..."), not a tab, cell or object's menu: the ways
+  /// from one screen to the next, which would otherwise be lost among the many cells of the item bar.
+  void takeWay() {
+    std::vector<Node*> ways = controls(nullptr);
+    std::erase_if(ways,
+                  [](Node* n) { return !n->name().starts_with("bt_") || isTab(*n) || inActionMenu(*n); });
+    if (ways.empty()) return;
+    Node& way = *ways[static_cast<size_t>(random_.rangeInt(0, static_cast<int>(ways.size())))];
+    note("way {}", way.path());
+    tapAt(*ui().tapPoint(way), anyFinger());
+  }
+
+  /// A stick that shows (the control pad's, the artillery game's aim) pushed some way and let go.
+  void pushStick() {
+    std::vector<Bramwick::VirtualJoystick*> sticks;
+    for (auto& top : d_.scene().roots())
+      for (auto* stick : top->getAllInChildren<Bramwick::VirtualJoystick>())
+        if (stick->isActiveAndEnabled() && pressable(stick->node())) sticks.push_back(stick);
+    if (sticks.empty()) return;
+    Bramwick::VirtualJoystick& stick =
+        *sticks[static_cast<size_t>(random_.rangeInt(0, static_cast<int>(sticks.size())))];
+    const Vec2 from = *ui().tapPoint(stick.node());
+    const Vec2 to = from + random_.onUnitCircle() *
+                               (std::max(stick.worldsizeJoyStick, 40.0f) * random_.range(0.2f, 1.3f));
+    if (!offQuit(to)) return;
+    const int finger = anyFinger();
+    const int frames = random_.rangeInt(3, 40);
+    note("stick {} to {:.0f},{:.0f} over {} frames, finger {}", stick.node().path(), to.x, to.y, frames,
+         finger);
+    d_.press(finger, from);
+    d_.step();
+    for (int i = 1; i <= frames; ++i) {
+      d_.drag(finger, engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+      d_.step();
+    }
+    d_.step(random_.rangeInt(0, 90));
+    lift(finger);
+    d_.step();
   }
 
   /// A tab of the bar, a cell of its menu, and the item dropped with a tap or pulled out of the grid.
@@ -464,10 +528,12 @@ class Monkey {
 
   // ---- what it watches
 
+  /// Game seconds since the driver started.
+  float gameSeconds() const { return static_cast<float>(d_.framesRun()) * engine::App::kSimulatedFrame; }
+
   template <class... A>
   void note(fmt::format_string<A...> f, A&&... a) {
-    const float at = static_cast<float>(d_.framesRun()) * engine::App::kSimulatedFrame;
-    last_.push_back(fmt::format("{:.2f} s: {}", at, fmt::format(f, std::forward<A>(a)...)));
+    last_.push_back(fmt::format("{:.2f} s: {}", gameSeconds(), fmt::format(f, std::forward<A>(a)...)));
     engine::logDebug("monkey {}", last_.back());
     if (last_.size() > kRemembered) last_.pop_front();
   }
@@ -475,10 +541,56 @@ class Monkey {
   [[noreturn]] void failWith(const std::string& what) {
     std::string story;
     for (const std::string& line : last_) story += "\n  " + line;
-    throw ScriptError(fmt::format("{}; the monkey's last steps:{}", what, story));
+    throw ScriptError(fmt::format("at {:.2f} s: {}; the monkey saw {}; its last steps:{}", gameSeconds(),
+                                  what, seen(), story));
+  }
+
+  /// Notes the screens and panels that show now, and each way home from the mini game that was taken.
+  void lookAround() {
+    std::vector<std::string> showing;
+    auto saw = [&](std::string_view name) {
+      showing.emplace_back(name);
+      if (std::find(reached_.begin(), reached_.end(), name) == reached_.end()) reached_.emplace_back(name);
+    };
+    if (PyxenFramework::GameMgr* hub = PyxenFramework::GameMgr::instance.get(); hub && hub->popupMgr)
+      for (const auto& [name, info] : hub->popupMgr->uiPrefabs) {
+        if (!info.uiPrefab) continue;
+        engine::Ref<Node> screen = PyxenFramework::SimplePool::GetLastActiveobj(*info.uiPrefab);
+        if (screen && screen->activeInHierarchy()) saw(engine::enumName(name));
+      }
+    for (std::string_view panel : kPanels)
+      if (showingNamed(panel)) saw(panel);
+    if (auto* ads = dynamic_cast<engine::LocalAds*>(d_.scene().service<engine::Ads>());
+        ads && ads->isShowingFullScreen())
+      saw("video card");
+    auto shows = [](const std::vector<std::string>& places, std::string_view name) {
+      return std::find(places.begin(), places.end(), name) != places.end();
+    };
+    if (shows(showing, "UIHome") && !shows(showingBefore_, "UIHome")) {
+      if (shows(showingBefore_, "Lobby")) saw("home from the lobby");
+      if (shows(showingBefore_, "settingPanel")) saw("home from the match's pause");
+    }
+    showingBefore_ = std::move(showing);
+  }
+
+  /// The files in the mod folder: what the editor saved and the library imported.
+  static size_t modFiles() {
+    std::error_code ec;
+    size_t n = 0;
+    for (std::filesystem::directory_iterator it(Bramwick::editor_hub::modFolder(), ec), end; !ec && it != end;
+         it.increment(ec))
+      ++n;
+    return n;
+  }
+
+  std::string seen() const {
+    std::string out;
+    for (const std::string& name : reached_) out += (out.empty() ? "" : ", ") + name;
+    return out;
   }
 
   void check() {
+    lookAround();
     if (engine::Faults::count() != faults_) failWith(fmt::format("a fault was counted: {}", d_.lastError()));
     if (d_.app().application().quitRequested()) failWith("the game quit");
     checkBodies();
@@ -505,9 +617,12 @@ class Monkey {
   int64_t faults_ = 0;
   int64_t stuckSince_ = 0;
   std::deque<std::string> last_;
+  std::vector<std::string> reached_;
+  std::vector<std::string> showingBefore_;
 };
 
-const Monkey::Action Monkey::kActions[16] = {
+const Monkey::Action Monkey::kActions[18] = {
+    {"way", 6, &Monkey::takeWay},    {"stick", 5, &Monkey::pushStick},
     {"tap", 10, &Monkey::tap},       {"drag", 8, &Monkey::drag},
     {"pinch", 5, &Monkey::pinch},    {"control", 20, &Monkey::pressControl},
     {"item", 26, &Monkey::dropItem}, {"select", 4, &Monkey::doubleTapObject},

@@ -10,13 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, rounded, write_png  # noqa: E402
-
-
-def save(pic, name):
-    pic.save(os.path.join(HERE, name))
-    if os.environ.get("PREVIEW"):
-        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=6)
+from pixelart import Pic, box, disc, rounded, save  # noqa: E402
 
 
 def bomb():
@@ -87,9 +81,9 @@ def swirl_disc():
 
 
 def main():
-    save(bomb(), "BlackholeBomb")
-    save(core(), "BlackHole")
-    save(swirl_disc(), "BlackHoleDisc")
+    save(bomb(), HERE, "BlackholeBomb")
+    save(core(), HERE, "BlackHole")
+    save(swirl_disc(), HERE, "BlackHoleDisc")
 
 
 if __name__ == "__main__":

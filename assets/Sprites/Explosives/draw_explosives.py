@@ -10,17 +10,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, ellipse, line, rounded, write_png  # noqa: E402
+from pixelart import Pic, box, disc, ellipse, line, rounded, save  # noqa: E402
 
 OUT = HERE
 POWERS = os.path.join(HERE, "..", "Powers")
 EFFECTS = os.path.join(HERE, "..", "Effects", "Blasts")
-
-
-def save(pic, folder, name):
-    pic.save(os.path.join(folder, name))
-    if os.environ.get("PREVIEW"):
-        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=6)
 
 
 # ---- the bombs
@@ -353,6 +347,22 @@ def smoke_puff():
     return p
 
 
+def cloud_puff():
+    """One round billow of a big blast's cloud, large enough to stay round when a particle is metres wide:
+    a ball with two lobes on its crown, lit from the upper left in broad bands of three tones (the
+    particle's colour tints it from fire to ash). No outline, so that puffs run together into one cloud."""
+    n = 64
+    p = Pic(n, n)
+    cells = disc(32, 36, 26) | disc(21, 26, 17) | disc(42, 24, 16) | disc(32, 18, 14)
+    for (x, y) in cells:
+        # distance from a light point up and left of the centre, against the ball's radius
+        lit = math.hypot(x + 0.5 - 23, y + 0.5 - 20) / 40
+        rim = not all((x + dx, y + dy) in cells for dx, dy in ((2, 0), (0, 2), (2, 2)))
+        tone = "stone-light" if rim or lit > 0.9 else "snow-shade" if lit > 0.66 else "snow" if lit > 0.4 else "white"
+        p.set(x, y, tone)
+    return p
+
+
 def ring():
     """The shockwave: a thin bright ring."""
     p = Pic(64, 64)
@@ -428,7 +438,7 @@ def main():
         save(fn(), OUT, name)
     for name, fn in (("Blast", icon_blast), ("Pull", icon_pull), ("Lightning", icon_lightning), ("Fire", icon_fire)):
         save(fn(), POWERS, name)
-    for name, fn in (("flash", flash), ("fireball", fireball), ("smokePuff", smoke_puff), ("ring", ring),
+    for name, fn in (("flash", flash), ("fireball", fireball), ("smokePuff", smoke_puff), ("cloudPuff", cloud_puff), ("ring", ring),
                      ("debris", debris), ("spark", spark), ("bolt", bolt), ("arc", arc), ("frost", frost),
                      ("swirl", swirl)):
         save(fn(), EFFECTS, name)

@@ -9,13 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, ellipse, line, rounded, write_png  # noqa: E402
-
-
-def save(pic, name):
-    pic.save(os.path.join(HERE, name))
-    if os.environ.get("PREVIEW"):
-        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=8)
+from pixelart import Pic, box, disc, ellipse, line, rounded, save  # noqa: E402
 
 
 # ---- the fighters: each faces right; a fighter is 75 px tall (head 24, torso 28, legs 26)
@@ -86,12 +80,12 @@ def leg(trousers, far):
 
 def fighters():
     for name, (skin, cloth, trousers, wear) in FIGHTERS.items():
-        save(head(skin, cloth, wear), f"{name}_Head")
-        save(torso(cloth), f"{name}_UpperBody")
-        save(arm(cloth, skin, True), f"{name}_HandBack")
-        save(arm(cloth, skin, False), f"{name}_HandFront")
-        save(leg(trousers, True), f"{name}_FootBack")
-        save(leg(trousers, False), f"{name}_FootFront")
+        save(head(skin, cloth, wear), HERE, f"{name}_Head")
+        save(torso(cloth), HERE, f"{name}_UpperBody")
+        save(arm(cloth, skin, True), HERE, f"{name}_HandBack")
+        save(arm(cloth, skin, False), HERE, f"{name}_HandFront")
+        save(leg(trousers, True), HERE, f"{name}_FootBack")
+        save(leg(trousers, False), HERE, f"{name}_FootFront")
 
 
 # ---- the bombs of their own
@@ -196,6 +190,6 @@ if __name__ == "__main__":
     for map_name, layout in MAPS.items():
         write_map(map_name, *layout)
     fighters()
-    save(robot(), "RobotBomb")
-    save(mini_bomb(), "MiniBomb")
-    save(dot(), "AimDot")
+    save(robot(), HERE, "RobotBomb")
+    save(mini_bomb(), HERE, "MiniBomb")
+    save(dot(), HERE, "AimDot")

@@ -11,42 +11,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, box, disc, ellipse, line, rounded, write_png  # noqa: E402
+from pixelart import Pic, box, cone, crop, disc, ellipse, rounded, save, triangle  # noqa: E402
 
 EFFECTS = os.path.join(HERE, "..", "Effects", "Rockets")
-
-
-def save(pic, folder, name):
-    pic.save(os.path.join(folder, name))
-    if os.environ.get("PREVIEW"):
-        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=6)
-
-
-def cone(cx, top, bottom, half):
-    """A nose cone: a point at `top` widening to `half` at `bottom`."""
-    cells = set()
-    for y in range(top, bottom + 1):
-        t = (y - top + 0.5) / (bottom - top + 1)
-        w = half * math.sqrt(t)
-        cells |= {(x, y) for x in range(int(cx - w - 1), int(cx + w + 2)) if abs(x + 0.5 - cx) <= w}
-    return cells
-
-
-def fin(x0, y0, x1, y1, x2, y2):
-    """A filled triangle of three pixel corners."""
-    cells = set()
-    xs, ys = (x0, x1, x2), (y0, y1, y2)
-    for y in range(min(ys), max(ys) + 1):
-        for x in range(min(xs), max(xs) + 1):
-            px, py = x + 0.5, y + 0.5
-            d1 = (px - x1) * (y0 - y1) - (x0 - x1) * (py - y1)
-            d2 = (px - x2) * (y1 - y2) - (x1 - x2) * (py - y2)
-            d3 = (px - x0) * (y2 - y0) - (x2 - x0) * (py - y0)
-            neg = d1 < 0 or d2 < 0 or d3 < 0
-            pos = d1 > 0 or d2 > 0 or d3 > 0
-            if not (neg and pos):
-                cells.add((x, y))
-    return cells
 
 
 # ---- rockets
@@ -71,8 +38,8 @@ def tomahawk():
     """A cruise missile: a long steel body, a dark nose, stubby wings half way and a cross of tail fins."""
     p = Pic(22, 66)
     body = rounded(7, 4, 8, 56, 3)
-    wings = fin(8, 22, 0, 36, 8, 36) | fin(13, 22, 21, 36, 13, 36)
-    tail = fin(8, 48, 1, 64, 8, 64) | fin(13, 48, 20, 64, 13, 64)
+    wings = triangle(8, 22, 0, 36, 8, 36) | triangle(13, 22, 21, 36, 13, 36)
+    tail = triangle(8, 48, 1, 64, 8, 64) | triangle(13, 48, 20, 64, 13, 64)
     p.shape(wings, "iron")
     p.shape(tail, "iron")
     p.shape(body, "steel")
@@ -90,7 +57,7 @@ def ballistic_missile():
     """A tall white missile with black roll bands, a red nose and four fins round its base."""
     p = Pic(30, 96)
     body = box(8, 14, 14, 72)
-    fins = fin(9, 60, 0, 92, 9, 92) | fin(20, 60, 29, 92, 20, 92)
+    fins = triangle(9, 60, 0, 92, 9, 92) | triangle(20, 60, 29, 92, 20, 92)
     p.shape(fins, "red")
     p.shape(body, "white")
     p.shape(cone(15, 0, 16, 7), "red")
@@ -111,7 +78,7 @@ def cluster_shell(side):
     """One half of the cluster bomb's olive shell, seam down its middle: -1 the left, +1 the right."""
     p = Pic(22, 56)
     shell = {(x, y) for (x, y) in rounded(1, 10, 20, 40, 6)}
-    tail = fin(1, 40, 0, 55, 6, 50) | fin(20, 40, 21, 55, 15, 50)
+    tail = triangle(1, 40, 0, 55, 6, 50) | triangle(20, 40, 21, 55, 15, 50)
     half = {(x, y) for (x, y) in shell | tail if (x < 11 if side < 0 else x >= 11)}
     p.shape(half, "olive")
     for y in (20, 21):  # the yellow band that marks a live bomb
@@ -141,20 +108,10 @@ def cluster_bomb():
     return p
 
 
-def crop(pic):
-    cells = pic.cells()
-    x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
-    x1, y1 = max(x for x, _ in cells), max(y for _, y in cells)
-    out = Pic(x1 - x0 + 1, y1 - y0 + 1)
-    for (x, y) in cells:
-        out.set(x - x0, y - y0, pic.get(x, y), pic.alpha.get((x, y), 1.0))
-    return out, (x0, y0)
-
-
 def mini_cluster_bomb():
     """A bomblet: a dark little bomb nose down, a yellow band, a ring of fins above."""
     p = Pic(12, 16)
-    p.shape(box(3, 0, 6, 4) | fin(0, 0, 3, 5, 3, 0) | fin(11, 0, 8, 5, 8, 0), "iron")
+    p.shape(box(3, 0, 6, 4) | triangle(0, 0, 3, 5, 3, 0) | triangle(11, 0, 8, 5, 8, 0), "iron")
     body = ellipse(6, 9.5, 4.8, 6)
     body = {(x, y) for (x, y) in body if y >= 4}
     p.shape(body, "black")

@@ -3,12 +3,13 @@
 that pokes out of it on a long neck (plain, in a police cap, or as a wild-haired scientist). Deterministic:
 run it again after a change and commit what it writes.
 python3 draw_toilets.py   (from this folder)"""
+import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, Sheet, box, disc, ellipse, rounded  # noqa: E402
+from pixelart import Pic, Sheet, box, disc, ellipse, grow, line, rounded  # noqa: E402
 
 PORCELAIN = ("white", "snow", "snow-shade")
 
@@ -165,6 +166,67 @@ def saw():
     return pic
 
 
+def mech_leg():
+    """16 x 34: one of the scientist toilet's stalking legs, hip at the top, a knee bent back, a foot pad."""
+    pic = Pic(16, 34)
+    pic.shape(grow(line(8, 4, 5, 16), 2), "steel")               # the thigh
+    pic.shape(grow(line(5, 16, 8, 28), 2), "steel")              # the shin
+    pic.shape(rounded(1, 28, 14, 5, 2), "iron")                   # the foot pad
+    for y in range(7, 14):
+        pic.paint(7 - (y - 7) // 4, y, "fire")                    # hydraulic lines
+    for y in range(19, 26):
+        pic.paint(6 + (y - 19) // 3, y, "fire")
+    pic.shape(disc(5.5, 16.5, 3), "iron")                         # the knee
+    pic.shape(disc(8, 4, 3.8), "iron")                            # the hip
+    pic.set(8, 4, "gold")
+    pic.set(5, 16, "gold")
+    return pic
+
+
+def claw_arm():
+    """28 x 10: a steel arm on a piston, ending in the fixed lower jaw of a pincer (the upper one moves)."""
+    pic = Pic(28, 10)
+    pic.shape(rounded(0, 3, 16, 5, 2), "steel")                    # the arm
+    pic.shape(box(3, 4, 9, 2), ("fire-light", "gold", "wood"), outline=False)   # its piston rod
+    pic.shape(rounded(14, 2, 6, 7, 2), "iron")                    # the wrist
+    pic.shape(grow(line(19, 7, 26, 6), 0) | grow(line(19, 8, 25, 8), 0) | box(19, 6, 3, 3), "steel")
+    pic.set(27, 6, "outline")                                     # the lower jaw's point
+    return pic
+
+
+def claw_jaw():
+    """10 x 5: the pincer's upper jaw, hooked down at its point."""
+    pic = Pic(10, 5)
+    pic.shape(box(0, 1, 7, 3) | box(7, 2, 2, 3), "steel")
+    pic.set(9, 4, "outline")
+    return pic
+
+
+def saw_disc():
+    """16 x 16: a circular saw blade with its teeth and hub."""
+    pic = Pic(16, 16)
+    pic.shape(disc(8, 8, 7), ("steel-light", "steel-light", "steel"))
+    for k in range(12):                                           # the teeth, raked one way
+        a = k * math.pi / 6
+        pic.set(round(8 + 7.4 * math.cos(a) - 0.5), round(8 + 7.4 * math.sin(a) - 0.5), "outline")
+    for (x, y) in ((4, 7), (5, 5), (11, 10), (10, 12)):
+        pic.paint(x, y, "steel-shade")                            # the blade's sheen
+    pic.shape(disc(8, 8, 2.2), "tomato")                          # the hub
+    return pic
+
+
+def speaker_horn():
+    """12 x 14: a lab loudspeaker on a stalk, its horn facing forward."""
+    pic = Pic(12, 14)
+    pic.shape(box(1, 8, 3, 6), "iron")                            # the stalk
+    pic.shape({(x, y) for x in range(2, 12) for y in range(0, 12)
+               if abs(y - 5.5) <= 1.5 + (x - 2) * 0.45}, "violet")    # the horn, widening forward
+    for y in range(2, 10):
+        pic.paint(10, y, "ink")                                   # its dark mouth
+    pic.paint(3, 5, "candy")
+    return pic
+
+
 def main():
     sheet = Sheet()
     b = bowl()
@@ -181,6 +243,12 @@ def main():
     sheet.add("mask", hockey_mask())
     sheet.add("claw", claw(), (2, 4))
     sheet.add("saw", saw(), (0, 3.5))
+    leg, arm, jaw, blade, horn = mech_leg(), claw_arm(), claw_jaw(), saw_disc(), speaker_horn()
+    sheet.add("mechLeg", leg, (8, 30))
+    sheet.add("clawArm", arm, (1, 5))
+    sheet.add("clawJaw", jaw, (1, 2.5))
+    sheet.add("sawDisc", blade)
+    sheet.add("speaker", horn, (2.5, 0))
     sheet.save(os.path.join(HERE, "toilets"))
     # The icons: a bowl with its head out, and the hydra with three.
     icon = Pic(44, 58)
@@ -212,6 +280,17 @@ def main():
     masked.blit(hockey_mask(), 27, 2)
     masked.blit(tube, 6, 14)
     masked.save(os.path.join(HERE, "JasonVoorheesToilet_icon"))
+    walker = Pic(68, 80)
+    walker.blit(leg.darkened(), 10, 44)
+    walker.blit(horn, 4, 12)
+    walker.blit(n, 28, 18)
+    walker.blit(b, 2, 22)
+    walker.blit(leg, 26, 44)
+    walker.blit(arm, 38, 34)
+    walker.blit(jaw, 57, 32)
+    walker.blit(blade, 50, 38)
+    walker.blit(heads["headScientist"], 18, 2)
+    walker.save(os.path.join(HERE, "ScientistSkibidi_icon"))
 
 
 if __name__ == "__main__":

@@ -9,13 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "Art"))
-from pixelart import Pic, Sheet, box, disc, line, rounded, write_png  # noqa: E402
-
-
-def save(pic, name):
-    pic.save(os.path.join(HERE, name))
-    if os.environ.get("PREVIEW"):
-        write_png(pic, os.path.join(os.environ["PREVIEW"], name + ".png"), scale=6)
+from pixelart import Pic, Sheet, box, disc, line, rounded, save  # noqa: E402
 
 
 def save_sheet(sheet, name):
@@ -164,15 +158,15 @@ def turret(name, mount, gun, pivot, mount_at, turn_at, size):
     icon = Pic(*size)
     icon.blit(mount, *mount_at)
     icon.blit(gun, turn_at[0] - pivot[0], turn_at[1] - (gun.h - pivot[1]))
-    save(icon, name + "_icon")
+    save(icon, HERE, name + "_icon")
 
 
 def main():
     turret("CeilingTurret", ceiling_mount(), ceiling_gun(), CEILING_GUN_PIVOT, (0, 0), (26, 15), (60, 30))
     turret("GatlingTurret", gatling_mount(), gatling_gun(), GATLING_GUN_PIVOT, (0, 8), (30, 22), (92, 64))
     turret("NavalTurret", naval_mount(), naval_gun(), NAVAL_GUN_PIVOT, (0, 34), (55, 38), (146, 79))
-    save(naval_shell(), "NavalShell")
-    save(soot(), "TurretSoot")
+    save(naval_shell(), HERE, "NavalShell")
+    save(soot(), HERE, "TurretSoot")
 
 
 if __name__ == "__main__":

@@ -247,14 +247,18 @@ def bus():
     headlight(body, 404, 40, 6)
     body.fill(box(6, 38, 4, 12), "blood")                                # tail light
     body.fill(box(7, 42, 2, 3), "tomato-light")
-    # The top deck's railing, drawn over the riders' legs: a handrail, a knee rail and a kick plate on
-    # posts, open between them so that the seats and their riders show through.
+    # The top deck's railing, drawn over the riders' legs: a handrail as high as the seats' backs, so
+    # that no seat rises over it, a waist rail, a knee rail and a kick plate on posts, open between
+    # them so that the seats and their riders show through.
     railing = Layer(W, H)
-    rails = box(16, 154, 378, 4) | box(16, 144, 378, 3) | box(16, 134, 378, 4)
+    rails = box(16, 184, 378, 4) | box(16, 167, 378, 3) | box(16, 151, 378, 3) | box(16, 134, 378, 4)
     for x in list(range(16, 390, 42)) + [390]:
-        rails |= box(x, 134, 4, 24)
+        rails |= box(x, 134, 4, 54)
     railing.shape(rails, "gold")
-    railing.paint(box(16, 145, 378, 1), "cloth-navy")
+    railing.paint(box(16, 152, 378, 1), "cloth-navy")
+    railing.shape(box(394, 158, 18, 30), "gold")                         # the top deck's front screen
+    window(railing, box(398, 158, 12, 26))
+    railing.shape(box(6, 156, 10, 32), "gold")                           # and its rear post
     front_bumper = Layer(W, H)
     front_bumper.shape(rounded(400, 12, 20, 10, 3), "chrome")            # bars across either end, low
     front_bumper.paint(box(402, 19, 16, 1), "white")

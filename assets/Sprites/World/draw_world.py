@@ -213,8 +213,8 @@ def tree():  # a trunk with two branches under a dark crown; the leaf clumps are
     p = Pic(w, h)
     crown = ellipse(60, 50, 58, 44)
     p.shape(crown, "grass")
-    for (i, j) in crown:
-        if p.get(i, j) == "grass" and (i * 7 + j * 3) % 11 == 0:
+    for (i, j) in crown:  # the crown's lower right, away from the light, in shade
+        if p.get(i, j) == "grass" and (i - 60) / 58 + (j - 50) / 44 > 0.45:
             p.set(i, j, "grass-shade")
     trunk = polygon([(52, 158), (68, 158), (65, 70), (55, 70)]) | box(44, 152, 32, 7)
     trunk |= polygon([(57, 96), (60, 90), (36, 66), (32, 70)]) | polygon([(62, 104), (60, 96), (86, 74), (89, 78)])
@@ -225,9 +225,16 @@ def tree():  # a trunk with two branches under a dark crown; the leaf clumps are
     leaf = Pic(44, 36)  # one clump of leaves, lit from the upper left
     clump = ellipse(22, 18, 21, 17) | ellipse(12, 22, 11, 11) | ellipse(32, 22, 11, 11)
     leaf.shape(clump, "grass")
+    # Lit in broad patches of whole pixels, as the rest of the art is: a sheen on its upper left and on
+    # its right lobe, a shaded rim at its lower right.
+    sheen = ellipse(16, 11, 8, 4.5) | ellipse(30, 15, 4.5, 2.5)
     for (i, j) in clump:
-        if leaf.get(i, j) == "grass" and (i + 2 * j) % 9 == 0:
+        if leaf.get(i, j) != "grass":
+            continue
+        if (i, j) in sheen:
             leaf.set(i, j, "grass-light")
+        elif (i - 22) / 21 + (j - 18) / 17 > 0.8:
+            leaf.set(i, j, "grass-shade")
     leaf.save("Breakables/LeafClump")
     one = Pic(9, 6)
     one.shape(ellipse(4.5, 3, 4.5, 3), "grass")
@@ -279,12 +286,13 @@ def liquid(name, top, base, deep, foam, bubbles):
         x, y = rnd.randrange(0, 63), rnd.randrange(0, 64)
         body.set(x, y, bubbles), body.set(x + 1, y, bubbles)
     body.save(f"Pools/{name}Body")
-    surface = Pic(64, 30)  # the crest, foam on it, and the lit top of the liquid fading into its body
+    # The surface line: a wavy crest of foam over a lit band, drawn whole over the body, which the maps
+    # draw see-through; below the band the strip is empty.
+    surface = Pic(64, 30)
     for i in range(64):
         crest = 4 + round(2 * math.sin(i / 64 * 4 * math.pi))
-        for j in range(crest, 30):
-            near = j < crest + 6 or (j < crest + 16 and (i + j) % (2 + (j - crest - 6) // 3) == 0)
-            surface.set(i, j, top if near else base)
+        for j in range(crest + 1, crest + 4):
+            surface.set(i, j, top)
         surface.set(i, crest, foam)
     surface.save(f"Pools/{name}Surface")
     icon = Pic(64, 64)  # the item bar's picture: a wave of the liquid in a round basin

@@ -96,8 +96,9 @@ void SaberDroidSwordHand::setWidth(float width) {
   light_blade->size = {width, light_blade->size.y};
   // The blade grows out of the hilt along the node's x axis.
   if (collider_) {
-    collider_->size = {std::max(width, 0.01f), collider_->size.y};
-    collider_->offset = {width / 2, collider_->offset.y};
+    const engine::Vec2 size = collider_->size, offset = collider_->offset;
+    collider_->size = {std::max(width, 0.01f), size.y};
+    collider_->offset = {width / 2, offset.y};
   }
 }
 

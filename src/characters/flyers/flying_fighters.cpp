@@ -14,6 +14,7 @@
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
 #include "sandbox/game_context.h"
+#include "sandbox/wall_ahead.h"
 
 namespace Bramwick {
 
@@ -116,6 +117,10 @@ engine::Routine FlyingFighterController::ieAutoBalance() {
       if (h.y <= targetHeightFlying && h.y > t.y + kBelowTarget) fy = forceFlyingDown;
       f = {(t.x - h.x) * kSteer, fy};
     } else if (isAutoAttack) {
+      // Nothing in reach: it flies toward the nearest enemy beyond its reach (wall_ahead.h).
+      const bool facingRight = node().localScale().x > 0;
+      if (FaceRightWithNothingInReach(node(), &node(), currentTeam, facingRight) != facingRight)
+        if (auto* root = rootPart()) root->Flip();
       f = {node().localScale().x > 0 ? kSteer : -kSteer, fy};
     }
     if (constantForceHead) constantForceHead->force = f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -12,6 +13,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/ultils_funtion.h"
 #include "sandbox/game_context.h"
+#include "sandbox/wall_ahead.h"
 
 namespace Bramwick {
 
@@ -117,7 +119,13 @@ engine::Routine SkibidiPoliceJetpackController::ieAutoBalance() {
       b.setVelocity(b.velocity() + (wanted - b.velocity()) * kChaseShare);
     } else {
       const float up = targetHeightFlying > at.y ? kClimbSpeed : scene().random().range(kSinkMin, kSinkMax);
-      const Vec2 wanted{0, up * std::clamp(b.gravityScale, kGravityMin, kGravityMax)};
+      Vec2 wanted{0, up * std::clamp<float>(b.gravityScale, kGravityMin, kGravityMax)};
+      // Nobody in reach: it drifts toward the nearest enemy beyond its reach, if one is left (wall_ahead.h).
+      if (isAutoAttack)
+        if (std::optional<bool> right = NearestEnemyIsRight(node(), &node(), GetTeamType())) {
+          if (*right != (node().localScale().x > 0)) Flip();
+          wanted.x = *right ? kChaseMaxSpeed : -kChaseMaxSpeed;
+        }
       b.setVelocity(b.velocity() + (wanted - b.velocity()) * kHoverShare);
     }
     co_await engine::Seconds(kBalanceStep);

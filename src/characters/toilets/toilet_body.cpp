@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "sandbox/game_context.h"
+#include "sandbox/wall_ahead.h"
 
 namespace Bramwick {
 
@@ -86,6 +87,9 @@ void ToiletWalkerController::RunAnimWalk(bool isActive) {
 
 void ToiletWalkerController::hop() {
   if (!isOnGround) return;
+  // With no enemy in its heads' reach it hops toward the nearest one beyond it (wall_ahead.h).
+  const bool facingRight = node().localScale().x > 0;
+  if (FaceRightWithNothingInReach(node(), &node(), GetTeamType(), facingRight) != facingRight) Flip();
   engine::Rigidbody& b = body();
   b.setVelocity({node().localScale().x > 0 ? kHopVelocity.x : -kHopVelocity.x, kHopVelocity.y});
   b.setAngularVelocity(-node().rotation());

@@ -60,10 +60,13 @@ class ToiletWalkerController : public ToiletBodyController {
   void RunAnimWalk(bool isActive) override;
   void AutoAttack(bool isActive) override;
   void ClearAnim() override;
-  void OnCollisionEnter(const engine::Collision&) override { isOnGround = true; }
-  void OnCollisionExit(const engine::Collision&) override { isOnGround = false; }
+  /// On the ground while any contact of the bowl lasts: a contact that ends (a crate it brushed) leaves
+  /// it standing on the others.
+  void OnCollisionEnter(const engine::Collision&) override { isOnGround = ++contacts_ > 0; }
+  void OnCollisionExit(const engine::Collision&) override { isOnGround = --contacts_ > 0; }
 
  private:
+  int contacts_ = 0;
   void hop();
 };
 

@@ -192,7 +192,9 @@ void ToiletmanController::HeadDead() {
   tweenAttack.kill();
   tweenAutoAttack.kill();
   tweenIdle.kill();
-  if (IBaseActionObject* bowl = body()) bowl->ClearAnim();
+  // The bowl stops walking once it has no living head left: a hydra walks on with the others.
+  ILiveObject* life = bodyLife();
+  if (IBaseActionObject* bowl = body(); bowl && (!life || life->IsDied())) bowl->ClearAnim();
   if (constantForceHead) constantForceHead->force = {};
 }
 

@@ -310,7 +310,10 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     p.y = height - p.y;
     Color32 c = v.color;
     if (tinted) c = {scaleByte(c.r, k.r), scaleByte(c.g, k.g), scaleByte(c.b, k.b), scaleByte(c.a, k.a)};
-    out[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, 1.0f - v.uv.y}};
+    // Texture coordinates end at the texture's edges. A tile's far edge worked out in floats can land a
+    // hair past 1, and SDL's software renderer then leaves the whole triangle out: a tiled bar drawn at an
+    // angle fell apart into loose pieces.
+    out[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {clamp01(v.uv.x), 1.0f - clamp01(v.uv.y)}};
   }
   SDL_RenderGeometry(impl_->sdl, sdlTex, out.data(), static_cast<int>(out.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

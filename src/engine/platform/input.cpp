@@ -23,6 +23,7 @@ struct Input::FrameChanges {
   bool blockedButtons[3] = {false, false, false};
   std::vector<std::string> keys;
   std::vector<std::string> blockedKeys;
+  bool blockedText = false;
 };
 
 const Touch* Input::findFinger(int fingerId) const {
@@ -67,6 +68,10 @@ void Input::mouseButtonEvent(MouseButton b, bool down) {
 
 void Input::keyEvent(std::string_view name, bool down) {
   pending_.emplace_back(Kind::Key, 0, Vec2{}, down, std::string(name));
+}
+
+void Input::textEvent(std::string_view utf8) {
+  if (!utf8.empty()) pending_.emplace_back(Kind::Text, 0, Vec2{}, false, std::string(utf8));
 }
 
 void Input::releaseAll() { pending_.emplace_back(Kind::ReleaseAll); }
@@ -126,7 +131,7 @@ bool Input::apply(const Pending& e, FrameChanges& changes) {
       return true;
     }
     case Kind::Key: {
-      if (contains(changes.blockedKeys, e.key)) return false;
+      if (changes.blockedText || contains(changes.blockedKeys, e.key)) return false;
       auto it = std::find(held_.begin(), held_.end(), e.key);
       const bool held = it != held_.end();
       if (held == e.down) return true;  // a key's repeat, or a release of a key never pressed
@@ -140,6 +145,11 @@ bool Input::apply(const Pending& e, FrameChanges& changes) {
       changes.keys.push_back(e.key);
       return true;
     }
+    case Kind::Text:
+      // A field reads the frame's text before its keys, so text waits behind any key that changed.
+      if (changes.blockedText || !changes.blockedKeys.empty() || !changes.keys.empty()) return false;
+      text_ += e.key;
+      return true;
     case Kind::ReleaseAll:
       return true;  // expanded by beginFrame
   }
@@ -150,6 +160,7 @@ void Input::beginFrame() {
   std::fill(std::begin(mouseDown_), std::end(mouseDown_), false);
   std::fill(std::begin(mouseUp_), std::end(mouseUp_), false);
   pressed_.clear();
+  text_.clear();
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
 
   FrameChanges changes;
@@ -163,6 +174,9 @@ void Input::beginFrame() {
         break;
       case Kind::Key:
         changes.blockedKeys.push_back(e.key);
+        break;
+      case Kind::Text:
+        changes.blockedText = true;
         break;
       default:
         changes.blockedFingers.push_back(e.id);
@@ -190,8 +204,6 @@ void Input::beginFrame() {
   mousePosition_ = pendingMouse_;
   scroll_ = pendingScroll_;
   pendingScroll_ = 0;
-  text_ = std::move(pendingText_);
-  pendingText_.clear();
   buildTouches();
 }
 

@@ -58,7 +58,10 @@ class Input {
   void mouseButtonEvent(MouseButton b, bool down);
   void scroll(float steps) { pendingScroll_ += steps; }
   void keyEvent(std::string_view name, bool down);
-  void textEvent(std::string_view utf8) { pendingText_ += utf8; }
+  /// Typed text keeps its place among the keys: it waits for the next frame behind a key that changed or
+  /// waits, and keys fed after waiting text wait too, so that backspaces, letters and the return typed
+  /// faster than the frames reach a field (which takes a frame's text before its keys) in their order.
+  void textEvent(std::string_view utf8);
   /// Cancels every finger and releases every button and key, as when the window loses focus.
   void releaseAll();
 
@@ -68,8 +71,9 @@ class Input {
 
  private:
   static size_t idx(MouseButton b) { return static_cast<size_t>(b); }
-  enum class Kind : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, Button, Key, ReleaseAll };
-  /// One fed event, applied in order by beginFrame. `id` is the finger or button.
+  enum class Kind : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, Button, Key, Text, ReleaseAll };
+  /// One fed event, applied in order by beginFrame. `id` is the finger or button; `key` the key's name or
+  /// the text typed.
   struct Pending {
     explicit Pending(Kind k, int i = 0, Vec2 p = {}, bool d = false, std::string name = {})
         : kind(k), id(i), position(p), down(d), key(std::move(name)) {}
@@ -107,7 +111,6 @@ class Input {
   std::vector<std::string> held_;
   std::vector<std::string> pressed_;
   std::string text_;
-  std::string pendingText_;
 };
 
 }  // namespace engine

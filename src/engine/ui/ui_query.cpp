@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/visuals/graphic.h"
 #include "engine/ui/visuals/ui_style.h"
+#include "engine/ui/visuals/ui_text.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/selectable.h"
 
@@ -182,6 +183,20 @@ bool drawsSomething(const Node& n) {
   return false;
 }
 
+/// A wrapped text that needs more than half a line beyond its rectangle's height runs over what lies
+/// below it; measured in the picture's pixels at the size it is drawn, as the font's hinting widens some
+/// sizes. One line a little taller than its box is how labels are set and shows whole.
+bool textRunsOut(const Node& n, float scale) {
+  const auto* text = n.get<UiText>();
+  if (!text || !text->isActiveAndEnabled() || !text->wrap || text->text.empty() || text->color.a <= 0)
+    return false;
+  const Vec2 box = text->rectTransform().size() * scale;
+  if (box.x <= 0) return false;
+  const int px = std::max(1, static_cast<int>(std::lround(text->fittedFontSize() * scale)));
+  const UiText::Lines lines = text->breakLines(px, box.x + 0.5f);
+  return lines.lines.size() > 1 && lines.lines.size() * lines.lineAdvance > box.y + lines.lineAdvance / 2;
+}
+
 }  // namespace
 
 std::vector<std::string> UiQuery::layoutProblems(const Node& root) const {
@@ -206,6 +221,8 @@ std::vector<std::string> UiQuery::layoutProblems(const Node& root) const {
     if (drawsSomething(*n) && !insideMask(*n) &&
         (r.x < -0.5f || r.y < -0.5f || r.x + r.width > screen.x + 0.5f || r.y + r.height > screen.y + 0.5f))
       out.push_back(fmt::format("{}: cut by the screen's edge", n->path()));
+    if (!insideMask(*n) && textRunsOut(*n, canvas->scaleFactor()))
+      out.push_back(fmt::format("{}: its text runs out of its box", n->path()));
   }
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j) {

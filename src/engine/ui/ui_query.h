@@ -43,7 +43,8 @@ class UiQuery {
 
   /// What a player would notice on the screen under `root`, one line each, for tests that open a
   /// screen at several resolutions: a control under 44 units on a side, something showing cut by the
-  /// screen's edge (scroll views clip on purpose and do not count), two controls overlapping.
+  /// screen's edge (scroll views clip on purpose and do not count), two controls overlapping, a wrapped
+  /// text taller than its box.
   std::vector<std::string> layoutProblems(const Node& root) const;
 
  private:

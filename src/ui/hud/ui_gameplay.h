@@ -250,6 +250,9 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   /// Fits a menu's frame to `contentHeight` under a header of its own.
   void fitMenu(engine::Node& menu, float contentHeight, float header);
   void fitGroupMenu(engine::Node& menu);
+  /// A docked action bar hugs its buttons; where they are taller than the room, they shrink to fit it, so
+  /// that every button shows without scrolling.
+  void fitActionBar(engine::Node& bar);
   void refitOpenMenus();
   /// A tool is used on the map, so its menu steps out of the way once one is chosen.
   void closeToolMenu();

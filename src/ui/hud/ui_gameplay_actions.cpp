@@ -88,6 +88,20 @@ engine::Node& UIGameplay::buildListBar(C category) {
   return bar;
 }
 
+void UIGameplay::fitActionBar(engine::Node& bar) {
+  auto& content = hud::rectOf(findDescendant(bar, "Content"));
+  const auto& viewport = hud::rectOf(findDescendant(bar, "Viewport"));
+  const auto* container = hud::rectOf(bar).parentTransform();
+  if (!container) return;
+  const float height = content.size().y;
+  const float room = container->size().y - 2 * kMenuPadding;
+  const float scale = height > room && room > 0 ? room / height : 1;
+  content.node().setLocalScale({scale, scale});
+  // As wide as the viewport once shrunk, so that the rows still span it.
+  content.setSize(0, viewport.size().x / scale);
+  fitMenu(bar, height * scale, 0);
+}
+
 engine::Node& UIGameplay::buildCircleMenu(C category) {
   const auto records = catalogue().GetActionsCategoryItem(category);
   const int inner = static_cast<int>(
@@ -223,8 +237,7 @@ void UIGameplay::ShowMenuAction(C category) {
     if (bar) bar->setActive(false);
   if (auto it = dictMenuActionBars.find(category); it != dictMenuActionBars.end() && it->second) {
     it->second->setActive(true);
-    if (!floatingMenu())
-      fitMenu(*it->second, hud::rectOf(findDescendant(*it->second, "Content")).size().y, 0);
+    if (!floatingMenu()) fitActionBar(*it->second);
   }
   auto showControll = [&](bool on) {
     if (auto it = dictButtonsActionUI.find({C::Living, A::Controll}); it != dictButtonsActionUI.end())

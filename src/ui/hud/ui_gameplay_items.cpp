@@ -158,7 +158,7 @@ void UIGameplay::refitOpenMenus() {
   if (goMenuBackground->activeSelf()) fitGroupMenu(*goMenuBackground);
   if (floatingMenu()) return;
   for (auto& [c, bar] : dictMenuActionBars)
-    if (bar && bar->activeSelf()) fitMenu(*bar, hud::rectOf(findDescendant(*bar, "Content")).size().y, 0);
+    if (bar && bar->activeSelf()) fitActionBar(*bar);
 }
 
 bool UIGameplay::IsNewItem(ObjectID id) { return PrefsMgr::IsNewItem(id) && catalogue().IsNewItem(id); }

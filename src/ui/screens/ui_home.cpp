@@ -47,8 +47,12 @@ void UIHome::OnClickMiniGame() { GameMgr::Instance().sceneMgr->LoadSceneMiniGame
 
 void UIHome::OpenModLibrary(engine::Node& screen) {
   AnalyticsLogMgr::LogEvent("ModEditorEvent_Enter");
-  GameMgr::Instance().popupMgr->ShowPopup(UIName::UIScreenMobData, CanvasType::CanvasPopupHome);
+  PopupMgr& popups = *GameMgr::Instance().popupMgr;
+  popups.ShowPopup(UIName::UIScreenMobData, CanvasType::CanvasPopupHome);
   SimplePool::Despawn(&screen);
+  // The library takes the home's place, also when the map chooser over the home opened it: a home left
+  // standing showed through the editor, and its buttons left the editor open behind another scene.
+  popups.HidePopUp(UIName::UIHome);
 }
 
 }  // namespace Bramwick

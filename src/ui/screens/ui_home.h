@@ -18,8 +18,8 @@ class UIHome : public PyxenFramework::BaseUI {
 
   void OnCreate() override;
 
-  /// Shared with the map choice: opens the mod library on the home popup canvas and returns `screen` to
-  /// the pool.
+  /// Shared with the map choice: opens the mod library on the home popup canvas in place of the home and
+  /// returns `screen` (the home or the map choice) to the pool.
   static void OpenModLibrary(engine::Node& screen);
 
  protected:

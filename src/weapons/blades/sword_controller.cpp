@@ -61,8 +61,9 @@ std::optional<std::vector<ParaValue>> SwordController::GetParasObject() {
   for (const auto& [target, joint] : dictSliderJoints) {
     if (!target || !joint) continue;
     out.emplace_back(pathOf(*target));
-    out.emplace_back(joint->connectedAnchor.x);
-    out.emplace_back(joint->connectedAnchor.y);
+    const engine::Vec2 anchor = joint->connectedAnchor;
+    out.emplace_back(anchor.x);
+    out.emplace_back(anchor.y);
   }
   return out;
 }

@@ -131,7 +131,7 @@ void DroneBombController::StepFlight() {
                                                        : scene().random().range(kMinHoldSpeed, kMaxHoldSpeed);
     desired = {targetForceX, targetForceY};
   }
-  const float k = std::clamp(b.gravityScale, 0.3f, 1.0f);
+  const float k = std::clamp<float>(b.gravityScale, 0.3f, 1.0f);
   const Vec2 v = b.velocity();
   b.setVelocity(v + (desired * k - v) * kSteer);
 }

@@ -76,6 +76,12 @@ void JetpackController::OnPutOn(HumanController& wearer, engine::Node& limb) {
 
 void JetpackController::Active() {
   if (!targetApply || GetStateAction(ActionObjectType::Active)) return;
+  // Switched on from its own menu, it flies its wearer as the wearer's Activate does: with the wearer's
+  // balance still holding the head and pulling the feet down, its lift never raised the body.
+  if (HumanController* wearer = Wearer(); wearer && !wearer->isDied && !wearer->isUsingJetpack) {
+    wearer->LaunchJetpack();
+    return;
+  }
   const engine::RaycastHit ground = scene().physics().raycast(node().position(), {0, -1}, kGroundRay,
                                                               PyxenFramework::LayermaskConfig::maskGround);
   if (ground) targetHeightFlying = ground.point.y + scene().random().range(kHoverMin, kHoverMax);
@@ -87,6 +93,11 @@ void JetpackController::Active() {
 
 void JetpackController::Deactive() {
   if (!targetApply || !GetStateAction(ActionObjectType::Active)) return;
+  // Switched off from its own menu, it lands its wearer on the wearer's own balance.
+  if (HumanController* wearer = Wearer(); wearer && wearer->isUsingJetpack) {
+    wearer->LandJetpack();
+    return;
+  }
   dictStatusActions.set(ActionObjectType::Active, false);
   stopBalance();
   if (engineEffect) engineEffect->setActive(false);

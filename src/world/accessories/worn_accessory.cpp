@@ -40,6 +40,10 @@ void WornAccessory::Pin(bool isPin) {
   if (!targetApply) BaseObjectController::Pin(isPin);
 }
 
+void WornAccessory::AutoAim(bool isActive, float rangeAttack, float offsetAngleAim) {
+  if (!targetApply) BaseObjectController::AutoAim(isActive, rangeAttack, offsetAngleAim);
+}
+
 void WornAccessory::ChangeGravity(float gravityScale) {
   if (!targetApply) BaseObjectController::ChangeGravity(gravityScale);
 }
@@ -65,6 +69,8 @@ void WornAccessory::ApplyAccessoryToHuman(Node&, Node& _bodyPart, bool isApplyUs
   if (!wearer) return;
   // A refused accessory stays as it was: loose, where it lies, at its own size.
   if (!wearer->ApplyAccessories(node(), _bodyPart, {0, 0}, isApplyUsingMenu)) return;
+  // Its aim held and turned the body it has given up: the limb carries it from here.
+  BaseObjectController::AutoAim(false, 0, 0);
   isHumanHolding = true;
   mRigidbody2D = nullptr;
   targetApply = &_bodyPart;

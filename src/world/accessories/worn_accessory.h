@@ -19,10 +19,11 @@ class WornAccessory : public BaseObjectController, public IAccessoryObject {
   void OnCreate() override;
   bool IsHumanCanHold() override { return false; }
   void Resize(float _scale) override;
-  /// Worn, it has no body of its own: it stays as its limb carries it, unmirrored, unpinned and at its
-  /// gravity; Clean only switches it off.
+  /// Worn, it has no body of its own: it stays as its limb carries it, unmirrored, unpinned, unaimed and
+  /// at its gravity; Clean only switches it off.
   void Flip() override;
   void Pin(bool isPin) override;
+  void AutoAim(bool isActive, float rangeAttack, float offsetAngleAim) override;
   void ChangeGravity(float gravityScale) override;
   void Clear() override;
   void ApplyAccessoryToHuman(engine::Node& _accessory, engine::Node& _bodyPart,

@@ -135,7 +135,7 @@ engine::Routine HoverFlyer::balance() {
     } else {
       targetForceX = 0;
       targetForceY = targetHeightFlying > node().position().y ? 7.5f : scene().random().range(6.15f, 6.4f);
-      const Vec2 goal = Vec2{targetForceX, targetForceY} * std::clamp(b.gravityScale, 0.3f, 1.0f);
+      const Vec2 goal = Vec2{targetForceX, targetForceY} * std::clamp<float>(b.gravityScale, 0.3f, 1.0f);
       b.setVelocity(v + (goal - v) * kHoverEasing);
     }
     co_await engine::Seconds(kBalanceStep);

@@ -190,3 +190,23 @@ TEST(Renderer, SoftwareSlicesThatShareAnEdgeNeitherOverlapNorPart) {
     }
   }
 }
+
+TEST(Renderer, ATurnedTileWhoseTextureEndsAHairPastItsEdgeStillDraws) {
+  // A tile's far edge, worked out in floats, can put its texture coordinate just past 1.
+  auto r = Renderer::createHeadless(200, 200);
+  auto grey = Texture::create(Image(24, 8, {200, 200, 200, 255}));
+  for (float past : {0.0f, 1e-7f, 1e-4f}) {
+    r->clear(Color::black());
+    const Affine turned = Affine::trs({40, 40}, 31, {1, 1});
+    r->setTransform(turned);
+    r->drawQuad(grey.get(), Rect{0, -10, 120, 20}, {0, 0, 1 + past, 1 + past});
+    r->setTransform({});
+    const Image img = r->readPixels();
+    int drawn = 0;
+    for (int k = 0; k < 120; ++k) {
+      const Vec2 p = turned.apply({k + 0.5f, 0});
+      drawn += img.pixel(int(p.x), int(p.y)).r == 200;
+    }
+    EXPECT_EQ(drawn, 120) << "texture coordinates " << past << " past the edge";
+  }
+}

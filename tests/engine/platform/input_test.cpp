@@ -209,3 +209,29 @@ TEST(Input, WheelAndTextAreThisFramesOnly) {
   EXPECT_FLOAT_EQ(in.scrollDelta(), 0);
   EXPECT_EQ(in.text(), "");
 }
+
+TEST(Input, TextTypedFasterThanTheFramesKeepsItsPlaceAmongTheKeys) {
+  // A field holding "Untitled" gets ten backspaces, "Blue Gun" and the return within one frame, as
+  // a fast typist or a script types them; read as the UI does, a frame's text first, then its keys.
+  Input in;
+  for (int i = 0; i < 10; ++i) {
+    in.keyEvent("backspace", true);
+    in.keyEvent("backspace", false);
+  }
+  for (char c : std::string("Blue Gun")) {
+    in.keyEvent(std::string(1, c), true);
+    in.textEvent(std::string(1, c));
+    in.keyEvent(std::string(1, c), false);
+  }
+  in.keyEvent("return", true);
+  in.keyEvent("return", false);
+  std::string field = "Untitled";
+  std::string submitted;
+  for (int frame = 0; frame < 100 && submitted.empty(); ++frame) {
+    in.beginFrame();
+    field += in.text();
+    if (in.keyDown("backspace") && !field.empty()) field.pop_back();
+    if (in.keyDown("return")) submitted = field;
+  }
+  EXPECT_EQ(submitted, "Blue Gun");
+}

@@ -125,3 +125,24 @@ TEST(UiQuery, LayoutProblemsShowFromFourThirdsToTwentyNinths) {
     EXPECT_EQ(problems.size(), 4u) << all;
   }
 }
+
+TEST(UiQuery, AWrappedTextTallerThanItsBoxIsALayoutProblem) {
+  UiFixture f({1100, 600});
+  UiQuery q(f.ui);
+  Node& panel = f.widget("panel", {}, {400, 400});
+  Node& hint = f.widget("hint", {0, 100}, {140, 70}, &panel);
+  auto& text = hint.add<UiText>();
+  text.text = "The first part's drawing, or a picture of your own";
+  text.fontSize = 19;
+  f.ui.layout();
+  EXPECT_EQ(q.layoutProblems(panel),
+            std::vector<std::string>{"Canvas/panel/hint: its text runs out of its box"});
+  text.bestFit = true;
+  text.minFontSize = 12;
+  EXPECT_EQ(q.layoutProblems(panel), std::vector<std::string>{}) << "shrunk to fit";
+  text.bestFit = false;
+  text.text = "One line";
+  hint.require<RectTransform>().setSizeDelta({140, 16});
+  EXPECT_EQ(q.layoutProblems(panel), std::vector<std::string>{})
+      << "a single line a little taller than its box";
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "humans/alien_bug_controller.h"
 #include "humans/human_fixture.h"
 #include "weapons/explosives/blast.h"
@@ -355,6 +356,18 @@ TEST_F(Vehicles, RestoringTakesOnlyStringsThatReadAndKeepsTheTemplateOtherwise) 
     v.node().destroy();
     run(0.1f);
   }
+}
+
+TEST_F(Vehicles, TheBusSeatsStandUnderTheTopDecksRailing) {
+  BaseVehicleController& bus = spawnVehicle(ObjectID::Bus, 0);
+  run(1);
+  auto top = [&](const char* part) {
+    auto& drawing = bus.node().require(part).require<engine::SpriteRenderer>();
+    const std::optional<engine::Rect> bounds = drawing.worldBounds(drawing.node().worldMatrix());
+    return bounds ? bounds->y + bounds->height : 1e9f;
+  };
+  const float railing = top("railing");
+  for (const char* seat : {"seat1", "seat2", "seat3"}) EXPECT_LE(top(seat), railing + 1e-3f) << seat;
 }
 
 }  // namespace
