@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DEPS_STAMP := build/.deps-installed
 
-.PHONY: all deps build run test play gallery bench format format-check clean
+.PHONY: all deps build run test play gallery bench fuzz format format-check clean
 
 all: build
 
@@ -37,6 +37,13 @@ play: build
 gallery: build
 	@mkdir -p build/gallery
 	./build/release/tumblebox-drive --size 2400x1080 tools/gallery.play
+
+# The readers' fuzz targets (clang, libFuzzer, the sanitizers), each run FUZZ_SECONDS: make fuzz FUZZ_SECONDS=60
+FUZZ_SECONDS ?= 25
+fuzz: $(DEPS_STAMP)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	sh tests/fuzz/run.sh $(FUZZ_SECONDS)
 
 bench: build
 	./build/release/bench/tumblebox-bench $(ARGS)

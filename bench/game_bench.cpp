@@ -25,6 +25,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
+#include "framework/catalogue/game_data_mgr.h"
 #include "framework/hub/game_mgr.h"
 #include "framework/views/popup_mgr.h"
 #include "humans/human_controller.h"
@@ -102,17 +103,21 @@ void play(Session& s, float seconds) { s.driver().waitSeconds(seconds); }
 
 // ---- 13 walking humans among heaps of crates, beside bare Box2D
 
+/// The piles of crates and a human between each two, every human set walking from its menu.
+std::string walkingAmong(int crates) {
+  std::string setup = cratePiles(crates);
+  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  setup += "wait 2\n";
+  for (int i = 0; i < kHumans; ++i) setup += fmt::format("act Walk {}\n", crates + i);
+  return setup;
+}
+
 void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
   const int crates = static_cast<int>(state.range(0));
   constexpr float kPlay = 5;  // seconds measured
   constexpr float kChunk = 0.5f;
   auto session = sandboxSession();
-  std::string setup = cratePiles(crates);
-  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
-  setup += "wait 2\n";
-  for (int i = 0; i < kHumans; ++i) setup += fmt::format("act Walk {}\n", crates + i);
-  setup += "wait 1\n";
-  session->play(setup);
+  session->play(walkingAmong(crates) + "wait 1\n");
   engine::Physics& physics = session->scene().physics();
 
   double gameTime = 0, bareTime = 0;
@@ -154,9 +159,49 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
 BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// ---- a steady sandbox against one with 13 walking humans
+
+/// The mean of `seconds` of frames without drawing, on the thread's processor clock.
+double meanFrame(Session& s, float seconds) {
+  const int count = static_cast<int>(seconds / kFrame);
+  const double start = threadSeconds();
+  for (int f = 0; f < count; ++f) s.app().frame(kFrame, false);
+  return (threadSeconds() - start) / count;
+}
+
+void BM_SteadyBesideWalking(benchmark::State& state) {
+  constexpr int kCrates = 300;
+  constexpr float kMeasure = 5;
+  // The same piles of crates, settled, on both; on the second 13 humans walk among them.
+  auto steady = sandboxSession();
+  steady->play(cratePiles(kCrates) + "wait 4\n");
+  auto walking = sandboxSession();
+  walking->play(walkingAmong(kCrates) + "wait 2\n");
+  double still = 0, moving = 0;
+  size_t lookedAt = 0, awake = 0;
+  for (auto _ : state) {
+    // In turns, a second at a time, so that the machine's load falls on both alike.
+    for (float t = 0; t < kMeasure; t += 1) {
+      still += meanFrame(*steady, 1);
+      const auto looked = steady->scene().physics().lastStepSync();
+      lookedAt = std::max(lookedAt, looked.colliders + looked.bodies + looked.joints);
+      moving += meanFrame(*walking, 1);
+    }
+  }
+  for (const auto& entry : gameplay().allObjects.existing())
+    if (auto* rb = entry.object->get<engine::Rigidbody>(); rb && rb->isAwake()) ++awake;
+  state.counters["steady_frame_ms"] = 1e3 * still / kMeasure;
+  state.counters["walking_frame_ms"] = 1e3 * moving / kMeasure;
+  state.counters["steady_over_walking"] = still / moving;
+  state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
+  state.counters["walking_awake_objects"] = static_cast<double>(awake);
+}
+BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- 13 armed humans fighting among 100 crates, with fire and grenades
 
@@ -247,6 +292,75 @@ void BM_FightFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// ---- the largest fight: the armed humans with special characters, turrets, a tank, a helicopter and a
+// black hole among 300 crates
+
+/// What joins the 13 armed humans, where it is dropped: droids and a giant on the ground, turrets on the
+/// floor at the sides, the tank and the helicopter in the middle, the black hole above them.
+struct Joiner {
+  const char* id;
+  float x, y;
+};
+constexpr Joiner kJoiners[] = {
+    {"SaberDroid", -22, 2},  {"ElectroDroid", 22, 2},   {"IceDroid", -16, 2},
+    {"TitanGunMan", 16, 3},  {"GatlingTurret", -24, 1}, {"GatlingTurret", 24, 1},
+    {"NavalTurret", -10, 8}, {"TankT90", 0, 8},         {"LittleHelicopter", 8, 9},
+};
+
+void dropJoiners(Session& s) {
+  for (const Joiner& j : kJoiners) s.play(fmt::format("spawn {} {:.1f} {:.1f}\n", j.id, j.x, j.y));
+}
+
+void BM_LargestFightFrames(benchmark::State& state) {
+  constexpr float kFight = 10;
+  auto session = sandboxSession();
+  auto& templates = session->scene().require<engine::Templates>();
+  // Every kind that takes part, once, before the fight: a first of its kind reads its template, its
+  // drawings and its sounds.
+  session->play("spawn Grenade -20 10\nspawn Fire 20 10\nspawn BlackholeBomb 0 12\n");
+  if (auto last = gameplay().allObjects.last())
+    if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+  dropJoiners(*session);
+  session->play("wait 6\nclear\nwait 0.5\n");
+  armedFight(*session, 300);
+  dropJoiners(*session);
+  session->play("wait 1\n");
+  engine::Physics& physics = session->scene().physics();
+  const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
+  std::vector<double> frames, stepped;
+  const size_t objects = gameplay().allObjects.existing().size();
+  for (auto _ : state) {
+    const int count = static_cast<int>(kFight / kFrame);
+    for (int f = 0; f < count; ++f) {
+      const uint32_t stepsBefore = physics.stepCount();
+      const double cpuStart = threadSeconds();
+      if (f == count / 3) {
+        // The black hole opens in the middle of the fight, in a frame of its own.
+        session->play("spawn BlackholeBomb 0 12\n");
+        if (auto last = gameplay().allObjects.last())
+          if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+      } else if (f % 90 == 0) {
+        throwSomething(*session, f / 90);
+      } else {
+        session->app().frame(kFrame, false);
+      }
+      const double t = threadSeconds() - cpuStart;
+      frames.push_back(t);
+      if (physics.stepCount() != stepsBefore) stepped.push_back(t);
+    }
+  }
+  const double p99 = percentile(frames, 0.99), median = percentile(stepped, 0.5);
+  state.counters["p99_ms"] = 1e3 * p99;
+  state.counters["median_stepped_ms"] = 1e3 * median;
+  state.counters["p99_over_median"] = p99 / median;
+  state.counters["max_ms"] = 1e3 * percentile(frames, 1);
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["bodies"] = static_cast<double>(physics.bodyCount());
+  state.counters["templates_parsed"] = static_cast<double>(templates.parseCount() - parsed);
+  state.counters["images_decoded"] = static_cast<double>(engine::Image::decodeCount() - decoded);
+}
+BENCHMARK(BM_LargestFightFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // ---- a blast, a shot and a wound, once the pools are warm
 
 /// A human with a pistol aimed at another, a shot, and a blast beside them.
@@ -285,16 +399,21 @@ size_t residentBytes() {
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// One round: humans, crates, guns, a blade, a grenade and a car dropped, played a little, then cleared.
-/// Returns how many objects the map held before the clear.
-size_t fillAndClear(Session& s) {
-  std::string round;
-  for (float x : {-15.0f, -11.0f, 11.0f, 15.0f}) round += fmt::format("spawn TomatoMan2 {:.1f} 1.4\n", x);
-  for (int i = 0; i < 8; ++i)
-    round += fmt::format("spawn Wood {:.1f} 3\n", -8.0f + 2 * static_cast<float>(i));
-  round += "spawn Ak47 -4 5\nspawn Knife 4 5\nspawn Jeep 0 6\nspawn Grenade 7 5\n";
-  round += "wait 0.5\n";
-  s.play(round);
+/// Every item of the catalogue's tabs, on a grid over the meadow, a few at a time between short waits,
+/// then played a little and cleared. A drop the sandbox refuses (inside another object) is left out.
+size_t fillWithEveryKindAndClear(Session& s, const std::vector<std::string>& ids, size_t& refused) {
+  constexpr int kColumns = 24;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const float x = -23.0f + 2.0f * static_cast<float>(i % kColumns);
+    const float y = 2.5f + 3.0f * static_cast<float>((i / kColumns) % 4);
+    try {
+      s.play(fmt::format("spawn {} {:.1f} {:.1f}\n", ids[i], x, y));
+    } catch (const std::exception&) {
+      ++refused;
+    }
+    if (i % kColumns == kColumns - 1) s.play("wait 0.3\n");
+  }
+  s.play("wait 0.5\n");
   const size_t objects = gameplay().allObjects.existing().size();
   s.play("clear\nwait 0.2\n");
   return objects;
@@ -302,10 +421,13 @@ size_t fillAndClear(Session& s) {
 
 void BM_MemoryOverFillClearRounds(benchmark::State& state) {
   auto session = sandboxSession();
-  size_t heap10 = 0, heap100 = 0, rss10 = 0, rss100 = 0, objects = 0;
+  std::vector<std::string> ids;
+  for (const auto& row : PyxenFramework::GameMgr::instance->gameDataMgr->dataWeapons)
+    if (!row.spriteUIPath.empty() && !row.isHideItem) ids.emplace_back(engine::enumName(row.id));
+  size_t heap10 = 0, heap100 = 0, rss10 = 0, rss100 = 0, objects = 0, refused = 0;
   for (auto _ : state) {
     for (int round = 1; round <= 100; ++round) {
-      objects = std::max(objects, fillAndClear(*session));
+      objects = std::max(objects, fillWithEveryKindAndClear(*session, ids, refused));
       if (round == 10) heap10 = heapInUse(), rss10 = residentBytes();
     }
     heap100 = heapInUse();
@@ -318,6 +440,8 @@ void BM_MemoryOverFillClearRounds(benchmark::State& state) {
   state.counters["rss_MB_after_10"] = static_cast<double>(rss10) / 1e6;
   state.counters["rss_MB_after_100"] = static_cast<double>(rss100) / 1e6;
   state.counters["objects_per_round"] = static_cast<double>(objects);
+  state.counters["kinds"] = static_cast<double>(ids.size());
+  state.counters["refused_per_round"] = static_cast<double>(refused) / 100;
 }
 BENCHMARK(BM_MemoryOverFillClearRounds)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -155,6 +155,8 @@ class HumanController : public engine::Component,
   bool isAddForceBackToHand = false;
   engine::Ref<engine::TargetJoint> targetJointAim;
   bool isConnectedChair = false;
+  /// The whole object it sits on (a vehicle, a mech), once seated: its own rounds pass it.
+  engine::Ref<engine::Node> trChairObject;
   /// The human's voice: a hard hit, and its death; a character may give its own.
   std::string soundHit = "Sounds/bodyHit";
   std::string soundDeath = "Sounds/bodyDeath";

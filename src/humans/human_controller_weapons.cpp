@@ -526,6 +526,7 @@ void HumanController::ApplyToChair(engine::Rigidbody& rigiChair, Node& trPointSi
        {PartKey{BodyType::Head, true}, PartKey{BodyType::Foot, true}, PartKey{BodyType::Foot, false}})
     if (engine::ConstantForce* f = force(key)) ResetConstanceForce(*f);
   isConnectedChair = true;
+  trChairObject = &rigiChair.node().root();
   const Vec2 chairScale = rigiChair.node().lossyScale();
   node().setLocalScale({chairScale.x * scaleHuman, chairScale.y * scaleHuman});
   if (auto* body = node().get<engine::Rigidbody>()) {

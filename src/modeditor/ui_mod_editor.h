@@ -222,6 +222,10 @@ class UIModEditor : public PyxenFramework::BaseUI {
   void MoveCam(TouchState& s, engine::Vec2 screen);
   /// The two-finger zoom; true while two touches are down.
   bool stepZoom(TouchState& s, const engine::Input& input);
+  /// The mouse wheel zooms about the pointer, as the sandbox's does, unless the pointer is over a panel.
+  void stepWheel(const engine::Input& input);
+  /// Where the camera may stand at its size: its view inside the bounds.
+  engine::Vec2 clampCam(engine::Vec2 position) const;
   void tapToPick(const TouchState& s, const engine::Touch& t);
   engine::Vec2 staticWorld(engine::Vec2 screen) const;
   float gameNow() const;

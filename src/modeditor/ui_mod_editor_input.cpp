@@ -1,5 +1,6 @@
 // The editor's touch routines: one runs at a time, a step each rendered frame. Every routine zooms with
-// two fingers; with one it picks parts and pans, paints, drags collider handles or drags the gun's markers.
+// two fingers or the mouse wheel; with one it picks parts and pans, paints, drags collider handles or drags
+// the gun's markers.
 #include <algorithm>
 #include <cmath>
 
@@ -86,14 +87,29 @@ void UIModEditor::startPan(TouchState& s, Vec2 screen) {
 
 void UIModEditor::MoveCam(TouchState& s, Vec2 screen) {
   engine::Camera& c = cam();
-  const float size = c.orthographicSize;
-  Vec2 target = s.startPosCam - staticWorld(screen) + s.posTouchDownCamStatic;
-  auto limit = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
-  target.x = limit(target.x, minBoundMap.x + size * screenRatio, maxBoundMap.x - size * screenRatio);
-  target.y = limit(target.y, minBoundMap.y + size, maxBoundMap.y - size);
+  const Vec2 target = clampCam(s.startPosCam - staticWorld(screen) + s.posTouchDownCamStatic);
   s.currentPosCam = target;
   const Vec2 at = c.node().position();
   c.node().setPosition(at + (target - at) * 0.8f);
+}
+
+Vec2 UIModEditor::clampCam(Vec2 position) const {
+  const float size = cam().orthographicSize;
+  auto limit = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
+  return {limit(position.x, minBoundMap.x + size * screenRatio, maxBoundMap.x - size * screenRatio),
+          limit(position.y, minBoundMap.y + size, maxBoundMap.y - size)};
+}
+
+void UIModEditor::stepWheel(const engine::Input& input) {
+  if (input.scrollDelta() == 0) return;
+  const engine::UiSystem* ui = scene().service<engine::UiSystem>();
+  if (ui && ui->isPointOverUI(input.mousePosition())) return;
+  engine::Camera& c = cam();
+  c.zoomAbout(
+      input.mousePosition(),
+      std::clamp(c.orthographicSize * std::pow(engine::Camera::kWheelZoomPerStep, input.scrollDelta()),
+                 GameConfig::MIN_ZOOM_MOD_EDITOR, GameConfig::MAX_ZOOM_MOD_EDITOR));
+  c.node().setPosition(clampCam(c.node().position()));
 }
 
 bool UIModEditor::stepZoom(TouchState& s, const engine::Input& input) {
@@ -134,6 +150,7 @@ engine::Routine UIModEditor::touchRoutine(void (UIModEditor::*step)(const Touch&
   touch_ = TouchState{};
   for (;;) {
     const engine::Input* input = scene().service<engine::Input>();
+    if (input) stepWheel(*input);
     if (input && !stepZoom(touch_, *input) && input->touchCount() == 1) (this->*step)(input->touch(0));
     co_await engine::NextFrame();
   }

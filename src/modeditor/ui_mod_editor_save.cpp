@@ -9,7 +9,6 @@
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/events/game_events.h"
 #include "framework/pool/simple_pool.h"
-#include "framework/utils/file_ultil.h"
 #include "framework/utils/ultils_funtion.h"
 #include "framework/views/find_descendant.h"
 #include "modeditor/base_part_mod.h"
@@ -183,7 +182,7 @@ std::shared_ptr<DataMobFile> UIModEditor::SaveCurrentMob() {
 }
 
 bool UIModEditor::writeRecord(const DataMobFile& record, const std::filesystem::path& file) const {
-  return PyxenFramework::FileUltil::WriteFile(file.string(), ModFiles::toJson(record));
+  return ModFiles::save(record, file);
 }
 
 std::string UIModEditor::editorFingerprint() const {

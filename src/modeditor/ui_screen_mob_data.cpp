@@ -1,8 +1,8 @@
 #include "modeditor/ui_screen_mob_data.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
@@ -92,8 +92,19 @@ void UIScreenMobData::OnCreate() {
   refreshEmpty();
 }
 
+std::string UIScreenMobData::UnreadFilesMessage(const std::vector<std::filesystem::path>& files) {
+  if (files.size() == 1)
+    return fmt::format("Mod file {} is damaged, left as it is", files.front().filename().string());
+  return fmt::format("{} mod files are damaged, left as they are", files.size());
+}
+
 void UIScreenMobData::OnEnable() {
   if (panelDeleteFile) panelDeleteFile->setActive(false);
+  auto& unread = editor_hub::catalogue().unreadMobFiles;
+  if (!unread.empty()) {
+    editor_hub::toast(UnreadFilesMessage(unread));
+    unread.clear();
+  }
   // Rows added while the library was away start at the top, without sliding into place.
   if (trContentMobFile)
     if (auto* rect = trContentMobFile->get<engine::RectTransform>()) rect->setAnchoredPosition({0, 0});
@@ -164,7 +175,7 @@ void UIScreenMobData::OnClickCheckboxMobFile(const std::shared_ptr<DataMobFile>&
   record->isUsing = on;
   // The choice must outlast the run: the record's file is written again.
   const std::filesystem::path file = fileOf(*record);
-  if (file.empty() || !FileUltil::WriteFile(file.string(), ModFiles::toJson(*record))) {
+  if (file.empty() || !ModFiles::save(*record, file)) {
     record->isUsing = !on;
     editor_hub::toast(UIModEditor::kSaveFailed);
     return;
@@ -213,15 +224,7 @@ void UIScreenMobData::OnClickOkDelete() {
 // ---- import
 
 void UIScreenMobData::ImportFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  std::unique_ptr<DataMobFile> read;
-  if (!ec && size <= ModFiles::kMaxFileBytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in) read = ModFiles::fromJson(text.str());
-  }
+  std::unique_ptr<DataMobFile> read = ModFiles::readFile(file);
   // Checked whole before anything opens: a record of a kind we make, a usable name, a template to show.
   if (!read || !editor_hub::modTemplate(read->idItem)) {
     editor_hub::toast(kBadFile);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/node.h"
@@ -21,6 +23,8 @@ class UIScreenMobData : public PyxenFramework::BaseUI {
  public:
   static constexpr const char* kRowTemplate = "UI/itemFileModBar";
   static constexpr const char* kBadFile = "Fomat file is incorrect!";
+  /// Shown once when the library opens after a launch found mod files it could not read (kept as they are).
+  static std::string UnreadFilesMessage(const std::vector<std::filesystem::path>& files);
 
   void OnCreate() override;
   void OnEnable() override;

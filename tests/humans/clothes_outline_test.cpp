@@ -199,7 +199,7 @@ TEST_F(ClothesOutline, AWornPieceTakesItsLimbsShapeAndMaterial) {
       EXPECT_EQ(mine->size, limbs->size);
       EXPECT_EQ(mine->offset, limbs->offset);
       EXPECT_LT((piece->node().position() - part->node().position()).length(), 1e-5f);
-      EXPECT_FLOAT_EQ(mine->material.friction, 0.8f);  // the cloth's grip
+      EXPECT_FLOAT_EQ(mine->material->friction, 0.8f);  // the cloth's grip
       EXPECT_EQ(own.enabled(), part->bodyType != BodyType::Foot) << "boots take over the feet";
     }
   }

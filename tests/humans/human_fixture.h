@@ -69,7 +69,7 @@ class HumanTest : public testing_support::HubTest {
     ground.setPosition({0, kGroundTop - 1});
     auto& box = ground.add<engine::BoxCollider>();
     box.size = {width, 2};
-    box.material.friction = kGroundFriction;
+    box.material.edit().friction = kGroundFriction;
     return ground;
   }
 

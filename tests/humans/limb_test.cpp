@@ -184,7 +184,7 @@ TEST_F(Limb, AModPartRefreshesItsTextureAndCollidersOrKeepsTheLimbsOwn) {
   EXPECT_NE(chest.defCollider2D.get(), own);
   auto* boxCollider = dynamic_cast<engine::BoxCollider*>(chest.defCollider2D.get());
   ASSERT_TRUE(boxCollider);
-  EXPECT_FLOAT_EQ(boxCollider->size.y, 0.12f);
+  EXPECT_FLOAT_EQ(boxCollider->size->y, 0.12f);
   EXPECT_EQ(chest.node().getAll<engine::Collider>().size(), 1u);
 }
 

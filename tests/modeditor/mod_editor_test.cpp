@@ -375,3 +375,41 @@ TEST_F(ModEditor, AColliderRowChangedToAnotherKindKeepsItsPlaceAndTheDrawingKeep
   ASSERT_EQ(gun->colliders.size(), 3u);
   EXPECT_EQ(gun->colliders.back().type, ColliderType::Circle);  // the newest shape is saved last
 }
+
+namespace {
+/// A launch whose mod folder holds files that are no mod records: one cut short, one of noise.
+class ModLibraryWithDamagedFiles : public ModEditor {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    const std::filesystem::path folder = data / "ModFiles";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "cut.ragdollmob") << R"({"idItem":11,"itemName":"Cut",)";
+    std::ofstream(folder / "noise.ragdollmob") << "\x89PNG\r\n\x1a\n\x00\x01";
+    launchToHome();
+  }
+};
+}  // namespace
+
+TEST_F(ModLibraryWithDamagedFiles, TheLibrarySaysOnceThatFilesAreDamagedAndNothingWritesOverThem) {
+  const std::string cut = fileText(modFile("cut")), noise = fileText(modFile("noise"));
+  tap("bt_mod");
+  EXPECT_TRUE(toasted("2 mod files are damaged, left as they are"));
+  EXPECT_TRUE(records().empty());
+  tap("bt_back");
+  forgetToasts();
+  tap("bt_mod");
+  EXPECT_FALSE(toasted("2 mod files are damaged, left as they are"));
+  // Work in the library and the editor goes on beside them and writes only its own files.
+  tap("bt_create_new");
+  tap(engine::enumName(ObjectID::TomatoMan2));
+  frames(2);
+  name("Robo");
+  tap("bt_save");
+  tap("bt_back");
+  click(PyxenFramework::findDescendant(*find("Robo"), "bt_select"));
+  EXPECT_EQ(fileText(modFile("cut")), cut);
+  EXPECT_EQ(fileText(modFile("noise")), noise);
+  EXPECT_EQ(UIScreenMobData::UnreadFilesMessage({modFile("cut")}),
+            "Mod file cut.ragdollmob is damaged, left as it is");
+}

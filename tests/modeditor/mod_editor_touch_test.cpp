@@ -107,6 +107,25 @@ TEST_F(EditorTouch, TwoFingersZoomWithinTheLimitsAndAPanStopsAtTheEdge) {
   EXPECT_NEAR(camera().node().position().x + 0.35f * editor().screenRatio, 1.2f, 0.005f);
 }
 
+TEST_F(EditorTouch, TheMouseWheelZoomsAboutThePointerWithinTheLimits) {
+  start(ObjectID::TomatoMan2);
+  ASSERT_FLOAT_EQ(camera().orthographicSize, 0.35f);
+  // Over the painting board, left of the panels: the world point under the pointer stays under it.
+  const Vec2 pointer{400, 300};
+  const Vec2 world = camera().screenToWorldPoint(pointer);
+  input.mouseMove(pointer);
+  input.scroll(2);
+  frames(1);
+  EXPECT_NEAR(camera().orthographicSize, 0.35f * 0.81f, 1e-4f);
+  EXPECT_LT(engine::distance(camera().screenToWorldPoint(pointer), world), 1e-3f);
+  input.scroll(40);
+  frames(1);
+  EXPECT_FLOAT_EQ(camera().orthographicSize, PyxenFramework::GameConfig::MIN_ZOOM_MOD_EDITOR);
+  input.scroll(-60);
+  frames(1);
+  EXPECT_FLOAT_EQ(camera().orthographicSize, PyxenFramework::GameConfig::MAX_ZOOM_MOD_EDITOR);
+}
+
 TEST_F(EditorTouch, AHandleAndAMarkerFollowTheFinger) {
   UIModEditor& e = start(ObjectID::Shotgun);
   tap("bt_set_collider");

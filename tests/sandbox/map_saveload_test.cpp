@@ -289,6 +289,13 @@ TEST_F(MapSaveLoad, DamagedMapFilesLoadTheirGoodRecordsAndNeverFault) {
     writeAll(slotPath(7), c.text);
     EXPECT_EQ(mgr->LoadMap(7), c.read);
     EXPECT_EQ(toasts(), c.read ? std::vector<std::string>{} : std::vector<std::string>{kDamaged});
+    // Nothing writes over the slot's file: not the load, not a reload of it, not a save of another slot.
+    EXPECT_EQ(mgr->LoadMap(7), c.read);
+    EXPECT_TRUE(mgr->SavecurrentMap(8));
+    EXPECT_EQ(readAll(slotPath(7)), c.text);
+    removeAll();
+    EXPECT_EQ(mgr->LoadMap(7), c.read);
+    forgetToasts();
     const auto objects = registered();
     ASSERT_EQ(objects.size(), c.loaded);
     for (engine::Node* o : objects) {

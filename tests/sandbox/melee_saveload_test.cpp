@@ -89,8 +89,8 @@ TEST_F(MeleeMaps, AKnifeHoldingALimbHoldsItAgainAfterALoad) {
   EXPECT_TRUE(loadedKnife->holds(loadedArm));
   ASSERT_EQ(loadedKnife->dictSliderJoints.size(), 1u);
   const auto& joint = loadedKnife->dictSliderJoints.begin()->second;
-  EXPECT_NEAR(joint->connectedAnchor.x, anchor.x, 1e-4f);
-  EXPECT_NEAR(joint->connectedAnchor.y, anchor.y, 1e-4f);
+  EXPECT_NEAR(joint->connectedAnchor->x, anchor.x, 1e-4f);
+  EXPECT_NEAR(joint->connectedAnchor->y, anchor.y, 1e-4f);
   auto& human2 = loadedHuman->require<Bramwick::HumanController>();
   EXPECT_FLOAT_EQ(human2.currentHealth, human2.maxHealth) << "a restored pierce does not hurt";
 }

@@ -183,7 +183,7 @@ const Command kCommands[] = {
     {"select", "select [N]", 0, 1, select},
     {"act", "act ACTION [N]", 1, 2, act},
     {"save", "save N", 1, 1, save},
-    {"load", "load N", 1, 1, load},
+    {"load", "load N [any]", 1, 2, load},
     {"undo", "undo", 0, 0, undo},
     {"clear", "clear", 0, 0, clear},
     {"state", "state", 0, 0, state},

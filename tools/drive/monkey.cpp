@@ -185,6 +185,14 @@ class Monkey {
     d_.step();
   }
 
+  /// Moves a held finger from one point to another, a step a frame.
+  void slide(int finger, Vec2 from, Vec2 to, int frames) {
+    for (int i = 1; i <= frames; ++i) {
+      d_.drag(finger, engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+      d_.step();
+    }
+  }
+
   /// Lets go of a touch, or has the system take it away now and then.
   void lift(int finger) {
     if (finger != 0 && random_.chance(0.2f)) {
@@ -204,10 +212,7 @@ class Monkey {
          finger, hold, frames);
     d_.press(finger, from);
     d_.step(1 + hold);
-    for (int i = 1; i <= frames; ++i) {
-      d_.drag(finger, engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-      d_.step();
-    }
+    slide(finger, from, to, frames);
     lift(finger);
     d_.step();
   }
@@ -277,10 +282,7 @@ class Monkey {
          finger);
     d_.press(finger, from);
     d_.step();
-    for (int i = 1; i <= frames; ++i) {
-      d_.drag(finger, engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-      d_.step();
-    }
+    slide(finger, from, to, frames);
     d_.step(random_.rangeInt(0, 90));
     lift(finger);
     d_.step();
@@ -308,10 +310,7 @@ class Monkey {
       note("pull {} to {:.0f},{:.0f} finger {}", cell.name(), to.x, to.y, finger);
       d_.press(finger, at);
       d_.step();
-      for (int i = 1; i <= 8; ++i) {
-        d_.drag(finger, engine::lerp(at, to, static_cast<float>(i) / 8));
-        d_.step();
-      }
+      slide(finger, at, to, 8);
       d_.step(random_.rangeInt(1, 30));
       lift(finger);
       d_.step();
@@ -385,10 +384,7 @@ class Monkey {
          to.y, frames, finger);
     d_.press(finger, *from);
     d_.step(random_.rangeInt(1, 10));
-    for (int i = 1; i <= frames; ++i) {
-      d_.drag(finger, engine::lerp(*from, to, static_cast<float>(i) / static_cast<float>(frames)));
-      d_.step();
-    }
+    slide(finger, *from, to, frames);
     d_.step(random_.rangeInt(0, 30));
     lift(finger);
     d_.step();

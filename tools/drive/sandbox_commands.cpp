@@ -156,14 +156,10 @@ void spawn(Driver& d, const Args& a) {
 
 namespace {
 
-struct Registered {
-  engine::Node& object;
-  CategoryItemType category;
-};
-
 /// Registered object N (the last when N is not given), selected as a double tap selects it: a human by
-/// its body. The action menu for it shows.
-Registered selectRegistered(Driver& d, std::optional<int> index) {
+/// its body. The action menu for it shows. Gives the object's category, read before the frame that shows
+/// the menu: the object may go in that frame (a bomb whose fuse an earlier button lit).
+CategoryItemType selectRegistered(Driver& d, std::optional<int> index) {
   GameplayMgr& mgr = playingSandbox();
   const auto entries = mgr.allObjects.existing();
   if (entries.empty()) throw ScriptError("nothing is registered");
@@ -178,9 +174,10 @@ Registered selectRegistered(Driver& d, std::optional<int> index) {
   mgr.ClearMultilSelected();
   mgr.objectSelected = selected;
   mgr.multilObjectSelected.emplace_back(*selected);
+  const CategoryItemType category = categoryOf(object, entry.id);
   mgr.ShowMenuActionSingleObject();
   d.step();
-  return {object, categoryOf(object, entry.id)};
+  return category;
 }
 
 }  // namespace
@@ -190,13 +187,12 @@ void select(Driver& d, const Args& a) { selectRegistered(d, a.optionalInteger(0,
 void act(Driver& d, const Args& a) {
   const auto action = exactMember<ActionObjectType>(a.word(0));
   if (!action) throw ScriptError(fmt::format("no action '{}'", a.word(0)));
-  const Registered target = selectRegistered(d, a.optionalInteger(1, "N", 0));
-  const auto& buttons = PyxenFramework::GameConfig::actionsOf(target.category);
+  const CategoryItemType category = selectRegistered(d, a.optionalInteger(1, "N", 0));
+  const auto& buttons = PyxenFramework::GameConfig::actionsOf(category);
   if (std::find(buttons.begin(), buttons.end(), *action) == buttons.end())
-    throw ScriptError(
-        fmt::format("the {} menu has no {} button", engine::enumName(target.category), a.word(0)));
+    throw ScriptError(fmt::format("the {} menu has no {} button", engine::enumName(category), a.word(0)));
   // The menu's own button, pressed with the mouse.
-  d.clickWidget(menuButton(d, target.category, a.word(0)));
+  d.clickWidget(menuButton(d, category, a.word(0)));
 }
 
 void card(Driver& d, const Args& a) {
@@ -230,7 +226,10 @@ void save(Driver& d, const Args& a) {
 
 void load(Driver& d, const Args& a) {
   const int slot = slotNumber(a);
-  if (!playingSandbox().LoadMap(slot)) throw ScriptError(fmt::format("slot {} could not be read", slot));
+  const bool damagedIsFine = a.count() > 1 && a.word(1) == "any";
+  if (a.count() > 1 && !damagedIsFine) throw ScriptError(fmt::format("'{}' is not 'any'", a.word(1)));
+  if (!playingSandbox().LoadMap(slot) && !damagedIsFine)
+    throw ScriptError(fmt::format("slot {} could not be read", slot));
   d.step();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
+#include "humans/human_controller.h"
 #include "sandbox/game_context.h"
 #include "weapons/explosives/blast.h"
 #include "weapons/guns/base_gun_controller.h"
@@ -44,6 +45,8 @@ void HammerTitanCameraManController::OnCollisionEnter(const engine::Collision& c
       collision.contacts.empty())
     return;
   if (collision.relativeVelocity.length() <= markForceExplosion) return;
+  // A dead giant fights no more: what falls on its hammer sets off no blast.
+  if (auto* owner = node().getInParent<HumanController>(); owner && owner->isDied) return;
   const double now = scene().time().time;
   if (now - lastTimeExplosion <= delayExplosion) return;
   lastTimeExplosion = now;

@@ -237,21 +237,25 @@ Node* resolveNodePath(Node& root, std::string_view path);
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void read(const nlohmann::json& v, Ref<T>& out, FieldContext& ctx) {
+    readThen(v, ctx, [&out](Ref<T> r) { out = r; });
+  }
+  /// Reads the path now and gives `set` the reference once the instance is built; null sets it at once.
+  template <class Set>
+  static void readThen(const nlohmann::json& v, FieldContext& ctx, Set set) {
     if (v.is_null()) {
-      out.reset();
+      set(Ref<T>());
       return;
     }
     if (!v.is_string()) throw FieldError("expected the path of a node in this template");
-    Ref<T>* target = &out;
-    ctx.defer([target, path = v.get<std::string>()](const FieldContext::NodeLookup& find) {
+    ctx.defer([set, path = v.get<std::string>()](const FieldContext::NodeLookup& find) {
       Node* n = find(path);
       if (!n) fault("no node '{}' in this template", path);
       if constexpr (std::is_same_v<T, Node>) {
-        *target = Ref<T>(n);
+        set(Ref<T>(n));
       } else {
         T* c = findOn(*n);
         if (!c) fault("node '{}' has no {}", path, displayTypeName<T>());
-        *target = Ref<T>(c);
+        set(Ref<T>(c));
       }
     });
   }

@@ -73,6 +73,12 @@ void Camera::collect(const Scene& scene, std::vector<Camera*>& out) {
   });
 }
 
+void Camera::zoomAbout(Vec2 screen, float size) {
+  const Vec2 before = screenToWorldPoint(screen);
+  orthographicSize = size;
+  node().setPosition(node().position() + before - screenToWorldPoint(screen));
+}
+
 Camera* Camera::main(const Scene& scene) {
   Camera* best = nullptr;
   Camera* tagged = nullptr;

@@ -55,6 +55,11 @@ class Camera : public Component {
   Vec2 worldToScreenPoint(Vec2 world) const { return worldToScreenPoint(world, drawSize()); }
   Vec2 screenToWorldPoint(Vec2 screen) const { return screenToWorldPoint(screen, drawSize()); }
 
+  /// The size one step of the mouse wheel multiplies the camera's by (a step away from the player zooms in).
+  static constexpr float kWheelZoomPerStep = 0.9f;
+  /// Takes the size `size`, moving the camera so that the world point under the screen point stays under it.
+  void zoomAbout(Vec2 screen, float size);
+
   /// The enabled camera tagged "MainCamera" of lowest depth, else the enabled one of lowest depth.
   static Camera* main(const Scene& scene);
   /// Every enabled camera of the scene, in drawing order.

@@ -79,6 +79,20 @@ std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> b) {
   return std::pair<int, int>{static_cast<int>(w), static_cast<int>(h)};
 }
 
+/// Whether every chunk lies inside the bytes, up to and with IEND. The PNG decoder's reader takes a read
+/// past the end as a read of nothing and goes on: a chunk whose length runs out of the file made it read
+/// "chunks" from nowhere for ever, a CRC warning each.
+bool pngChunksWhole(std::span<const uint8_t> b) {
+  size_t at = 8;
+  while (b.size() - at >= 12) {
+    const uint32_t length = bigEndian32(b.data() + at);
+    if (length > INT32_MAX || length > b.size() - at - 12) return false;
+    if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return false;
+}
+
 bool isStartOfFrame(uint8_t marker) {
   // SOF0..SOF15, except DHT (C4), JPG (C8) and DAC (CC), which share the range.
   return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
@@ -331,12 +345,24 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
     setError(error, fmt::format("corrupt {} header", type));
     return std::nullopt;
   }
+  if (bytes.size() > INT32_MAX) {
+    setError(error, fmt::format("{} of {} bytes is too large", type, bytes.size()));
+    return std::nullopt;
+  }
   if (auto why = checkLimits(size->first, size->second, limits); !why.empty()) {
     setError(error, why);
     return std::nullopt;
   }
+  if (isPng(bytes) && !pngChunksWhole(bytes)) {
+    setError(error, "PNG cut short: a chunk runs past the end, or there is no end chunk");
+    return std::nullopt;
+  }
+  // The format's own decoder: a typed load still asks every decoder whether the bytes are theirs, and a
+  // file that starts as a JPEG but holds "<svg" went to the SVG rasteriser, at the size it gave there.
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  auto img = fromSurface(IMG_LoadTyped_RW(rw, 1, type), error, type);
+  SDL_Surface* surface = isPng(bytes) ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
+  auto img = fromSurface(surface, error, type);
   if (img && (img->width() != size->first || img->height() != size->second)) {
     setError(error, fmt::format("{} decoded to another size than its header gives", type));
     return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collision.h"
 #include "engine/scene/component.h"
+#include "engine/scene/watched.h"
 
 class b2Body;
 class b2Fixture;
@@ -27,10 +28,10 @@ class Collider : public Component {
   TB_COMPONENT(Collider, Component)
  public:
   /// Shift of the shape in the node's local space.
-  Vec2 offset;
+  Watched<Vec2> offset{this};
   /// A trigger reports what overlaps it and pushes nothing.
-  bool isTrigger = false;
-  PhysicsMaterial material;
+  Watched<bool> isTrigger{this, false};
+  Watched<PhysicsMaterial> material{this};
   /// Surface effectors on this node act through this collider.
   bool usedByEffector = false;
   TB_FIELDS(offset, isTrigger, material, usedByEffector)
@@ -55,14 +56,17 @@ class Collider : public Component {
   /// The shape's own values differ from those last built.
   virtual bool shapeChanged() const = 0;
   virtual void shapeBuilt() = 0;
+  void valueChanged() override;
 
  private:
   friend class PhysicsWorld;
   Rigidbody* owner_ = nullptr;
+  uint64_t order_ = 0;        // when it joined the world: changes are taken in that order
   b2Body* holder_ = nullptr;  // the static body of a collider without one
   std::vector<b2Fixture*> fixtures_;
   Affine toBody_;  // node local space to the body's frame, as built
   int appliedLayer_ = 0;
+  Vec2 appliedOffset_;
   bool appliedTrigger_ = false;
   PhysicsMaterial appliedMaterial_;
   bool registered_ = false;

@@ -47,7 +47,7 @@ Collider* copyCollider(const Collider& from, Node& onto) {
 }
 
 void BoxCollider::buildPieces(const Affine& m, std::vector<ConvexPiece>& out) const {
-  addBox(m, offset, Vec2{std::abs(size.x), std::abs(size.y)} * 0.5f, out);
+  addBox(m, offset, Vec2{std::abs(size->x), std::abs(size->y)} * 0.5f, out);
 }
 
 void CircleCollider::buildPieces(const Affine& m, std::vector<ConvexPiece>& out) const {
@@ -56,7 +56,7 @@ void CircleCollider::buildPieces(const Affine& m, std::vector<ConvexPiece>& out)
 
 void CapsuleCollider::buildPieces(const Affine& m, std::vector<ConvexPiece>& out) const {
   bool vertical = direction == CapsuleDirection::Vertical;
-  Vec2 s{std::abs(size.x), std::abs(size.y)};
+  Vec2 s{std::abs(size->x), std::abs(size->y)};
   float radius = (vertical ? s.x : s.y) * 0.5f;
   float half = std::max(0.0f, (vertical ? s.y : s.x) * 0.5f - radius);
   Vec2 axis = vertical ? Vec2{0, 1} : Vec2{1, 0};

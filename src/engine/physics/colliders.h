@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider final : public Collider {
   TB_COMPONENT(BoxCollider, Collider)
  public:
-  Vec2 size{1, 1};
+  Watched<Vec2> size{this, {1, 1}};
   TB_FIELDS(size)
 
  private:
@@ -20,7 +20,7 @@ class BoxCollider final : public Collider {
 class CircleCollider final : public Collider {
   TB_COMPONENT(CircleCollider, Collider)
  public:
-  float radius = 0.5f;
+  Watched<float> radius{this, 0.5f};
   TB_FIELDS(radius)
 
  private:
@@ -37,8 +37,8 @@ TB_ENUM(CapsuleDirection, uint8_t, Vertical, Horizontal)
 class CapsuleCollider final : public Collider {
   TB_COMPONENT(CapsuleCollider, Collider)
  public:
-  Vec2 size{0.5f, 1};
-  CapsuleDirection direction = CapsuleDirection::Vertical;
+  Watched<Vec2> size{this, {0.5f, 1}};
+  Watched<CapsuleDirection> direction{this, CapsuleDirection::Vertical};
   TB_FIELDS(size, direction)
 
  private:
@@ -56,7 +56,7 @@ class CapsuleCollider final : public Collider {
 class PolygonCollider final : public Collider {
   TB_COMPONENT(PolygonCollider, Collider)
  public:
-  std::vector<Vec2> points;
+  Watched<std::vector<Vec2>> points{this};
   TB_FIELDS(points)
 
  private:

@@ -21,6 +21,7 @@ bool near(const Affine& a, const Affine& b) {
 void PhysicsWorld::add(Collider& c) {
   c.node().setPhysicsAttached(true);
   c.registered_ = true;
+  c.order_ = nextOrder++;
   c.ownerDirty_ = true;
   c.shapeDirty_ = true;
   colliders.push_back(&c);
@@ -41,7 +42,7 @@ void PhysicsWorld::remove(Collider& c) {
   std::erase(triggers, &c);
   if (c.touched_) std::erase(touched, &c);
   c.touched_ = false;
-  if (owner) owner->massDirty_ = true;
+  if (owner) markMass(*owner);
 }
 
 Rigidbody* PhysicsWorld::findOwner(const Node& node) const {
@@ -64,7 +65,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
     Rigidbody* owner = findOwner(c.node());
     if (owner != c.owner_ || (!owner && !c.holder_)) {
       destroyFixtures(c);
-      if (c.owner_) c.owner_->massDirty_ = true;
+      if (c.owner_) markMass(*c.owner_);
       c.owner_ = owner;
       if (owner && c.holder_) {
         world.DestroyBody(c.holder_);
@@ -85,7 +86,8 @@ void PhysicsWorld::refreshCollider(Collider& c) {
       if (!near(toBody, c.toBody_)) c.shapeDirty_ = true;
     }
   }
-  if (c.shapeChanged() || c.isTrigger != c.appliedTrigger_ || !(c.material == c.appliedMaterial_))
+  if (c.shapeChanged() || c.offset != c.appliedOffset_ || c.isTrigger != c.appliedTrigger_ ||
+      !(c.material == c.appliedMaterial_))
     c.shapeDirty_ = true;
   if (c.shapeDirty_) buildFixtures(c);
   if (c.node().layer() != c.appliedLayer_) applyFilter(c);
@@ -95,6 +97,7 @@ void PhysicsWorld::buildFixtures(Collider& c) {
   destroyFixtures(c);
   c.shapeDirty_ = false;
   c.shapeBuilt();
+  c.appliedOffset_ = c.offset;
   c.appliedTrigger_ = c.isTrigger;
   c.appliedMaterial_ = c.material;
   c.appliedLayer_ = c.node().layer();
@@ -122,8 +125,8 @@ void PhysicsWorld::buildFixtures(Collider& c) {
 
   b2FixtureDef def;
   def.density = c.isTrigger ? 0.0f : 1.0f;  // the body's mass is set apart; this only weighs the shapes
-  def.friction = finite(c.material.friction) ? std::max(0.0f, c.material.friction) : 0.0f;
-  def.restitution = finite(c.material.bounciness) ? std::max(0.0f, c.material.bounciness) : 0.0f;
+  def.friction = finite(c.material->friction) ? std::max(0.0f, c.material->friction) : 0.0f;
+  def.restitution = finite(c.material->bounciness) ? std::max(0.0f, c.material->bounciness) : 0.0f;
   def.isSensor = c.isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   for (const ConvexPiece& piece : pieces) {
@@ -142,7 +145,7 @@ void PhysicsWorld::buildFixtures(Collider& c) {
     c.fixtures_.push_back(body->CreateFixture(&def));
   }
   if (c.owner_) {
-    c.owner_->massDirty_ = true;
+    markMass(*c.owner_);
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
   }
 }
@@ -167,6 +170,9 @@ bool PhysicsWorld::collide(const Collider& a, const Collider& b) const {
 // ---- the component
 
 void Collider::OnEnable() { scene().physics().world().add(*this); }
+void Collider::valueChanged() {
+  if (registered_) scene().physics().world().touch(*this);
+}
 void Collider::OnDisable() { scene().physics().world().remove(*this); }
 
 Rect Collider::bounds() const {

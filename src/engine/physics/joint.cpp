@@ -13,6 +13,13 @@ constexpr float kSameLinear = 1e-5f;
 bool sameLinear(const Affine& a, const Affine& b) {
   return nearlyEqual(a.ex, b.ex, kSameLinear) && nearlyEqual(a.ey, b.ey, kSameLinear);
 }
+/// Whether the node's and every node's scale above it are as large across as along, a mirror aside: then
+/// no turn of a body changes the shape of its node (`linearOf`), only a new scale does.
+bool uniformUp(const Node* n) {
+  for (; n; n = n->parent())
+    if (std::abs(n->localScale().x) != std::abs(n->localScale().y)) return false;
+  return true;
+}
 /// The node's world scale, mirror and skew without its rotation: what moves anchors in its body's frame.
 Affine linearOf(const Node* n) {
   if (!n) return {};
@@ -29,13 +36,54 @@ void PhysicsWorld::add(Joint& j) {
   j.registered_ = true;
   j.dirty_ = true;
   j.broken_ = false;
+  j.order_ = nextOrder++;
   joints.push_back(&j);
+  touch(j);
 }
 
 void PhysicsWorld::remove(Joint& j) {
   destroyJoint(j);
+  tie(j, nullptr);
+  if (j.queued_) std::erase(dirtyJoints, &j);
+  if (j.watched_) std::erase(watchedJoints, &j);
+  j.queued_ = j.watched_ = false;
   j.registered_ = false;
   std::erase(joints, &j);
+}
+
+void PhysicsWorld::tie(Joint& j, Rigidbody* connected) {
+  if (j.builtConnected_ == connected) return;
+  if (j.builtConnected_) std::erase(j.builtConnected_->tiedJoints_, &j);
+  if (connected) connected->tiedJoints_.push_back(&j);
+  j.builtConnected_ = connected;
+}
+
+bool PhysicsWorld::watches(const Joint& j) {
+  return !j.broken_ && (!j.joint_ || !j.uniformScales_ || j.followsPoses());
+}
+
+void PhysicsWorld::refreshJoints() {
+  jointScratch.swap(dirtyJoints);
+  for (Joint* j : watchedJoints)
+    if (!j->queued_) jointScratch.push_back(j);
+  synced.joints = jointScratch.size();
+  if (jointScratch.empty()) return;
+  // In the order of the world's list, as Box2D solves joints in the order they were made.
+  std::sort(jointScratch.begin(), jointScratch.end(),
+            [](const Joint* a, const Joint* b) { return a->order_ < b->order_; });
+  for (Joint* j : jointScratch) {
+    j->queued_ = false;
+    refreshJoint(*j);
+    if (bool w = watches(*j); w != j->watched_) {
+      j->watched_ = w;
+      if (w) {
+        watchedJoints.push_back(j);
+      } else {
+        std::erase(watchedJoints, j);
+      }
+    }
+  }
+  jointScratch.clear();
 }
 
 void PhysicsWorld::destroyJoint(Joint& j) {
@@ -83,7 +131,8 @@ void PhysicsWorld::refreshJoint(Joint& j) {
     j.connectedAnchor = connectedNode ? connectedNode->inverseTransformPoint(worldAnchor) : worldAnchor;
   Vec2 worldConnected = connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
   j.builtBody_ = own;
-  j.builtConnected_ = connected;
+  tie(j, connected);
+  j.uniformScales_ = uniformUp(&j.node()) && uniformUp(connectedNode);
   j.builtAnchor_ = j.anchor;
   j.builtConnectedAnchor_ = j.connectedAnchor;
   j.builtCollision_ = j.enableCollision;
@@ -189,6 +238,9 @@ void PhysicsWorld::dispatchBreaks() {
 // ---- the component
 
 void Joint::OnEnable() { scene().physics().world().add(*this); }
+void Joint::valueChanged() {
+  if (registered_) scene().physics().world().touch(*this);
+}
 void Joint::OnDisable() { scene().physics().world().remove(*this); }
 
 Rigidbody* Joint::attachedRigidbody() const { return node().get<Rigidbody>(); }

@@ -3,6 +3,7 @@
 // world when it has none. Anchors are in the local space of their node and follow its world scale.
 #include "engine/physics/collision.h"
 #include "engine/scene/component.h"
+#include "engine/scene/watched.h"
 
 class b2Joint;
 
@@ -15,15 +16,15 @@ class Joint : public Component {
   TB_COMPONENT(Joint, Component)
  public:
   /// nullptr ties the joint to the world.
-  Ref<Rigidbody> connectedBody;
+  Watched<Ref<Rigidbody>> connectedBody{this};
   /// In this node's local space.
-  Vec2 anchor;
+  Watched<Vec2> anchor{this};
   /// In the connected body's node's local space, or a world point without a connected body.
-  Vec2 connectedAnchor;
+  Watched<Vec2> connectedAnchor{this};
   /// Takes connectedAnchor from where `anchor` lies when the joint first takes part in a step.
-  bool autoConfigureConnectedAnchor = true;
+  Watched<bool> autoConfigureConnectedAnchor{this, true};
   /// Whether the two bodies still collide with each other.
-  bool enableCollision = false;
+  Watched<bool> enableCollision{this, false};
   /// Newtons and newton metres; a joint whose reaction passes either reports OnJointBreak to its node and
   /// is destroyed.
   float breakForce = kInfinity;
@@ -52,10 +53,17 @@ class Joint : public Component {
   b2Joint* handle() const { return joint_; }
   /// The first build takes the automatic values from the pose.
   bool firstBuild() const { return !configured_; }
+  /// Whether the values it passes in place follow the bodies' poses, so that it is looked at every step.
+  virtual bool followsPoses() const { return false; }
+  void valueChanged() override;
 
  private:
   friend class PhysicsWorld;
   b2Joint* joint_ = nullptr;
+  uint64_t order_ = 0;         // when it joined the world: changes are taken in that order
+  bool queued_ = false;        // among the joints to look at in the next step
+  bool watched_ = false;       // among those looked at every step
+  bool uniformScales_ = true;  // both nodes' scales are uniform all the way up, as built
   bool registered_ = false;
   bool dirty_ = true;
   bool configured_ = false;

@@ -10,11 +10,12 @@ namespace engine {
 class HingeJoint final : public Joint {
   TB_COMPONENT(HingeJoint, Joint)
  public:
-  bool useLimits = false;
-  float lowerAngle = 0, upperAngle = 0;
-  bool useMotor = false;
-  float motorSpeed = 0;  // degrees per second
-  float maxMotorTorque = 10000;
+  Watched<bool> useLimits{this, false};
+  Watched<float> lowerAngle{this, 0};
+  Watched<float> upperAngle{this, 0};
+  Watched<bool> useMotor{this, false};
+  Watched<float> motorSpeed{this, 0};  // degrees per second
+  Watched<float> maxMotorTorque{this, 10000};
   TB_FIELDS(useLimits, lowerAngle, upperAngle, useMotor, motorSpeed, maxMotorTorque)
 
   float jointAngle() const;
@@ -31,14 +32,15 @@ class HingeJoint final : public Joint {
 class SliderJoint final : public Joint {
   TB_COMPONENT(SliderJoint, Joint)
  public:
-  float angle = 0;
+  Watched<float> angle{this, 0};
   /// Takes the axis from the direction between the anchors at the first build.
   bool autoConfigureAngle = true;
-  bool useLimits = false;
-  float lowerTranslation = 0, upperTranslation = 0;
-  bool useMotor = false;
-  float motorSpeed = 0;  // units per second
-  float maxMotorForce = 10000;
+  Watched<bool> useLimits{this, false};
+  Watched<float> lowerTranslation{this, 0};
+  Watched<float> upperTranslation{this, 0};
+  Watched<bool> useMotor{this, false};
+  Watched<float> motorSpeed{this, 0};  // units per second
+  Watched<float> maxMotorForce{this, 10000};
   TB_FIELDS(angle, autoConfigureAngle, useLimits, lowerTranslation, upperTranslation, useMotor, motorSpeed,
             maxMotorForce)
 
@@ -59,11 +61,11 @@ class SliderJoint final : public Joint {
 class WheelJoint final : public Joint {
   TB_COMPONENT(WheelJoint, Joint)
  public:
-  float angle = 90;
+  Watched<float> angle{this, 90};
   /// The spring as it would carry the connected body alone: hertz and damping ratio. 0 hertz makes the axle
   /// rigid.
-  float frequency = 4;
-  float dampingRatio = 0.7f;
+  Watched<float> frequency{this, 4};
+  Watched<float> dampingRatio{this, 0.7f};
   TB_FIELDS(angle, frequency, dampingRatio)
 
   /// How far the anchor has moved along the axis from the connected anchor, and how fast.
@@ -81,9 +83,9 @@ class WheelJoint final : public Joint {
 class DistanceJoint final : public Joint {
   TB_COMPONENT(DistanceJoint, Joint)
  public:
-  float distance = 1;
+  Watched<float> distance{this, 1};
   bool autoConfigureDistance = true;
-  bool maxDistanceOnly = false;
+  Watched<bool> maxDistanceOnly{this, false};
   TB_FIELDS(distance, autoConfigureDistance, maxDistanceOnly)
 
  private:
@@ -95,10 +97,10 @@ class DistanceJoint final : public Joint {
 class SpringJoint final : public Joint {
   TB_COMPONENT(SpringJoint, Joint)
  public:
-  float distance = 1;
+  Watched<float> distance{this, 1};
   bool autoConfigureDistance = true;
-  float frequency = 1;  // hertz
-  float dampingRatio = 0;
+  Watched<float> frequency{this, 1};  // hertz
+  Watched<float> dampingRatio{this, 0};
   TB_FIELDS(distance, autoConfigureDistance, frequency, dampingRatio)
 
  private:
@@ -110,8 +112,8 @@ class SpringJoint final : public Joint {
 class FixedJoint final : public Joint {
   TB_COMPONENT(FixedJoint, Joint)
  public:
-  float frequency = 0;  // hertz; 0 is rigid
-  float dampingRatio = 0;
+  Watched<float> frequency{this, 0};  // hertz; 0 is rigid
+  Watched<float> dampingRatio{this, 0};
   TB_FIELDS(frequency, dampingRatio)
 
  private:
@@ -125,19 +127,22 @@ class FixedJoint final : public Joint {
 class RelativeJoint final : public Joint {
   TB_COMPONENT(RelativeJoint, Joint)
  public:
-  float maxForce = 10000;
-  float maxTorque = 10000;
+  Watched<float> maxForce{this, 10000};
+  Watched<float> maxTorque{this, 10000};
   /// 0 to 1: how much of the error is corrected in one step.
-  float correctionScale = 0.3f;
+  Watched<float> correctionScale{this, 0.3f};
   /// Takes the offsets from the pose at the first build.
   bool autoConfigureOffset = true;
   /// This body's position in the connected body's frame, and its rotation relative to it. The position is
   /// measured from the connected body's origin, or from `connectedAnchor` when that is set by hand.
-  Vec2 linearOffset;
-  float angularOffset = 0;
+  Watched<Vec2> linearOffset{this};
+  Watched<float> angularOffset{this, 0};
   TB_FIELDS(maxForce, maxTorque, correctionScale, autoConfigureOffset, linearOffset, angularOffset)
 
  private:
+  /// An offset from a connected anchor set by hand is measured from where the anchor lies in the
+  /// connected body now.
+  bool followsPoses() const override { return !autoConfigureConnectedAnchor; }
   b2Joint* create(JointFrame& frame) override;
   bool update(b2Joint* joint, JointFrame& frame) override;
 };
@@ -146,12 +151,12 @@ class RelativeJoint final : public Joint {
 class TargetJoint final : public Joint {
   TB_COMPONENT(TargetJoint, Joint)
  public:
-  Vec2 target;
+  Watched<Vec2> target{this};
   /// Takes the target from the anchor's position at the first build.
   bool autoConfigureTarget = true;
-  float maxForce = 10000;
-  float frequency = 5;  // hertz
-  float dampingRatio = 1;
+  Watched<float> maxForce{this, 10000};
+  Watched<float> frequency{this, 5};  // hertz
+  Watched<float> dampingRatio{this, 1};
   TB_FIELDS(target, autoConfigureTarget, maxForce, frequency, dampingRatio)
 
  private:
@@ -163,8 +168,8 @@ class TargetJoint final : public Joint {
 class FrictionJoint final : public Joint {
   TB_COMPONENT(FrictionJoint, Joint)
  public:
-  float maxForce = 1;
-  float maxTorque = 1;
+  Watched<float> maxForce{this, 1};
+  Watched<float> maxTorque{this, 1};
   TB_FIELDS(maxForce, maxTorque)
 
  private:

@@ -80,6 +80,12 @@ class Physics {
   size_t bodyCount() const;
   /// Steps taken since the world was made.
   uint32_t stepCount() const;
+  /// What the last step took of game code's changes: the colliders, bodies and joints it looked at.
+  /// Only those changed since the step before are, and the few joints watched at every step.
+  struct SyncCounts {
+    size_t colliders = 0, bodies = 0, joints = 0;
+  };
+  SyncCounts lastStepSync() const;
 
   /// While a log is set, every force, impulse, torque and velocity given to a body goes into it too, step
   /// by step, for `BareWorld` to replay; nullptr stops it.

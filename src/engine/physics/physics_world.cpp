@@ -50,7 +50,9 @@ void PhysicsWorld::add(Rigidbody& body) {
   bodies.push_back(&body);
   createBody(body);
   markOwnersBelow(body.node());
+  touchJointsOf(body);
   bodiesUnsorted = true;
+  bodyIndexStale = true;
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
@@ -65,9 +67,16 @@ void PhysicsWorld::remove(Rigidbody& body) {
     if (j->builtBody_ == &body || j->builtConnected_ == &body) {
       destroyJoint(*j);
       j->dirty_ = true;
+      touch(*j);
     }
+  // The joints rebuild, being dirty; none of them may point at this body once it is gone.
+  for (Joint* j : body.tiedJoints_) j->builtConnected_ = nullptr;
+  body.tiedJoints_.clear();
+  if (body.queued_) std::erase(dirtyBodies, &body);
+  body.queued_ = false;
   destroyBody(body);
   std::erase(bodies, &body);
+  bodyIndexStale = true;
   for (Rigidbody* b : bodies)
     if (b->parentBody_ == &body) b->parentBody_ = nullptr;
   markOwnersBelow(body.node());
@@ -139,9 +148,9 @@ void PhysicsWorld::applyMass(Rigidbody& rb) {
   b->SetMassData(&md);
 }
 
-void PhysicsWorld::refreshBody(Rigidbody& rb) {
+bool PhysicsWorld::refreshBody(Rigidbody& rb) {
   b2Body* b = rb.body_;
-  if (!b) return;
+  if (!b) return false;
   bool mass = rb.massDirty_ || rb.mass != rb.appliedMass_ || rb.inertiaScale != rb.appliedInertiaScale_;
   if (rb.bodyType != rb.appliedType_) {
     rb.appliedType_ = rb.bodyType;
@@ -170,6 +179,31 @@ void PhysicsWorld::refreshBody(Rigidbody& rb) {
     b->SetEnabled(rb.simulated);
   }
   if (mass) applyMass(rb);
+  return mass;
+}
+
+void PhysicsWorld::refreshBodies() {
+  if (dirtyBodies.empty()) return;
+  // In the order of the world's list, as Box2D makes contacts and proxies in the order it is told.
+  if (bodyIndexStale) {
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->index_ = static_cast<uint32_t>(i);
+    bodyIndexStale = false;
+  }
+  bodyScratch.swap(dirtyBodies);
+  synced.bodies = bodyScratch.size();
+  std::sort(bodyScratch.begin(), bodyScratch.end(),
+            [](const Rigidbody* a, const Rigidbody* b) { return a->index_ < b->index_; });
+  for (Rigidbody* rb : bodyScratch) {
+    rb->queued_ = false;
+    if (refreshBody(*rb)) touchJointsOf(*rb);
+  }
+  bodyScratch.clear();
+}
+
+void PhysicsWorld::touchJointsOf(Rigidbody& rb) {
+  for (auto& c : rb.node().components())
+    if (auto* j = dynamic_cast<Joint*>(c.get())) touch(*j);
+  for (Joint* j : rb.tiedJoints_) touch(*j);
 }
 
 void PhysicsWorld::teleport(Rigidbody& rb) {
@@ -209,6 +243,7 @@ void PhysicsWorld::sortBodies() {
   }
   std::stable_sort(bodies.begin(), bodies.end(),
                    [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+  bodyIndexStale = true;
 }
 
 void PhysicsWorld::writeBack() {
@@ -243,24 +278,30 @@ void PhysicsWorld::sync(bool full) {
     for (auto& c : n->components()) {
       if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->body_) {
         teleport(*rb);
+        // A scale or a mirror changes the shape of the joints tied to it.
+        for (Joint* j : rb->tiedJoints_) touch(*j);
       } else if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->registered_) {
         col->transformDirty_ = true;
         touch(*col);
+      } else if (auto* j = dynamic_cast<Joint*>(c.get())) {
+        touch(*j);
       }
     }
   }
   if (full) {
     lastFullSyncFrame = scene.time().frameCount;
-    for (Collider* c : colliders) refreshCollider(*c);
-  } else {
-    for (size_t i = 0; i < touched.size(); ++i) refreshCollider(*touched[i]);
+    synced = {touched.size(), 0, 0};
+    // In the order of the world's list, as Box2D makes fixtures and contacts in the order it is told.
+    std::sort(touched.begin(), touched.end(),
+              [](const Collider* a, const Collider* b) { return a->order_ < b->order_; });
   }
+  for (size_t i = 0; i < touched.size(); ++i) refreshCollider(*touched[i]);
   for (Collider* c : touched) c->touched_ = false;
   touched.clear();
   if (!full) return;
-  for (Rigidbody* rb : bodies) refreshBody(*rb);
+  refreshBodies();
   if (bodiesUnsorted) sortBodies();
-  for (Joint* j : joints) refreshJoint(*j);
+  refreshJoints();
 }
 
 void PhysicsWorld::syncForQuery() { sync(lastFullSyncFrame != scene.time().frameCount); }
@@ -319,6 +360,7 @@ void Physics::setGravity(Vec2 g) {
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
 uint32_t Physics::stepCount() const { return world_->stepCount; }
+Physics::SyncCounts Physics::lastStepSync() const { return world_->synced; }
 
 bool Physics::layersCollide(int a, int b) const {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) fault("layer out of range: {}, {}", a, b);
@@ -342,6 +384,9 @@ void Physics::setLayersCollide(int a, int b, bool on) {
 // ---- components
 
 void Rigidbody::OnEnable() { scene().physics().world().add(*this); }
+void Rigidbody::valueChanged() {
+  if (body_) scene().physics().world().touch(*this);
+}
 void Rigidbody::OnDisable() { scene().physics().world().remove(*this); }
 
 Vec2 Rigidbody::position() const { return body_ ? fromB2(body_->GetPosition()) : node().position(); }

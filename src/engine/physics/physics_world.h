@@ -110,7 +110,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void hierarchyChanged(Node& node);
 
   // ---- the step (physics_world.cpp)
-  /// Takes what game code changed: moved nodes always, the template values of every component when `full`.
+  /// Takes what game code changed since the last time: moved nodes and the colliders they and new
+  /// values touched always; with `full`, the bodies and joints too. Nothing that did not change is
+  /// looked at, but for the few joints that are watched (see `watches`).
   void sync(bool full = true);
   /// What a query needs: moved nodes, and everything once a frame.
   void syncForQuery();
@@ -121,13 +123,31 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     c.touched_ = true;
     touched.push_back(&c);
   }
+  void touch(Rigidbody& rb) {
+    if (rb.queued_ || !rb.body_) return;
+    rb.queued_ = true;
+    dirtyBodies.push_back(&rb);
+  }
+  void touch(Joint& j) {
+    if (j.queued_ || !j.registered_) return;
+    j.queued_ = true;
+    dirtyJoints.push_back(&j);
+  }
+  /// The joints on the body's node and those tied to it, whose values may follow its mass, type or scale.
+  void touchJointsOf(Rigidbody& rb);
   void step(float dt);
   Affine renderMatrix(const Node& node) const;
 
   // ---- bodies (physics_world.cpp)
   void createBody(Rigidbody& body);
   void destroyBody(Rigidbody& body);
-  void refreshBody(Rigidbody& body);
+  /// Passes the body's changed values to Box2D; true when its type or mass changed.
+  bool refreshBody(Rigidbody& body);
+  void refreshBodies();
+  void markMass(Rigidbody& body) {
+    body.massDirty_ = true;
+    touch(body);
+  }
   void applyMass(Rigidbody& body);
   void teleport(Rigidbody& body);
   void writeBack();
@@ -143,7 +163,14 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // ---- joints (joint.cpp)
   void refreshJoint(Joint& joint);
+  void refreshJoints();
+  /// Joints looked at in every step: those without a Box2D joint (waiting for a body, or for values
+  /// that make one), those on a node scaled unevenly somewhere above (a turn changes their shape), and
+  /// those whose values follow the poses.
+  static bool watches(const Joint& joint);
   void destroyJoint(Joint& joint);
+  /// Sets the connected body the joint was built with, in that body's list of tied joints.
+  void tie(Joint& joint, Rigidbody* connected);
   /// Breaks the joints whose bodies are too far apart to be put back together without flinging
   /// them (moved apart by hand, or crushed apart by a crowd), as if their break force had been passed.
   void tearOverstretched();
@@ -188,7 +215,15 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<ConstantForce*> forces;
   std::vector<SurfaceEffector*> effectors;
   std::vector<Collider*> triggers;
-  std::vector<Collider*> touched;  // colliders to look at in the next sync
+  std::vector<Collider*> touched;       // colliders to look at in the next sync
+  std::vector<Rigidbody*> dirtyBodies;  // bodies to look at in the next full sync
+  std::vector<Joint*> dirtyJoints;      // joints to look at in the next full sync
+  std::vector<Joint*> watchedJoints;    // joints looked at in every full sync
+  std::vector<Rigidbody*> bodyScratch;
+  std::vector<Joint*> jointScratch;
+  uint64_t nextOrder = 0;  // colliders and joints are numbered as they join
+  bool bodyIndexStale = true;
+  Physics::SyncCounts synced;  // what the last full sync looked at
   int64_t lastFullSyncFrame = -1;
   bool bodiesUnsorted = true;
   bool inStep = false;

@@ -1,14 +1,18 @@
 #pragma once
 // A rigid body on a node. Its colliders are those on its node and below it, down to the next body.
+#include <vector>
+
 #include "engine/core/enum.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/component.h"
+#include "engine/scene/watched.h"
 
 class b2Body;
 
 namespace engine {
 
 class PhysicsWorld;
+class Joint;
 
 TB_ENUM(RigidbodyType, uint8_t, Dynamic, Kinematic, Static)
 TB_ENUM(ForceMode, uint8_t, Force, Impulse)
@@ -17,18 +21,18 @@ class Rigidbody final : public Component {
   TB_COMPONENT(Rigidbody, Component)
  public:
   // ---- template values; changes take effect at the next step or query
-  RigidbodyType bodyType = RigidbodyType::Dynamic;
+  Watched<RigidbodyType> bodyType{this, RigidbodyType::Dynamic};
   /// Kilograms. Kept as given whatever the colliders or the type.
-  float mass = 1;
+  Watched<float> mass{this, 1};
   /// Multiplies the rotational inertia that the shapes give (a walking limb wants 15).
-  float inertiaScale = 1;
-  float gravityScale = 1;
+  Watched<float> inertiaScale{this, 1};
+  Watched<float> gravityScale{this, 1};
   /// Per second; Box2D's damping.
-  float linearDamping = 0;
-  float angularDamping = 0.05f;
-  bool fixedRotation = false;
+  Watched<float> linearDamping{this, 0};
+  Watched<float> angularDamping{this, 0.05f};
+  Watched<bool> fixedRotation{this, false};
   /// A body that is not simulated neither moves nor touches anything, and queries do not see it.
-  bool simulated = true;
+  Watched<bool> simulated{this, true};
   /// For small fast bodies (arrows): a ray is swept ahead each step so that they cannot pass through thin
   /// colliders between two steps.
   bool isFast = false;
@@ -83,10 +87,15 @@ class Rigidbody final : public Component {
  private:
   friend class PhysicsWorld;
   friend class BareWorld;
+  void valueChanged() override;
   b2Body* body_ = nullptr;
   Rigidbody* parentBody_ = nullptr;
   int depth_ = 0;
+  uint32_t index_ = 0;   // place among the world's bodies, for taking changes in that order
+  bool queued_ = false;  // among the bodies to look at in the next step
   bool massDirty_ = true;
+  /// The joints built with this body as their connected one.
+  std::vector<Joint*> tiedJoints_;
   bool written_ = false;  // pose written back in this step
   // Values last given to Box2D, to notice template values changed by game code.
   RigidbodyType appliedType_ = RigidbodyType::Dynamic;

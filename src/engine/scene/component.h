@@ -103,6 +103,10 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  /// One of this component's Watched values was set to a new value (watched.h).
+  virtual void valueChanged() {}
+  template <class>
+  friend class Watched;
 
  private:
   friend class Node;

@@ -1,11 +1,13 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -71,6 +73,25 @@ fs::path temporaryBeside(const fs::path& file) {
   return file.parent_path() / name;
 }
 
+/// Removes the temporary files that saves of `file` killed part way left beside it: those named for a
+/// process that no longer runs. A live writer's, in this or another process, is left alone.
+void removeLeftTemporaries(const fs::path& file) {
+  const std::string prefix = "." + file.filename().string() + ".";
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string rest = name.substr(prefix.size());
+    char* after = nullptr;
+    const long pid = std::strtol(rest.c_str(), &after, 10);
+    if (pid <= 0 || *after != '-') continue;
+    if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove(it->path(), ignored);
+  }
+}
+
 bool syncFolder(const fs::path& folder) {
   FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return dir.valid() && ::fsync(dir.get()) == 0;
@@ -106,6 +127,7 @@ bool Files::replace(const fs::path& file, std::string_view content) {
   if (!folder.empty()) fs::create_directories(folder, ec);
   if (ec) return fail(file, "creating the folder", ec.message());
 
+  removeLeftTemporaries(file);
   const fs::path temp = temporaryBeside(file);
   FileDescriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (!out.valid()) return fail(file, "creating a temporary file", lastError());

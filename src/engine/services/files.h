@@ -22,6 +22,8 @@ class Files {
   /// Replaces `file` with `content`: writes a temporary file beside it, checks every write, flushes it to
   /// the disk, renames it over `file` and flushes the folder. Missing folders are created. On failure the
   /// earlier file is left as it was, the temporary file is removed, the reason is logged and false returned.
+  /// Temporary files of `file` that a killed process left (named for a process that no longer runs) are
+  /// removed first.
   static bool replace(const std::filesystem::path& file, std::string_view content);
 
   /// The whole file, or nothing when it is missing or unreadable.

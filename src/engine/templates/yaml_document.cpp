@@ -89,7 +89,7 @@ class Converter {
           const std::string& key = entry.first.Scalar();
           if (out.contains(key))
             templateError(file_, lineOf(entry.first), fmt::format("'{}' is given twice", key));
-          auto& [name, l] = lines.keys.emplace_back(key, YamlLines{});
+          YamlLines& l = lines.keys.emplace_back(YamlLines::Key{key, {}}).lines;
           l.line = lineOf(entry.first);
           out[key] = convert(entry.second, l);
         }

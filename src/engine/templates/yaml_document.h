@@ -21,12 +21,18 @@ class TemplateError : public Fault {
 
 /// The lines of a value and of everything inside it, in the shape of the value.
 struct YamlLines {
+  struct Key;    // a pair would hold a YamlLines before the type is complete
   int line = 0;  // 1-based: of the key for a map entry, of the item for a list item
-  std::vector<std::pair<std::string, YamlLines>> keys;
+  std::vector<Key> keys;
   std::vector<YamlLines> items;
 
   const YamlLines* key(std::string_view name) const;
   const YamlLines* item(size_t index) const { return index < items.size() ? &items[index] : nullptr; }
+};
+
+struct YamlLines::Key {
+  std::string name;
+  YamlLines lines;
 };
 
 struct YamlDocument {

@@ -64,7 +64,7 @@ void GameDataMgr::LoadData() {
 
 void GameDataMgr::LoadDataMob() {
   if (GameConfig::PathSaveModFile.empty()) return;
-  for (auto& record : Bramwick::ModFiles::loadFolder(GameConfig::PathSaveModFile))
+  for (auto& record : Bramwick::ModFiles::loadFolder(GameConfig::PathSaveModFile, &unreadMobFiles))
     dataMob.push_back(std::move(record));
 }
 

@@ -72,6 +72,9 @@ class GameDataMgr {
   std::vector<ObjectID> hideItemsAndroid, hideItemsIOS;
   bool isLoadedItemLock = false, isLoadedItemNew = false;
   std::vector<std::shared_ptr<Bramwick::DataMobFile>> dataMob;
+  /// The files of the mod folder that did not read as mod records, left as they are; the mod library tells
+  /// the player of them once and clears the list.
+  std::vector<std::filesystem::path> unreadMobFiles;
   std::shared_ptr<Bramwick::DataMobFile> mobFileLoaded;
 
  private:

@@ -22,21 +22,26 @@ bool SaveLoadMapMgr::SaveMap(const ModelMapData& map, int indexMap) {
   return true;
 }
 
-SaveLoadMapMgr::MapRead SaveLoadMapMgr::GetDataMap(int indexMap) const {
-  MapRead out;
+SaveLoadMapMgr::MapRead SaveLoadMapMgr::GetDataMap(int indexMap) {
   const std::string path = MapPath(indexMap);
-  if (engine::Files::dataFolder().empty() || !FileUltil::IsFileExists(path)) return out;
+  if (engine::Files::dataFolder().empty() || !FileUltil::IsFileExists(path)) return {};
   const std::optional<std::string> text = FileUltil::TryReadFile(path);
   if (!text) {
+    MapRead out;
     out.status = MapRead::Status::Damaged;
     out.problems.push_back("the file cannot be read");
     return out;
   }
-  if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+  return ReadMap(*text);
+}
+
+SaveLoadMapMgr::MapRead SaveLoadMapMgr::ReadMap(std::string_view text) {
+  MapRead out;
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     out.status = MapRead::Status::Read;
     return out;
   }
-  const MapJson json = MapJson::parse(*text, nullptr, /*allow_exceptions=*/false);
+  const MapJson json = MapJson::parse(text, nullptr, /*allow_exceptions=*/false);
   std::optional<ModelMapData> map;
   if (!json.is_discarded()) map = ModelMapData::FromJson(json, out.problems);
   if (!map) {

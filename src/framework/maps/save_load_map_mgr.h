@@ -3,6 +3,7 @@
 // reads a slot back. A save replaces the slot's file whole or not at all. The sandbox builds the records
 // from its objects (sandbox/gameplay/map_records.h).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/maps/model_map_data.h"
@@ -25,9 +26,11 @@ class SaveLoadMapMgr {
   };
 
   /// False when the file could not be written: the slot keeps its earlier file.
-  bool SaveMap(const ModelMapData& map, int indexMap);
+  static bool SaveMap(const ModelMapData& map, int indexMap);
   /// A missing slot is Missing; an empty file is an empty map; text that is not a map is Damaged.
-  MapRead GetDataMap(int indexMap) const;
+  static MapRead GetDataMap(int indexMap);
+  /// A map file's text read as GetDataMap reads it.
+  static MapRead ReadMap(std::string_view text);
 
   /// The slot's file: the data folder, then "/map" and the number.
   static std::string MapPath(int indexMap);

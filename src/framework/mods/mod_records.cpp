@@ -9,6 +9,7 @@
 #include "engine/graphics/image.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/node.h"
+#include "engine/services/files.h"
 #include "framework/config/game_config.h"
 
 namespace Bramwick {
@@ -288,26 +289,36 @@ std::unique_ptr<DataMobFile> ModFiles::fromJson(std::string_view text) {
   return nullptr;
 }
 
-std::vector<std::unique_ptr<DataMobFile>> ModFiles::loadFolder(const std::filesystem::path& folder) {
+std::unique_ptr<DataMobFile> ModFiles::readFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxFileBytes) return nullptr;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) return nullptr;
+  return fromJson(text.str());
+}
+
+bool ModFiles::save(const DataMobFile& record, const std::filesystem::path& file) {
+  return engine::Files::replace(file, toJson(record));
+}
+
+std::vector<std::unique_ptr<DataMobFile>> ModFiles::loadFolder(const std::filesystem::path& folder,
+                                                               std::vector<std::filesystem::path>* unread) {
   std::vector<std::unique_ptr<DataMobFile>> out;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return out;
   for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    const auto& path = entry.path();
-    if (entry.file_size(ec) > kMaxFileBytes) {
-      engine::logWarning("mod file {} skipped: too large", path.filename().string());
-      continue;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto record = in ? fromJson(text.str()) : nullptr;
+    auto record = readFile(entry.path());
     if (!record) {
-      engine::logWarning("mod file {} skipped: not a mod record", path.filename().string());
+      engine::logWarning("mod file {} skipped: not a mod record of at most {} bytes",
+                         entry.path().filename().string(), kMaxFileBytes);
+      if (unread) unread->push_back(entry.path());
       continue;
     }
-    record->sourceFile = path;
+    record->sourceFile = entry.path();
     out.push_back(std::move(record));
   }
   return out;

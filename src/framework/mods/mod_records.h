@@ -103,9 +103,17 @@ class ModFiles {
   /// Reads a record of the kind its idItem names, validated; nothing for text that is not a valid mod record.
   static std::unique_ptr<DataMobFile> fromJson(std::string_view text);
 
+  /// The record in `file` (its `sourceFile` left empty: an import is stored only when saved); nothing for a
+  /// file that is missing, larger than kMaxFileBytes or not a valid mod record.
+  static std::unique_ptr<DataMobFile> readFile(const std::filesystem::path& file);
+  /// Replaces `file` with the record, whole or not at all (engine::Files::replace): false when it could not
+  /// be written, and the earlier file then stays as it was.
+  static bool save(const DataMobFile& record, const std::filesystem::path& file);
   /// Every mod record directly in `folder`, whatever the files' extension, in the file system's order. A file
-  /// that is skipped is logged by name and never changed.
-  static std::vector<std::unique_ptr<DataMobFile>> loadFolder(const std::filesystem::path& folder);
+  /// that is skipped is logged by name, added to `unread` and never changed. Each record's `sourceFile` is
+  /// its file.
+  static std::vector<std::unique_ptr<DataMobFile>> loadFolder(
+      const std::filesystem::path& folder, std::vector<std::filesystem::path>* unread = nullptr);
 };
 
 }  // namespace Bramwick

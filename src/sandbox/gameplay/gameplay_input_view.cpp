@@ -72,12 +72,14 @@ void GameplayMgr::pinchZoom(engine::Vec2 first, engine::Vec2 second) {
 void GameplayMgr::wheelZoom(engine::Vec2 screen, float steps) {
   if (!mainCam) return;
   // The world point under the pointer stays under it, as far as the map's edges let the camera go.
-  const engine::Vec2 before = mainCam->screenToWorldPoint(screen);
-  mainCam->orthographicSize = clampZoom(mainCam->orthographicSize * std::pow(kWheelZoomPerStep, steps));
-  if (isCamFollowingObject) return;
-  engine::Node& cam = mainCam->node();
-  const engine::Vec2 after = mainCam->screenToWorldPoint(screen);
-  cam.setPosition(clampCameraToMap(cam.position() + before - after));
+  const float size =
+      clampZoom(mainCam->orthographicSize * std::pow(engine::Camera::kWheelZoomPerStep, steps));
+  if (isCamFollowingObject) {
+    mainCam->orthographicSize = size;
+    return;
+  }
+  mainCam->zoomAbout(screen, size);
+  mainCam->node().setPosition(clampCameraToMap(mainCam->node().position()));
 }
 
 bool GameplayMgr::isHoldingObject() const {

@@ -74,8 +74,6 @@ class GameplayMgr : public engine::Component, public IGameplayQueries, public Py
   static constexpr float kPinchDivisor = -1.5f;
   static constexpr float kBarDragWaitSeconds = 0.1f;  // real time
   static constexpr float kCameraZ = -10;
-  /// The camera's size is multiplied by this for each wheel step away from the player.
-  static constexpr float kWheelZoomPerStep = 0.9f;
   /// The preview line's length before the finger moves, in units.
   static constexpr float kPreviewLineMinLength = 0.001f;
   /// The toast when every human layer is taken.

@@ -1,5 +1,7 @@
 #include "weapons/guns/base_gun_controller.h"
 
+#include "humans/human_controller.h"
+
 #include <cmath>
 
 #include "engine/platform/application.h"
@@ -118,8 +120,11 @@ void BaseGunController::PlayMuzzle(bool withChildren) {
 Node* BaseGunController::Fire(float turn, int excludeLayer) {
   Node* bullet = game().SpawnEffect(bulletPrefab, MuzzlePosition(), FireAngle() + turn);
   if (!bullet) return nullptr;
+  // A seated holder's rounds also pass what it sits on, the mech or vehicle under it.
+  std::vector<engine::Ref<Node>> skip{engine::Ref<Node>(node())};
+  if (holder_ && holder_->isConnectedChair && holder_->trChairObject) skip.push_back(holder_->trChairObject);
   if (auto* started = bullet->get<IBullet>())
-    started->StartMove(damage, std::abs(node().localScale().x), excludeLayer, {engine::Ref<Node>(node())});
+    started->StartMove(damage, std::abs(node().localScale().x), excludeLayer, std::move(skip));
   return bullet;
 }
 
@@ -148,6 +153,16 @@ void BaseGunController::ThrowCasing(Node& gun, Node& port, PyxenFramework::Prefa
     body->setVelocity((port.up() - port.right() * r) * kCasingSpeed);
     body->setAngularVelocity(random.range(-kCasingSpin, kCasingSpin));
   }
+}
+
+void BaseGunController::HumanPickup(int layerHuman, HumanController* humanScript) {
+  BaseObjectController::HumanPickup(layerHuman, humanScript);
+  holder_ = humanScript;
+}
+
+void BaseGunController::HumanDrop() {
+  BaseObjectController::HumanDrop();
+  holder_.reset();
 }
 
 int BaseGunController::HolderLayer() const { return isHumanHolding ? node().layer() : -1; }

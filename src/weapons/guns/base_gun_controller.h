@@ -48,6 +48,8 @@ class BaseGunController : public BaseObjectController {
   void Flip() override;
   void AutoAttack(bool) override {}
   bool IsHumanCanHold() override { return !isHumanHolding; }
+  void HumanPickup(int layerHuman, HumanController* humanScript) override;
+  void HumanDrop() override;
   void ForceSetScale(bool pivotXGreaterZero, bool pivotYGreaterZero) override;
   virtual void OnResumeGame();
 
@@ -83,6 +85,8 @@ class BaseGunController : public BaseObjectController {
   void PlayShotSound();
 
   engine::Ref<engine::AudioSource> soundGunShot_;
+  /// Who holds it, while someone does.
+  engine::Ref<HumanController> holder_;
 
  private:
   void fixMuzzle();

@@ -111,10 +111,24 @@ TEST(Image, CorruptBytesAreAnErrorNotACrash) {
   std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
   std::vector<uint8_t> garbled = png;
   for (size_t i = 40; i < garbled.size(); i += 3) garbled[i] ^= 0xa5;
+  // A text chunk after the header that claims more bytes than the file has: the decoder's reader went
+  // on reading nothing for ever.
+  std::vector<uint8_t> chunkPastTheEnd(png.begin(), png.begin() + 33);
+  put32(chunkPastTheEnd, 0xa3);
+  chunkPastTheEnd.insert(chunkPastTheEnd.end(), {'t', 'E', 'X', 't', 'C', 0, 1, 0});
+  std::vector<uint8_t> noEndChunk(png.begin(), png.end() - 12);
+  // A JPEG's start, then a drawing of another format of the same size: only the JPEG decoder may read it.
+  std::vector<uint8_t> jpegHoldingSvg = jpegHeaderClaiming(4, 4);
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" )"
+                          R"(height="4" fill="red"/></svg>)";
+  jpegHoldingSvg.insert(jpegHoldingSvg.end(), svg.begin(), svg.end());
   const std::vector<uint8_t> cases[] = {{},
                                         {1, 2, 3},
                                         truncated,
                                         garbled,
+                                        chunkPastTheEnd,
+                                        noEndChunk,
+                                        jpegHoldingSvg,
                                         pngHeaderClaiming(4, 4),
                                         jpegHeaderClaiming(4, 4),
                                         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}};
@@ -183,4 +197,72 @@ TEST(Image, PixelArtOfWholePixelRectanglesReadsAsTheFinerSamplingDoes) {
       }
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(Image, EveryKindOfPngAndJpegDecodesToTheSameDrawing) {
+  // The picture reader's starting inputs: one 13 x 9 drawing in every colour type, depth, palette,
+  // transparency, filter and interlacing a PNG allows, and baseline, progressive and greyscale JPEG.
+  const std::filesystem::path folder = std::filesystem::path(TUMBLEBOX_TEST_DATA) / "../fuzz/picture/corpus";
+  auto read = [&](const std::string& name) {
+    std::string error;
+    auto img = Image::load(folder / name, &error);
+    EXPECT_TRUE(img) << name << ": " << error;
+    if (!img) return Image(13, 9);
+    EXPECT_EQ(img->width(), 13) << name;
+    EXPECT_EQ(img->height(), 9) << name;
+    return *img;
+  };
+  auto largestDifference = [](const Image& a, const Image& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const Color32 p = a.pixel(x, y), q = b.pixel(x, y);
+        for (int d : {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a}) most = std::max(most, std::abs(d));
+      }
+    return most;
+  };
+  struct Same {
+    const char* a;
+    const char* b;
+    int tolerance;  // 16 bits read as 8 may round the other way; JPEG scans may round apart
+  };
+  const Same cases[] = {
+      {"rgba8.png", "rgba8_interlaced.png", 0},
+      {"rgba8.png", "rgba8_every_filter.png", 0},
+      {"rgba8.png", "rgba16.png", 1},
+      {"rgb8.png", "rgb16.png", 1},
+      {"rgb16.png", "rgb16_interlaced.png", 0},
+      {"grey8.png", "grey16.png", 1},
+      {"grey2.png", "grey2_interlaced.png", 0},
+      {"grey_alpha8.png", "grey_alpha16.png", 1},
+      {"palette4.png", "palette4_interlaced.png", 0},
+      {"baseline.jpg", "progressive.jpg", 2},
+      {"greyscale.jpg", "greyscale_progressive.jpg", 2},
+  };
+  for (const Same& c : cases)
+    EXPECT_LE(largestDifference(read(c.a), read(c.b)), c.tolerance) << c.a << " " << c.b;
+  // The kinds agree with each other where the drawing does: colour is grey's colour, alpha is opaque
+  // where the drawing is, transparent colours and palette entries read clear.
+  const Image rgba = read("rgba8.png"), rgb = read("rgb8.png"), grey = read("grey8.png");
+  EXPECT_EQ(rgba.pixel(0, 0).a, 0xff);
+  EXPECT_EQ(rgba.pixel(6, 4).a, 0);  // the clear disc in the middle
+  EXPECT_EQ(rgb.pixel(6, 4).a, 0xff);
+  EXPECT_EQ(rgb.pixel(12, 0).r, 0xff);
+  EXPECT_EQ(grey.pixel(3, 3).r, grey.pixel(3, 3).g);
+  EXPECT_EQ(read("palette8_transparent.png").pixel(0, 8).a, 0);  // entry 0 is clear
+  EXPECT_EQ(read("rgb8_transparent.png").pixel(0, 8).a, 0);      // and the top-left colour
+  EXPECT_EQ(read("rgb8_transparent.png").pixel(1, 8).a, 0xff);
+  // JPEG is lossy, its colour most (the drawing's sharp blue checks): near the drawing on average.
+  auto meanDifference = [](const Image& a, const Image& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const Color32 p = a.pixel(x, y), q = b.pixel(x, y);
+        sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+      }
+    return sum / (3.0 * a.width() * a.height());
+  };
+  EXPECT_LE(meanDifference(read("baseline.jpg"), rgb),
+            16);  // 12.3 here; colour planes swapped would be far more
+  EXPECT_LE(meanDifference(read("greyscale.jpg"), grey), 6);
 }

@@ -222,7 +222,7 @@ TEST_F(PhysicsTest, JointsTieBodiesAsTheirKindSays) {
   EXPECT_NEAR(distance(rope->position(), da->position()), 2, 0.02f);  // pulled out to its length
   EXPECT_NEAR(held->position().y, 8, 0.05f);
   EXPECT_NEAR(follower->position().y, 9, 0.05f);  // pulled back to its offset
-  EXPECT_NEAR(r.linearOffset.x, 2, 1e-4);
+  EXPECT_NEAR(r.linearOffset->x, 2, 1e-4);
   EXPECT_NEAR(distance(gripped->position(), {0, 12.5f}), 0, 0.05f);
 }
 
@@ -268,7 +268,7 @@ TEST_F(PhysicsTest, DegenerateShapesAndJointsNeverReachBox2D) {
        [](Node& n) {
          n.add<PolygonCollider>().points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
        }},
-      {"star of 12", [&](Node& n) { n.add<PolygonCollider>().points.assign(star, star + 12); }},
+      {"star of 12", [&](Node& n) { n.add<PolygonCollider>().points = std::vector<Vec2>(star, star + 12); }},
       {"NaN polygon",
        [](Node& n) {
          n.add<PolygonCollider>().points = {{0, 0}, {kNaN, 0}, {0, 1}};

@@ -578,7 +578,7 @@ TEST_F(PhysicsTest, ACopiedColliderHasTheShapeOffsetAndSurfaceOfItsSource) {
   std::vector<Collider*> sources = {from.get<BoxCollider>(), &circle, &capsule, &polygon};
   for (size_t i = 0; i < sources.size(); ++i) {
     sources[i]->offset = {0.1f * static_cast<float>(i), -0.2f};
-    sources[i]->material.friction = 0.1f * static_cast<float>(i + 1);
+    sources[i]->material.edit().friction = 0.1f * static_cast<float>(i + 1);
     sources[i]->isTrigger = i == 1;
   }
   for (Collider* source : sources) {
@@ -593,7 +593,7 @@ TEST_F(PhysicsTest, ACopiedColliderHasTheShapeOffsetAndSurfaceOfItsSource) {
     EXPECT_NEAR(b.height, a.height, 1e-4f);
     EXPECT_EQ(copy->offset, source->offset);
     EXPECT_EQ(copy->isTrigger, source->isTrigger);
-    EXPECT_FLOAT_EQ(copy->material.friction, source->material.friction);
+    EXPECT_FLOAT_EQ(copy->material->friction, source->material->friction);
   }
   // The polygon's notch is copied too, not filled in.
   auto* notched = onto.get<PolygonCollider>();

@@ -1,16 +1,16 @@
 #include "engine/services/files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "engine/core/fault.h"
+#include "support/file_obstacles.h"
 #include "support/temp_folder.h"
 
 using namespace engine;
+using testing_support::FileSizeLimit;
 using testing_support::LogRecorder;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
@@ -28,27 +28,6 @@ std::vector<std::string> temporaryFilesIn(const fs::path& folder) {
     if (e.path().extension() == ".tmp") out.push_back(e.path().string());
   return out;
 }
-
-/// Files may grow to `bytes` while it lives; a write past that fails with EFBIG, as on a full disk.
-/// This stops root as well as anyone else.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_;
-};
 
 }  // namespace
 
@@ -68,6 +47,7 @@ TEST(Files, FailedReplaceLeavesEarlierFileWhole) {
     const char* name;
     std::function<fs::path(const TempFolder&)> target;  // sets up the obstacle, returns the file to write
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    bool readOnlyFolder = false;  // the target's folder refuses new files
   };
   const std::string big(64 * 1024, 'x');
   const Case cases[] = {
@@ -82,6 +62,12 @@ TEST(Files, FailedReplaceLeavesEarlierFileWhole) {
          writeRaw(t / "blocker", "earlier");  // a file where a folder should be
          return t / "blocker/save.json";
        }},
+      {"folder is read-only",
+       [](const TempFolder& t) {
+         writeRaw(t / "slots/save.json", "earlier");
+         return t / "slots/save.json";
+       },
+       RLIM_INFINITY, true},
       {"target is a folder",
        [](const TempFolder& t) {
          writeRaw(t / "save.json/inside", "earlier");
@@ -96,6 +82,9 @@ TEST(Files, FailedReplaceLeavesEarlierFileWhole) {
     bool ok;
     {
       FileSizeLimit limit(c.fileSizeLimit);
+      std::optional<testing_support::ReadOnlyFolder> readOnly;
+      if (c.readOnlyFolder) readOnly.emplace(file.parent_path());
+      if (readOnly && !readOnly->refuses()) continue;  // nothing here can make the folder refuse this user
       ok = Files::replace(file, big);
     }
     EXPECT_FALSE(ok);

@@ -55,8 +55,8 @@ TEST(TavrikTerrain, TheColliderTakesTheOutlineAndItsMaterial) {
   TopLane::AAtrox::TavrikCreateSprite::GeneratePolygonCollider({{0, 1}, {1, 1}, {1, 0}, {0, 0}}, &collider,
                                                                0.2f, 0.2f);
   EXPECT_EQ(collider.points.size(), 4u);
-  EXPECT_FLOAT_EQ(collider.material.friction, 0.2f);
-  EXPECT_FLOAT_EQ(collider.material.bounciness, 0.2f);
+  EXPECT_FLOAT_EQ(collider.material->friction, 0.2f);
+  EXPECT_FLOAT_EQ(collider.material->bounciness, 0.2f);
   TopLane::AAtrox::TavrikCreateSprite::GeneratePolygonCollider({}, nullptr, 0.2f, 0.2f);  // nothing to fill
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/layermask_config.h"
+#include "humans/base_body_part_controller.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
 #include "world/vehicles/flyers.h"
@@ -315,6 +316,44 @@ TEST_F(FlyersAndMechs, EachMechSeatsALivingHumanOnlyAndCarriesItBothWays) {
       EXPECT_LT(mech.node().require<engine::Rigidbody>().velocity().length(), 0.2f);
       clear();
     }
+}
+
+TEST_F(FlyersAndMechs, TheScoutMechsRiderShootsAHumanAheadAndNeverItsMount) {
+  // The scout has no gun of its own: it carries its rider into the fight, and the rider's rounds pass it.
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    const float toward = left ? -1 : 1;
+    auto& mech = drop<QuadmechScoutController>(ObjectID::QuadmechScout, {-3 * toward, 1.8f}, left);
+    const float full = mech.currentHealth;
+    run(1.5f);
+    HumanController& rider = human(mech.seat.trPointSit->position() + Vec2{0, 1});
+    engine::Node* rifle = tap(ObjectID::Ak47, mech.seat.trPointSit->position() + Vec2{0, 2.5f});
+    ASSERT_TRUE(rifle);
+    frames(1);
+    rider.HoldWeapon(rifle->require<engine::Rigidbody>());
+    run(1.5f);
+    ASSERT_TRUE(rider.isConnectedChair);
+    ASSERT_TRUE(rider.IsHoldingWeapon());
+    rider.ChangeTeam(PyxenFramework::TeamLivingType::Red);
+    rider.node().require("MiddleBody").require<Bramwick::BaseBodyPartController>().ChangeRangeAttack(10);
+    HumanController& enemy = human({4 * toward, 1.2f});
+    enemy.ChangeTeam(PyxenFramework::TeamLivingType::Green);
+    mech.Active();
+    rider.AutoAttack(true);
+    bool dead = false;
+    for (int i = 0; i < 150 && !dead; ++i) {
+      run(0.1f);
+      dead = enemy.isDied || !enemy.node().activeInHierarchy();
+    }
+    EXPECT_LT(enemy.Health(), enemy.maxHealth) << "its rider's rounds reached the human ahead";
+    // Facing right a seated rider's aim is poor: it hurts, but does not always kill within the time.
+    if (left) {
+      EXPECT_TRUE(dead) << "its rider shot the human ahead, left at " << enemy.Health() << " health";
+    }
+    EXPECT_FLOAT_EQ(mech.currentHealth, full) << "no round of its rider struck the mech";
+    EXPECT_TRUE(rider.isConnectedChair);
+    clear();
+  }
 }
 
 TEST_F(FlyersAndMechs, TheScoutMechBreaksOnceAndPushesNoMore) {
