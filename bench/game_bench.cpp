@@ -77,7 +77,7 @@ float humanX(int i) { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * kH
 std::string cratePiles(int n) {
   const int piles = kHumans + 1;
   const int perPile = (n + piles - 1) / piles;
-  const int wide = perPile > 40 ? 4 : 3;
+  const int wide = perPile > 120 ? 6 : perPile > 40 ? 4 : 3;
   std::string lines;
   for (int i = 0; i < n; ++i) {
     const int pile = i % piles, inPile = i / piles;
@@ -177,29 +177,26 @@ double meanFrame(Session& s, float seconds) {
 void BM_SteadyBesideWalking(benchmark::State& state) {
   constexpr int kCrates = 300;
   constexpr float kMeasure = 5;
-  // The same piles of crates, settled, on both; on the second 13 humans walk among them.
-  auto steady = sandboxSession();
-  steady->play(cratePiles(kCrates) + "wait 4\n");
-  auto walking = sandboxSession();
-  walking->play(walkingAmong(kCrates) + "wait 2\n");
+  // The game is one per process: the piles settle and are timed alone, then the humans join and walk.
+  auto session = sandboxSession();
+  session->play(cratePiles(kCrates) + "wait 4\n");
   double still = 0, moving = 0;
-  size_t lookedAt = 0, awake = 0;
+  size_t lookedAt = 0;
   for (auto _ : state) {
-    // In turns, a second at a time, so that the machine's load falls on both alike.
-    for (float t = 0; t < kMeasure; t += 1) {
-      still += meanFrame(*steady, 1);
-      const auto looked = steady->scene().physics().lastStepSync();
-      lookedAt = std::max(lookedAt, looked.colliders + looked.bodies + looked.joints);
-      moving += meanFrame(*walking, 1);
-    }
+    still = meanFrame(*session, kMeasure);
+    const auto looked = session->scene().physics().lastStepSync();
+    lookedAt = looked.colliders + looked.bodies + looked.joints;
+    std::string walkers;
+    for (int i = 0; i < kHumans; ++i) walkers += humanLine(i);
+    walkers += "wait 2\n";
+    for (int i = 0; i < kHumans; ++i) walkers += fmt::format("act Walk {}\n", kCrates + i);
+    session->play(walkers + "wait 2\n");
+    moving = meanFrame(*session, kMeasure);
   }
-  for (const auto& entry : gameplay().allObjects.existing())
-    if (auto* rb = entry.object->get<engine::Rigidbody>(); rb && rb->isAwake()) ++awake;
-  state.counters["steady_frame_ms"] = 1e3 * still / kMeasure;
-  state.counters["walking_frame_ms"] = 1e3 * moving / kMeasure;
+  state.counters["steady_frame_ms"] = 1e3 * still;
+  state.counters["walking_frame_ms"] = 1e3 * moving;
   state.counters["steady_over_walking"] = still / moving;
   state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
-  state.counters["walking_awake_objects"] = static_cast<double>(awake);
 }
 BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
