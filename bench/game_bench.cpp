@@ -304,8 +304,17 @@ constexpr Joiner kJoiners[] = {
     {"NavalTurret", -10, 8}, {"TankT90", 0, 8},         {"LittleHelicopter", 8, 9},
 };
 
-void dropJoiners(Session& s) {
-  for (const Joiner& j : kJoiners) s.play(fmt::format("spawn {} {:.1f} {:.1f}\n", j.id, j.x, j.y));
+/// Drops them; a drop the sandbox refuses (onto something that rolled there) is counted.
+int dropJoiners(Session& s) {
+  int refused = 0;
+  for (const Joiner& j : kJoiners) {
+    try {
+      s.play(fmt::format("spawn {} {:.1f} {:.1f}\n", j.id, j.x, j.y));
+    } catch (const std::exception&) {
+      ++refused;
+    }
+  }
+  return refused;
 }
 
 void BM_LargestFightFrames(benchmark::State& state) {
@@ -320,7 +329,7 @@ void BM_LargestFightFrames(benchmark::State& state) {
   dropJoiners(*session);
   session->play("wait 6\nclear\nwait 0.5\n");
   armedFight(*session, 300);
-  dropJoiners(*session);
+  const int refused = dropJoiners(*session);
   session->play("wait 1\n");
   engine::Physics& physics = session->scene().physics();
   const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
@@ -352,6 +361,7 @@ void BM_LargestFightFrames(benchmark::State& state) {
   state.counters["p99_over_median"] = p99 / median;
   state.counters["max_ms"] = 1e3 * percentile(frames, 1);
   state.counters["objects"] = static_cast<double>(objects);
+  state.counters["joiners_refused"] = refused;
   state.counters["bodies"] = static_cast<double>(physics.bodyCount());
   state.counters["templates_parsed"] = static_cast<double>(templates.parseCount() - parsed);
   state.counters["images_decoded"] = static_cast<double>(engine::Image::decodeCount() - decoded);
