@@ -77,7 +77,7 @@ float humanX(int i) { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * kH
 std::string cratePiles(int n) {
   const int piles = kHumans + 1;
   const int perPile = (n + piles - 1) / piles;
-  const int wide = perPile > 120 ? 6 : perPile > 40 ? 4 : 3;
+  const int wide = perPile > 40 ? 4 : 3;
   std::string lines;
   for (int i = 0; i < n; ++i) {
     const int pile = i % piles, inPile = i / piles;
@@ -159,7 +159,6 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
 BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
     ->Arg(300)
     ->Arg(1000)
-    ->Arg(3000)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
