@@ -159,7 +159,6 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
 BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
     ->Arg(300)
     ->Arg(1000)
-    ->Arg(3000)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -177,29 +176,26 @@ double meanFrame(Session& s, float seconds) {
 void BM_SteadyBesideWalking(benchmark::State& state) {
   constexpr int kCrates = 300;
   constexpr float kMeasure = 5;
-  // The same piles of crates, settled, on both; on the second 13 humans walk among them.
-  auto steady = sandboxSession();
-  steady->play(cratePiles(kCrates) + "wait 4\n");
-  auto walking = sandboxSession();
-  walking->play(walkingAmong(kCrates) + "wait 2\n");
+  // The game is one per process: the piles settle and are timed alone, then the humans join and walk.
+  auto session = sandboxSession();
+  session->play(cratePiles(kCrates) + "wait 4\n");
   double still = 0, moving = 0;
-  size_t lookedAt = 0, awake = 0;
+  size_t lookedAt = 0;
   for (auto _ : state) {
-    // In turns, a second at a time, so that the machine's load falls on both alike.
-    for (float t = 0; t < kMeasure; t += 1) {
-      still += meanFrame(*steady, 1);
-      const auto looked = steady->scene().physics().lastStepSync();
-      lookedAt = std::max(lookedAt, looked.colliders + looked.bodies + looked.joints);
-      moving += meanFrame(*walking, 1);
-    }
+    still = meanFrame(*session, kMeasure);
+    const auto looked = session->scene().physics().lastStepSync();
+    lookedAt = looked.colliders + looked.bodies + looked.joints;
+    std::string walkers;
+    for (int i = 0; i < kHumans; ++i) walkers += humanLine(i);
+    walkers += "wait 2\n";
+    for (int i = 0; i < kHumans; ++i) walkers += fmt::format("act Walk {}\n", kCrates + i);
+    session->play(walkers + "wait 2\n");
+    moving = meanFrame(*session, kMeasure);
   }
-  for (const auto& entry : gameplay().allObjects.existing())
-    if (auto* rb = entry.object->get<engine::Rigidbody>(); rb && rb->isAwake()) ++awake;
-  state.counters["steady_frame_ms"] = 1e3 * still / kMeasure;
-  state.counters["walking_frame_ms"] = 1e3 * moving / kMeasure;
+  state.counters["steady_frame_ms"] = 1e3 * still;
+  state.counters["walking_frame_ms"] = 1e3 * moving;
   state.counters["steady_over_walking"] = still / moving;
   state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
-  state.counters["walking_awake_objects"] = static_cast<double>(awake);
 }
 BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -307,8 +303,17 @@ constexpr Joiner kJoiners[] = {
     {"NavalTurret", -10, 8}, {"TankT90", 0, 8},         {"LittleHelicopter", 8, 9},
 };
 
-void dropJoiners(Session& s) {
-  for (const Joiner& j : kJoiners) s.play(fmt::format("spawn {} {:.1f} {:.1f}\n", j.id, j.x, j.y));
+/// Drops them; a drop the sandbox refuses (onto something that rolled there) is counted.
+int dropJoiners(Session& s) {
+  int refused = 0;
+  for (const Joiner& j : kJoiners) {
+    try {
+      s.play(fmt::format("spawn {} {:.1f} {:.1f}\n", j.id, j.x, j.y));
+    } catch (const std::exception&) {
+      ++refused;
+    }
+  }
+  return refused;
 }
 
 void BM_LargestFightFrames(benchmark::State& state) {
@@ -323,7 +328,7 @@ void BM_LargestFightFrames(benchmark::State& state) {
   dropJoiners(*session);
   session->play("wait 6\nclear\nwait 0.5\n");
   armedFight(*session, 300);
-  dropJoiners(*session);
+  const int refused = dropJoiners(*session);
   session->play("wait 1\n");
   engine::Physics& physics = session->scene().physics();
   const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
@@ -355,6 +360,7 @@ void BM_LargestFightFrames(benchmark::State& state) {
   state.counters["p99_over_median"] = p99 / median;
   state.counters["max_ms"] = 1e3 * percentile(frames, 1);
   state.counters["objects"] = static_cast<double>(objects);
+  state.counters["joiners_refused"] = refused;
   state.counters["bodies"] = static_cast<double>(physics.bodyCount());
   state.counters["templates_parsed"] = static_cast<double>(templates.parseCount() - parsed);
   state.counters["images_decoded"] = static_cast<double>(engine::Image::decodeCount() - decoded);
