@@ -89,31 +89,38 @@ class Watched {
 
   // Arithmetic on the value, for the types whose operators a conversion does not reach (vectors).
   template <class U>
-  requires(!IsWatched<U>) friend auto operator+(const Watched& a, const U& b) -> decltype(a.value_ + b) {
+  requires(!IsWatched<U>) friend auto operator+(const Watched& a, const U& b)
+      -> decltype(std::declval<const T&>() + b) {
     return a.value_ + b;
   }
   template <class U>
-  requires(!IsWatched<U>) friend auto operator+(const U& a, const Watched& b) -> decltype(a + b.value_) {
+  requires(!IsWatched<U>) friend auto operator+(const U& a, const Watched& b)
+      -> decltype(a + std::declval<const T&>()) {
     return a + b.value_;
   }
   template <class U>
-  requires(!IsWatched<U>) friend auto operator-(const Watched& a, const U& b) -> decltype(a.value_ - b) {
+  requires(!IsWatched<U>) friend auto operator-(const Watched& a, const U& b)
+      -> decltype(std::declval<const T&>() - b) {
     return a.value_ - b;
   }
   template <class U>
-  requires(!IsWatched<U>) friend auto operator-(const U& a, const Watched& b) -> decltype(a - b.value_) {
+  requires(!IsWatched<U>) friend auto operator-(const U& a, const Watched& b)
+      -> decltype(a - std::declval<const T&>()) {
     return a - b.value_;
   }
   template <class U>
-  requires(!IsWatched<U>) friend auto operator*(const Watched& a, const U& b) -> decltype(a.value_ * b) {
+  requires(!IsWatched<U>) friend auto operator*(const Watched& a, const U& b)
+      -> decltype(std::declval<const T&>() * b) {
     return a.value_ * b;
   }
   template <class U>
-  requires(!IsWatched<U>) friend auto operator*(const U& a, const Watched& b) -> decltype(a * b.value_) {
+  requires(!IsWatched<U>) friend auto operator*(const U& a, const Watched& b)
+      -> decltype(a * std::declval<const T&>()) {
     return a * b.value_;
   }
   template <class U>
-  requires(!IsWatched<U>) friend auto operator/(const Watched& a, const U& b) -> decltype(a.value_ / b) {
+  requires(!IsWatched<U>) friend auto operator/(const Watched& a, const U& b)
+      -> decltype(std::declval<const T&>() / b) {
     return a.value_ / b;
   }
   friend auto operator+(const Watched& a, const Watched& b) requires requires(const T& t) { t + t; }
