@@ -128,8 +128,6 @@ TEST_F(SpecialCharacters, EachStandsUnhurtForAMinute) {
 TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysDead) {
   for (ObjectID id : characters())
     for (bool right : {true, false}) {
-      // The swelling fists shove but seldom land swollen on their own: their blow has a test of its own.
-      if (id == ObjectID::ResizeDroid) continue;
       SCOPED_TRACE(std::string(engine::enumName(id)) + (right ? " facing right" : " facing left"));
       gameplay().ClearEverything();
       run(4);  // the last fight's black holes, which belong to no map, shrink away

@@ -150,11 +150,11 @@ void PhysicsWorld::buildFixtures(Collider& c) {
   }
 }
 
+// The fixtures keep their collider while they go, so that Box2D's end of each of their touching contacts
+// counts its pair down. A shape rebuilt before a step that still touches begins again in that step, and its
+// pair, never having reached zero at a contact step, stays one contact.
 void PhysicsWorld::destroyFixtures(Collider& c) {
-  for (b2Fixture* f : c.fixtures_) {
-    f->GetUserData().pointer = 0;
-    f->GetBody()->DestroyFixture(f);
-  }
+  for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
   c.fixtures_.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/physics/forces.h"
@@ -302,6 +303,46 @@ TEST_F(PhysicsTest, ExitFollowsEnterAcrossDisableLayerChangeAndDestruction) {
   steps(2);
   EXPECT_EQ(la.touching(), 1);
   EXPECT_EQ(lg.touching(), 1);
+}
+
+TEST_F(PhysicsTest, AShapeRebuiltWhileItTouchesStaysOneContactThatStillEnds) {
+  Node& g = ground();
+  Node& b = box("b", {0, 0.5f});
+  auto& log = b.add<ContactLog>();
+  auto& groundLog = g.add<ContactLog>();
+  auto& shape = *b.get<BoxCollider>();
+  steps(60);
+  ASSERT_FALSE(b.get<Rigidbody>()->isAwake());
+  // Swollen, widened, moved on its body, mirrored, and the ground it stands on widened while it sleeps.
+  const char* rebuilds[] = {"swells", "widens", "moves on its body", "is mirrored", "its ground widens"};
+  for (const char* what : rebuilds) {
+    SCOPED_TRACE(what);
+    const std::string_view how = what;
+    if (how == "swells") shape.size = {1.4f, 1.4f};
+    if (how == "widens") shape.size = {2, 1.4f};
+    if (how == "moves on its body") shape.offset = {0.2f, 0};
+    if (how == "is mirrored") b.setLocalScale({-1, 1});
+    if (how == "its ground widens") g.get<BoxCollider>()->size = {42, 2};
+    steps(1);
+    EXPECT_EQ(log.enters, 1);
+    EXPECT_EQ(log.exits, 0);
+    EXPECT_EQ(groundLog.touching(), 1);
+    steps(30);
+    EXPECT_EQ(log.touching(), 1);
+  }
+  // The contact carried through every rebuild still ends when the box leaves, and the pair begins again.
+  b.setPosition({0, 5});
+  steps(1);
+  EXPECT_EQ(log.exits, 1);
+  EXPECT_EQ(groundLog.exits, 1);
+  steps(80);
+  EXPECT_EQ(log.enters, 2);
+  EXPECT_EQ(log.touching(), 1);
+  // A rebuild that lifts the shape off the ground ends the contact in its step.
+  shape.offset = {0.2f, 1};
+  steps(1);
+  EXPECT_EQ(log.exits, 2);
+  EXPECT_EQ(groundLog.touching(), 0);
 }
 
 TEST_F(PhysicsTest, TriggerThatGrowsOverASleepingBodyReportsIt) {
