@@ -217,9 +217,10 @@ const Allowance kAllowances[] = {
     // The tesla mech stands on free hinges held by friction, so its thighs, shins and feet settle a few
     // degrees off the pose they are drawn in, and their pieces overlap at the knees and ankles.
     {ObjectID::TeslaMech, 9.5f, 12},
-    // What humans and beasts hold or wear beyond their limbs: the jet-pack cop's pack, the masked
+    // What humans and beasts hold or wear beyond their limbs: the jet-pack cop's rocket tubes, the masked
     // toilet's saw teeth, the scientist toilet's walking legs (only its feet are solid), the gun titan's
-    // barrels, the fan titan's chest gun, the flying titan's jets, the camera titan's hammer.
+    // barrels, the fan titan's chest gun, the flying titan's jets, the camera titan's hammer and the clock
+    // titan's bells.
     {ObjectID::SkibidiPoliceJetpack, kLimbTolerance, 10.5f},
     {ObjectID::JasonVoorheesToilet, kLimbTolerance, 8},
     {ObjectID::ScientistSkibidi, kLimbTolerance, 12.5f},
