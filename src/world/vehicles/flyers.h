@@ -56,7 +56,6 @@ class HoverFlyer : public BaseObjectController, public Wreckable {
   bool Attacking() const { return searchLoop_.alive(); }
 
  protected:
-  BaseObjectController& machine() override { return *this; }
   bool& wreckedFlag() override { return isBreaked; }
   void ShowWrecked() override;
   /// The catalogue column of its health.

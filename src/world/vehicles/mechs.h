@@ -59,7 +59,6 @@ class QuadmechScoutController : public BaseObjectController,
   void TurnOnConstanceForceBody();
 
  protected:
-  BaseObjectController& machine() override { return *this; }
   bool& wreckedFlag() override { return isBreaked; }
   /// It falls down and is pushed no more.
   void ShowWrecked() override;

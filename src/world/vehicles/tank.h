@@ -56,7 +56,6 @@ class TankT90Controller : public BaseVehicleController, public Wreckable {
                       const PyxenFramework::ModelObjectData* dataObject) override;
 
  protected:
-  BaseObjectController& machine() override { return *this; }
   bool& wreckedFlag() override { return isBreaked; }
   /// Its guns stop.
   void ShowWrecked() override { StopAutoAttack(); }

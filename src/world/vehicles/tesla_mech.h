@@ -114,7 +114,6 @@ class TeslaMechController : public BaseObjectController,
                       const PyxenFramework::ModelObjectData* dataObject) override;
 
  protected:
-  BaseObjectController& machine() override { return *this; }
   bool& wreckedFlag() override { return isBreaked; }
   /// It slumps: its walk, its lift and its guns stop.
   void ShowWrecked() override;

@@ -64,7 +64,6 @@ class ExcavatorController : public BaseVehicleController, public Wreckable, publ
                       const PyxenFramework::ModelObjectData* dataObject) override;
 
  protected:
-  BaseObjectController& machine() override { return *this; }
   bool& wreckedFlag() override { return isBreaked; }
   /// It stops digging and driving.
   void ShowWrecked() override;
@@ -124,7 +123,6 @@ class HwasongController : public BaseVehicleController, public Wreckable, public
                       const PyxenFramework::ModelObjectData* dataObject) override;
 
  protected:
-  BaseObjectController& machine() override { return *this; }
   bool& wreckedFlag() override { return isBreaked; }
   /// The launcher stops where it is; a missile still on it goes off where it lies.
   void ShowWrecked() override;

@@ -16,6 +16,8 @@ std::optional<WreckStrings> WreckStrings::Read(const std::vector<std::string>& p
   return out;
 }
 
+BaseObjectController& Wreckable::machine() { return dynamic_cast<BaseObjectController&>(*this); }
+
 void Wreckable::TakeDamage(float amount, engine::Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
 
 void Wreckable::Health(float value) {

@@ -26,6 +26,7 @@ struct WreckStrings {
   static std::optional<WreckStrings> Read(const std::vector<std::string>& paras, const engine::Node& owner);
 };
 
+/// Taken by a BaseObjectController beside its other bases.
 class Wreckable : public IDamage {
  public:
   float currentHealth = 0;
@@ -39,8 +40,7 @@ class Wreckable : public IDamage {
   void Wreck();
 
  protected:
-  /// The machine itself, and its wrecked flag (its own, or its vehicle frame's).
-  virtual BaseObjectController& machine() = 0;
+  /// Its wrecked flag: its own, or its vehicle frame's.
   virtual bool& wreckedFlag() = 0;
   /// What being wrecked does to this machine beyond the smoke; also when a saved wreck comes back.
   virtual void ShowWrecked() = 0;
@@ -50,6 +50,10 @@ class Wreckable : public IDamage {
   /// Takes back what WreckRecord saved: the size, the health and, for a wreck, the flag, the smoke and the
   /// look without the crash. False, taking nothing, when the strings do not read.
   bool ReadWreckRecord(const std::vector<std::string>& paras);
+
+ private:
+  /// The item this is a part of: every wreckable is a BaseObjectController.
+  BaseObjectController& machine();
 };
 
 }  // namespace Bramwick
