@@ -53,9 +53,9 @@ void RectTransform::setOffsetMax(Vec2 v) {
 void RectTransform::setSize(int axis, float s) {
   Vec2 span = scale(parentRect().size(), anchorMax - anchorMin);
   if (axis == 0) {
-    sizeDelta.x = s - span.x;
+    sizeDelta.edit().x = s - span.x;
   } else {
-    sizeDelta.y = s - span.y;
+    sizeDelta.edit().y = s - span.y;
   }
   write();
 }
@@ -77,7 +77,7 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
   Vec2 s = scale(parentRect().size(), anchorMax - anchorMin) + sizeDelta;
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  return {-pivot->x * s.x, -pivot->y * s.y, s.x, s.y};
 }
 
 Vec2 RectTransform::computedLocalPosition() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/watched.h"
 
 namespace engine {
 
@@ -15,11 +16,11 @@ class Canvas;
 class RectTransform final : public Component {
   TB_COMPONENT(RectTransform, Component)
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition{};
-  Vec2 sizeDelta{100, 100};
+  Watched<Vec2> anchorMin{this, {0.5f, 0.5f}};
+  Watched<Vec2> anchorMax{this, {0.5f, 0.5f}};
+  Watched<Vec2> pivot{this, {0.5f, 0.5f}};
+  Watched<Vec2> anchoredPosition{this};
+  Watched<Vec2> sizeDelta{this, {100, 100}};
   /// Optional in templates: lower-left and upper-right offsets from the anchors, in place of
   /// anchoredPosition and sizeDelta (NaN leaves them as they are).
   Vec2 offsetMin{kNaN, kNaN};
