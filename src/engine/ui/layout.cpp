@@ -50,9 +50,12 @@ float flexibleSize(const Node& node, int axis) {
   return 0;
 }
 
+void LayoutElement::valueChanged() { layoutValueChanged(*this); }
+
 // ---- groups
 
 void LayoutGroup::OnCreate() { ensureRectTransform(node()); }
+void LayoutGroup::valueChanged() { layoutValueChanged(*this); }
 
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
   std::vector<RectTransform*> out;
@@ -184,6 +187,7 @@ float GridLayoutGroup::preferred(int axis) const {
 // ---- fitter and the pass
 
 void ContentSizeFitter::OnCreate() { ensureRectTransform(node()); }
+void ContentSizeFitter::valueChanged() { layoutValueChanged(*this); }
 
 void ContentSizeFitter::fit() {
   auto& rt = node().require<RectTransform>();
@@ -195,8 +199,8 @@ void ContentSizeFitter::fit() {
   }
 }
 
-void layoutTree(Node& node) {
-  if (!node.activeInHierarchy()) return;
+size_t layoutTree(Node& node) {
+  if (!node.activeInHierarchy()) return 0;
   if (auto* rt = node.get<RectTransform>()) rt->apply();
   if (auto* f = node.get<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->fit();
   if (auto* g = node.get<LayoutGroup>(); g && g->isActiveAndEnabled()) {
@@ -205,7 +209,9 @@ void layoutTree(Node& node) {
       if (auto* f = c->get<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->fit();
     g->arrange();
   }
-  for (size_t i = 0; i < node.childCount(); ++i) layoutTree(node.child(i));
+  size_t count = 1;
+  for (size_t i = 0; i < node.childCount(); ++i) count += layoutTree(node.child(i));
+  return count;
 }
 
 }  // namespace engine

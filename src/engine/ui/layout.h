@@ -23,6 +23,9 @@ class LayoutElement final : public Component {
   /// Shares of the room left over, when the group controls the child's size.
   Watched<float> flexibleWidth{this, -1}, flexibleHeight{this, -1};
   TB_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight)
+
+ protected:
+  void valueChanged() override;
 };
 
 /// The size a node would like along an axis (0 = x, 1 = y): its LayoutElement's, its layout group's
@@ -52,6 +55,7 @@ class LayoutGroup : public Component {
   float padding(int axis) const {
     return axis == 0 ? paddingLeft + paddingRight : paddingTop + paddingBottom;
   }
+  void valueChanged() override;
 };
 
 /// A row (HorizontalLayoutGroup) or a column (VerticalLayoutGroup).
@@ -126,9 +130,13 @@ class ContentSizeFitter final : public Component {
 
   void OnCreate() override;
   void fit();
+
+ protected:
+  void valueChanged() override;
 };
 
 /// Lays out one node's subtree, top down: fitters, then groups, then every RectTransform's position.
-void layoutTree(Node& node);
+/// Answers how many nodes it laid out.
+size_t layoutTree(Node& node);
 
 }  // namespace engine

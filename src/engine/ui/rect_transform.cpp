@@ -117,6 +117,20 @@ bool RectTransform::containsScreenPoint(Vec2 screen) const {
 
 Canvas* RectTransform::canvas() const { return node().getInParent<Canvas>(); }
 
+void RectTransform::valueChanged() { layoutValueChanged(*this); }
+
+void layoutChanged(Node& node) {
+  Canvas* top = nullptr;
+  for (Node* n = &node; n; n = n->parent())
+    if (auto* c = n->get<Canvas>()) top = c;
+  if (top) top->markLayoutDirty();
+}
+
+void layoutValueChanged(const Component& c) {
+  // A node that is not shown is laid out when it shows.
+  if (Node& n = c.node(); n.activeInHierarchy()) layoutChanged(n);
+}
+
 RectTransform& ensureRectTransform(Node& node) {
   if (auto* rt = node.get<RectTransform>()) return *rt;
   return node.add<RectTransform>();

@@ -69,11 +69,20 @@ class RectTransform final : public Component {
   /// Writes the node's local position from these values, whatever moved the node before.
   void write();
 
+ protected:
+  void valueChanged() override;
+
  private:
   Vec2 written_{kNaN, kNaN};
 };
 
 /// The node's RectTransform, added when missing.
 RectTransform& ensureRectTransform(Node& node);
+
+/// Something the layout reads changed on this node (a widget's value, move, activity or place in the
+/// tree): its topmost canvas is laid out again at the next layout (UiSystem::layout).
+void layoutChanged(Node& node);
+/// One of the component's values that the layout reads changed.
+void layoutValueChanged(const Component& c);
 
 }  // namespace engine

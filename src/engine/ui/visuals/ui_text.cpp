@@ -110,6 +110,8 @@ UiText::Lines UiText::breakLines(int pixelSize, float maxWidth) const {
   return out;
 }
 
+void UiText::valueChanged() { layoutValueChanged(*this); }
+
 Vec2 UiText::preferredSize() const {
   if (text.empty()) return {};
   int px = std::max(1, static_cast<int>(std::lround(fontSize)));

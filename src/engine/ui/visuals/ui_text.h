@@ -47,6 +47,9 @@ class UiText : public Graphic {
     float widest() const;
   };
   Lines breakLines(int pixelSize, float maxWidthPixels) const;
+
+ protected:
+  void valueChanged() override;
 };
 
 }  // namespace engine
