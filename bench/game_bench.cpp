@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/bare_world.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -45,6 +47,7 @@ constexpr int kHumans = 13;
 // The meadow, where the sandbox opens: floor at y 0, walls inside x ±26.
 constexpr float kCrate = 0.42f;  // a crate's pitch in a heap, a little over its side
 constexpr float kHumanSpacing = 3;
+constexpr float kMeadowHalfWidth = 26;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -70,26 +73,65 @@ std::unique_ptr<Session> sandboxSession() {
 
 Bramwick::GameplayMgr& gameplay() { return *PyxenFramework::GameMgr::instance->gameplayMgr; }
 
-float humanX(int i) { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * kHumanSpacing; }
+/// Where `n` crates go: fourteen piles with a human between each two, at most 11 rows high. Crates
+/// dropped one onto another in taller piles topple while they are dropped, on bare Box2D as in the
+/// game (1,000 four wide in 18 rows, 3,000 four wide in 54), and fill the humans' places; piles that
+/// need more room than the meadow's widen it.
+struct CrateLayout {
+  int wide = 3;                        // crates side by side in a pile
+  float spacing = kHumanSpacing;       // from one human to the next
+  float halfWidth = kMeadowHalfWidth;  // the walls' inner faces
+
+  explicit CrateLayout(int crates) {
+    constexpr int kPiles = kHumans + 1, kRows = 11;
+    const int perPile = (crates + kPiles - 1) / kPiles;
+    wide = std::max(3, (perPile + kRows - 1) / kRows);
+    spacing = std::max(kHumanSpacing, static_cast<float>(wide) * kCrate + 1.5f);
+    halfWidth = std::max(kMeadowHalfWidth, kPiles / 2.0f * spacing + 2);
+  }
+  float humanX(int i) const { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * spacing; }
+};
+
+float humanX(int i) { return CrateLayout(0).humanX(i); }
+
+/// Moves the meadow's walls out to ±`halfWidth` and stretches its floor and ceiling between them: an
+/// arena for the benchmarks alone.
+void widenMeadow(float halfWidth) {
+  if (halfWidth <= kMeadowHalfWidth) return;
+  engine::Node& map = *gameplay().goMap;
+  const float out = halfWidth - kMeadowHalfWidth;
+  for (const char* name : {"wallLeft", "wallRight", "floor", "ceiling"}) {
+    engine::Node* part = map.find(name);
+    if (!part) throw std::runtime_error(fmt::format("the meadow has no {}", name));
+    auto* box = part->get<engine::BoxCollider>();
+    const engine::Vec2 at = part->position();
+    if (at.x != 0) {
+      part->setPosition({at.x + (at.x < 0 ? -out : out), at.y});
+    } else {
+      box->size = engine::Vec2{2 * halfWidth, box->size->y};
+    }
+  }
+}
 
 /// Spawn lines for `n` crates in piles between the humans' places, a pile beyond each end: bottom rows
 /// first, a crate's pitch apart.
 std::string cratePiles(int n) {
+  const CrateLayout layout(n);
   const int piles = kHumans + 1;
-  const int perPile = (n + piles - 1) / piles;
-  const int wide = perPile > 40 ? 4 : 3;
   std::string lines;
   for (int i = 0; i < n; ++i) {
     const int pile = i % piles, inPile = i / piles;
-    const float centre = humanX(pile) - kHumanSpacing / 2;
-    const float x = centre + (static_cast<float>(inPile % wide) - (wide - 1) / 2.0f) * kCrate;
-    const float y = kCrate / 2 + static_cast<float>(inPile / wide) * kCrate + 0.02f;
+    const float centre = layout.humanX(pile) - layout.spacing / 2;
+    const float x = centre + (static_cast<float>(inPile % layout.wide) - (layout.wide - 1) / 2.0f) * kCrate;
+    const float y = kCrate / 2 + static_cast<float>(inPile / layout.wide) * kCrate + 0.02f;
     lines += fmt::format("spawn Wood {:.3f} {:.3f}\n", x, y);
   }
   return lines;
 }
 
-std::string humanLine(int i) { return fmt::format("spawn TomatoMan2 {:.2f} 1.4\n", humanX(i)); }
+std::string humanLine(int i, const CrateLayout& layout = CrateLayout(0)) {
+  return fmt::format("spawn TomatoMan2 {:.2f} 1.4\n", layout.humanX(i));
+}
 
 std::vector<HumanController*> humans() {
   std::vector<HumanController*> all;
@@ -105,8 +147,9 @@ void play(Session& s, float seconds) { s.driver().waitSeconds(seconds); }
 
 /// The piles of crates and a human between each two, every human set walking from its menu.
 std::string walkingAmong(int crates) {
+  const CrateLayout layout(crates);
   std::string setup = cratePiles(crates);
-  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  for (int i = 0; i < kHumans; ++i) setup += humanLine(i, layout);
   setup += "wait 2\n";
   for (int i = 0; i < kHumans; ++i) setup += fmt::format("act Walk {}\n", crates + i);
   return setup;
@@ -117,8 +160,15 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
   constexpr float kPlay = 5;  // seconds measured
   constexpr float kChunk = 0.5f;
   auto session = sandboxSession();
+  widenMeadow(CrateLayout(crates).halfWidth);
   session->play(walkingAmong(crates) + "wait 1\n");
   engine::Physics& physics = session->scene().physics();
+  // A crate turned more than 6 degrees off square has fallen from its pile.
+  int fallen = 0;
+  for (const auto& entry : gameplay().allObjects.existing()) {
+    const float off = std::fmod(std::fabs(entry.object->rotation()), 90.0f);
+    if (!entry.object->get<HumanController>() && off > 6 && off < 84) ++fallen;
+  }
 
   double gameTime = 0, bareTime = 0;
   size_t steps = 0, bodies = 0, joints = 0, pushes = 0;
@@ -155,10 +205,12 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
   state.counters["joints"] = static_cast<double>(joints);
   state.counters["pushes_per_step"] = static_cast<double>(pushes) / static_cast<double>(steps);
   state.counters["walking"] = static_cast<double>(walking);
+  state.counters["crates_fallen"] = fallen;
 }
 BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

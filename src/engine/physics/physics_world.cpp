@@ -249,6 +249,10 @@ void PhysicsWorld::sortBodies() {
 void PhysicsWorld::writeBack() {
   if (bodiesUnsorted) sortBodies();
   for (Rigidbody* rb : bodies) {
+    // The pose before this step, which drawing blends from: nothing between the start of the step and
+    // here sets a body's pose, so the list is walked once for both.
+    rb->prevPosition_ = rb->currPosition_;
+    rb->prevAngle_ = rb->currAngle_;
     rb->written_ = false;
     b2Body* b = rb->body_;
     if (!b || !b->IsEnabled()) continue;
@@ -311,10 +315,6 @@ void PhysicsWorld::step(float dt) {
   sync();
   applyForces(dt);
   sweepFastBodies(dt);
-  for (Rigidbody* rb : bodies) {
-    rb->prevPosition_ = rb->currPosition_;
-    rb->prevAngle_ = rb->currAngle_;
-  }
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
   tearOverstretched();
   inStep = true;
