@@ -218,11 +218,16 @@ BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
 
 // ---- a steady sandbox against one with 13 walking humans
 
-/// The mean of `seconds` of frames without drawing, on the thread's processor clock.
-double meanFrame(Session& s, float seconds) {
+/// The mean of `seconds` of frames without drawing, on the thread's processor clock; adds the widgets the
+/// frames laid out to `laidOut`.
+double meanFrame(Session& s, float seconds, size_t* laidOut = nullptr) {
   const int count = static_cast<int>(seconds / kFrame);
+  const auto* ui = s.scene().service<engine::UiSystem>();
   const double start = threadSeconds();
-  for (int f = 0; f < count; ++f) s.app().frame(kFrame, false);
+  for (int f = 0; f < count; ++f) {
+    s.app().frame(kFrame, false);
+    if (laidOut && ui) *laidOut += ui->frameLayout().nodes;
+  }
   return (threadSeconds() - start) / count;
 }
 
@@ -233,9 +238,9 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   auto session = sandboxSession();
   session->play(cratePiles(kCrates) + "wait 4\n");
   double still = 0, moving = 0;
-  size_t lookedAt = 0;
+  size_t lookedAt = 0, laidOut = 0;
   for (auto _ : state) {
-    still = meanFrame(*session, kMeasure);
+    still = meanFrame(*session, kMeasure, &laidOut);
     const auto looked = session->scene().physics().lastStepSync();
     lookedAt = looked.colliders + looked.bodies + looked.joints;
     std::string walkers;
@@ -249,6 +254,7 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   state.counters["walking_frame_ms"] = 1e3 * moving;
   state.counters["steady_over_walking"] = still / moving;
   state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
+  state.counters["steady_widgets_laid_out"] = static_cast<double>(laidOut);
 }
 BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
