@@ -201,13 +201,7 @@ void PistolGunController::HoldActive() {
   const double sinceShot = Now() - lastTimeAttack;
   // The first call comes at once when the gun is ready, else after as long as it has been since the shot.
   const float firstDelay = IsReady() ? 0 : static_cast<float>(sinceShot);
-  tweenHoldActive = scene()
-                        .tweens()
-                        .after(this, delaySpawnBullet, [this] { Active(); })
-                        .loops(-1)
-                        .realTime()
-                        .delay(firstDelay)
-                        .onStart([this] { Active(); });
+  tweenHoldActive = scene().tweens().repeatHeld(this, delaySpawnBullet, firstDelay, [this] { Active(); });
 }
 
 void PistolGunController::StopHoldActive() { tweenHoldActive.kill(); }

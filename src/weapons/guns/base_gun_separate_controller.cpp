@@ -89,10 +89,7 @@ void BaseGunSeparateController::HoldActive() {
   lastTimeAttack = Now();
   tweenHoldActive.kill();
   const float period = delaySpawnBullet + scene().random().range(0.0f, kMaxStagger);
-  tweenHoldActive =
-      scene().tweens().after(this, period, [this] { Active(); }).loops(-1).realTime().onStart([this] {
-        Active();
-      });
+  tweenHoldActive = scene().tweens().repeatHeld(this, period, 0, [this] { Active(); });
 }
 
 void BaseGunSeparateController::StopHoldActive() { tweenHoldActive.kill(); }
