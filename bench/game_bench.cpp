@@ -178,17 +178,18 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
     engine::PushLog log;
     log.pushes.reserve(1 << 16);
     // Half a second of play, then its steps on the copy, in turn: both sides meet the same load of the
-    // machine.
+    // machine. Each is timed on the thread's processor clock: the machine is shared, and a stretch in
+    // which another program had the core is neither side's.
     for (float played = 0; played < kPlay; played += kChunk) {
       log.clear();
       physics.recordPushes(&log);
-      const auto start = Clock::now();
+      const double start = threadSeconds();
       play(*session, kChunk);
-      gameTime += seconds(Clock::now() - start);
+      gameTime += threadSeconds() - start;
       physics.recordPushes(nullptr);
-      const auto bareStart = Clock::now();
+      const double bareStart = threadSeconds();
       for (size_t i = 0; i < log.steps.size(); ++i) bare.step(log, i);
-      bareTime += seconds(Clock::now() - bareStart);
+      bareTime += threadSeconds() - bareStart;
       steps += log.steps.size();
       pushes += log.pushes.size();
     }
