@@ -60,6 +60,7 @@ double threadSeconds() {
 
 void useAssets() {
   static const bool found = tumblebox::useAssets("/proc/self/exe").has_value();
+  tumblebox::applyLogLevelFromEnvironment();
   if (!found) throw std::runtime_error("cannot find the game's assets");
 }
 
@@ -177,17 +178,18 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
     engine::PushLog log;
     log.pushes.reserve(1 << 16);
     // Half a second of play, then its steps on the copy, in turn: both sides meet the same load of the
-    // machine.
+    // machine. Each is timed on the thread's processor clock: the machine is shared, and a stretch in
+    // which another program had the core is neither side's.
     for (float played = 0; played < kPlay; played += kChunk) {
       log.clear();
       physics.recordPushes(&log);
-      const auto start = Clock::now();
+      const double start = threadSeconds();
       play(*session, kChunk);
-      gameTime += seconds(Clock::now() - start);
+      gameTime += threadSeconds() - start;
       physics.recordPushes(nullptr);
-      const auto bareStart = Clock::now();
+      const double bareStart = threadSeconds();
       for (size_t i = 0; i < log.steps.size(); ++i) bare.step(log, i);
-      bareTime += seconds(Clock::now() - bareStart);
+      bareTime += threadSeconds() - bareStart;
       steps += log.steps.size();
       pushes += log.pushes.size();
     }
@@ -217,11 +219,16 @@ BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
 
 // ---- a steady sandbox against one with 13 walking humans
 
-/// The mean of `seconds` of frames without drawing, on the thread's processor clock.
-double meanFrame(Session& s, float seconds) {
+/// The mean of `seconds` of frames without drawing, on the thread's processor clock; adds the widgets the
+/// frames laid out to `laidOut`.
+double meanFrame(Session& s, float seconds, size_t* laidOut = nullptr) {
   const int count = static_cast<int>(seconds / kFrame);
+  const auto* ui = s.scene().service<engine::UiSystem>();
   const double start = threadSeconds();
-  for (int f = 0; f < count; ++f) s.app().frame(kFrame, false);
+  for (int f = 0; f < count; ++f) {
+    s.app().frame(kFrame, false);
+    if (laidOut && ui) *laidOut += ui->frameLayout().nodes;
+  }
   return (threadSeconds() - start) / count;
 }
 
@@ -232,9 +239,9 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   auto session = sandboxSession();
   session->play(cratePiles(kCrates) + "wait 4\n");
   double still = 0, moving = 0;
-  size_t lookedAt = 0;
+  size_t lookedAt = 0, laidOut = 0;
   for (auto _ : state) {
-    still = meanFrame(*session, kMeasure);
+    still = meanFrame(*session, kMeasure, &laidOut);
     const auto looked = session->scene().physics().lastStepSync();
     lookedAt = looked.colliders + looked.bodies + looked.joints;
     std::string walkers;
@@ -248,6 +255,7 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   state.counters["walking_frame_ms"] = 1e3 * moving;
   state.counters["steady_over_walking"] = still / moving;
   state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
+  state.counters["steady_widgets_laid_out"] = static_cast<double>(laidOut);
 }
 BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -260,12 +268,20 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-/// Two teams of armed humans, every third one with a blade, among piles of crates; they hunt each
-/// other by auto attack.
-void armedFight(Session& s, int crates) {
+/// The `i`th human joins a side, the two alternately, and hunts the other over the whole map.
+void hunt(HumanController& man, size_t i) {
+  man.ChangeTeam(i % 2 ? TeamLivingType::Red : TeamLivingType::Green);
+  man.currentRadiusAttack = 30;
+  man.AutoAttack(true);
+}
+
+/// Two teams of armed humans, every third one with a blade, among piles of crates, on the humans'
+/// places except those in `leftFree`; they hunt each other by auto attack.
+void armedFight(Session& s, int crates, const std::vector<int>& leftFree = {}) {
   static const char* weapons[] = {"Pistol", "Ak47", "Knife", "Shotgun", "Ar15", "Katana", "PKM"};
   std::string setup = cratePiles(crates);
-  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  for (int i = 0; i < kHumans; ++i)
+    if (std::find(leftFree.begin(), leftFree.end(), i) == leftFree.end()) setup += humanLine(i);
   setup += "wait 1.5\n";
   s.play(setup);
   std::vector<HumanController*> men = humans();
@@ -274,22 +290,30 @@ void armedFight(Session& s, int crates) {
     // Beside the human: a drop inside another object is refused.
     s.play(fmt::format("spawn {} {:.2f} 1\n", weapons[i % std::size(weapons)], at.x + 0.5f));
     men[i]->PickWeaponNearest(1.5f);
-    men[i]->ChangeTeam(i % 2 ? TeamLivingType::Red : TeamLivingType::Green);
-    men[i]->currentRadiusAttack = 30;
-    men[i]->AutoAttack(true);
+    hunt(*men[i], i);
   }
 }
 
-/// Every so often a grenade, pin pulled, over the middle of the map, or fire on a pile; one frame.
-void throwSomething(Session& s, int beat) {
-  const float x = humanX(beat % kHumans);
-  if (beat % 2 == 0) {
-    s.play(fmt::format("spawn Grenade {:.2f} 4\n", x));
+/// Drops an item in a frame of its own and, with `setOff`, sets it going as its menu's first button does
+/// (a grenade's pin, a bomb's fuse). False when the sandbox refused the drop (something of the fight
+/// stood on the spot); the frame still ran.
+bool drop(Session& s, const char* id, float x, float y, bool setOff) {
+  try {
+    s.play(fmt::format("spawn {} {:.2f} {:.2f}\n", id, x, y));
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (setOff)
     if (auto last = gameplay().allObjects.last())
       if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
-  } else {
-    s.play(fmt::format("spawn Fire {:.2f} 1\n", x - kHumanSpacing / 2));
-  }
+  return true;
+}
+
+/// Every so often a grenade, pin pulled, over the middle of the map, or fire on a pile; one frame.
+bool throwSomething(Session& s, int beat) {
+  const float x = humanX(beat % kHumans);
+  if (beat % 2 == 0) return drop(s, "Grenade", x, 4, true);
+  return drop(s, "Fire", x - kHumanSpacing / 2, 1, false);
 }
 
 void BM_FightFrames(benchmark::State& state) {
@@ -343,16 +367,21 @@ BENCHMARK(BM_FightFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseReal
 // ---- the largest fight: the armed humans with special characters, turrets, a tank, a helicopter and a
 // black hole among 300 crates
 
-/// What joins the 13 armed humans, where it is dropped: droids and a giant on the ground, turrets on the
-/// floor at the sides, the tank and the helicopter in the middle, the black hole above them.
+/// What joins the armed humans, where it is dropped. The sandbox takes 13 humans at most, and the
+/// droids and the giant are humans: they stand on four of the humans' places, between the piles. The
+/// turrets stand on the floor beyond the outer piles, the tank and the helicopter come down in the
+/// middle.
 struct Joiner {
   const char* id;
   float x, y;
 };
-constexpr Joiner kJoiners[] = {
-    {"SaberDroid", -22, 2},  {"ElectroDroid", 22, 2},   {"IceDroid", -16, 2},
-    {"TitanGunMan", 16, 3},  {"GatlingTurret", -24, 1}, {"GatlingTurret", 24, 1},
-    {"NavalTurret", -10, 8}, {"TankT90", 0, 8},         {"LittleHelicopter", 8, 9},
+constexpr int kJoinerPlaces[] = {1, 5, 7, 11};
+const Joiner kJoiners[] = {
+    {"SaberDroid", humanX(1), 2}, {"ElectroDroid", humanX(5), 2},
+    {"IceDroid", humanX(7), 2},   {"TitanGunMan", humanX(11), 3},
+    {"GatlingTurret", -24, 1},    {"GatlingTurret", 24, 1},
+    {"NavalTurret", -10, 8},      {"TankT90", 0, 8},
+    {"LittleHelicopter", 8, 9},
 };
 
 /// Drops them; a drop the sandbox refuses (onto something that rolled there) is counted.
@@ -374,18 +403,21 @@ void BM_LargestFightFrames(benchmark::State& state) {
   auto& templates = session->scene().require<engine::Templates>();
   // Every kind that takes part, once, before the fight: a first of its kind reads its template, its
   // drawings and its sounds.
-  session->play("spawn Grenade -20 10\nspawn Fire 20 10\nspawn BlackholeBomb 0 12\n");
-  if (auto last = gameplay().allObjects.last())
-    if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+  session->play("spawn Grenade -20 10\nspawn Fire 20 10\n");
+  drop(*session, "BlackholeBomb", 0, 12, true);
   dropJoiners(*session);
   session->play("wait 6\nclear\nwait 0.5\n");
-  armedFight(*session, 300);
+  armedFight(*session, 300, {std::begin(kJoinerPlaces), std::end(kJoinerPlaces)});
+  const size_t armed = humans().size();
   const int refused = dropJoiners(*session);
   session->play("wait 1\n");
+  const std::vector<HumanController*> cast = humans();
+  for (size_t i = armed; i < cast.size(); ++i) hunt(*cast[i], i);
   engine::Physics& physics = session->scene().physics();
   const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
   std::vector<double> frames, stepped;
   const size_t objects = gameplay().allObjects.existing().size();
+  int dropsRefused = 0;
   for (auto _ : state) {
     const int count = static_cast<int>(kFight / kFrame);
     for (int f = 0; f < count; ++f) {
@@ -393,11 +425,9 @@ void BM_LargestFightFrames(benchmark::State& state) {
       const double cpuStart = threadSeconds();
       if (f == count / 3) {
         // The black hole opens in the middle of the fight, in a frame of its own.
-        session->play("spawn BlackholeBomb 0 12\n");
-        if (auto last = gameplay().allObjects.last())
-          if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+        dropsRefused += drop(*session, "BlackholeBomb", 0, 12, true) ? 0 : 1;
       } else if (f % 90 == 0) {
-        throwSomething(*session, f / 90);
+        dropsRefused += throwSomething(*session, f / 90) ? 0 : 1;
       } else {
         session->app().frame(kFrame, false);
       }
@@ -413,6 +443,8 @@ void BM_LargestFightFrames(benchmark::State& state) {
   state.counters["max_ms"] = 1e3 * percentile(frames, 1);
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["joiners_refused"] = refused;
+  state.counters["humans"] = static_cast<double>(cast.size());
+  state.counters["drops_refused"] = dropsRefused;
   state.counters["bodies"] = static_cast<double>(physics.bodyCount());
   state.counters["templates_parsed"] = static_cast<double>(templates.parseCount() - parsed);
   state.counters["images_decoded"] = static_cast<double>(engine::Image::decodeCount() - decoded);

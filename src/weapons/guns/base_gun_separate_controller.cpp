@@ -35,6 +35,10 @@ void BaseGunSeparateController::OnCreate() {
   if (auto* app = scene().service<engine::Application>())
     app->paused.subscribe(engine::Ref<engine::Object>(this), [this] { StopHoldActive(); });
   lastTimeAttack = kNeverFired;
+  // What it fires and ejects is read now, not at the first shot in the middle of a fight.
+  GameContext& game = GameContext::of(node());
+  game.GetPrefab(bulletPrefab);
+  if (shellsCasePrefab) game.GetPrefab(*shellsCasePrefab);
 }
 
 void BaseGunSeparateController::OnDestroy() {
