@@ -120,7 +120,8 @@ void HumanController::readMaterial() {
   bodyMaterial = UltilsFuntion::ParseEnum<MaterialType>(catalogue.GetDataItem(characterType).para4);
   const Bearing bearing = bearingOf(bodyMaterial);
   scaleForceWalk = bearing.walk;
-  const float weight = catalogue.GetMassCharacter(characterType) * node().localScale().x *
+  // The body's size, not its facing: made facing left, the head would be pulled down and the feet up.
+  const float weight = catalogue.GetMassCharacter(characterType) * std::abs(node().localScale().x) *
                        std::abs(scene().physics().gravity().y);
   if (bearing.head > 0) {
     dictDefaultForceParts[BodyType::Head] = weight * bearing.head;

@@ -154,16 +154,19 @@ void HumanController::RunAnimCrawl() {
 }
 
 void HumanController::CrawlAnimTween() {
-  if (engine::ConstantForce* head = force(kHead)) head->force = kCrawlHeadForce;
+  // The head is pulled the way the body faces, and the arms' pushes, in their own axes, are mirrored with
+  // it: pushed toward +x whichever way it faced, a body facing left crept backwards on its knees.
+  const float sgn = facingScale();
+  if (engine::ConstantForce* head = force(kHead)) head->force = {kCrawlHeadForce.x * sgn, kCrawlHeadForce.y};
   if (engine::ConstantForce* upper = force(kUpperBody))
     upper->force = {0, isCrawlDown ? 0 : kCrawlUpperBodyForce};
   for (PartKey arm : {kBackArm, kFrontArm})
     if (engine::ConstantForce* f = force(arm)) {
-      f->relativeForce = {kCrawlArmForce, 0};
+      f->relativeForce = {kCrawlArmForce * sgn, 0};
       f->torque = 0;
     }
   for (PartKey hand : {kBackHand, kFrontHand})
-    if (engine::ConstantForce* f = force(hand)) f->relativeForce = {kCrawlHandForce, 0};
+    if (engine::ConstantForce* f = force(hand)) f->relativeForce = {kCrawlHandForce * sgn, 0};
   if (engine::ConstantForce* middle = force(kMiddleBody)) middle->force = {0, kCrawlMiddleBodyForce};
   const float from = isCrawlDown ? 0 : kCrawlUpperBodyForce, to = isCrawlDown ? kCrawlUpperBodyForce : 0;
   tweenAnimation = scene()

@@ -1,5 +1,6 @@
 // Humans fighting with their fists on the real physics: neither a lone swinger nor a fighter pressed
-// against the other is thrown over by its own swings.
+// against the other is thrown over by its own swings, and a body facing left moves as its mirror image
+// does.
 #include <cmath>
 
 #include "humans/sandbox_fixture.h"
@@ -34,6 +35,29 @@ TEST_F(Fighting, AHumanSwingingItsFistsAloneKeepsItsFeet) {
   EXPECT_GE(onFeet, 0.8f * kSteps) << "its own swings threw it over";
   EXPECT_FALSE(h.isDied);
   EXPECT_EQ(h.Health(), h.maxHealth);
+}
+
+// A crawl goes the way the body faces, as far either way, its head down by the ground.
+TEST_F(Fighting, AHumanFacingLeftCrawlsAsFarAsItsMirrorImage) {
+  float crawled[2] = {0, 0};
+  for (bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    HumanController& h = standingHuman(ObjectID::TomatoMan2, 0, 1);
+    run(2);
+    if (!facingRight) h.FlipAllPart(false);
+    run(0.5f);
+    const float from = h.node().position().x;
+    limb(h, "Head").RunAnimCrawl(true);
+    run(10);
+    crawled[facingRight] = (h.node().position().x - from) * (facingRight ? 1 : -1);
+    EXPECT_LT(h.node().position().y, 0.3f) << "it crawls on the ground";
+    sandbox->living.clear();
+    h.node().destroy();
+    run(0.1f);
+  }
+  EXPECT_GT(std::min(crawled[0], crawled[1]), 1.0f)
+      << "forward, facing left " << crawled[0] << ", right " << crawled[1];
+  EXPECT_GT(std::min(crawled[0], crawled[1]), 0.8f * std::max(crawled[0], crawled[1]));
 }
 
 TEST_F(Fighting, TwoHumansFightingWithFistsForTenSecondsStayOnTheirFeet) {
