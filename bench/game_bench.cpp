@@ -178,17 +178,18 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
     engine::PushLog log;
     log.pushes.reserve(1 << 16);
     // Half a second of play, then its steps on the copy, in turn: both sides meet the same load of the
-    // machine.
+    // machine. Each is timed on the thread's processor clock: the machine is shared, and a stretch in
+    // which another program had the core is neither side's.
     for (float played = 0; played < kPlay; played += kChunk) {
       log.clear();
       physics.recordPushes(&log);
-      const auto start = Clock::now();
+      const double start = threadSeconds();
       play(*session, kChunk);
-      gameTime += seconds(Clock::now() - start);
+      gameTime += threadSeconds() - start;
       physics.recordPushes(nullptr);
-      const auto bareStart = Clock::now();
+      const double bareStart = threadSeconds();
       for (size_t i = 0; i < log.steps.size(); ++i) bare.step(log, i);
-      bareTime += seconds(Clock::now() - bareStart);
+      bareTime += threadSeconds() - bareStart;
       steps += log.steps.size();
       pushes += log.pushes.size();
     }
@@ -218,11 +219,16 @@ BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
 
 // ---- a steady sandbox against one with 13 walking humans
 
-/// The mean of `seconds` of frames without drawing, on the thread's processor clock.
-double meanFrame(Session& s, float seconds) {
+/// The mean of `seconds` of frames without drawing, on the thread's processor clock; adds the widgets the
+/// frames laid out to `laidOut`.
+double meanFrame(Session& s, float seconds, size_t* laidOut = nullptr) {
   const int count = static_cast<int>(seconds / kFrame);
+  const auto* ui = s.scene().service<engine::UiSystem>();
   const double start = threadSeconds();
-  for (int f = 0; f < count; ++f) s.app().frame(kFrame, false);
+  for (int f = 0; f < count; ++f) {
+    s.app().frame(kFrame, false);
+    if (laidOut && ui) *laidOut += ui->frameLayout().nodes;
+  }
   return (threadSeconds() - start) / count;
 }
 
@@ -233,9 +239,9 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   auto session = sandboxSession();
   session->play(cratePiles(kCrates) + "wait 4\n");
   double still = 0, moving = 0;
-  size_t lookedAt = 0;
+  size_t lookedAt = 0, laidOut = 0;
   for (auto _ : state) {
-    still = meanFrame(*session, kMeasure);
+    still = meanFrame(*session, kMeasure, &laidOut);
     const auto looked = session->scene().physics().lastStepSync();
     lookedAt = looked.colliders + looked.bodies + looked.joints;
     std::string walkers;
@@ -249,6 +255,7 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   state.counters["walking_frame_ms"] = 1e3 * moving;
   state.counters["steady_over_walking"] = still / moving;
   state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
+  state.counters["steady_widgets_laid_out"] = static_cast<double>(laidOut);
 }
 BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
