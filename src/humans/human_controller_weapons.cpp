@@ -125,10 +125,10 @@ void HumanController::gripWeapon(engine::Rigidbody& rigiWeapon) {
         hinge.connectedBody = trHandFrontHoldWeapon->mRigidbody2D.get();
         hinge.enableCollision = true;
         hinge.autoConfigureConnectedAnchor = false;
-        hinge.connectedAnchor =
-            trPointFrontHoldWeapon
-                ? trHandFrontHoldWeapon->node().inverseTransformPoint(trPointFrontHoldWeapon->position())
-                : grip;
+        // The hands share one grip point, at the same place on each hand: the front hand's anchor is a
+        // point of that hand, whatever its pose. Taken from where the back hand's grip happened to be, a
+        // weapon gripped again as its holder turned pulled the front arm a little further out each time.
+        hinge.connectedAnchor = grip;
         const Vec2 second = twoHand->GetOffsetPoint2Connected();
         hinge.anchor = {scale.x < 0 ? -second.x : second.x, scale.y < 0 ? -second.y : second.y};
         jointConnectWeapons.emplace_back(&hinge);
