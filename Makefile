@@ -22,7 +22,9 @@ build: $(DEPS_STAMP) build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	@ln -sf build/release/compile_commands.json compile_commands.json
 
-run: build
+# Only the game itself, so that a first run does not wait for the tests and tools to compile.
+run: $(DEPS_STAMP) build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target tumblebox
 	./build/release/tumblebox $(ARGS)
 
 test: $(DEPS_STAMP) build/sanitize/build.ninja

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/bare_world.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -45,6 +47,7 @@ constexpr int kHumans = 13;
 // The meadow, where the sandbox opens: floor at y 0, walls inside x ±26.
 constexpr float kCrate = 0.42f;  // a crate's pitch in a heap, a little over its side
 constexpr float kHumanSpacing = 3;
+constexpr float kMeadowHalfWidth = 26;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -57,6 +60,7 @@ double threadSeconds() {
 
 void useAssets() {
   static const bool found = tumblebox::useAssets("/proc/self/exe").has_value();
+  tumblebox::applyLogLevelFromEnvironment();
   if (!found) throw std::runtime_error("cannot find the game's assets");
 }
 
@@ -70,26 +74,65 @@ std::unique_ptr<Session> sandboxSession() {
 
 Bramwick::GameplayMgr& gameplay() { return *PyxenFramework::GameMgr::instance->gameplayMgr; }
 
-float humanX(int i) { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * kHumanSpacing; }
+/// Where `n` crates go: fourteen piles with a human between each two, at most 11 rows high. Crates
+/// dropped one onto another in taller piles topple while they are dropped, on bare Box2D as in the
+/// game (1,000 four wide in 18 rows, 3,000 four wide in 54), and fill the humans' places; piles that
+/// need more room than the meadow's widen it.
+struct CrateLayout {
+  int wide = 3;                        // crates side by side in a pile
+  float spacing = kHumanSpacing;       // from one human to the next
+  float halfWidth = kMeadowHalfWidth;  // the walls' inner faces
+
+  explicit CrateLayout(int crates) {
+    constexpr int kPiles = kHumans + 1, kRows = 11;
+    const int perPile = (crates + kPiles - 1) / kPiles;
+    wide = std::max(3, (perPile + kRows - 1) / kRows);
+    spacing = std::max(kHumanSpacing, static_cast<float>(wide) * kCrate + 1.5f);
+    halfWidth = std::max(kMeadowHalfWidth, kPiles / 2.0f * spacing + 2);
+  }
+  float humanX(int i) const { return (static_cast<float>(i) - (kHumans - 1) / 2.0f) * spacing; }
+};
+
+float humanX(int i) { return CrateLayout(0).humanX(i); }
+
+/// Moves the meadow's walls out to ±`halfWidth` and stretches its floor and ceiling between them: an
+/// arena for the benchmarks alone.
+void widenMeadow(float halfWidth) {
+  if (halfWidth <= kMeadowHalfWidth) return;
+  engine::Node& map = *gameplay().goMap;
+  const float out = halfWidth - kMeadowHalfWidth;
+  for (const char* name : {"wallLeft", "wallRight", "floor", "ceiling"}) {
+    engine::Node* part = map.find(name);
+    if (!part) throw std::runtime_error(fmt::format("the meadow has no {}", name));
+    auto* box = part->get<engine::BoxCollider>();
+    const engine::Vec2 at = part->position();
+    if (at.x != 0) {
+      part->setPosition({at.x + (at.x < 0 ? -out : out), at.y});
+    } else {
+      box->size = engine::Vec2{2 * halfWidth, box->size->y};
+    }
+  }
+}
 
 /// Spawn lines for `n` crates in piles between the humans' places, a pile beyond each end: bottom rows
 /// first, a crate's pitch apart.
 std::string cratePiles(int n) {
+  const CrateLayout layout(n);
   const int piles = kHumans + 1;
-  const int perPile = (n + piles - 1) / piles;
-  const int wide = perPile > 40 ? 4 : 3;
   std::string lines;
   for (int i = 0; i < n; ++i) {
     const int pile = i % piles, inPile = i / piles;
-    const float centre = humanX(pile) - kHumanSpacing / 2;
-    const float x = centre + (static_cast<float>(inPile % wide) - (wide - 1) / 2.0f) * kCrate;
-    const float y = kCrate / 2 + static_cast<float>(inPile / wide) * kCrate + 0.02f;
+    const float centre = layout.humanX(pile) - layout.spacing / 2;
+    const float x = centre + (static_cast<float>(inPile % layout.wide) - (layout.wide - 1) / 2.0f) * kCrate;
+    const float y = kCrate / 2 + static_cast<float>(inPile / layout.wide) * kCrate + 0.02f;
     lines += fmt::format("spawn Wood {:.3f} {:.3f}\n", x, y);
   }
   return lines;
 }
 
-std::string humanLine(int i) { return fmt::format("spawn TomatoMan2 {:.2f} 1.4\n", humanX(i)); }
+std::string humanLine(int i, const CrateLayout& layout = CrateLayout(0)) {
+  return fmt::format("spawn TomatoMan2 {:.2f} 1.4\n", layout.humanX(i));
+}
 
 std::vector<HumanController*> humans() {
   std::vector<HumanController*> all;
@@ -105,8 +148,9 @@ void play(Session& s, float seconds) { s.driver().waitSeconds(seconds); }
 
 /// The piles of crates and a human between each two, every human set walking from its menu.
 std::string walkingAmong(int crates) {
+  const CrateLayout layout(crates);
   std::string setup = cratePiles(crates);
-  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  for (int i = 0; i < kHumans; ++i) setup += humanLine(i, layout);
   setup += "wait 2\n";
   for (int i = 0; i < kHumans; ++i) setup += fmt::format("act Walk {}\n", crates + i);
   return setup;
@@ -117,8 +161,15 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
   constexpr float kPlay = 5;  // seconds measured
   constexpr float kChunk = 0.5f;
   auto session = sandboxSession();
+  widenMeadow(CrateLayout(crates).halfWidth);
   session->play(walkingAmong(crates) + "wait 1\n");
   engine::Physics& physics = session->scene().physics();
+  // A crate turned more than 6 degrees off square has fallen from its pile.
+  int fallen = 0;
+  for (const auto& entry : gameplay().allObjects.existing()) {
+    const float off = std::fmod(std::fabs(entry.object->rotation()), 90.0f);
+    if (!entry.object->get<HumanController>() && off > 6 && off < 84) ++fallen;
+  }
 
   double gameTime = 0, bareTime = 0;
   size_t steps = 0, bodies = 0, joints = 0, pushes = 0;
@@ -127,17 +178,18 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
     engine::PushLog log;
     log.pushes.reserve(1 << 16);
     // Half a second of play, then its steps on the copy, in turn: both sides meet the same load of the
-    // machine.
+    // machine. Each is timed on the thread's processor clock: the machine is shared, and a stretch in
+    // which another program had the core is neither side's.
     for (float played = 0; played < kPlay; played += kChunk) {
       log.clear();
       physics.recordPushes(&log);
-      const auto start = Clock::now();
+      const double start = threadSeconds();
       play(*session, kChunk);
-      gameTime += seconds(Clock::now() - start);
+      gameTime += threadSeconds() - start;
       physics.recordPushes(nullptr);
-      const auto bareStart = Clock::now();
+      const double bareStart = threadSeconds();
       for (size_t i = 0; i < log.steps.size(); ++i) bare.step(log, i);
-      bareTime += seconds(Clock::now() - bareStart);
+      bareTime += threadSeconds() - bareStart;
       steps += log.steps.size();
       pushes += log.pushes.size();
     }
@@ -155,21 +207,28 @@ void BM_WalkingAmongCratesBesideBareBox2D(benchmark::State& state) {
   state.counters["joints"] = static_cast<double>(joints);
   state.counters["pushes_per_step"] = static_cast<double>(pushes) / static_cast<double>(steps);
   state.counters["walking"] = static_cast<double>(walking);
+  state.counters["crates_fallen"] = fallen;
 }
 BENCHMARK(BM_WalkingAmongCratesBesideBareBox2D)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // ---- a steady sandbox against one with 13 walking humans
 
-/// The mean of `seconds` of frames without drawing, on the thread's processor clock.
-double meanFrame(Session& s, float seconds) {
+/// The mean of `seconds` of frames without drawing, on the thread's processor clock; adds the widgets the
+/// frames laid out to `laidOut`.
+double meanFrame(Session& s, float seconds, size_t* laidOut = nullptr) {
   const int count = static_cast<int>(seconds / kFrame);
+  const auto* ui = s.scene().service<engine::UiSystem>();
   const double start = threadSeconds();
-  for (int f = 0; f < count; ++f) s.app().frame(kFrame, false);
+  for (int f = 0; f < count; ++f) {
+    s.app().frame(kFrame, false);
+    if (laidOut && ui) *laidOut += ui->frameLayout().nodes;
+  }
   return (threadSeconds() - start) / count;
 }
 
@@ -180,9 +239,9 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   auto session = sandboxSession();
   session->play(cratePiles(kCrates) + "wait 4\n");
   double still = 0, moving = 0;
-  size_t lookedAt = 0;
+  size_t lookedAt = 0, laidOut = 0;
   for (auto _ : state) {
-    still = meanFrame(*session, kMeasure);
+    still = meanFrame(*session, kMeasure, &laidOut);
     const auto looked = session->scene().physics().lastStepSync();
     lookedAt = looked.colliders + looked.bodies + looked.joints;
     std::string walkers;
@@ -196,6 +255,7 @@ void BM_SteadyBesideWalking(benchmark::State& state) {
   state.counters["walking_frame_ms"] = 1e3 * moving;
   state.counters["steady_over_walking"] = still / moving;
   state.counters["steady_sync_looked_at"] = static_cast<double>(lookedAt);
+  state.counters["steady_widgets_laid_out"] = static_cast<double>(laidOut);
 }
 BENCHMARK(BM_SteadyBesideWalking)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -208,12 +268,20 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-/// Two teams of armed humans, every third one with a blade, among piles of crates; they hunt each
-/// other by auto attack.
-void armedFight(Session& s, int crates) {
+/// The `i`th human joins a side, the two alternately, and hunts the other over the whole map.
+void hunt(HumanController& man, size_t i) {
+  man.ChangeTeam(i % 2 ? TeamLivingType::Red : TeamLivingType::Green);
+  man.currentRadiusAttack = 30;
+  man.AutoAttack(true);
+}
+
+/// Two teams of armed humans, every third one with a blade, among piles of crates, on the humans'
+/// places except those in `leftFree`; they hunt each other by auto attack.
+void armedFight(Session& s, int crates, const std::vector<int>& leftFree = {}) {
   static const char* weapons[] = {"Pistol", "Ak47", "Knife", "Shotgun", "Ar15", "Katana", "PKM"};
   std::string setup = cratePiles(crates);
-  for (int i = 0; i < kHumans; ++i) setup += humanLine(i);
+  for (int i = 0; i < kHumans; ++i)
+    if (std::find(leftFree.begin(), leftFree.end(), i) == leftFree.end()) setup += humanLine(i);
   setup += "wait 1.5\n";
   s.play(setup);
   std::vector<HumanController*> men = humans();
@@ -222,22 +290,30 @@ void armedFight(Session& s, int crates) {
     // Beside the human: a drop inside another object is refused.
     s.play(fmt::format("spawn {} {:.2f} 1\n", weapons[i % std::size(weapons)], at.x + 0.5f));
     men[i]->PickWeaponNearest(1.5f);
-    men[i]->ChangeTeam(i % 2 ? TeamLivingType::Red : TeamLivingType::Green);
-    men[i]->currentRadiusAttack = 30;
-    men[i]->AutoAttack(true);
+    hunt(*men[i], i);
   }
 }
 
-/// Every so often a grenade, pin pulled, over the middle of the map, or fire on a pile; one frame.
-void throwSomething(Session& s, int beat) {
-  const float x = humanX(beat % kHumans);
-  if (beat % 2 == 0) {
-    s.play(fmt::format("spawn Grenade {:.2f} 4\n", x));
+/// Drops an item in a frame of its own and, with `setOff`, sets it going as its menu's first button does
+/// (a grenade's pin, a bomb's fuse). False when the sandbox refused the drop (something of the fight
+/// stood on the spot); the frame still ran.
+bool drop(Session& s, const char* id, float x, float y, bool setOff) {
+  try {
+    s.play(fmt::format("spawn {} {:.2f} {:.2f}\n", id, x, y));
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (setOff)
     if (auto last = gameplay().allObjects.last())
       if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
-  } else {
-    s.play(fmt::format("spawn Fire {:.2f} 1\n", x - kHumanSpacing / 2));
-  }
+  return true;
+}
+
+/// Every so often a grenade, pin pulled, over the middle of the map, or fire on a pile; one frame.
+bool throwSomething(Session& s, int beat) {
+  const float x = humanX(beat % kHumans);
+  if (beat % 2 == 0) return drop(s, "Grenade", x, 4, true);
+  return drop(s, "Fire", x - kHumanSpacing / 2, 1, false);
 }
 
 void BM_FightFrames(benchmark::State& state) {
@@ -291,16 +367,21 @@ BENCHMARK(BM_FightFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseReal
 // ---- the largest fight: the armed humans with special characters, turrets, a tank, a helicopter and a
 // black hole among 300 crates
 
-/// What joins the 13 armed humans, where it is dropped: droids and a giant on the ground, turrets on the
-/// floor at the sides, the tank and the helicopter in the middle, the black hole above them.
+/// What joins the armed humans, where it is dropped. The sandbox takes 13 humans at most, and the
+/// droids and the giant are humans: they stand on four of the humans' places, between the piles. The
+/// turrets stand on the floor beyond the outer piles, the tank and the helicopter come down in the
+/// middle.
 struct Joiner {
   const char* id;
   float x, y;
 };
-constexpr Joiner kJoiners[] = {
-    {"SaberDroid", -22, 2},  {"ElectroDroid", 22, 2},   {"IceDroid", -16, 2},
-    {"TitanGunMan", 16, 3},  {"GatlingTurret", -24, 1}, {"GatlingTurret", 24, 1},
-    {"NavalTurret", -10, 8}, {"TankT90", 0, 8},         {"LittleHelicopter", 8, 9},
+constexpr int kJoinerPlaces[] = {1, 5, 7, 11};
+const Joiner kJoiners[] = {
+    {"SaberDroid", humanX(1), 2}, {"ElectroDroid", humanX(5), 2},
+    {"IceDroid", humanX(7), 2},   {"TitanGunMan", humanX(11), 3},
+    {"GatlingTurret", -24, 1},    {"GatlingTurret", 24, 1},
+    {"NavalTurret", -10, 8},      {"TankT90", 0, 8},
+    {"LittleHelicopter", 8, 9},
 };
 
 /// Drops them; a drop the sandbox refuses (onto something that rolled there) is counted.
@@ -322,18 +403,21 @@ void BM_LargestFightFrames(benchmark::State& state) {
   auto& templates = session->scene().require<engine::Templates>();
   // Every kind that takes part, once, before the fight: a first of its kind reads its template, its
   // drawings and its sounds.
-  session->play("spawn Grenade -20 10\nspawn Fire 20 10\nspawn BlackholeBomb 0 12\n");
-  if (auto last = gameplay().allObjects.last())
-    if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+  session->play("spawn Grenade -20 10\nspawn Fire 20 10\n");
+  drop(*session, "BlackholeBomb", 0, 12, true);
   dropJoiners(*session);
   session->play("wait 6\nclear\nwait 0.5\n");
-  armedFight(*session, 300);
+  armedFight(*session, 300, {std::begin(kJoinerPlaces), std::end(kJoinerPlaces)});
+  const size_t armed = humans().size();
   const int refused = dropJoiners(*session);
   session->play("wait 1\n");
+  const std::vector<HumanController*> cast = humans();
+  for (size_t i = armed; i < cast.size(); ++i) hunt(*cast[i], i);
   engine::Physics& physics = session->scene().physics();
   const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
   std::vector<double> frames, stepped;
   const size_t objects = gameplay().allObjects.existing().size();
+  int dropsRefused = 0;
   for (auto _ : state) {
     const int count = static_cast<int>(kFight / kFrame);
     for (int f = 0; f < count; ++f) {
@@ -341,11 +425,9 @@ void BM_LargestFightFrames(benchmark::State& state) {
       const double cpuStart = threadSeconds();
       if (f == count / 3) {
         // The black hole opens in the middle of the fight, in a frame of its own.
-        session->play("spawn BlackholeBomb 0 12\n");
-        if (auto last = gameplay().allObjects.last())
-          if (auto* actions = last->object->get<Bramwick::IBaseActionObject>()) actions->Active();
+        dropsRefused += drop(*session, "BlackholeBomb", 0, 12, true) ? 0 : 1;
       } else if (f % 90 == 0) {
-        throwSomething(*session, f / 90);
+        dropsRefused += throwSomething(*session, f / 90) ? 0 : 1;
       } else {
         session->app().frame(kFrame, false);
       }
@@ -361,6 +443,8 @@ void BM_LargestFightFrames(benchmark::State& state) {
   state.counters["max_ms"] = 1e3 * percentile(frames, 1);
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["joiners_refused"] = refused;
+  state.counters["humans"] = static_cast<double>(cast.size());
+  state.counters["drops_refused"] = dropsRefused;
   state.counters["bodies"] = static_cast<double>(physics.bodyCount());
   state.counters["templates_parsed"] = static_cast<double>(templates.parseCount() - parsed);
   state.counters["images_decoded"] = static_cast<double>(engine::Image::decodeCount() - decoded);

@@ -25,11 +25,14 @@ const engine::Template* prefab(engine::Scene& scene, PrefabName name) {
   return &templates->load(PyxenFramework::PrefabConfig::PrefabPath(name));
 }
 
+void ReadBleeding(engine::Scene& scene, PyxenFramework::PrefabName drop, bool splashes) {
+  prefab(scene, drop);
+  if (splashes)
+    for (PrefabName splash : kSplashes) prefab(scene, splash);
+}
+
 void SpawnBloodSplash(engine::Scene& scene, engine::Vec2 point) {
-  // All four are read with the first wound, so that no later one parses a template mid-fight.
-  const engine::Template* splashes[std::size(kSplashes)];
-  for (size_t i = 0; i < std::size(kSplashes); ++i) splashes[i] = prefab(scene, kSplashes[i]);
-  const engine::Template* splash = splashes[scene.random().rangeInt(0, 4)];
+  const engine::Template* splash = prefab(scene, kSplashes[scene.random().rangeInt(0, 4)]);
   if (!splash) return;
   const float turn = static_cast<float>(scene.random().rangeInt(0, kFullTurn));
   engine::Node& stain = SimplePool::Spawn(*splash, point, turn);

@@ -28,6 +28,11 @@ constexpr float kSplashMinScale = 0.6f, kSplashMaxScale = 1;
 /// The template of a non-catalogue object, or null when the scene has no templates.
 const engine::Template* prefab(engine::Scene& scene, PyxenFramework::PrefabName name);
 
+/// Reads the templates (and so the drawings) of what a bleeding limb leaves: its drops of `drop` and,
+/// with `splashes`, the four splashes. A limb does it when it is made, so that no first wound parses a
+/// template in the middle of a fight.
+void ReadBleeding(engine::Scene& scene, PyxenFramework::PrefabName drop, bool splashes);
+
 /// A blood splash from the pool at a world point: one of the four at random, turned and scaled.
 void SpawnBloodSplash(engine::Scene& scene, engine::Vec2 point);
 

@@ -50,6 +50,7 @@ void BodyPartTomato::OnCreate() {
   if (spriteOrigin) textureOrigin = UltilsFuntion::ConvertSpriteToTexture(*spriteOrigin);
   materialType = MaterialType::Meat;
   if (BuildsFrostOnCreate()) CreateSpriteFreeze();
+  BodyEffects::ReadBleeding(scene(), PrefabName::BloodEffect, SplashesWhenBleeding());
 }
 
 void BodyPartTomato::OnStart() {

@@ -490,6 +490,10 @@ std::optional<std::vector<ParaValue>> HumanController::GetParasObject() {
   // The head is the root, so the root's record is the human's; the head's own values follow them.
   if (BaseBodyPartController* head = rootPart())
     if (auto own = head->GetParasObject()) out.insert(out.end(), own->begin(), own->end());
+  if (!modName_.empty()) {
+    out.resize(kParaCount + BaseBodyPartController::kParaCount, std::string());
+    out.emplace_back(modName_);
+  }
   return out;
 }
 
@@ -497,6 +501,9 @@ void HumanController::SetParasObject(const std::vector<std::string>& paras,
                                      const PyxenFramework::ModelObjectData* dataObject) {
   using PyxenFramework::ParasReader;
   auto text = [&](size_t i) { return i < paras.size() ? std::string_view(paras[i]) : std::string_view(); };
+  // The mod's drawings first: the limbs' wounds, restored after the root, are painted over them.
+  constexpr size_t kModName = kParaCount + BaseBodyPartController::kParaCount;
+  if (auto mod = game().catalogue().FindMobFile(text(kModName), characterType)) ApplyMobData(mod);
   if (ParasReader::parseBool(text(0)).value_or(false) && paras.size() > 1) {
     if (Node* weapon = game().gameplay().GetObjectInMap(paras[1]))
       if (auto* body = weapon->get<engine::Rigidbody>()) HoldWeapon(*body);
@@ -504,12 +511,14 @@ void HumanController::SetParasObject(const std::vector<std::string>& paras,
   if (ParasReader::parseBool(text(2)).value_or(false)) Dead();
   if (paras.size() > kParaCount)
     if (BaseBodyPartController* head = rootPart())
-      head->SetParasObject({paras.begin() + kParaCount, paras.end()}, dataObject);
+      head->SetParasObject({paras.begin() + kParaCount, paras.begin() + std::min(paras.size(), kModName)},
+                           dataObject);
 }
 
 void HumanController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {
   auto* human = dynamic_cast<const DataMobHuman*>(dataMob.get());
   if (!human) return;
+  modName_ = human->itemName;
   for (const DataModPart& part : human->parts) {
     Node* limb = GetPart({part.bodyType, part.isFront});
     if (auto* controller = limb ? limb->get<BaseBodyPartController>() : nullptr)

@@ -101,7 +101,8 @@ class HumanController : public engine::Component,
   static constexpr float kSeatBreakPerKg = 400;
   static constexpr float kSeatedHeadShare = 0.5f;
   static constexpr float kAxeHandSpeed = 5;
-  /// Values of the human's own save record; the head limb's follow them.
+  /// Values of the human's own save record; the head limb's follow them, then the name of the mod the
+  /// human was made from, when it was.
   static constexpr size_t kParaCount = 3;
   /// Health lost at once that is heard as a hit, and the least gap between two hit sounds (s).
   static constexpr float kHitSoundDamage = 15, kHitSoundGap = 0.15f;
@@ -319,6 +320,8 @@ class HumanController : public engine::Component,
   engine::SubscriptionId hideRangeSubscription_ = 0;
   engine::SubscriptionId weaponDestroySubscription_ = 0;
   engine::Ref<BaseObjectController> weaponWatched_;
+  /// The mod the human was made from ("" for a plain one), saved with the map so that it comes back.
+  std::string modName_;
   /// Whether the holder's aim turns the held item (a book or a staff is not aimed).
   bool heldTurnsToAim() const;
   void addAimJoint(float force, bool automatic);

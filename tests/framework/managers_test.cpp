@@ -99,6 +99,12 @@ TEST(AudioMgr, DuplicatesOverlapUnlessIgnoredAndWaitOutAPause) {
               engine::enumValues<SoundID>().size());  // each its object, at once
     EXPECT_TRUE(scene.find("Sounds/BulletNavalExplosion"));
     ASSERT_TRUE(audio.hasDevice());
+    // Every sound of the game is read at once, those played by path too: none is read mid-game.
+    const size_t loaded = audio.clipCount();
+    EXPECT_EQ(loaded, engine::Resources::list(AudioMgr::kSoundFolder, ".wav").size());
+    EXPECT_GT(loaded, engine::enumValues<SoundID>().size());
+    audio.clip("Sounds/frostCrackle");  // played by path, by no entry of the table
+    EXPECT_EQ(audio.clipCount(), loaded);
     {
       sounds.PlaySound(SoundID::BombExplosion, false);
       sounds.PlaySound(SoundID::BombExplosion, false);

@@ -176,6 +176,10 @@ Fit measure(engine::Node& item, const std::string& name) {
 /// pixel-art curve against a straight side.
 constexpr float kTolerance = 3.5f;
 
+/// A limb is one box or circle for faces and figures of every shape: a head's corners stand out of a
+/// round tomato or a skull, and a tuft, a nose or a toilet's rim lies past it, by a few pixels.
+constexpr float kLimbTolerance = 5;
+
 /// Where the fit is looser, each with what it may reach (drawn pixels), and why.
 struct Allowance {
   ObjectID id;
@@ -213,6 +217,18 @@ const Allowance kAllowances[] = {
     // The tesla mech stands on free hinges held by friction, so its thighs, shins and feet settle a few
     // degrees off the pose they are drawn in, and their pieces overlap at the knees and ankles.
     {ObjectID::TeslaMech, 9.5f, 12},
+    // What humans and beasts hold or wear beyond their limbs: the jet-pack cop's rocket tubes, the masked
+    // toilet's saw teeth, the scientist toilet's walking legs (only its feet are solid), the gun titan's
+    // barrels, the fan titan's chest gun, the flying titan's jets, the camera titan's hammer and the clock
+    // titan's bells.
+    {ObjectID::SkibidiPoliceJetpack, kLimbTolerance, 10.5f},
+    {ObjectID::JasonVoorheesToilet, kLimbTolerance, 8},
+    {ObjectID::ScientistSkibidi, kLimbTolerance, 12.5f},
+    {ObjectID::TitanGunMan, kLimbTolerance, 20.5f},
+    {ObjectID::TitanFanMan, kLimbTolerance, 19},
+    {ObjectID::TitanSpeakerMan, kLimbTolerance, 8.5f},
+    {ObjectID::TitanCameraMan, kLimbTolerance, 7},
+    {ObjectID::TitanClockMan, kLimbTolerance, 6},
 };
 
 class ColliderFit : public SandboxTest {
@@ -221,13 +237,14 @@ class ColliderFit : public SandboxTest {
 };
 
 TEST_F(ColliderFit, EveryItemsCollidersHugItsDrawing) {
-  // Humans and clothes are limbs, and powers and tools are not placed: everything else a player drops.
+  // Clothes are worn as limbs, and powers and tools are not placed: everything else a player drops,
+  // humans and beasts limb by limb.
   int measured = 0;
   for (const auto& row : hub().gameDataMgr->dataWeapons) {
     if (row.isHideItem) continue;
     const auto group = row.groupType;
     if (group == CategoryItemType::Power || group == CategoryItemType::Tool ||
-        group == CategoryItemType::Clothes || group == CategoryItemType::Living)
+        group == CategoryItemType::Clothes)
       continue;
     SCOPED_TRACE(engine::enumName(row.id));
     gameplay().ClearEverything();
@@ -235,7 +252,8 @@ TEST_F(ColliderFit, EveryItemsCollidersHugItsDrawing) {
     engine::Node* item = tap(row.id, {0, 8});
     ASSERT_TRUE(item) << "nothing made";
     const Fit fit = measure(*item, engine::enumName(row.id));
-    Allowance allowed{row.id, kTolerance, kTolerance};
+    const float tolerance = group == CategoryItemType::Living ? kLimbTolerance : kTolerance;
+    Allowance allowed{row.id, tolerance, tolerance};
     for (const Allowance& a : kAllowances)
       if (a.id == row.id) allowed = a;
     EXPECT_LE(fit.standsOut, allowed.standsOut)
@@ -244,7 +262,7 @@ TEST_F(ColliderFit, EveryItemsCollidersHugItsDrawing) {
         << "a drawn part lies off the solids at " << fit.uncoveredAt.x << ", " << fit.uncoveredAt.y;
     ++measured;
   }
-  EXPECT_GT(measured, 70);
+  EXPECT_GT(measured, 100);
 }
 
 TEST_F(ColliderFit, TheMeasureSeesAShapeStandingOutAndAPartLeftBare) {

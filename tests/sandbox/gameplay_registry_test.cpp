@@ -165,13 +165,17 @@ TEST_F(SandboxTest, ThirteenHumansTakeEveryLayerThenLimitHumanStillShowsTheDropE
   // Undo of a human gives its layer back: one more fits.
   g.Undo();
   ASSERT_EQ(g.layerHumanAvailables, std::vector<int>{g.configLayerHuman.back()});
+  EXPECT_EQ(g.livingObjects.size(), 12u);
   frames(1);
   engine::Node* again = tap(kHuman, {16, 1});
   ASSERT_TRUE(again);
   EXPECT_EQ(again->layer(), g.configLayerHuman.back());
 
   // A creature that is not a human wears the first free layer without using it up.
+  // Clearing the map forgets them all: the list the nearest-living queries walk does not grow with
+  // every map a long session clears.
   g.ClearEverything();
+  EXPECT_TRUE(g.livingObjects.empty());
   frames(1);
   engine::Node* bug = tap(kCreature, {0, 1});
   ASSERT_TRUE(bug);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "framework/hub/game_mgr.h"
+#include "humans/body_part_tomato.h"
 #include "humans/human_controller.h"
 #include "sandbox/gameplay/gameplay_mgr.h"
 #include "session.h"
@@ -54,6 +55,27 @@ TEST(WarmGame, ShotWoundAndBlastLoadNothingOnceWarm) {
     EXPECT_EQ(templates.parseCount(), parsed) << "round " << round;
     EXPECT_EQ(engine::Image::decodeCount(), decoded) << "round " << round;
   }
+}
+
+// A human reads what its wounds leave when it is made: the first wound of a game, in the middle of a
+// fight, reads nothing.
+TEST(WarmGame, AHumansFirstWoundsReadNothing) {
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+  tumblebox::drive::Session s;
+  s.play("sandbox\nwait 0.5\nspawn TomatoMan2 0 1.4\nwait 1\n");
+  auto men = humans();
+  ASSERT_EQ(men.size(), 1u);
+  const std::vector<Bramwick::BodyPartTomato*> limbs =
+      men[0]->node().getAllInChildren<Bramwick::BodyPartTomato>();
+  ASSERT_FALSE(limbs.empty());
+  auto& templates = s.scene().require<engine::Templates>();
+  const size_t parsed = templates.parseCount(), decoded = engine::Image::decodeCount();
+  // Each splash is one of four at random: a wound on every limb, twice, meets them all.
+  for (int round = 0; round < 2; ++round)
+    for (Bramwick::BodyPartTomato* limb : limbs) limb->BleedingEffect(limb->node().position(), 6, 0.8f);
+  s.play("wait 0.2\n");
+  EXPECT_EQ(templates.parseCount(), parsed);
+  EXPECT_EQ(engine::Image::decodeCount(), decoded);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ControlPad, TheJoystickWalksTheHumanAndStopsItWhenLetGo) {
   hold({3, 0}, 2);  // well beyond the rim
   EXPECT_NEAR(stick().PointPosition.length(), 1, 1e-4f);
   const engine::RectTransform& knob = *stick().Knob;
-  EXPECT_NEAR(knob.anchoredPosition.x, stick().offset * stick().Background->size().x / 2, 1e-3f)
+  EXPECT_NEAR(knob.anchoredPosition->x, stick().offset * stick().Background->size().x / 2, 1e-3f)
       << "the knob stops at its rim";
   EXPECT_GT(humanX(), startX + 0.5f) << "it walks right";
 

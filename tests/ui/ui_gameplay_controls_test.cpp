@@ -117,7 +117,7 @@ TEST_F(HudControls, ALockedStripItemUnlocksThroughItsVideoAndSaysSoWhenThereIsNo
   auto shown = [&](const char* child) { return findDescendant(cell, child).activeSelf(); };
   EXPECT_TRUE(shown("lock"));
   run(1.5f);
-  EXPECT_EQ(findDescendant(cell, "txt_timeCountdown").require<engine::UiText>().text.substr(0, 3), "09:");
+  EXPECT_EQ(findDescendant(cell, "txt_timeCountdown").require<engine::UiText>().text->substr(0, 3), "09:");
 
   services->ads.show(engine::AdFormat::Rewarded, "");  // another video plays: none is ready
   click(cell);

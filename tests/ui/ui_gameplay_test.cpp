@@ -143,7 +143,7 @@ TEST_F(Hud, PullingAnItemOutOfTheMaterialGridLeavesTheGridWhereItWas) {
   // Scrolled to its end, the last row showing: the finger pulls the tree out and goes down the map.
   scroll->setNormalizedPosition({0, 0});
   frames(2);
-  const float endY = scroll->content->anchoredPosition.y;
+  const float endY = scroll->content->anchoredPosition->y;
   engine::UiQuery query(uiSystem());
   auto from = query.tapPoint(widget("Tree"));
   ASSERT_TRUE(from) << query.describe(widget("Tree"));
@@ -153,9 +153,9 @@ TEST_F(Hud, PullingAnItemOutOfTheMaterialGridLeavesTheGridWhereItWas) {
     input.fingerMove(1, *from + engine::Vec2{12.0f * i, -8.0f * i});
     frames(1);
   }
-  EXPECT_NEAR(scroll->content->anchoredPosition.y, endY, 0.5);
+  EXPECT_NEAR(scroll->content->anchoredPosition->y, endY, 0.5);
   input.fingerUp(1, *from + engine::Vec2{360, -240});
   run(1);
-  EXPECT_NEAR(scroll->content->anchoredPosition.y, endY, 0.5);
+  EXPECT_NEAR(scroll->content->anchoredPosition->y, endY, 0.5);
   EXPECT_NEAR(scroll->normalizedPosition().y, 0, 0.01);
 }

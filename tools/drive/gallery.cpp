@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/enum.h"
+#include "engine/effects/trail_renderer.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/image.h"
@@ -86,6 +87,14 @@ std::optional<Rect> drawnBounds(engine::Node& node) {
   return all;
 }
 
+/// Moves what was made so that the bottom left of its drawing sits at `corner`; returns its width. The
+/// move is a layout, not a motion: its trails start where it now stands.
+float place(engine::Node& node, const Rect& drawn, Vec2 corner) {
+  node.setPosition(node.position() + corner - drawn.min());
+  engine::restartTrails(node);
+  return drawn.width;
+}
+
 /// Drops the catalogue item as a tap does and returns what was made, moved so that its drawing's bottom
 /// left sits at `corner`.
 engine::Node& dropAt(Driver& d, ObjectID id, Vec2 corner) {
@@ -95,7 +104,7 @@ engine::Node& dropAt(Driver& d, ObjectID id, Vec2 corner) {
   const auto objects = mgr.allObjects.existing();
   if (objects.size() <= before) throw ScriptError(fmt::format("{} was not registered", engine::enumName(id)));
   engine::Node& made = *objects.back().object;
-  if (const auto b = drawnBounds(made)) made.setPosition(made.position() + corner - b->min());
+  if (const auto b = drawnBounds(made)) place(made, *b, corner);
   // The sheet is a still picture: once the humans' layers run out, the last one is shared, so that every
   // human of the tab is drawn however many there are.
   if (mgr.layerHumanAvailables.empty() && made.get<Bramwick::HumanController>())
@@ -137,12 +146,6 @@ bool isPlaced(const DataItem& row) {
   return row.groupType != CategoryItemType::Power && row.groupType != CategoryItemType::Tool;
 }
 
-/// Moves what was made so that the bottom left of its drawing sits at `corner`; returns its width.
-float place(engine::Node& node, const Rect& drawn, Vec2 corner) {
-  node.setPosition(node.position() + corner - drawn.min());
-  return drawn.width;
-}
-
 /// Lays the cells out left to right in rows of kRowWidth, from the top down. Each row starts with a
 /// standing human for scale (each human takes a layer of its own, so there are not enough for one a cell),
 /// unless the tab is of humans already.
@@ -160,7 +163,7 @@ std::vector<Cell> layOut(Driver& d, const std::vector<const DataItem*>& rows, bo
     const Rect drawn = node ? drawnBounds(*node).value_or(Rect{kScratch.x, kScratch.y, 0.2f, 0.2f})
                             : Rect{kScratch.x, kScratch.y, 0.6f, 0.6f};
     // Parked aside until its row is known, so that the next drop finds the scratch point free.
-    if (node) node->setPosition(node->position() + kParking - kScratch);
+    if (node) place(*node, drawn, drawn.min() + kParking - kScratch);
     made.push_back(
         {row,
          node,

@@ -99,14 +99,22 @@ def visor():  # a steel band with a ruby lens across the eyes
     p.save("OpticBlast")
 
 
-def gauntlet():  # an armoured fist, knuckles to the right, a flared cuff to the left, a glowing core
+def gauntlet():  # an armoured fist seen from the side: a flared cuff, the back of the hand with its glowing
+    # core, four curled fingers with their knuckles to the right and the thumb folded over them
     p = Pic(20, 12)
-    p.shape(box(0, 1, 6, 10) | box(5, 2, 4, 8), "iron")  # the cuff
-    p.shape(rounded(8, 1, 11, 10, 3), "gold")  # the fist
-    for y in (3, 5, 7):
+    p.shape(box(0, 0, 3, 12) | box(2, 1, 3, 10) | box(4, 2, 4, 8), "iron")  # the cuff
+    p.set(1, 2, "iron-light"), p.set(1, 3, "iron-light")
+    fingers = set()
+    for k in range(4):  # their rounded ends notch the knuckles
+        fingers |= rounded(12, 3 * k, 8, 3 if k == 3 else 4, 2)
+    p.shape(rounded(6, 1, 8, 10, 3) | fingers, "gold")  # the hand
+    for y in (3, 6, 9):  # the gaps between the fingers
         for x in range(15, 19):
-            p.set(x, y, "wood")
-    p.shape(disc(11, 6, 2), ("white", "glass-light", "water"), outline=False)
+            p.set(x, y, "outline")
+    for x in range(8, 14):  # the thumb's upper edge and its tip
+        p.set(x, 7, "outline")
+    p.set(14, 8, "outline"), p.set(14, 9, "outline")
+    p.set(9, 3, "white"), p.set(10, 3, "glass-light"), p.set(9, 4, "glass-light"), p.set(10, 4, "water")  # the core
     p.save("Beowulf")
 
 

@@ -21,6 +21,13 @@ using engine::Vec2;
 
 // ---- the hand guns
 
+void DroidRoundGun::OnCreate() {
+  BaseGunSeparateController::OnCreate();
+  // A round of the droid's own is made now and pooled: what it leaves where it hits is read with it,
+  // not at the first hit in the middle of a fight.
+  PyxenFramework::SimplePool::Preload(GameContext::of(node()).GetPrefab(std::string_view(roundPath)), 1);
+}
+
 void DroidRoundGun::SpawnBullet() {
   if (IsPaused()) return;
   GameContext& game = GameContext::of(node());
@@ -36,6 +43,12 @@ void DroidRoundGun::SpawnBullet() {
 }
 
 // ---- the electric round
+
+void ElectroDroidBullet::OnCreate() {
+  BaseBulletController::OnCreate();
+  game().GetPrefab(PyxenFramework::PrefabName::ElectricRemnant);
+  if (explosionPrefab) game().GetPrefab(*explosionPrefab);
+}
 
 void ElectroDroidBullet::StartMove(float, float scale, int excludeLayer,
                                    std::vector<engine::Ref<Node>> excludeGameobjects) {
@@ -103,8 +116,9 @@ void ElectroDroidBullet::OnDisable() {
 // ---- the black-hole round
 
 void BlackHoleDroidBullet::OnCreate() {
-  BaseBulletExplosionController::OnCreate();
   explosionPrefab.reset();  // the black hole is its effect
+  BaseBulletExplosionController::OnCreate();
+  game().GetPrefab(std::string_view(explosionPrefab2));
 }
 
 void BlackHoleDroidBullet::OnDisable() {

@@ -23,6 +23,7 @@ class DroidRoundGun : public BaseGunSeparateController {
   std::string roundPath;
   TB_FIELDS(roundPath)
 
+  void OnCreate() override;
   void SpawnBullet() override;
 };
 
@@ -41,6 +42,7 @@ class ElectroDroidBullet : public BaseBulletController {
   std::optional<PyxenFramework::PrefabName> explosionPrefab;
   TB_FIELDS(radiusEffect, maxForceExplosion, upwardForce, soundElectrictID, explosionPrefab)
 
+  void OnCreate() override;
   void OnDisable() override;
   void StartMove(float damageBullet, float scale, int excludeLayer,
                  std::vector<engine::Ref<engine::Node>> excludeGameobjects) override;

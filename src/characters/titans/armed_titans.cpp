@@ -290,13 +290,8 @@ void TitanTiviManController::StartLightAutoAttack() {
   tweenLightAttack.kill();
   const double since = scene().time().time - lastTimeAttack;
   const float first = since > delaySpawnBullet ? 0.0f : static_cast<float>(since);
-  tweenLightAttack = scene()
-                         .tweens()
-                         .after(this, delaySpawnBullet, [this] { LightTiviAttack(); })
-                         .loops(-1)
-                         .realTime()
-                         .delay(first)
-                         .onStart([this] { LightTiviAttack(); });
+  tweenLightAttack =
+      scene().tweens().repeatHeld(this, delaySpawnBullet, first, [this] { LightTiviAttack(); });
 }
 
 void TitanTiviManController::LightTiviAttack() {

@@ -54,6 +54,7 @@ const AudioClip& Audio::clip(std::string_view path) {
   if (it != clips_.end()) return *it->second;
   auto c = std::make_unique<AudioClip>();
   c->path_ = std::string(path);
+  logDebug("sound {}: loaded", path);
   loadInto(*c);
   return *clips_.emplace(c->path_, std::move(c)).first->second;
 }

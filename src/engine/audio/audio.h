@@ -54,6 +54,8 @@ class Audio {
   /// The clip at a resource path ("Sounds/click"), loaded on first use and kept. A path with no file, or
   /// a file that is not a sound, is a Fault.
   const AudioClip& clip(std::string_view path);
+  /// The clips loaded so far.
+  size_t clipCount() const { return clips_.size(); }
 
   /// Starts `clip` on a free channel. `volume` is a gain from 0 to 1, times the group's. While all sound
   /// is paused the voice starts paused. Returns a stale voice when silent or when every channel is busy.

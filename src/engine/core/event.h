@@ -23,6 +23,9 @@ class Event {
   /// Calls `handler` on every raise while `owner` lives. A null owner means the subscription is permanent.
   SubscriptionId subscribe(Ref<Object> owner, Handler handler) {
     SubscriptionId id = ++lastId_;
+    // An event that is seldom raised would otherwise keep every ended subscription: they are dropped
+    // before the list grows, so it never holds more than twice as many as were ever live at once.
+    if (listeners_.size() == listeners_.capacity()) compactIfIdle();
     listeners_.push_back({id, owner, owner.alive(), std::move(handler)});
     return id;
   }
@@ -62,6 +65,8 @@ class Event {
       if (l.id != 0 && (!l.owned || l.owner.alive())) ++n;
     return n;
   }
+  /// Subscriptions held, those ended but not yet dropped included.
+  size_t held() const { return listeners_.size(); }
   void clear() {
     for (auto& l : listeners_) l.id = 0;
     compactIfIdle();

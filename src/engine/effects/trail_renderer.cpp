@@ -55,6 +55,10 @@ void TrailRenderer::buildStrip(std::vector<EdgeVertex>& out, Vec2 head) const {
   }
 }
 
+void restartTrails(Node& root) {
+  for (TrailRenderer* t : root.getAllInChildren<TrailRenderer>(true)) t->clear();
+}
+
 std::optional<Rect> TrailRenderer::worldBounds(const Affine& m) const {
   if (points_.empty()) return std::nullopt;
   Vec2 lo = m.t, hi = m.t;

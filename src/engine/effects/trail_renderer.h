@@ -56,4 +56,9 @@ class TrailRenderer : public Renderable {
   uint32_t epoch_ = 0;  // the epoch of the last update: a new one means the trail was off meanwhile
 };
 
+/// Starts every trail at or below `root` afresh where its node stands. For a node put somewhere by hand,
+/// as a sheet of items is laid out or a scene rearranged while the game is paused: that move is no motion
+/// to draw, and while paused the points it left behind would never age away.
+void restartTrails(Node& root);
+
 }  // namespace engine

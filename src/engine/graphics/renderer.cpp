@@ -323,8 +323,9 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
 
 bool Renderer::copyAlignedQuad(const Texture& texture, const Vec2 (&corners)[4], Rect uv, Color tint,
                                BlendMode blend) {
-  // An upright quad of whole texels goes through SDL's copy, which every backend draws exactly; SDL's
-  // software renderer turns such quads given as triangles into copies of its own and misplaces flipped ones.
+  // A quad of whole texels, upright or turned a quarter, goes through SDL's copy, which every backend draws
+  // exactly; SDL's software renderer turns such quads given as triangles into copies of its own, which
+  // misplace flipped ones and draw quarter-turned oblongs unturned, squashed into the turned box.
   // (Its turned triangles sample texel u * (width - 1), up to a texel off; only headless pictures show it.)
   constexpr float kEps = 1e-3f;
   Vec2 d[4];
@@ -334,8 +335,11 @@ bool Renderer::copyAlignedQuad(const Texture& texture, const Vec2 (&corners)[4],
     d[i].y = height - d[i].y;
   }
   auto same = [](float a, float b) { return std::abs(a - b) < kEps; };
-  if (!same(d[0].y, d[1].y) || !same(d[2].y, d[3].y) || !same(d[0].x, d[3].x) || !same(d[1].x, d[2].x))
-    return false;
+  const bool upright =
+      same(d[0].y, d[1].y) && same(d[2].y, d[3].y) && same(d[0].x, d[3].x) && same(d[1].x, d[2].x);
+  const bool quarter =
+      same(d[0].x, d[1].x) && same(d[2].x, d[3].x) && same(d[0].y, d[3].y) && same(d[1].y, d[2].y);
+  if (!upright && !quarter) return false;
   float u0 = uv.x * texture.width(), u1 = (uv.x + uv.width) * texture.width();
   float v0 = (1 - uv.y - uv.height) * texture.height(), v1 = (1 - uv.y) * texture.height();
   auto whole = [&](float v) { return same(v, std::round(v)); };
@@ -348,17 +352,31 @@ bool Renderer::copyAlignedQuad(const Texture& texture, const Vec2 (&corners)[4],
   SDL_SetTextureBlendMode(sdlTex, sdlBlend(blend));
   SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)),
                int(std::lround(v1 - v0))};
-  SDL_FRect dst{std::min(d[0].x, d[1].x), std::min(d[0].y, d[3].y), std::abs(d[1].x - d[0].x),
-                std::abs(d[3].y - d[0].y)};
+  // The box the quad covers on the screen (y down).
+  SDL_FRect box{std::min(d[0].x, d[2].x), std::min(d[0].y, d[2].y), std::abs(d[2].x - d[0].x),
+                std::abs(d[2].y - d[0].y)};
   if (impl_->software) {
     // Software drawing cuts a rectangle's corner and size to whole pixels each on its own, so two quads
     // that share an edge (the slices of a frame) would overlap or part by a pixel. Round the edges instead.
-    const float x0 = std::round(dst.x), y0 = std::round(dst.y);
-    dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
-    if (dst.w <= 0 || dst.h <= 0) return true;
+    const float x0 = std::round(box.x), y0 = std::round(box.y);
+    box = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+    if (box.w <= 0 || box.h <= 0) return true;
   }
-  int flip = (d[1].x < d[0].x ? SDL_FLIP_HORIZONTAL : 0) | (d[0].y < d[3].y ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(impl_->sdl, sdlTex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // The copy is flipped, then turned clockwise on the screen about its middle. Unturned and unflipped, the
+  // texture's u runs right and its v up the screen.
+  double angle = 0;
+  int flip = 0;
+  SDL_FRect dst = box;
+  if (upright) {
+    flip = (d[1].x < d[0].x ? SDL_FLIP_HORIZONTAL : 0) | (d[0].y < d[3].y ? SDL_FLIP_VERTICAL : 0);
+  } else {
+    // u runs down the screen (a quarter turn clockwise) or up it; v, turned alike, runs left or right.
+    angle = d[1].y > d[0].y ? 90 : -90;
+    const bool vRight = d[3].x > d[0].x;
+    flip = (angle > 0) != vRight ? SDL_FLIP_VERTICAL : 0;
+    dst = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
+  }
+  SDL_RenderCopyExF(impl_->sdl, sdlTex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(sdlTex, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdlTex, 255);
   ++stats_.drawCalls;

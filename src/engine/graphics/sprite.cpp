@@ -217,6 +217,7 @@ std::optional<Image> Sprites::loadImage(std::string_view path, std::string* erro
 TexturePtr Sprites::texture(std::string_view path) {
   Cache& c = cache();
   if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
+  logDebug("drawing {}: loaded", path);
   TexturePtr tex = rasteriseBesideTheFrame(path);
   if (!tex) {
     std::string error;

@@ -216,6 +216,10 @@ Tween Tweens::every(const Object* owner, float seconds, std::function<void()> ac
   return after(owner, seconds, std::move(action)).loops(-1);
 }
 
+Tween Tweens::repeatHeld(const Object* owner, float seconds, float firstDelay, std::function<void()> action) {
+  return every(owner, seconds, action).realTime().delay(firstDelay).onStart(std::move(action));
+}
+
 Sequence Tweens::sequence(const Object* owner) {
   return Sequence(handle(allocate(static_cast<int>(TweenKind::Sequence), owner, 0)));
 }

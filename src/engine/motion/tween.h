@@ -144,6 +144,9 @@ class Tweens {
   /// Calls `action` every `seconds`, forever; every frame when `seconds` is 0. A frame longer than the
   /// period calls it once for each period that passed.
   Tween every(const Object* owner, float seconds, std::function<void()> action);
+  /// A held trigger's repeat, on real time: `action` once `firstDelay` has passed, then again every
+  /// `seconds`, until the tween is killed.
+  Tween repeatHeld(const Object* owner, float seconds, float firstDelay, std::function<void()> action);
 
   // ---- values
   /// A value that goes from `from` to `to`, given to `set`.

@@ -36,6 +36,10 @@ void PhysicsWorld::queue(ContactPair& p) {
 }
 
 void PhysicsWorld::unreport(ContactPair& p) {
+  if (p.reported) {
+    reportedTriggers -= p.trigger ? 1 : 0;
+    reportedStaying -= p.wantsStay ? 1 : 0;
+  }
   if (p.stayIndex >= 0) {
     ContactPair* last = reported.back();
     reported[static_cast<size_t>(p.stayIndex)] = last;
@@ -174,6 +178,7 @@ void PhysicsWorld::updateTriggers() {
       }
     }
   }
+  if (reportedTriggers == 0) return;
   for (ContactPair* p : reported)
     if (p->trigger && p->seen != stepCount && p->touching > 0) {
       p->touching = 0;
@@ -200,6 +205,8 @@ void PhysicsWorld::dispatchContacts() {
       p->stayIndex = static_cast<int32_t>(reported.size());
       reported.push_back(p);
       p->wantsStay = listensForStay(*p->a, p->trigger) || listensForStay(*p->b, p->trigger);
+      reportedTriggers += p->trigger ? 1 : 0;
+      reportedStaying += p->wantsStay ? 1 : 0;
       bool fresh = p->beginStep == stepCount;
       events.push_back({Event::Enter, p->trigger, p, p->a, p->b, Ref<Collider>(p->a), Ref<Collider>(p->b),
                         p->relativeVelocity, fresh ? p->pointStart : 0, fresh ? p->pointCount : 0});
@@ -212,10 +219,11 @@ void PhysicsWorld::dispatchContacts() {
     }
   }
   queued.clear();
-  for (ContactPair* p : reported)
-    if (p->wantsStay && (p->sentA || p->sentB))
-      events.push_back(
-          {Event::Stay, p->trigger, p, p->a, p->b, Ref<Collider>(p->a), Ref<Collider>(p->b), {}, 0, 0});
+  if (reportedStaying > 0)
+    for (ContactPair* p : reported)
+      if (p->wantsStay && (p->sentA || p->sentB))
+        events.push_back(
+            {Event::Stay, p->trigger, p, p->a, p->b, Ref<Collider>(p->a), Ref<Collider>(p->b), {}, 0, 0});
   for (size_t i = 0; i < events.size(); ++i) send(events[i]);
   events.clear();
 }

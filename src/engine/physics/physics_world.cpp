@@ -248,7 +248,21 @@ void PhysicsWorld::sortBodies() {
 
 void PhysicsWorld::writeBack() {
   if (bodiesUnsorted) sortBodies();
-  for (Rigidbody* rb : bodies) {
+  // Bodies, their Box2D bodies and their nodes lie all over memory, and a heap has thousands awake: each
+  // is asked for a few bodies ahead, so that its reads do not wait on memory one after the other.
+  constexpr size_t kAhead = 4;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
+    if (i + kAhead < bodies.size()) {
+      const Rigidbody* next = bodies[i + kAhead];
+      __builtin_prefetch(next->body_);
+      __builtin_prefetch(&next->node());
+    }
+    Rigidbody* rb = bodies[i];
+    // The pose before this step, which drawing blends from: nothing between the start of the step and
+    // here sets a body's pose, so the list is walked once for both.
+    rb->prevPosition_ = rb->currPosition_;
+    rb->prevAngle_ = rb->currAngle_;
     rb->written_ = false;
     b2Body* b = rb->body_;
     if (!b || !b->IsEnabled()) continue;
@@ -311,10 +325,6 @@ void PhysicsWorld::step(float dt) {
   sync();
   applyForces(dt);
   sweepFastBodies(dt);
-  for (Rigidbody* rb : bodies) {
-    rb->prevPosition_ = rb->currPosition_;
-    rb->prevAngle_ = rb->currAngle_;
-  }
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
   tearOverstretched();
   inStep = true;

@@ -232,6 +232,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;
   std::vector<ContactPair*> queued;    // pairs whose state changed since the last contact step
   std::vector<ContactPair*> reported;  // pairs that sent Enter and not yet Exit
+  // Of those, the trigger pairs and those that send Stay: a heap of resting crates has thousands of
+  // reported pairs and, most often, none of either, which the steps then need not look for.
+  size_t reportedTriggers = 0, reportedStaying = 0;
   std::vector<std::pair<ContactPair*, b2Contact*>> begun;  // contacts that began in this step
   std::vector<ContactPoint> points;                        // points of beginning contacts, by pair
   std::vector<ContactPoint> sidePoints;                    // one side's view of them during a call

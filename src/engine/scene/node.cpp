@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -44,23 +45,38 @@ void Node::destroy() {
 
 // ---- transform
 
+namespace {
+/// A widget moved by something other than its layout: the layout takes the new place at its next pass.
+void widgetMoved(Node& n, bool changed) {
+  if (changed && n.get<RectTransform>()) layoutChanged(n);
+}
+}  // namespace
+
 void Node::setLocalPosition(Vec2 p) {
+  bool changed = !(localPosition_ == p);
   localPosition_ = p;
   localChanged();
+  widgetMoved(*this, changed);
 }
 void Node::setLocalRotation(float degrees) {
+  bool changed = localRotation_ != degrees;
   localRotation_ = degrees;
   localChanged();
+  widgetMoved(*this, changed);
 }
 void Node::setLocalScale(Vec2 s) {
+  bool changed = !(localScale_ == s);
   localScale_ = s;
   localChanged();
+  widgetMoved(*this, changed);
 }
 void Node::setLocalTransform(Vec2 position, float degrees, Vec2 scale) {
+  bool changed = !(localPosition_ == position) || localRotation_ != degrees || !(localScale_ == scale);
   localPosition_ = position;
   localRotation_ = degrees;
   localScale_ = scale;
   localChanged();
+  widgetMoved(*this, changed);
 }
 
 void Node::localChanged() { invalidateWorld(true); }
@@ -153,6 +169,8 @@ void Node::setParent(Node* parent, bool keepWorld) {
   float worldRot = rotation();
   Vec2 worldScale = lossyScale();
 
+  // Both the tree it leaves and the one it joins are laid out again.
+  if (parent_) layoutChanged(*parent_);
   auto& from = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
@@ -168,6 +186,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
   }
   invalidateWorld(true);
   scene_->hierarchyChanged(*this);
+  layoutChanged(*this);
   refreshActiveInHierarchy();
 }
 
@@ -188,6 +207,7 @@ void Node::setSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  layoutChanged(*this);
 }
 
 Node* Node::find(std::string_view path) const {

@@ -5,6 +5,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -82,6 +83,7 @@ void Scene::activateComponents(const std::vector<Component*>& list) {
 
 void Scene::enableComponent(Component& c) {
   c.running_ = true;
+  if (c.node_->get<RectTransform>()) layoutChanged(*c.node_);  // a widget's part shows
   if (c.steps_ & kStepUpdate) {
     c.updateIndex_ = static_cast<int32_t>(updateList_.size());
     updateList_.push_back(&c);
@@ -97,6 +99,7 @@ void Scene::enableComponent(Component& c) {
 void Scene::disableComponent(Component& c) {
   if (!c.running_) return;
   c.running_ = false;
+  if (c.node_->get<RectTransform>()) layoutChanged(*c.node_);
   c.bumpEpoch();
   if (c.updateIndex_ >= 0) {
     updateList_[c.updateIndex_] = nullptr;

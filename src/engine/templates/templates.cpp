@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
@@ -157,6 +158,7 @@ std::unique_ptr<Template> Templates::parseFile(std::string_view path) {
   auto text = Resources::readText(path, ".yaml");
   if (!text) throw TemplateLookupError(fmt::format("no template '{}' (no file {})", path, file.string()));
   ++parses_;
+  logDebug("template {}: parsed", path);
   YamlDocument doc = parseYaml(*text, std::make_shared<const std::string>(file.string()));
   TemplateParser parser(scene_, registry_, [this](std::string_view p) -> const Template& { return load(p); });
   return std::make_unique<Template>(std::string(path), parser.parse(doc, path));

@@ -54,9 +54,15 @@ class Canvas final : public Component {
   float unitsForPixels(float pixels) const { return pixels / scale_; }
   Vec2 canvasToScreen(Vec2 canvasPoint) const;
 
+  /// Something its layout reads changed since it was last laid out (layoutChanged in rect_transform.h).
+  bool layoutDirty() const { return layoutDirty_; }
+  void markLayoutDirty() { layoutDirty_ = true; }
+
  private:
+  friend class UiSystem;
   float scale_ = 1;
   Vec2 screen_{};
+  bool layoutDirty_ = true;
 };
 
 }  // namespace engine

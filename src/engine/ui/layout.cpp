@@ -45,13 +45,17 @@ float preferredSize(const Node& node, int axis) {
 }
 
 float flexibleSize(const Node& node, int axis) {
-  if (auto* e = elementOf(node)) return std::max(0.0f, axis == 0 ? e->flexibleWidth : e->flexibleHeight);
+  if (auto* e = elementOf(node))
+    return std::max(0.0f, axis == 0 ? e->flexibleWidth.get() : e->flexibleHeight.get());
   return 0;
 }
+
+void LayoutElement::valueChanged() { layoutValueChanged(*this); }
 
 // ---- groups
 
 void LayoutGroup::OnCreate() { ensureRectTransform(node()); }
+void LayoutGroup::valueChanged() { layoutValueChanged(*this); }
 
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
   std::vector<RectTransform*> out;
@@ -68,7 +72,7 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
 void LayoutGroup::place(RectTransform& child, Vec2 offset, Vec2 size) const {
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = size;
-  child.anchoredPosition = {offset.x + child.pivot.x * size.x, -(offset.y + (1 - child.pivot.y) * size.y)};
+  child.anchoredPosition = {offset.x + child.pivot->x * size.x, -(offset.y + (1 - child.pivot->y) * size.y)};
   child.write();
 }
 
@@ -132,7 +136,7 @@ float LinearLayoutGroup::preferred(int axis) const {
 std::pair<int, int> GridLayoutGroup::gridShape(int count) const {
   if (count <= 0) return {0, 0};
   auto ceilDiv = [](int a, int b) { return (a + b - 1) / b; };
-  int n = std::max(1, constraintCount);
+  int n = std::max(1, constraintCount.get());
   switch (constraint) {
     case GridConstraint::FixedColumnCount:
       return {n, ceilDiv(count, n)};
@@ -143,12 +147,12 @@ std::pair<int, int> GridLayoutGroup::gridShape(int count) const {
   }
   Vec2 box = node().require<RectTransform>().size();
   if (startAxis == GridAxis::Horizontal) {
-    float room = box.x - padding(0) + spacing.x;
-    int cols = std::clamp(static_cast<int>(std::floor(room / (cellSize.x + spacing.x) + 1e-3f)), 1, count);
+    float room = box.x - padding(0) + spacing->x;
+    int cols = std::clamp(static_cast<int>(std::floor(room / (cellSize->x + spacing->x) + 1e-3f)), 1, count);
     return {cols, ceilDiv(count, cols)};
   }
-  float room = box.y - padding(1) + spacing.y;
-  int rows = std::clamp(static_cast<int>(std::floor(room / (cellSize.y + spacing.y) + 1e-3f)), 1, count);
+  float room = box.y - padding(1) + spacing->y;
+  int rows = std::clamp(static_cast<int>(std::floor(room / (cellSize->y + spacing->y) + 1e-3f)), 1, count);
   return {ceilDiv(count, rows), rows};
 }
 
@@ -159,7 +163,7 @@ void GridLayoutGroup::arrange() {
   if (count == 0) return;
   Vec2 box = node().require<RectTransform>().size();
   Vec2 avail{box.x - padding(0), box.y - padding(1)};
-  Vec2 needed{cols * cellSize.x + (cols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+  Vec2 needed{cols * cellSize->x + (cols - 1) * spacing->x, rows * cellSize->y + (rows - 1) * spacing->y};
   Vec2 frac = alignmentFraction(childAlignment);
   Vec2 start{paddingLeft + (avail.x - needed.x) * frac.x, paddingTop + (avail.y - needed.y) * (1 - frac.y)};
   bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
@@ -169,20 +173,21 @@ void GridLayoutGroup::arrange() {
     int row = startAxis == GridAxis::Horizontal ? i / cols : i % rows;
     if (fromRight) col = cols - 1 - col;
     if (fromBottom) row = rows - 1 - row;
-    Vec2 offset{start.x + col * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)};
+    Vec2 offset{start.x + col * (cellSize->x + spacing->x), start.y + row * (cellSize->y + spacing->y)};
     place(*children[i], offset, cellSize);
   }
 }
 
 float GridLayoutGroup::preferred(int axis) const {
   auto [cols, rows] = gridShape(static_cast<int>(layoutChildren().size()));
-  if (axis == 0) return padding(0) + cols * cellSize.x + std::max(0, cols - 1) * spacing.x;
-  return padding(1) + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+  if (axis == 0) return padding(0) + cols * cellSize->x + std::max(0, cols - 1) * spacing->x;
+  return padding(1) + rows * cellSize->y + std::max(0, rows - 1) * spacing->y;
 }
 
 // ---- fitter and the pass
 
 void ContentSizeFitter::OnCreate() { ensureRectTransform(node()); }
+void ContentSizeFitter::valueChanged() { layoutValueChanged(*this); }
 
 void ContentSizeFitter::fit() {
   auto& rt = node().require<RectTransform>();
@@ -194,8 +199,8 @@ void ContentSizeFitter::fit() {
   }
 }
 
-void layoutTree(Node& node) {
-  if (!node.activeInHierarchy()) return;
+size_t layoutTree(Node& node) {
+  if (!node.activeInHierarchy()) return 0;
   if (auto* rt = node.get<RectTransform>()) rt->apply();
   if (auto* f = node.get<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->fit();
   if (auto* g = node.get<LayoutGroup>(); g && g->isActiveAndEnabled()) {
@@ -204,7 +209,9 @@ void layoutTree(Node& node) {
       if (auto* f = c->get<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->fit();
     g->arrange();
   }
-  for (size_t i = 0; i < node.childCount(); ++i) layoutTree(node.child(i));
+  size_t count = 1;
+  for (size_t i = 0; i < node.childCount(); ++i) count += layoutTree(node.child(i));
+  return count;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/watched.h"
 #include "engine/ui/alignment.h"
 
 namespace engine {
@@ -16,12 +17,15 @@ class RectTransform;
 class LayoutElement final : public Component {
   TB_COMPONENT(LayoutElement, Component)
  public:
-  bool ignoreLayout = false;
-  float minWidth = -1, minHeight = -1;
-  float preferredWidth = -1, preferredHeight = -1;
+  Watched<bool> ignoreLayout{this, false};
+  Watched<float> minWidth{this, -1}, minHeight{this, -1};
+  Watched<float> preferredWidth{this, -1}, preferredHeight{this, -1};
   /// Shares of the room left over, when the group controls the child's size.
-  float flexibleWidth = -1, flexibleHeight = -1;
+  Watched<float> flexibleWidth{this, -1}, flexibleHeight{this, -1};
   TB_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight)
+
+ protected:
+  void valueChanged() override;
 };
 
 /// The size a node would like along an axis (0 = x, 1 = y): its LayoutElement's, its layout group's
@@ -33,8 +37,8 @@ float flexibleSize(const Node& node, int axis);
 class LayoutGroup : public Component {
   TB_COMPONENT(LayoutGroup, Component)
  public:
-  float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-  Alignment childAlignment = Alignment::UpperLeft;
+  Watched<float> paddingLeft{this, 0}, paddingRight{this, 0}, paddingTop{this, 0}, paddingBottom{this, 0};
+  Watched<Alignment> childAlignment{this, Alignment::UpperLeft};
   TB_FIELDS(paddingLeft, paddingRight, paddingTop, paddingBottom, childAlignment)
 
   void OnCreate() override;
@@ -51,18 +55,19 @@ class LayoutGroup : public Component {
   float padding(int axis) const {
     return axis == 0 ? paddingLeft + paddingRight : paddingTop + paddingBottom;
   }
+  void valueChanged() override;
 };
 
 /// A row (HorizontalLayoutGroup) or a column (VerticalLayoutGroup).
 class LinearLayoutGroup : public LayoutGroup {
   TB_COMPONENT(LinearLayoutGroup, LayoutGroup)
  public:
-  float spacing = 0;
+  Watched<float> spacing{this, 0};
   /// The group sets the children's sizes to their preferred sizes (plus shares of spare room).
-  bool childControlWidth = false, childControlHeight = false;
+  Watched<bool> childControlWidth{this, false}, childControlHeight{this, false};
   /// Controlled children share the spare room (along the row) or fill the cross direction.
-  bool childForceExpandWidth = false, childForceExpandHeight = false;
-  bool reverseArrangement = false;
+  Watched<bool> childForceExpandWidth{this, false}, childForceExpandHeight{this, false};
+  Watched<bool> reverseArrangement{this, false};
   TB_FIELDS(spacing, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight,
             reverseArrangement)
 
@@ -98,13 +103,13 @@ TB_ENUM(GridConstraint, uint8_t, Flexible, FixedColumnCount, FixedRowCount)
 class GridLayoutGroup : public LayoutGroup {
   TB_COMPONENT(GridLayoutGroup, LayoutGroup)
  public:
-  Vec2 cellSize{100, 100};
-  Vec2 spacing{};
-  GridCorner startCorner = GridCorner::UpperLeft;
+  Watched<Vec2> cellSize{this, {100, 100}};
+  Watched<Vec2> spacing{this};
+  Watched<GridCorner> startCorner{this, GridCorner::UpperLeft};
   /// Horizontal fills a row before the next one.
-  GridAxis startAxis = GridAxis::Horizontal;
-  GridConstraint constraint = GridConstraint::Flexible;
-  int constraintCount = 2;
+  Watched<GridAxis> startAxis{this, GridAxis::Horizontal};
+  Watched<GridConstraint> constraint{this, GridConstraint::Flexible};
+  Watched<int> constraintCount{this, 2};
   TB_FIELDS(cellSize, spacing, startCorner, startAxis, constraint, constraintCount)
 
   void arrange() override;
@@ -119,15 +124,19 @@ TB_ENUM(FitMode, uint8_t, Unconstrained, MinSize, PreferredSize)
 class ContentSizeFitter final : public Component {
   TB_COMPONENT(ContentSizeFitter, Component)
  public:
-  FitMode horizontalFit = FitMode::Unconstrained;
-  FitMode verticalFit = FitMode::Unconstrained;
+  Watched<FitMode> horizontalFit{this, FitMode::Unconstrained};
+  Watched<FitMode> verticalFit{this, FitMode::Unconstrained};
   TB_FIELDS(horizontalFit, verticalFit)
 
   void OnCreate() override;
   void fit();
+
+ protected:
+  void valueChanged() override;
 };
 
 /// Lays out one node's subtree, top down: fitters, then groups, then every RectTransform's position.
-void layoutTree(Node& node);
+/// Answers how many nodes it laid out.
+size_t layoutTree(Node& node);
 
 }  // namespace engine

@@ -53,9 +53,9 @@ void RectTransform::setOffsetMax(Vec2 v) {
 void RectTransform::setSize(int axis, float s) {
   Vec2 span = scale(parentRect().size(), anchorMax - anchorMin);
   if (axis == 0) {
-    sizeDelta.x = s - span.x;
+    sizeDelta.edit().x = s - span.x;
   } else {
-    sizeDelta.y = s - span.y;
+    sizeDelta.edit().y = s - span.y;
   }
   write();
 }
@@ -77,7 +77,7 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
   Vec2 s = scale(parentRect().size(), anchorMax - anchorMin) + sizeDelta;
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  return {-pivot->x * s.x, -pivot->y * s.y, s.x, s.y};
 }
 
 Vec2 RectTransform::computedLocalPosition() const {
@@ -116,6 +116,20 @@ bool RectTransform::containsScreenPoint(Vec2 screen) const {
 }
 
 Canvas* RectTransform::canvas() const { return node().getInParent<Canvas>(); }
+
+void RectTransform::valueChanged() { layoutValueChanged(*this); }
+
+void layoutChanged(Node& node) {
+  Canvas* top = nullptr;
+  for (Node* n = &node; n; n = n->parent())
+    if (auto* c = n->get<Canvas>()) top = c;
+  if (top) top->markLayoutDirty();
+}
+
+void layoutValueChanged(const Component& c) {
+  // A node that is not shown is laid out when it shows.
+  if (Node& n = c.node(); n.activeInHierarchy()) layoutChanged(n);
+}
 
 RectTransform& ensureRectTransform(Node& node) {
   if (auto* rt = node.get<RectTransform>()) return *rt;

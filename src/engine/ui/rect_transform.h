@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/watched.h"
 
 namespace engine {
 
@@ -15,11 +16,11 @@ class Canvas;
 class RectTransform final : public Component {
   TB_COMPONENT(RectTransform, Component)
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition{};
-  Vec2 sizeDelta{100, 100};
+  Watched<Vec2> anchorMin{this, {0.5f, 0.5f}};
+  Watched<Vec2> anchorMax{this, {0.5f, 0.5f}};
+  Watched<Vec2> pivot{this, {0.5f, 0.5f}};
+  Watched<Vec2> anchoredPosition{this};
+  Watched<Vec2> sizeDelta{this, {100, 100}};
   /// Optional in templates: lower-left and upper-right offsets from the anchors, in place of
   /// anchoredPosition and sizeDelta (NaN leaves them as they are).
   Vec2 offsetMin{kNaN, kNaN};
@@ -68,11 +69,20 @@ class RectTransform final : public Component {
   /// Writes the node's local position from these values, whatever moved the node before.
   void write();
 
+ protected:
+  void valueChanged() override;
+
  private:
   Vec2 written_{kNaN, kNaN};
 };
 
 /// The node's RectTransform, added when missing.
 RectTransform& ensureRectTransform(Node& node);
+
+/// Something the layout reads changed on this node (a widget's value, move, activity or place in the
+/// tree): its topmost canvas is laid out again at the next layout (UiSystem::layout).
+void layoutChanged(Node& node);
+/// One of the component's values that the layout reads changed.
+void layoutValueChanged(const Component& c);
 
 }  // namespace engine

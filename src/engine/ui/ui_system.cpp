@@ -130,6 +130,7 @@ UiSystem::~UiSystem() {
 void UiSystem::addCanvas(Canvas& c) {
   removeCanvas(c);
   canvases_.emplace_back(c);
+  c.layoutDirty_ = true;
   c.fitScreen(screen_);
 }
 
@@ -148,8 +149,17 @@ std::vector<Canvas*> UiSystem::canvases() const {
 void UiSystem::layout() {
   for (Canvas* c : canvases()) {
     c->fitScreen(screen_);
-    layoutTree(c->node());
+    if (!c->layoutDirty_) continue;
+    // Cleared first: what this pass moves marks the canvas again, for the next pass.
+    c->layoutDirty_ = false;
+    frameLayout_.nodes += layoutTree(c->node());
+    ++frameLayout_.canvases;
   }
+}
+
+void UiSystem::layoutEverything() {
+  for (Canvas* c : canvases()) c->layoutDirty_ = true;
+  layout();
 }
 
 Node* UiSystem::raycast(Vec2 screen) const {
@@ -190,6 +200,7 @@ bool UiSystem::isPointerOverUI(int fingerId) const {
 
 void UiSystem::beforePhysics() {
   refreshScreenSize();
+  frameLayout_ = {};
   layout();
   Input* input = scene_.service<Input>();
   if (!input) return;

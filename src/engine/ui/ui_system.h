@@ -1,8 +1,15 @@
 #pragma once
-// The UI's part of the frame. Before the physics it lays out every canvas and turns this frame's touches,
-// wheel and typed text into pointer steps for widgets (and for world colliders that no widget covers);
-// after the world is drawn it draws the canvases in sort order. It runs on real time, so the menus keep
-// working while the game is paused.
+// The UI's part of the frame. Before the physics it lays out the canvases in which something changed and
+// turns this frame's touches, wheel and typed text into pointer steps for widgets (and for world colliders
+// that no widget covers); after the world is drawn it draws the canvases in sort order. It runs on real
+// time, so the menus keep working while the game is paused.
+//
+// What the layout reads tells it when it changes: a widget's rectangle, layout group, layout element,
+// fitter and text values (Watched), its node's moves, its components and nodes coming, going, shown and
+// hidden, and its place among its siblings (layoutChanged). Each marks its topmost canvas, and a
+// frame lays out only the canvases so marked: none while nothing changes. A layout that moves something
+// marks its canvas again, so a canvas is laid out until a pass of it changes nothing, as one laid out
+// every frame would settle.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,8 +45,18 @@ class UiSystem : public SceneSystem {
   /// The picture's size in pixels. Taken from the renderer when the scene has one; set it by hand otherwise.
   void setScreenSize(Vec2 pixels) { screen_ = pixels; }
   Vec2 screenSize() const { return screen_; }
-  /// Fits every canvas to the screen and lays out their trees now.
+  /// Fits every canvas to the screen and lays out now those in which something changed since their last
+  /// layout.
   void layout();
+  /// Fits every canvas to the screen and lays out all of them, changed or not.
+  void layoutEverything();
+  struct LayoutCounts {
+    int canvases = 0;
+    size_t nodes = 0;
+  };
+  /// What this frame laid out: the canvases and the nodes in them, in the frame's own layout and any
+  /// asked for since.
+  LayoutCounts frameLayout() const { return frameLayout_; }
   /// Canvases in drawing order: by sort order, then by when they were enabled.
   std::vector<Canvas*> canvases() const;
   void addCanvas(Canvas& c);
@@ -116,6 +133,7 @@ class UiSystem : public SceneSystem {
   WorldPicker worldPicker_;
   std::function<bool()> inputBlocked_;
   Ref<Object> focus_;
+  LayoutCounts frameLayout_;
 };
 
 // ---- pointer steps, for widgets that pass them on

@@ -190,6 +190,14 @@ bool GameDataMgr::IsMobFileExits(const std::string& fileName) const {
   return std::any_of(dataMob.begin(), dataMob.end(), [&](auto& r) { return r->itemName == fileName; });
 }
 
+std::shared_ptr<Bramwick::DataMobFile> GameDataMgr::FindMobFile(std::string_view fileName,
+                                                                ObjectID madeFrom) const {
+  if (fileName.empty()) return nullptr;
+  for (const auto& record : dataMob)
+    if (record && record->itemName == fileName) return record->idItem == madeFrom ? record : nullptr;
+  return nullptr;
+}
+
 void GameDataMgr::AddMobFile(std::shared_ptr<Bramwick::DataMobFile> record) {
   dataMob.push_back(std::move(record));
 }

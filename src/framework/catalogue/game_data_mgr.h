@@ -57,6 +57,9 @@ class GameDataMgr {
 
   // ---- mods
   bool IsMobFileExits(const std::string& fileName) const;
+  /// The loaded mod record of that name built on the item `madeFrom`, or null: a saved map names the mod
+  /// an object was made from, and the mod may since have been deleted or be another item's.
+  std::shared_ptr<Bramwick::DataMobFile> FindMobFile(std::string_view fileName, ObjectID madeFrom) const;
   void AddMobFile(std::shared_ptr<Bramwick::DataMobFile> record);
 
   std::vector<DataItem> dataWeapons;

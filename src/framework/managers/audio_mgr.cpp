@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/resources.h"
 #include "engine/motion/tween.h"
 #include "framework/config/resource_config.h"
 
@@ -12,6 +13,11 @@ AudioMgr::AudioMgr(engine::Scene& scene) : scene_(scene) {
   root.setKeepOnLoad(true);
   root_ = root;
   for (SoundID id : engine::enumValues<SoundID>()) makeSoundObject(id);
+  // The sounds that items and effects play by path are read now too, beside the table's: one first
+  // heard in the middle of play (a freeze, a bite, an effect's own) would read and convert its file in
+  // that frame, and the clips kept would go on growing with every new thing a long session does.
+  if (engine::Audio* audio = scene.service<engine::Audio>())
+    for (const std::string& path : engine::Resources::list(kSoundFolder, ".wav")) audio->clip(path);
 }
 
 engine::AudioSource& AudioMgr::makeSoundObject(SoundID soundId) {

@@ -18,8 +18,10 @@ class AudioMgr {
   static constexpr const char* IDMixer_sound = "SoundVolume";
   /// The root that holds the sound objects.
   static constexpr const char* kRootName = "Sounds";
+  /// The folder of the game's sounds, every one of which is loaded when the manager is made.
+  static constexpr const char* kSoundFolder = "Sounds";
 
-  /// Makes the object of every sound.
+  /// Makes the object of every sound of the table and loads every sound of the game.
   explicit AudioMgr(engine::Scene& scene);
 
   /// With `ignoreDuplicate` the sound's own object plays it from the start, cutting off its last play;

@@ -46,7 +46,6 @@ class TavrikCamera : public engine::Component {
   void StopClamp();
   void StopMove();
   engine::Routine PreviewInStartAuto(std::vector<engine::Ref<engine::Node>> _pos, Callback _onComplete);
-  bool Gliding() const { return glideActive_; }
 
   /// One smoothing step toward the target, with the shared velocity.
   engine::Vec2 SmoothStep(engine::Vec2 target, float smoothFactor);

@@ -59,8 +59,6 @@ class TavrikGameManager : public engine::Component {
   engine::Rect MapBounds() const { return mapBounds_; }
   /// Beyond the map's ground by more than the margin: nothing there will ever touch anything.
   bool IsOutsideMap(engine::Vec2 p) const;
-  /// Hides every placed mine, robot and fire of the last match.
-  void ClearCompanions();
 
  private:
   engine::Routine CountDownChangeTurn();

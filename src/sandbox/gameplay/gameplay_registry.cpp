@@ -177,6 +177,7 @@ void GameplayMgr::ClearEverything() {
   for (const auto& entry : allObjects.existing()) entry.object->destroy();
   layerHumanAvailables = configLayerHuman;
   humanLayerGiven_.clear();
+  livingObjects.clear();
   if (GameMgr* hub = hubOrNull(); hub && hub->gameEvents) hub->gameEvents->onResetGame.raise();
   allObjects.clear();
 }
@@ -190,6 +191,7 @@ void GameplayMgr::Undo() {
   auto last = allObjects.last();
   if (!last) return;
   returnHumanLayer(*last->object);
+  std::erase(livingObjects, last->object);
   last->object->destroy();
   allObjects.remove(last->object);
 }

@@ -91,7 +91,7 @@ void UIGameplay::GetAllComponents() {
   engine::Node& panels = hud::directChild(rectContainMenuAction->node(), "containPanelController");
   auto& panelsRect = hud::rectOf(panels);
   panelsRect.setAnchoredPosition(
-      {floatingMenu() ? kPanelsFloatingX : kPanelsDockedX, panelsRect.anchoredPosition.y});
+      {floatingMenu() ? kPanelsFloatingX : kPanelsDockedX, panelsRect.anchoredPosition->y});
   if (floatingMenu()) {
     rectContainMenuAction->setPivot({0.5f, 0.5f});
     rectContainMenuAction->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

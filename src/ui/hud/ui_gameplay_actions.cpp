@@ -81,8 +81,9 @@ engine::Node& UIGameplay::buildListBar(C category) {
     hud::rectOf(*r).setSize(1, h);
     sum += h;
   }
-  const float spacing =
-      content.get<engine::VerticalLayoutGroup>() ? content.get<engine::VerticalLayoutGroup>()->spacing : 0;
+  const float spacing = content.get<engine::VerticalLayoutGroup>()
+                            ? content.get<engine::VerticalLayoutGroup>()->spacing.get()
+                            : 0.0f;
   const auto rows = static_cast<float>(content.childCount());
   hud::rectOf(content).setSize(1, sum + spacing * std::max(0.0f, rows - 1));
   return bar;
@@ -140,7 +141,7 @@ engine::Node& UIGameplay::buildCircleMenu(C category) {
     const auto& rect = hud::rectOf(*child);
     engine::Vec2 lo = rect.sizeDelta * -0.5f, hi = rect.sizeDelta * 0.5f;
     if (child->localRotation() != 0) {
-      const float r = rect.sizeDelta.length() / 2;
+      const float r = rect.sizeDelta->length() / 2;
       lo = {-r, -r};
       hi = {r, r};
     }
@@ -151,10 +152,10 @@ engine::Node& UIGameplay::buildCircleMenu(C category) {
         lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
         hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
       }
-    left = std::min(left, rect.anchoredPosition.x + lo.x);
-    right = std::max(right, rect.anchoredPosition.x + hi.x);
-    down = std::min(down, rect.anchoredPosition.y + lo.y);
-    up = std::max(up, rect.anchoredPosition.y + hi.y);
+    left = std::min(left, rect.anchoredPosition->x + lo.x);
+    right = std::max(right, rect.anchoredPosition->x + hi.x);
+    down = std::min(down, rect.anchoredPosition->y + lo.y);
+    up = std::max(up, rect.anchoredPosition->y + hi.y);
   }
   circleReach_[category] = {left, down, right - left, up - down};
   return menu;

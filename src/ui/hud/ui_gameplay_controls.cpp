@@ -36,9 +36,9 @@ void UIGameplay::ShowMenuItem(bool isShow) {
   engine::Ref<engine::RectTransform> gridRef(grid);
   tweens
       .value(
-          this, [gridRef] { return gridRef->anchoredPosition.y; },
+          this, [gridRef] { return gridRef->anchoredPosition->y; },
           [gridRef](float y) {
-            gridRef->setAnchoredPosition({gridRef->anchoredPosition.x, y});
+            gridRef->setAnchoredPosition({gridRef->anchoredPosition->x, y});
           },
           isShow ? kGridShownY : kGridHiddenY, kSlideSeconds)
       .target(&grid)

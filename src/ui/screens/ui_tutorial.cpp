@@ -108,9 +108,9 @@ void UITutorial::slideTo(int index, engine::Vec2 from) {
   engine::Ref<engine::RectTransform> content = rectContentTut;
   tweens
       .value(
-          this, [content] { return content->anchoredPosition.x; },
+          this, [content] { return content->anchoredPosition->x; },
           [content](float x) {
-            content->setAnchoredPosition({x, content->anchoredPosition.y});
+            content->setAnchoredPosition({x, content->anchoredPosition->y});
           },
           -from.x, kSlideSeconds)
       .target(rectContentTut.get())

@@ -35,6 +35,7 @@ void BaseBulletController::OnCreate() {
   game().events().onResetGame.subscribe(engine::Ref<engine::Object>(this), [this] {
     if (!node().destroying()) node().destroy();
   });
+  HitEffects::ReadSparks(scene());
 }
 
 void BaseBulletController::OnEnable() { isTriggerWater = false; }

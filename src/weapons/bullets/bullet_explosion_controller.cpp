@@ -13,6 +13,11 @@ namespace Bramwick {
 using engine::Node;
 using engine::Vec2;
 
+void BaseBulletExplosionController::OnCreate() {
+  BaseBulletController::OnCreate();
+  if (explosionPrefab) game().GetPrefab(*explosionPrefab);  // read now, not where it first strikes
+}
+
 void BaseBulletExplosionController::CheckHit() {
   if (const std::optional<engine::RaycastHit> hit = FindHit(true)) Burst(*hit);
 }

@@ -19,6 +19,7 @@ class BaseBulletExplosionController : public BaseBulletController {
   std::optional<PyxenFramework::PrefabName> explosionPrefab;
   TB_FIELDS(radiusEffect, maxForceExplosion, upwardForce, soundExplosionID, explosionPrefab)
 
+  void OnCreate() override;
   /// The blast around the round, its effect where it struck; the round goes back to its pool.
   virtual void Explosion(engine::Vec2 posHit, int excludeLayer,
                          const std::vector<engine::Ref<engine::Node>>& excludeGameobjects);

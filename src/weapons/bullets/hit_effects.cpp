@@ -1,6 +1,7 @@
 #include "weapons/bullets/hit_effects.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -58,6 +59,15 @@ void SpawnSpark(engine::Scene& scene, std::optional<MaterialType> material, engi
   GameContext& game = GameContext::of(scene);
   if (spark.effect) game.SpawnEffect(*spark.effect, at);
   if (spark.sound) game.PlaySound(*spark.sound);
+}
+
+void ReadSparks(engine::Scene& scene) {
+  GameContext& game = GameContext::of(scene);
+  std::vector<std::optional<MaterialType>> struck{std::nullopt};
+  for (MaterialType material : engine::enumValues<MaterialType>()) struck.emplace_back(material);
+  for (const auto& material : struck)
+    for (Striker striker : {Striker::Round, Striker::Bolt})
+      if (const Spark spark = sparkOf(material, striker); spark.effect) game.GetPrefab(*spark.effect);
 }
 
 void SpawnSplash(engine::Scene& scene, const std::string& tag, engine::Vec2 at) {

@@ -27,6 +27,9 @@ enum class Striker { Round, Bolt };
 void SpawnSpark(engine::Scene& scene, std::optional<PyxenFramework::MaterialType> material, engine::Vec2 at,
                 Striker striker = Striker::Round);
 
+/// Reads the template of every spark of the table, so that no first hit on a material reads one.
+void ReadSparks(engine::Scene& scene);
+
 /// The splash of the liquid whose surface carries `tag` ("Water", "Acid", "Lava"); other tags none.
 void SpawnSplash(engine::Scene& scene, const std::string& tag, engine::Vec2 at);
 

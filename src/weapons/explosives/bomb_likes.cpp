@@ -437,13 +437,7 @@ void PaperCanonController::HoldActive() {
   // The first shot comes at once when the cannon is ready, else after as long as it has been since the
   // last one.
   const float firstDelay = sinceShot > delaySpawnBullet ? 0 : static_cast<float>(sinceShot);
-  tweenHoldActive = scene()
-                        .tweens()
-                        .after(this, delaySpawnBullet, [this] { Active(); })
-                        .loops(-1)
-                        .realTime()
-                        .delay(firstDelay)
-                        .onStart([this] { Active(); });
+  tweenHoldActive = scene().tweens().repeatHeld(this, delaySpawnBullet, firstDelay, [this] { Active(); });
 }
 
 void PaperCanonController::StopHoldActive() {

@@ -47,6 +47,9 @@ void BaseGunController::OnCreate() {
   if (auto* app = scene().service<engine::Application>())
     app->paused.subscribe(engine::Ref<engine::Object>(this), [this] { StopHoldActive(); });
   lastTimeAttack = kNeverFired;
+  // What it fires and ejects is read now, not at the first shot in the middle of a fight.
+  game().GetPrefab(bulletPrefab);
+  if (shellsCasePrefab) game().GetPrefab(*shellsCasePrefab);
 }
 
 void BaseGunController::OnDisable() {
@@ -201,13 +204,7 @@ void PistolGunController::HoldActive() {
   const double sinceShot = Now() - lastTimeAttack;
   // The first call comes at once when the gun is ready, else after as long as it has been since the shot.
   const float firstDelay = IsReady() ? 0 : static_cast<float>(sinceShot);
-  tweenHoldActive = scene()
-                        .tweens()
-                        .after(this, delaySpawnBullet, [this] { Active(); })
-                        .loops(-1)
-                        .realTime()
-                        .delay(firstDelay)
-                        .onStart([this] { Active(); });
+  tweenHoldActive = scene().tweens().repeatHeld(this, delaySpawnBullet, firstDelay, [this] { Active(); });
 }
 
 void PistolGunController::StopHoldActive() { tweenHoldActive.kill(); }

@@ -35,6 +35,10 @@ void BaseGunSeparateController::OnCreate() {
   if (auto* app = scene().service<engine::Application>())
     app->paused.subscribe(engine::Ref<engine::Object>(this), [this] { StopHoldActive(); });
   lastTimeAttack = kNeverFired;
+  // What it fires and ejects is read now, not at the first shot in the middle of a fight.
+  GameContext& game = GameContext::of(node());
+  game.GetPrefab(bulletPrefab);
+  if (shellsCasePrefab) game.GetPrefab(*shellsCasePrefab);
 }
 
 void BaseGunSeparateController::OnDestroy() {
@@ -89,10 +93,7 @@ void BaseGunSeparateController::HoldActive() {
   lastTimeAttack = Now();
   tweenHoldActive.kill();
   const float period = delaySpawnBullet + scene().random().range(0.0f, kMaxStagger);
-  tweenHoldActive =
-      scene().tweens().after(this, period, [this] { Active(); }).loops(-1).realTime().onStart([this] {
-        Active();
-      });
+  tweenHoldActive = scene().tweens().repeatHeld(this, period, 0, [this] { Active(); });
 }
 
 void BaseGunSeparateController::StopHoldActive() { tweenHoldActive.kill(); }

@@ -48,9 +48,22 @@ void ShotgunController::SpawnBullet() {
 
 // ---- custom guns
 
+std::optional<std::vector<ParaValue>> ShotgunController::GetParasObject() {
+  if (modName_.empty()) return TwoHandGunController::GetParasObject();
+  return std::vector<ParaValue>{modName_};
+}
+
+void ShotgunController::SetParasObject(const std::vector<std::string>& paras,
+                                       const PyxenFramework::ModelObjectData* dataObject) {
+  TwoHandGunController::SetParasObject(paras, dataObject);
+  if (paras.empty()) return;
+  if (auto mod = game().catalogue().FindMobFile(paras.front(), objectID)) ApplyMobData(mod);
+}
+
 void ShotgunController::ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) {
   const auto* gun = dynamic_cast<const DataMobShotGun*>(dataMob.get());
   if (!gun) return;
+  modName_ = gun->itemName;
   auto* renderer = node().get<engine::SpriteRenderer>();
   const engine::SpritePtr decoded =
       PyxenFramework::UltilsFuntion::CreateSpriteFromByteArray(gun->textureData);

@@ -19,9 +19,14 @@ class ShotgunController : public TwoHandGunController, public IApplyMobData {
   void OnCreate() override;
   void SpawnBullet() override;
   void ApplyMobData(const std::shared_ptr<DataMobFile>& dataMob) override;
+  /// A custom gun saves the name of its mod, and a map brings the mod back with it.
+  std::optional<std::vector<ParaValue>> GetParasObject() override;
+  void SetParasObject(const std::vector<std::string>& paras,
+                      const PyxenFramework::ModelObjectData* dataObject) override;
 
  private:
   void addCollider(const DataColliderSave& shape);
+  std::string modName_;
 };
 
 }  // namespace Bramwick

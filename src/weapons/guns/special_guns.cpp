@@ -305,12 +305,7 @@ void TeslaGunController::Active() {
 
 void TeslaGunController::HoldActive() {
   tweenHoldActive.kill();
-  tweenHoldActive = scene()
-                        .tweens()
-                        .after(this, delaySpawnBullet, [this] { Active(); })
-                        .loops(-1)
-                        .realTime()
-                        .onStart([this] { Active(); });
+  tweenHoldActive = scene().tweens().repeatHeld(this, delaySpawnBullet, 0, [this] { Active(); });
 }
 
 void TeslaGunController::strike() {

@@ -46,8 +46,6 @@ class GravityGunController final : public PistolGunController, public ITwoHandHo
   bool IsCarrying() const { return static_cast<bool>(rigiTarget); }
   /// Lets go of what is carried, giving back the gravity and mass of everything the catch took them from.
   void Release();
-  /// Where the carried body is held, in the gun's frame (its turn, not its mirror).
-  engine::Vec2 CarryOffset() const { return carryOffset_; }
 
  private:
   void carryFrom(engine::Rigidbody& body);

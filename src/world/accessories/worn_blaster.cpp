@@ -62,13 +62,7 @@ void WornBlaster::HoldActive() {
   // The first blast comes at once when the cool-down has run out, else after as long as it has been
   // since the last one.
   const float firstDelay = IsReady() ? 0 : static_cast<float>(Now() - lastTimeAttack);
-  tweenHoldActive = scene()
-                        .tweens()
-                        .after(this, delaySpawnBullet, [this] { Active(); })
-                        .loops(-1)
-                        .realTime()
-                        .delay(firstDelay)
-                        .onStart([this] { Active(); });
+  tweenHoldActive = scene().tweens().repeatHeld(this, delaySpawnBullet, firstDelay, [this] { Active(); });
 }
 
 void WornBlaster::StopHoldActive() { tweenHoldActive.kill(); }

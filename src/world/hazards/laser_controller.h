@@ -36,8 +36,6 @@ class LaserController : public engine::Component {
   void Deactive();
   void Resize(float _scale);
 
-  bool IsOn() const { return tweenTakeDamage.alive(); }
-
  private:
   /// +1 while the emitter faces right in the world, else -1. Directions are taken from the turn alone
   /// and then given this sign, so that a mirrored owner fires the way it faces.

@@ -142,45 +142,18 @@ engine::Routine HoverFlyer::balance() {
   }
 }
 
-void HoverFlyer::TakeDamage(float amount, Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
-
-void HoverFlyer::Health(float value) {
-  engine::logInfo("{} health {} -> {}", node().path(), currentHealth, value);
-  currentHealth = value;
-  if (currentHealth <= 0) Wreck();
-}
-
-void HoverFlyer::Wreck() {
-  if (isBreaked) return;
-  isBreaked = true;
-  setWreckedLook();
-  game().PlaySound(node(), "Sounds/vehicleWreck");
-}
-
-void HoverFlyer::setWreckedLook() {
+void HoverFlyer::ShowWrecked() {
   stopLoops();
   dictStatusActions.set(ActionObjectType::Active, false);
-  breakEffect->setActive(true);
   OnWrecked();
 }
 
-std::optional<std::vector<ParaValue>> HoverFlyer::GetParasObject() {
-  return std::vector<ParaValue>{isBreaked, node().localScale().y, currentHealth};
-}
+std::optional<std::vector<ParaValue>> HoverFlyer::GetParasObject() { return WreckRecord(); }
 
 void HoverFlyer::SetParasObject(const std::vector<std::string>& paras,
                                 const PyxenFramework::ModelObjectData*) {
-  const auto saved = WreckStrings::Read(paras, node());
-  if (!saved) return;
-  Resize(saved->size);
-  currentHealth = saved->health;
   // A saved wreck stays down: its replayed Active is undone and it smokes again, without a second crash.
-  if (saved->broken || saved->health <= 0) {
-    isBreaked = true;
-    setWreckedLook();
-  } else if (dictStatusActions.at(ActionObjectType::Active)) {
-    Active();
-  }
+  if (ReadWreckRecord(paras) && !isBreaked && dictStatusActions.at(ActionObjectType::Active)) Active();
 }
 
 // ---- the little helicopter

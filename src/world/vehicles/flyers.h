@@ -11,10 +11,11 @@
 #include "framework/config/enums.h"
 #include "sandbox/base_object_controller.h"
 #include "world/vehicles/aimed_gun.h"
+#include "world/vehicles/wreckable.h"
 
 namespace Bramwick {
 
-class HoverFlyer : public BaseObjectController, public IDamage {
+class HoverFlyer : public BaseObjectController, public Wreckable {
   TB_COMPONENT(HoverFlyer, BaseObjectController)
  public:
   /// Seconds of game time between the hover loop's steps, and the loop's numbers.
@@ -31,8 +32,6 @@ class HoverFlyer : public BaseObjectController, public IDamage {
   float targetForceX = 0, targetForceY = 0;
   engine::Ref<engine::Node> trTarget;
   engine::Vec2 offsetAttackTarget{1.6f, 2};
-  float currentHealth = 0;
-  engine::Ref<engine::Node> breakEffect;
   bool isBreaked = false;
   engine::Ref<engine::Node> loopTarget;
 
@@ -45,9 +44,6 @@ class HoverFlyer : public BaseObjectController, public IDamage {
 
   void StartAutoAttack();
   void StopAutoAttack();
-  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
-  void Health(float value);
-  void Wreck();
 
   /// Whether it is wrecked, its size and its health.
   std::optional<std::vector<ParaValue>> GetParasObject() override;
@@ -60,6 +56,8 @@ class HoverFlyer : public BaseObjectController, public IDamage {
   bool Attacking() const { return searchLoop_.alive(); }
 
  protected:
+  bool& wreckedFlag() override { return isBreaked; }
+  void ShowWrecked() override;
   /// The catalogue column of its health.
   virtual int HealthPara() const = 0;
   /// What the hover loop stations by, searched every 1.5 s.
@@ -76,7 +74,6 @@ class HoverFlyer : public BaseObjectController, public IDamage {
   engine::Routine balance();
   void stopBalance();
   void stopLoops();
-  void setWreckedLook();
 
   uint64_t balanceRoutine_ = 0;
   bool balancing_ = false;

@@ -111,22 +111,9 @@ void QuadmechScoutController::TurnOnConstanceForceBody() {
   game().PlaySound(node(), "Sounds/mechStep");
 }
 
-void QuadmechScoutController::TakeDamage(float amount, engine::Vec2, SourceTakeDamage) {
-  Health(currentHealth - amount);
-}
-
-void QuadmechScoutController::Health(float value) {
-  currentHealth = value;
-  if (currentHealth <= 0) BreakRobot();
-}
-
-void QuadmechScoutController::BreakRobot() {
-  if (isBreaked) return;
+void QuadmechScoutController::ShowWrecked() {
   mAnimator->play("Dead");
   constanceForceBody->relativeForce = {0, 0};
-  isBreaked = true;
-  breakEffect->setActive(true);
-  game().PlaySound(node(), "Sounds/vehicleWreck");
 }
 
 }  // namespace Bramwick

@@ -7,6 +7,7 @@
 #include "engine/effects/animator.h"
 #include "engine/physics/forces.h"
 #include "sandbox/base_object_controller.h"
+#include "world/vehicles/wreckable.h"
 
 namespace Bramwick {
 
@@ -26,7 +27,9 @@ struct MechSeat {
   bool TrySit(engine::Rigidbody& mech, engine::Collider& other);
 };
 
-class QuadmechScoutController : public BaseObjectController, public IDamage, public engine::IAnimationEvents {
+class QuadmechScoutController : public BaseObjectController,
+                                public Wreckable,
+                                public engine::IAnimationEvents {
   TB_COMPONENT(QuadmechScoutController, BaseObjectController)
  public:
   static constexpr const char* kLegs[] = {"Leg_Quadmech_Front_1", "Leg_Quadmech_Front_2",
@@ -37,8 +40,6 @@ class QuadmechScoutController : public BaseObjectController, public IDamage, pub
   std::vector<engine::Ref<engine::Collider>> colliderFoots;
   int cntFootCollision = 0;
   MechSeat seat;
-  float currentHealth = 0;
-  engine::Ref<engine::Node> breakEffect;
   bool isBreaked = false;
 
   void OnCreate() override;
@@ -56,9 +57,11 @@ class QuadmechScoutController : public BaseObjectController, public IDamage, pub
 
   /// The push of a step: along the facing while a foot touches something, nothing otherwise.
   void TurnOnConstanceForceBody();
-  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
-  void Health(float value);
-  void BreakRobot();
+
+ protected:
+  bool& wreckedFlag() override { return isBreaked; }
+  /// It falls down and is pushed no more.
+  void ShowWrecked() override;
 
  private:
   bool isFoot(const engine::Collider* c) const;

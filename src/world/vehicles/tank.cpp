@@ -167,42 +167,12 @@ void TankT90Controller::OnFixedUpdate() {
       if (chain) chain->setLocalPosition({0, 0});
 }
 
-void TankT90Controller::TakeDamage(float amount, Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
-
-void TankT90Controller::Health(float value) {
-  engine::logInfo("{} health {} -> {}", node().path(), currentHealth, value);
-  currentHealth = value;
-  if (currentHealth <= 0) BreakTank();
-}
-
-void TankT90Controller::BreakTank() {
-  if (isBreaked) return;
-  isBreaked = true;
-  setWreckedLook();
-  game().PlaySound(node(), "Sounds/vehicleWreck");
-}
-
-void TankT90Controller::setWreckedLook() {
-  StopAutoAttack();
-  breakEffect->setActive(true);
-}
-
-std::optional<std::vector<ParaValue>> TankT90Controller::GetParasObject() {
-  return std::vector<ParaValue>{isBreaked, node().localScale().y, currentHealth};
-}
+std::optional<std::vector<ParaValue>> TankT90Controller::GetParasObject() { return WreckRecord(); }
 
 void TankT90Controller::SetParasObject(const std::vector<std::string>& paras,
                                        const PyxenFramework::ModelObjectData*) {
-  const auto saved = WreckStrings::Read(paras, node());
-  if (!saved) return;
-  Resize(saved->size);
-  currentHealth = saved->health;
   // A saved wreck comes back still and smoking: its replayed Active neither aims nor drives.
-  if (saved->broken || saved->health <= 0) {
-    isBreaked = true;
-    setWreckedLook();
-    if (constanceForce2D) constanceForce2D->relativeForce = {0, 0};
-  }
+  if (ReadWreckRecord(paras) && isBreaked && constanceForce2D) constanceForce2D->relativeForce = {0, 0};
 }
 
 }  // namespace Bramwick

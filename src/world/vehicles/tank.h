@@ -8,10 +8,11 @@
 #include "world/vehicles/aimed_gun.h"
 #include "world/vehicles/base_vehicle_controller.h"
 #include "world/vehicles/track_display.h"
+#include "world/vehicles/wreckable.h"
 
 namespace Bramwick {
 
-class TankT90Controller : public BaseVehicleController, public IDamage {
+class TankT90Controller : public BaseVehicleController, public Wreckable {
   TB_COMPONENT(TankT90Controller, BaseVehicleController)
  public:
   static constexpr float kMarkResetChain = 0.54f;
@@ -28,8 +29,6 @@ class TankT90Controller : public BaseVehicleController, public IDamage {
   float radiusAutoAttack = 10;
   engine::Ref<engine::Node> pointFindTarget;
   engine::Ref<engine::Node> target;
-  float currentHealth = 0;
-  engine::Ref<engine::Node> breakEffect;
   TB_FIELDS(minAngleMainGun, maxAngleMainGun, minAngleMiniGun, maxAngleMiniGun)
 
   void OnCreate() override;
@@ -49,9 +48,6 @@ class TankT90Controller : public BaseVehicleController, public IDamage {
   void StopAutoAttack();
   void MaingunAttack() { fire(mainGun); }
   void MinigunAttack() { fire(miniGun); }
-  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
-  void Health(float value);
-  void BreakTank();
   bool Aiming() const { return searchLoop_.alive(); }
 
   /// Whether it is wrecked, its size and its health.
@@ -59,11 +55,15 @@ class TankT90Controller : public BaseVehicleController, public IDamage {
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
 
+ protected:
+  bool& wreckedFlag() override { return isBreaked; }
+  /// Its guns stop.
+  void ShowWrecked() override { StopAutoAttack(); }
+
  private:
   void search();
   void aimAndFire();
   void fire(AimedGun& gun);
-  void setWreckedLook();
 
   engine::Tween searchLoop_, frameLoop_;
 };

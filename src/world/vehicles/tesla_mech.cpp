@@ -289,41 +289,24 @@ void TeslaMechController::GunHandAttack(AimedGun& gun) {
 
 // ---- health and wrecking
 
-void TeslaMechController::BreakPart(VehiclePart&) { BreakRobot(); }
+void TeslaMechController::BreakPart(VehiclePart&) { Wreck(); }
 
-void TeslaMechController::TakeDamage(float amount, Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
-
-void TeslaMechController::Health(float value) {
-  currentHealth = value;
-  if (currentHealth <= 0) BreakRobot();
-}
-
-void TeslaMechController::BreakRobot() {
-  if (isBreaked) return;
-  isBreaked = true;
-  breakEffect->setActive(true);
+void TeslaMechController::ShowWrecked() {
   tweenWalk.kill();
   if (mAnimator) mAnimator->setEnabled(false);
   constanceForceHead->force = {0, 0};
   releaseLegs();
   StopAutoAttack();
-  game().PlaySound(node(), "Sounds/vehicleWreck");
 }
 
 // ---- the map file
 
-std::optional<std::vector<ParaValue>> TeslaMechController::GetParasObject() {
-  return std::vector<ParaValue>{isBreaked, node().localScale().y, currentHealth};
-}
+std::optional<std::vector<ParaValue>> TeslaMechController::GetParasObject() { return WreckRecord(); }
 
 void TeslaMechController::SetParasObject(const std::vector<std::string>& paras,
                                          const PyxenFramework::ModelObjectData*) {
-  const auto saved = WreckStrings::Read(paras, node());
-  if (!saved) return;
-  Resize(saved->size);
-  currentHealth = saved->health;
-  // A saved wreck comes back slumped and smoking; its replayed Active fires nothing.
-  if (saved->broken || saved->health <= 0) BreakRobot();
+  // A saved wreck comes back slumped and smoking, without a second crash; its replayed Active fires nothing.
+  ReadWreckRecord(paras);
 }
 
 }  // namespace Bramwick

@@ -16,6 +16,7 @@
 #include "world/vehicles/aimed_gun.h"
 #include "world/vehicles/mechs.h"
 #include "world/vehicles/vehicle_part.h"
+#include "world/vehicles/wreckable.h"
 
 namespace Bramwick {
 
@@ -40,7 +41,7 @@ struct MechLeg {
 
 class TeslaMechController : public BaseObjectController,
                             public IVehicleController,
-                            public IDamage,
+                            public Wreckable,
                             public VehicleParts {
   TB_COMPONENT(TeslaMechController, BaseObjectController)
  public:
@@ -62,8 +63,6 @@ class TeslaMechController : public BaseObjectController,
   int cntFootCollision = 0;
   float targetForceHead = kForceHead, targetForceFoot = kForceFoot;
   MechSeat seat;
-  float currentHealth = 0;
-  engine::Ref<engine::Node> breakEffect;
   bool isBreaked = false;
   engine::Ref<engine::Animator> mAnimator;
   /// The cannons of the front and the back arm ("gun" under "handFront" and "handBack").
@@ -99,9 +98,6 @@ class TeslaMechController : public BaseObjectController,
   void BreakPart(VehiclePart& part) override;
   void TurnOffGravityAllPart() override;
   void TurnOnGravityAllPart() override;
-  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
-  void Health(float value);
-  void BreakRobot();
 
   /// One step of the walk; each starts the next.
   void RobotAnimWalk();
@@ -116,6 +112,11 @@ class TeslaMechController : public BaseObjectController,
   std::optional<std::vector<ParaValue>> GetParasObject() override;
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
+
+ protected:
+  bool& wreckedFlag() override { return isBreaked; }
+  /// It slumps: its walk, its lift and its guns stop.
+  void ShowWrecked() override;
 
  private:
   void search();

@@ -34,7 +34,6 @@ engine::Ref<engine::Node> highlightOf(BaseObjectController& owner, Node& target)
 }
 
 constexpr const char* kBreakEffect = "breakEffect";
-constexpr const char* kWreckSound = "Sounds/vehicleWreck";
 
 }  // namespace
 
@@ -176,35 +175,18 @@ void ExcavatorController::OnCollisionEnter(const engine::Collision& collision) {
   target->TakeDamage(damage, at, SourceTakeDamage::Trigger);
 }
 
-void ExcavatorController::TakeDamage(float amount, Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
-
-void ExcavatorController::Health(float value) {
-  currentHealth = value;
-  if (currentHealth <= 0) BreakVehicle();
-}
-
-void ExcavatorController::BreakVehicle() {
-  if (isBreaked) return;
-  isBreaked = true;
+void ExcavatorController::ShowWrecked() {
   stopDigging();
-  breakEffect->setActive(true);
   mAnimator->setEnabled(false);
   if (constanceForce2D) constanceForce2D->relativeForce = {0, 0};
-  game().PlaySound(node(), kWreckSound);
 }
 
-std::optional<std::vector<ParaValue>> ExcavatorController::GetParasObject() {
-  return std::vector<ParaValue>{isBreaked, node().localScale().y, currentHealth};
-}
+std::optional<std::vector<ParaValue>> ExcavatorController::GetParasObject() { return WreckRecord(); }
 
 void ExcavatorController::SetParasObject(const std::vector<std::string>& paras,
                                          const PyxenFramework::ModelObjectData*) {
-  const auto saved = WreckStrings::Read(paras, node());
-  if (!saved) return;
-  Resize(saved->size);
   // A saved wreck comes back wrecked: still, smoking and deaf to its obstruction.
-  Health(saved->health);
-  if (saved->broken) BreakVehicle();
+  ReadWreckRecord(paras);
 }
 
 // ---- the hwacha
@@ -314,23 +296,9 @@ void HwasongController::SpawnMissile() {
     if (auto* actions = missile->get<IBaseActionObject>()) actions->Active();
 }
 
-void HwasongController::TakeDamage(float amount, Vec2, SourceTakeDamage) { Health(currentHealth - amount); }
-
-void HwasongController::Health(float value) {
-  engine::logInfo("{} health {} -> {}", node().path(), currentHealth, value);
-  currentHealth = value;
-  if (currentHealth <= 0) BreakVehicle();
-}
-
-void HwasongController::BreakVehicle() {
-  if (isBreaked) return;
-  isBreaked = true;
-  breakEffect->setActive(true);
-  game().PlaySound(node(), kWreckSound);
-  // The launcher stops where it is and loads nothing more.
+void HwasongController::ShowWrecked() {
   mAnimator->setEnabled(false);
   if (!Loaded()) return;
-  // Wrecked with its missile still on the launcher: the missile goes off where it lies.
   trMissile->setActive(false);
   const Vec2 at = trMissile->child(0).position();
   if (Node* missile = spawnMissile(-90))

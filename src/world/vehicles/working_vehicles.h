@@ -10,6 +10,7 @@
 #include "sandbox/material_objects.h"
 #include "world/vehicles/base_vehicle_controller.h"
 #include "world/vehicles/track_display.h"
+#include "world/vehicles/wreckable.h"
 
 namespace Bramwick {
 
@@ -20,7 +21,7 @@ class PartExcavatorController : public PartObjectController {
   void BreakObject() override;
 };
 
-class ExcavatorController : public BaseVehicleController, public IDamage, public engine::IAnimationEvents {
+class ExcavatorController : public BaseVehicleController, public Wreckable, public engine::IAnimationEvents {
   TB_COMPONENT(ExcavatorController, BaseVehicleController)
  public:
   /// Units of the circle in front of the bucket that stops the drive, and the track's numbers.
@@ -33,8 +34,6 @@ class ExcavatorController : public BaseVehicleController, public IDamage, public
   std::vector<engine::Ref<engine::Node>> trSmallWheels;
   engine::Ref<engine::Node> trChainAbove, trChainBelow;
   std::vector<engine::Ref<engine::Node>> goHightLightChilds;
-  float currentHealth = 0;
-  engine::Ref<engine::Node> breakEffect;
   engine::Ref<engine::Animator> mAnimator;
   bool isTargetFrontAvailable = false;
   engine::Ref<engine::Node> trPointRaycast;
@@ -58,14 +57,16 @@ class ExcavatorController : public BaseVehicleController, public IDamage, public
 
   /// Something stands in front: digging starts and the drive stops; when it leaves the drive resumes.
   void IsObstructionAvailable(bool value);
-  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
-  void Health(float value);
-  void BreakVehicle();
 
   /// Whether it is wrecked, its size and its health.
   std::optional<std::vector<ParaValue>> GetParasObject() override;
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
+
+ protected:
+  bool& wreckedFlag() override { return isBreaked; }
+  /// It stops digging and driving.
+  void ShowWrecked() override;
 
  private:
   void setDigging(bool dig);
@@ -94,15 +95,13 @@ class HwachaController : public BaseVehicleController {
   engine::Routine volley();
 };
 
-class HwasongController : public BaseVehicleController, public IDamage, public engine::IAnimationEvents {
+class HwasongController : public BaseVehicleController, public Wreckable, public engine::IAnimationEvents {
   TB_COMPONENT(HwasongController, BaseVehicleController)
  public:
   TrackDisplay track;
   std::vector<engine::Ref<engine::Node>> trMidWheels;
   /// The missile loaded on the launcher; its first child marks where it leaves.
   engine::Ref<engine::Node> trMissile;
-  float currentHealth = 0;
-  engine::Ref<engine::Node> breakEffect;
   engine::Ref<engine::Animator> mAnimator;
   engine::Ref<engine::Node> launched;
 
@@ -118,13 +117,15 @@ class HwasongController : public BaseVehicleController, public IDamage, public e
 
   /// The launcher's release: the loaded missile leaves as a ballistic missile of its own.
   void SpawnMissile();
-  void TakeDamage(float damage, engine::Vec2 point, SourceTakeDamage source) override;
-  void Health(float value);
-  void BreakVehicle();
   bool Loaded() const { return trMissile && trMissile->activeSelf(); }
 
   void SetParasObject(const std::vector<std::string>& paras,
                       const PyxenFramework::ModelObjectData* dataObject) override;
+
+ protected:
+  bool& wreckedFlag() override { return isBreaked; }
+  /// The launcher stops where it is; a missile still on it goes off where it lies.
+  void ShowWrecked() override;
 
  private:
   /// A ballistic missile from the pool at the launch point, along the launcher; null without one.

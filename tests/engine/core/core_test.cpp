@@ -84,6 +84,23 @@ TEST(Event, ListenersOfDeadOwnersNeverRun) {
   EXPECT_EQ(e.count(), 0u);
 }
 
+// An event that is never raised (a resume the player never makes) still drops the subscriptions of
+// owners that are gone: a gun subscribes each time one is made, and a long session makes thousands.
+TEST(Event, AnEventNeverRaisedHoldsNoMoreThanItsLiveSubscriptionsAllow) {
+  Scene scene;
+  Event<> e;
+  Node& keeper = scene.createNode("keeper");
+  e.subscribe(&keeper.add<Plain>(), [] {});
+  for (int round = 0; round < 1000; ++round) {
+    Node& n = scene.createNode("gun");
+    e.subscribe(&n.add<Plain>(), [] {});
+    n.destroy();
+    scene.frame(0.01f);
+  }
+  EXPECT_EQ(e.count(), 1u);
+  EXPECT_LE(e.held(), 4u);
+}
+
 TEST(Event, SubscribingAndUnsubscribingDuringARaiseIsSafe) {
   Event<> e;
   std::vector<std::string> log;

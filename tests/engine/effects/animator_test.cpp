@@ -258,7 +258,7 @@ TEST_F(AnimatorTest, WidgetsTakeColourPictureAlphaAndAnchoredPosition) {
   EXPECT_NEAR(image.color.a, 0.25f, 1e-5);
   EXPECT_EQ(image.sprite, "UI/star_lit");
   EXPECT_NEAR(group.alpha, 0.75f, 1e-5);  // a node with no picture of its own fades as a group
-  EXPECT_NEAR(rect.anchoredPosition.x, -250, 1e-3);
+  EXPECT_NEAR(rect.anchoredPosition->x, -250, 1e-3);
 }
 
 TEST_F(AnimatorTest, SpritesTakeColourAndPictureAndAMissingPictureIsAFault) {

@@ -77,3 +77,27 @@ TEST_F(TrailTest, HoldsAtMostMaxPointsAndStartsCleanWhenEnabled) {
   ASSERT_EQ(t.points().size(), 1u);
   EXPECT_EQ(t.points()[0].position.x, -50);
 }
+
+TEST_F(TrailTest, RestartedTrailsBelowANodeForgetWhereItWasPutByHand) {
+  // A droid with a trail on a child, one more on a switched-off child, and a bullet's trail elsewhere.
+  Node& droid = scene.createNode("droid");
+  Node& tail = scene.createNode("tail", &droid);
+  Node& spare = scene.createNode("spare", &droid);
+  Node& bullet = scene.createNode("bullet");
+  TrailRenderer& droidTrail = bulletTrail(tail);
+  TrailRenderer& spareTrail = bulletTrail(spare);
+  TrailRenderer& bulletsTrail = bulletTrail(bullet);
+  for (int i = 0; i < 3; ++i) {
+    droid.setPosition({static_cast<float>(i), 0});
+    bullet.setPosition({static_cast<float>(i), 1});
+    for (TrailRenderer* t : {&droidTrail, &spareTrail, &bulletsTrail}) t->update(0);
+  }
+  spare.setActive(false);
+  droid.setPosition({40, 0});
+  restartTrails(droid);
+  droidTrail.update(0);  // paused: nothing ages, so only the restart clears the old points
+  ASSERT_EQ(droidTrail.points().size(), 1u);
+  EXPECT_EQ(droidTrail.points()[0].position.x, 40);
+  EXPECT_TRUE(spareTrail.points().empty());
+  EXPECT_EQ(bulletsTrail.points().size(), 3u);
+}

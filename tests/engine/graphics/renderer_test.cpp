@@ -210,3 +210,29 @@ TEST(Renderer, ATurnedTileWhoseTextureEndsAHairPastItsEdgeStillDraws) {
     EXPECT_EQ(drawn, 120) << "texture coordinates " << past << " past the edge";
   }
 }
+
+TEST(Renderer, QuarterTurnedOblongsDrawTurnedHoweverMirrored) {
+  // An upright oblong turned a quarter covers an upright box on the screen, which the software renderer
+  // once filled with the texture unturned: a missile laid on its side drew as a squashed stub.
+  auto r = Renderer::createHeadless(64, 64);
+  auto tex = quadrants();
+  const struct {
+    Vec2 local;
+    Color32 colour;
+  } quadrantCentres[] = {{{-4, -8}, kRed}, {{4, -8}, kBlue}, {{-4, 8}, kGreen}, {{4, 8}, kWhite}};
+  for (float degrees : {90.0f, -90.0f, 270.0f})
+    for (Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+      r->clear(Color::black());
+      const Affine m = Affine::trs({32, 32}, degrees, scale);
+      r->setTransform(m);
+      r->drawQuad(tex.get(), Rect{-8, -16, 16, 32});
+      r->setTransform({});
+      const Image img = r->readPixels();
+      for (const auto& q : quadrantCentres) {
+        const Vec2 p = m.apply(q.local);
+        EXPECT_EQ(img.pixel(int(p.x), int(p.y)), q.colour)
+            << degrees << " degrees, scale " << scale.x << "," << scale.y << ", local " << q.local.x << ","
+            << q.local.y;
+      }
+    }
+}

@@ -224,6 +224,26 @@ TEST_F(TweenTest, RealTimeRunsAtTimeScaleZeroAndGameTimeWaits) {
   EXPECT_EQ(game, 1);
 }
 
+TEST_F(TweenTest, AHeldRepeatCallsAfterItsFirstDelayThenEveryPeriodOnRealTime) {
+  struct Case {
+    float firstDelay;
+    int callsAfterOneSecond;
+  };
+  for (const Case c : {Case{0, 5}, Case{0.5f, 3}}) {
+    int calls = 0;
+    scene.time().timeScale = 0;  // it runs on real time, so a paused game goes on repeating
+    Tween held = tweens.repeatHeld(&owner, 0.25f, c.firstDelay, [&] { ++calls; });
+    run(kFrame);
+    EXPECT_EQ(calls, c.firstDelay == 0 ? 1 : 0) << c.firstDelay;
+    run(1 - kFrame);
+    EXPECT_EQ(calls, c.callsAfterOneSecond) << c.firstDelay;
+    held.kill();
+    run(1);
+    EXPECT_EQ(calls, c.callsAfterOneSecond) << c.firstDelay;
+    scene.time().timeScale = 1;
+  }
+}
+
 TEST_F(TweenTest, FixedStepTweensAdvanceWithThePhysicsSteps) {
   scene.time().fixedDeltaTime = 3.0f / 64;  // steps of 3/4 frame: one, one, then two steps a frame
   Tween t = tweens.moveLocal(&owner, node, {1, 0}, 0.25f).fixedStep();

@@ -34,7 +34,7 @@ struct ScrollList {
     }
     f.ui.layout();
   }
-  float y() const { return content->anchoredPosition.y; }
+  float y() const { return content->anchoredPosition->y; }
   /// A screen point over the view, in canvas units from its centre.
   Vec2 at(Vec2 p) const { return f.canvas->canvasToScreen(p); }
 
@@ -288,12 +288,12 @@ TEST(Events, ClampedRowStopsAtItsEndsAndTheWheelRunsAlongIt) {
   scroll.inertia = false;
   Node& content = f.widget("content", {0, 0}, {1000, 100}, &view, {0, 0.5f}, {0, 0.5f});
   scroll.content = content.get<RectTransform>();
-  auto x = [&] { return content.require<RectTransform>().anchoredPosition.x; };
+  auto x = [&] { return content.require<RectTransform>().anchoredPosition->x; };
   f.ui.layout();
 
   f.drag({550, 300}, {250, 310}, 5);  // leftwards: shows what lies to the right; the slant is ignored
   EXPECT_NEAR(x(), -300, 0.5);
-  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 1e-4);
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition->y, 0, 1e-4);
   f.drag({550, 300}, {-100, 300}, 5);  // far past the end: it stops there, with no spring
   for (int i = 0; i < 30; ++i) f.frame();
   EXPECT_NEAR(x(), -600, 0.5);

@@ -67,10 +67,10 @@ TEST(UiQuery, ScrollsARowIntoView) {
   EXPECT_TRUE(q.scrollIntoView(row9));
   Rect r = q.visibleRect(row9);
   EXPECT_NEAR(r.height, 100, 0.01);  // whole
-  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 700, 0.01);
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition->y, 700, 0.01);
   Node& row0 = *q.find("row0");
   EXPECT_TRUE(q.scrollIntoView(row0));
-  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition.y, 0, 0.01);
+  EXPECT_NEAR(content.require<RectTransform>().anchoredPosition->y, 0, 0.01);
 
   // A button just under the view overlaps the hidden part of the row cut by the view's edge, which is
   // no overlap; one over the row's showing part is.

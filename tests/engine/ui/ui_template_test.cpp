@@ -130,7 +130,7 @@ TEST(UiTemplates, TheKitsWidgetsLoadFitAndRespond) {
     Rect track = slider.require<RectTransform>().screenRect();
     f.tap({track.x + track.width - 2, track.center().y});
     EXPECT_EQ(slider.require<Slider>().value, 1);
-    EXPECT_NEAR(query.find("Slider/Track/Fill")->require<RectTransform>().anchorMax.x, 1, 1e-5);
+    EXPECT_NEAR(query.find("Slider/Track/Fill")->require<RectTransform>().anchorMax->x, 1, 1e-5);
   }
   Resources::setRoot(oldRoot);
 }

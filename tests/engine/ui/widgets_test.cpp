@@ -57,7 +57,7 @@ TEST(Slider, CodeAndFingerChangesNotifyOnlyWhenTheValueChanges) {
   s.wholeNumbers = true;
   s.setValue(6.4f);
   EXPECT_EQ(heard, (std::vector<float>{3, 8, 6}));
-  EXPECT_NEAR(fill.require<RectTransform>().anchorMax.x, 0.6f, 1e-5);
+  EXPECT_NEAR(fill.require<RectTransform>().anchorMax->x, 0.6f, 1e-5);
 
   heard.clear();
   f.drag(f.canvas->canvasToScreen({-150, 0}), f.canvas->canvasToScreen({75, 0}), 3);  // a press at the start
@@ -76,7 +76,7 @@ TEST(Joystick, AFingerOnTheBaseGivesADirectionOfAtMostOneAndLettingGoCentresIt) 
   f.drag(f.canvas->canvasToScreen({0, 0}), f.canvas->canvasToScreen({50, 0}), 3, false);
   EXPECT_NEAR(stick.direction().x, 0.5f, 0.02f);
   EXPECT_NEAR(stick.direction().y, 0, 0.02f);
-  EXPECT_NEAR(knob.require<RectTransform>().anchoredPosition.x, 25, 1);
+  EXPECT_NEAR(knob.require<RectTransform>().anchoredPosition->x, 25, 1);
   f.drag(f.canvas->canvasToScreen({50, 0}), f.canvas->canvasToScreen({50, 300}), 3);  // beyond the rim
   EXPECT_EQ(stick.direction(), Vec2{});                                               // let go
   EXPECT_EQ(knob.require<RectTransform>().anchoredPosition, Vec2{});

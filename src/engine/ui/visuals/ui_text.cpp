@@ -62,7 +62,7 @@ UiText::Lines UiText::breakLines(int pixelSize, float maxWidth) const {
     out.widths.push_back(widthOf(f, line, pixelSize));
     out.lines.push_back(std::move(line));
   };
-  std::string_view all = text;
+  std::string_view all = text.get();
   size_t start = 0;
   while (start <= all.size()) {
     size_t nl = all.find('\n', start);
@@ -109,6 +109,8 @@ UiText::Lines UiText::breakLines(int pixelSize, float maxWidth) const {
   }
   return out;
 }
+
+void UiText::valueChanged() { layoutValueChanged(*this); }
 
 Vec2 UiText::preferredSize() const {
   if (text.empty()) return {};

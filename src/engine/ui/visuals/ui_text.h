@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "engine/scene/watched.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/visuals/graphic.h"
 
@@ -17,17 +18,17 @@ class UiText : public Graphic {
  public:
   UiText() { raycastTarget = false; }
 
-  std::string text;
+  Watched<std::string> text{this};
   /// Height of a line in canvas units.
-  float fontSize = 28;
-  TextStyle style = TextStyle::Regular;
+  Watched<float> fontSize{this, 28};
+  Watched<TextStyle> style{this, TextStyle::Regular};
   Alignment alignment = Alignment::MiddleCenter;
   /// Breaks lines at the rectangle's width; otherwise lines run on and may spill out.
-  bool wrap = true;
+  Watched<bool> wrap{this, true};
   /// Shrinks the size (down to minFontSize) until the text fits the rectangle.
   bool bestFit = false;
   float minFontSize = 12;
-  float lineSpacing = 1;
+  Watched<float> lineSpacing{this, 1};
   TB_FIELDS(text, fontSize, style, alignment, wrap, bestFit, minFontSize, lineSpacing)
 
   void setText(std::string t) { text = std::move(t); }
@@ -46,6 +47,9 @@ class UiText : public Graphic {
     float widest() const;
   };
   Lines breakLines(int pixelSize, float maxWidthPixels) const;
+
+ protected:
+  void valueChanged() override;
 };
 
 }  // namespace engine

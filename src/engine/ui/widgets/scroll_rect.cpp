@@ -105,8 +105,8 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
 void ScrollRect::setContentPosition(Vec2 p) {
   RectTransform* c = content.get();
   if (!c) return;
-  if (!horizontal) p.x = c->anchoredPosition.x;
-  if (!vertical) p.y = c->anchoredPosition.y;
+  if (!horizontal) p.x = c->anchoredPosition->x;
+  if (!vertical) p.y = c->anchoredPosition->y;
   if (p == c->anchoredPosition) return;
   c->setAnchoredPosition(p);
   onValueChanged.raise(normalizedPosition());
