@@ -423,7 +423,58 @@ TEST_F(SpecialCharacters, TheFliersTakeOffHoverLevelWithinTheMapAndLand) {
     EXPECT_FALSE(flier->isUsingJetpack);
     run(4);
     EXPECT_LT(flier->rigiBodyHeadHuman->position().y, 1.6f) << "it came down";
+    EXPECT_FALSE(flier->isDied) << "landing from its hover height killed it";
+    EXPECT_GE(flier->Health(), flier->maxHealth * 0.9f) << "landing from its hover height hurt it";
   }
+}
+
+TEST_F(SpecialCharacters, TheFliersKeepToTheirHoverBandTakingOffAgainAndAgainFacingEitherWay) {
+  // Each hunts a human beside it on its own 3 s draws, from several rolls of the dice: it takes off from
+  // the ground and again in the air, lands and walks between flights, and never rises far over the hover
+  // height above the ground below. The human cannot die, so that there is always something to hunt.
+  std::vector<ObjectID> fliers;
+  for (ObjectID id : characters()) {
+    Node* n = tap(id, {0, 1.2f});
+    ASSERT_TRUE(n);
+    if (n->get<Bramwick::FlyingFighterController>()) fliers.push_back(id);
+    gameplay().ClearEverything();
+    frames(2);
+  }
+  EXPECT_EQ(fliers.size(), 4u);
+  constexpr float kOpen = 15;  // the map's walls stand 26 units out
+  int againInTheAir = 0;
+  for (ObjectID id : fliers)
+    for (bool right : {true, false})
+      for (uint64_t seed = 1; seed <= 4; ++seed) {
+        gameplay().ClearEverything();
+        run(4);  // the last flight's black holes shrink away
+        scene.random().seed(seed);
+        Node* n = tap(id, {0, 1.2f});
+        ASSERT_TRUE(n);
+        auto* flier = &n->require<Bramwick::FlyingFighterController>();
+        SCOPED_TRACE(std::string(engine::enumName(id)) + (right ? " facing right" : " facing left") +
+                     ", seed " + std::to_string(seed));
+        HumanController& enemy = enemyAt(right ? 1.6f : -1.6f);
+        enemy.isUndying = true;
+        const engine::Ref<Node> target(enemy.node());
+        run(1);
+        setTeam(*n, TeamLivingType::Red);
+        enemy.ChangeTeam(TeamLivingType::Green);
+        face(*n, right);
+        flier->AutoAttack(true);
+        float high = -100;
+        for (int i = 0; i < 300 && target && !target->destroying(); ++i) {
+          const engine::RoutineId flight = flier->corouAutoBalance;
+          run(0.1f);
+          againInTheAir += flight && flier->corouAutoBalance && flier->corouAutoBalance != flight;
+          // Flung off a wall of the map, it is out of its hover: measured in the open only.
+          if (std::abs(n->position().x) > kOpen) break;
+          high = std::max(high, flier->rigiBodyHeadHuman->position().y);
+        }
+        EXPECT_NEAR(flier->targetHeightFlying, 3, 0.01f) << "3 over the ground below";
+        EXPECT_LT(high, flier->targetHeightFlying + 2) << "it rose out of its hover band";
+      }
+  EXPECT_GT(againInTheAir, 10) << "the fliers took off again in the air";
 }
 
 // ---- two teams
