@@ -1,6 +1,8 @@
 // A human facing left is the mirror image of one facing right, whether it was made facing left or turned
 // round: every limb's place and angle, its joint's angle and limits, the forces on it and the held item's
-// pose, standing, holding a gun and walking. One that turned away and back is the one never turned.
+// pose, standing, holding a gun, swinging its fists and walking. One that turned away and back is the one
+// never turned.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/math.h"
