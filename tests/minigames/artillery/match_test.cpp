@@ -68,6 +68,10 @@ TEST_F(ArtilleryTest, AKillingBlowEndsTheMatchForTheOtherSideAndTheTurnNeverPass
   EXPECT_TRUE(hudOf().gameOverPanel->activeSelf());
   EXPECT_EQ(hudOf().winTMP->text, "You win!");
   EXPECT_FLOAT_EQ(hudOf().enemyHeathBar->fillAmount, 0);
+  // The result takes the screen: no control of the match stays under its cover, seen but dead.
+  EXPECT_FALSE(hudOf().uiInGame->activeSelf());
+  EXPECT_FALSE(hudOf().playerDistanceImage->node().activeSelf());
+  EXPECT_FALSE(hudOf().enemyDistanceImage->node().activeSelf());
   runUntil([] { return false; }, 4);
   EXPECT_EQ(match().turn, 1) << "no turn passes after the end";
   EXPECT_TRUE(hudOf().gameOverBoard->activeSelf()) << "the board shows 3 s after the end";
