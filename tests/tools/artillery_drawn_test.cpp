@@ -1,7 +1,8 @@
-// The artillery lobby as a player sees it: the glyph on the teal "Fight!" button reads against the button.
-// It was a two-tone disc tinted dark, and its triangle vanished into its disc.
+// The artillery game as a player sees it: the glyph on the teal "Fight!" button reads against the button
+// (a two-tone disc tinted dark lost its triangle in its disc), and the aim hint reads over any map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "drawn_colours.h"
@@ -43,3 +44,26 @@ TEST(ArtilleryDrawn, TheFightButtonsGlyphStandsOutOfTheButton) {
 }
 
 }  // namespace
+
+TEST(ArtilleryDrawn, TheAimHintReadsOverAnyMap) {
+  // Grey on the maps' sand and sky, "Pull back to aim" all but vanished; it sits on a dark pill.
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+  tumblebox::drive::Session s;
+  s.play("wait 4\nclick bt_MiniGameScene\nwait 1\nclick playGameButton\nartillery until player\n");
+  engine::UiQuery query(s.driver().scene().require<engine::UiSystem>());
+  engine::Node* hint = query.find("attackJoystick/hint");
+  ASSERT_TRUE(hint);
+  const auto rect = query.screenRect(*hint);
+  ASSERT_TRUE(rect);
+  const engine::Image picture = s.driver().drawFrame();
+  int darkest = 765, brightest = 0;
+  for (int y = static_cast<int>(rect->y) + 2; y < static_cast<int>(rect->y + rect->height) - 2; ++y)
+    for (int x = static_cast<int>(rect->x) + 2; x < static_cast<int>(rect->x + rect->width) - 2; ++x) {
+      const Color32 c = picture.pixel(x, y);
+      const int sum = c.r + c.g + c.b;
+      darkest = std::min(darkest, sum);
+      brightest = std::max(brightest, sum);
+    }
+  EXPECT_LT(darkest, 150) << "no dark ground under the hint's letters";
+  EXPECT_GT(brightest, 550) << "the hint's letters are not light";
+}
