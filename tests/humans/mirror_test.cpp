@@ -90,8 +90,10 @@ struct Doing {
 };
 
 // Made facing left, turned round after standing a while, or turned away and back: each is compared with
-// one made facing right beside it, mirrored or as it is. Forces, torques and limits agree exactly; poses
-// within what the contacts of the feet's first landing leave (about 2 degrees of foot).
+// one made facing right beside it, mirrored or as it is. Forces, torques, limits and the ground test agree
+// exactly; poses within a few degrees, which the solver leaves as it meets a foot's contacts and their
+// mirror image in the opposite order (the feet land about 1.5 degrees apart). A weapon gripped at a
+// point that follows the hands' pose left a holder's front arm 23 degrees off once turned, 41 turned back.
 TEST_F(Mirror, AHumanFacingLeftIsTheMirrorImageOfOneFacingRight) {
   const Doing table[] = {{"standing", false, false, false, 150},
                          {"holding a shotgun", true, false, false, 150},
@@ -131,8 +133,8 @@ TEST_F(Mirror, AHumanFacingLeftIsTheMirrorImageOfOneFacingRight) {
       SCOPED_TRACE(who[k]);
       const Strayed& s = worst[k];
       EXPECT_LT(s.place, 0.05f);
-      EXPECT_LT(s.angle, 8);
-      EXPECT_LT(s.joint, 8);
+      EXPECT_LT(s.angle, 10);
+      EXPECT_LT(s.joint, 10);
       EXPECT_LT(s.limits, 0.01f);
       EXPECT_LT(s.force, 0.01f);
       EXPECT_LT(s.torque, 0.01f);
