@@ -1,0 +1,65 @@
+// Blades and clubs dropped as a player drops them, by a tap on the ground from low and from high: each
+// that is much longer than it is wide falls over and lies along the ground, as a real sword or bat
+// does, and none stands on its hilt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "framework/catalogue/game_data_mgr.h"
+#include "framework/hub/game_mgr.h"
+#include "sandbox/gameplay/gameplay_mgr.h"
+#include "session.h"
+
+namespace {
+
+using PyxenFramework::CategoryItemType;
+
+/// The world bounds of every solid collider of the object.
+engine::Rect solidBounds(const engine::Node& n) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (engine::Collider* c : n.getAllInChildren<engine::Collider>()) {
+    if (c->isTrigger) continue;
+    const engine::Rect b = c->bounds();
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(DroppedWeapons, EveryItemOfTheStabbingTabLiesAlongTheGroundOnceItSettles) {
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+  tumblebox::drive::Session s;
+  s.play("sandbox\n");
+  auto& mgr = *PyxenFramework::GameMgr::instance->gameplayMgr;
+  int dropped = 0;
+  for (const auto& row : PyxenFramework::GameMgr::instance->gameDataMgr->dataWeapons) {
+    if (row.groupType != CategoryItemType::Stabbing || row.isHideItem || row.spriteUIPath.empty()) continue;
+    const std::string id = engine::enumName(row.id);
+    // Its template as drawn, upright, in the air: a hammer or a book may well stand on its end.
+    engine::Node& upright =
+        s.scene().service<engine::Templates>()->instantiate(row.prefabPath, nullptr, {0, 6}, 0);
+    s.driver().step();
+    const engine::Rect drawn = solidBounds(upright);
+    upright.destroy();
+    s.driver().step();
+    if (drawn.height < 1.75f * drawn.width) continue;
+    // Just above the ground, and from as high as a tap at the top of the view.
+    for (float height : {0.6f, 3.5f}) {
+      s.play("spawn " + id + " 0 " + std::to_string(height) + "\nwait 4\ncheck objects 1\n");
+      const engine::Rect b = solidBounds(*mgr.allObjects.existing().front().object);
+      // Anything much longer than it is wide lies on its side.
+      EXPECT_LE(b.height, 1.5f * b.width)
+          << id << " dropped from " << height << " stands " << b.height << " tall on " << b.width;
+      s.play("clear\nwait 0.2\n");
+      ++dropped;
+    }
+  }
+  EXPECT_GE(dropped, 2 * 15);
+}
+
+}  // namespace
