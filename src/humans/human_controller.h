@@ -236,6 +236,9 @@ class HumanController : public engine::Component,
   IFlyingAccessory* firstWornJetpack() const;
   void OnDestroyHoldWeapon(engine::Ref<engine::Node> goWeapon);
   virtual void PickWeaponNearest(float radius);
+  /// On auto attack, on its way to an enemy, it has not got on since the last step: a walker is stuck
+  /// behind something (a crate) and jumps it.
+  virtual void GetPastWhatStopsIt() { Jump(); }
   bool PickAccessoryNearest(float radius);
   virtual bool ApplyAccessories(engine::Node& _accessory, engine::Node& bodyPart, engine::Vec2 offsetLocalPos,
                                 bool applyUseMenuAction);

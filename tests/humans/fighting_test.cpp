@@ -37,6 +37,42 @@ TEST_F(Fighting, AHumanSwingingItsFistsAloneKeepsItsFeet) {
   EXPECT_EQ(h.Health(), h.maxHealth);
 }
 
+// A body facing left is the mirror image of one facing right, and strides and swings as far and keeps its
+// feet as well. Each run is chaotic, so ten runs set off a moment apart are summed.
+TEST_F(Fighting, AHumanFacingLeftWalksAndSwingsAsFarAsItsMirrorImage) {
+  for (bool swinging : {false, true}) {
+    SCOPED_TRACE(swinging ? "walking and swinging" : "walking");
+    float walked[2] = {0, 0};
+    int onFeet[2] = {0, 0};
+    for (int k = 0; k < 10; ++k) {
+      HumanController& right = spawn(ObjectID::TomatoMan2, {-5, kStandingHeadHeight + 0.1f}, 1);
+      HumanController& left = spawn(ObjectID::TomatoMan2, {5, kStandingHeadHeight + 0.1f}, 2);
+      left.FlipAllPart(false);
+      run(2 + 0.06f * static_cast<float>(k));
+      const float from[2] = {right.node().position().x, left.node().position().x};
+      for (HumanController* h : {&right, &left})
+        if (swinging)
+          limb(*h, "Head").AutoAttack(true);
+        else
+          h->RunAnimWalk();
+      for (int i = 0; i < 1400; ++i) {  // 28 s
+        run(kStep);
+        onFeet[0] += onItsFeet(right);
+        onFeet[1] += onItsFeet(left);
+      }
+      walked[0] += right.node().position().x - from[0];
+      walked[1] += from[1] - left.node().position().x;
+      right.node().destroy();
+      left.node().destroy();
+      run(0.1f);
+    }
+    EXPECT_GT(std::min(walked[0], walked[1]), 0.8f * std::max(walked[0], walked[1]))
+        << "facing right " << walked[0] << " units, facing left " << walked[1];
+    EXPECT_GT(std::min(onFeet[0], onFeet[1]), 0.95f * std::max(onFeet[0], onFeet[1]))
+        << "facing right " << onFeet[0] << " steps on its feet, facing left " << onFeet[1];
+  }
+}
+
 // A crawl goes the way the body faces, as far either way, its head down by the ground.
 TEST_F(Fighting, AHumanFacingLeftCrawlsAsFarAsItsMirrorImage) {
   float crawled[2] = {0, 0};
@@ -63,7 +99,7 @@ TEST_F(Fighting, AHumanFacingLeftCrawlsAsFarAsItsMirrorImage) {
 TEST_F(Fighting, TwoHumansFightingWithFistsForTenSecondsStayOnTheirFeet) {
   constexpr int kSteps = 500;  // 10 s
   int fights = 0, onFeet = 0;
-  for (float gap : {0.4f, 0.6f, 1.0f}) {
+  for (float gap : {0.55f, 0.75f, 1.1f}) {
     SCOPED_TRACE(gap);
     HumanController& left = standingHuman(ObjectID::TomatoMan2, -gap / 2, 1);
     HumanController& right = standingHuman(ObjectID::TomatoMan2, gap / 2, 2);
