@@ -1,6 +1,7 @@
-// Blades and clubs dropped as a player drops them, by a tap on the ground from low and from high: each
-// that is much longer than it is wide falls over and lies along the ground, as a real sword or bat
-// does, and none stands on its hilt.
+// Items dropped as a player drops them, by a tap above the ground. Blades and clubs, from low and from
+// high: each that is much longer than it is wide falls over and lies along the ground, as a real sword
+// or bat does, and none stands on its hilt. Vehicles, from a tap a little above the ground: each lands
+// whole, every part still on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "framework/catalogue/game_data_mgr.h"
@@ -60,6 +62,33 @@ TEST(DroppedWeapons, EveryItemOfTheStabbingTabLiesAlongTheGroundOnceItSettles) {
     }
   }
   EXPECT_GE(dropped, 2 * 15);
+}
+
+int actingJoints(const engine::Node& n) {
+  int acting = 0;
+  for (engine::Joint* j : n.getAllInChildren<engine::Joint>()) acting += j->isActing();
+  return acting;
+}
+
+TEST(DroppedWeapons, EveryVehicleDroppedALittleAboveTheGroundLandsWhole) {
+  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+  tumblebox::drive::Session s;
+  s.play("sandbox\n");
+  auto& mgr = *PyxenFramework::GameMgr::instance->gameplayMgr;
+  int dropped = 0;
+  for (const auto& row : PyxenFramework::GameMgr::instance->gameDataMgr->dataWeapons) {
+    if (row.groupType != CategoryItemType::Vehicle || row.isHideItem || row.spriteUIPath.empty()) continue;
+    const std::string id = engine::enumName(row.id);
+    s.play("spawn " + id + " 0 2.6\ncheck objects 1\n");
+    const engine::Node& vehicle = *mgr.allObjects.existing().front().object;
+    s.play("wait 0.1\n");
+    const int joints = actingJoints(vehicle);
+    s.play("wait 4\n");
+    EXPECT_EQ(actingJoints(vehicle), joints) << id << " lost a part on landing";
+    s.play("clear\nwait 0.2\n");
+    ++dropped;
+  }
+  EXPECT_GE(dropped, 13);
 }
 
 }  // namespace
