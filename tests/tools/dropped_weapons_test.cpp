@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
@@ -33,14 +34,27 @@ engine::Rect solidBounds(const engine::Node& n) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-TEST(DroppedWeapons, EveryItemOfTheStabbingTabLiesAlongTheGroundOnceItSettles) {
-  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
+/// The sandbox of map 1, and the rows of the item bar's cells of one tab.
+class DroppedWeapons : public ::testing::Test {
+ protected:
+  DroppedWeapons() { s.play("sandbox\n"); }
+  static void SetUpTestSuite() { engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS); }
+  static std::vector<PyxenFramework::DataItem> cells(CategoryItemType tab) {
+    std::vector<PyxenFramework::DataItem> out;
+    for (const auto& row : PyxenFramework::GameMgr::instance->gameDataMgr->dataWeapons)
+      if (row.groupType == tab && !row.isHideItem && !row.spriteUIPath.empty()) out.push_back(row);
+    return out;
+  }
+  /// The one object on the map.
+  static engine::Node& dropped() {
+    return *PyxenFramework::GameMgr::instance->gameplayMgr->allObjects.existing().front().object;
+  }
   tumblebox::drive::Session s;
-  s.play("sandbox\n");
-  auto& mgr = *PyxenFramework::GameMgr::instance->gameplayMgr;
-  int dropped = 0;
-  for (const auto& row : PyxenFramework::GameMgr::instance->gameDataMgr->dataWeapons) {
-    if (row.groupType != CategoryItemType::Stabbing || row.isHideItem || row.spriteUIPath.empty()) continue;
+};
+
+TEST_F(DroppedWeapons, EveryItemOfTheStabbingTabLiesAlongTheGroundOnceItSettles) {
+  int drops = 0;
+  for (const auto& row : cells(CategoryItemType::Stabbing)) {
     const std::string id = engine::enumName(row.id);
     // Its template as drawn, upright, in the air: a hammer or a book may well stand on its end.
     engine::Node& upright =
@@ -53,15 +67,15 @@ TEST(DroppedWeapons, EveryItemOfTheStabbingTabLiesAlongTheGroundOnceItSettles) {
     // Just above the ground, and from as high as a tap at the top of the view.
     for (float height : {0.6f, 3.5f}) {
       s.play("spawn " + id + " 0 " + std::to_string(height) + "\nwait 4\ncheck objects 1\n");
-      const engine::Rect b = solidBounds(*mgr.allObjects.existing().front().object);
+      const engine::Rect b = solidBounds(dropped());
       // Anything much longer than it is wide lies on its side.
       EXPECT_LE(b.height, 1.5f * b.width)
           << id << " dropped from " << height << " stands " << b.height << " tall on " << b.width;
       s.play("clear\nwait 0.2\n");
-      ++dropped;
+      ++drops;
     }
   }
-  EXPECT_GE(dropped, 2 * 15);
+  EXPECT_GE(drops, 2 * 15);
 }
 
 int actingJoints(const engine::Node& n) {
@@ -70,25 +84,20 @@ int actingJoints(const engine::Node& n) {
   return acting;
 }
 
-TEST(DroppedWeapons, EveryVehicleDroppedALittleAboveTheGroundLandsWhole) {
-  engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);
-  tumblebox::drive::Session s;
-  s.play("sandbox\n");
-  auto& mgr = *PyxenFramework::GameMgr::instance->gameplayMgr;
-  int dropped = 0;
-  for (const auto& row : PyxenFramework::GameMgr::instance->gameDataMgr->dataWeapons) {
-    if (row.groupType != CategoryItemType::Vehicle || row.isHideItem || row.spriteUIPath.empty()) continue;
+TEST_F(DroppedWeapons, EveryVehicleDroppedALittleAboveTheGroundLandsWhole) {
+  int drops = 0;
+  for (const auto& row : cells(CategoryItemType::Vehicle)) {
     const std::string id = engine::enumName(row.id);
     s.play("spawn " + id + " 0 2.6\ncheck objects 1\n");
-    const engine::Node& vehicle = *mgr.allObjects.existing().front().object;
+    const engine::Node& vehicle = dropped();
     s.play("wait 0.1\n");
     const int joints = actingJoints(vehicle);
     s.play("wait 4\n");
     EXPECT_EQ(actingJoints(vehicle), joints) << id << " lost a part on landing";
     s.play("clear\nwait 0.2\n");
-    ++dropped;
+    ++drops;
   }
-  EXPECT_GE(dropped, 13);
+  EXPECT_GE(drops, 13);
 }
 
 }  // namespace
