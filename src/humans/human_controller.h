@@ -216,6 +216,9 @@ class HumanController : public engine::Component,
   virtual void CleanAnim();
   void CrawlAnimTween();
   virtual void HandAttackAnim();
+  /// Whether the hands swing empty, with the harder swing of bare fists: a character whose hands carry a
+  /// weapon of their own swings it as one held.
+  virtual bool SwingsBareFists() const { return !holdingWeapon; }
   void HandHoldGunAttackAnim();
   void ResetHandAnim();
   /// An arm or hand met something: that arm's swing stops there, as a fighter's does when the blow lands,
