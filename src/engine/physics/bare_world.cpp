@@ -221,15 +221,15 @@ BareWorld::BareWorld(Physics& live) : impl_(std::make_unique<Impl>()) {
   live.syncTransforms();
   PhysicsWorld& from = live.world();
   b2World& w = impl_->world;
-  w.SetGravity(from.world.GetGravity());
-  w.SetAllowSleeping(from.world.GetAllowSleeping());
-  w.SetWarmStarting(from.world.GetWarmStarting());
-  w.SetContinuousPhysics(from.world.GetContinuousPhysics());
-  w.SetSubStepping(from.world.GetSubStepping());
+  w.SetGravity(from.world->GetGravity());
+  w.SetAllowSleeping(from.world->GetAllowSleeping());
+  w.SetWarmStarting(from.world->GetWarmStarting());
+  w.SetContinuousPhysics(from.world->GetContinuousPhysics());
+  w.SetSubStepping(from.world->GetSubStepping());
   impl_->filter.matrix = from.matrix;
   w.SetContactFilter(&impl_->filter);
-  for (const b2Body* b = from.world.GetBodyList(); b; b = b->GetNext()) impl_->copyBody(*b);
-  for (b2Joint* j = from.world.GetJointList(); j; j = j->GetNext())
+  for (const b2Body* b = from.world->GetBodyList(); b; b = b->GetNext()) impl_->copyBody(*b);
+  for (b2Joint* j = from.world->GetJointList(); j; j = j->GetNext())
     ++(impl_->copyJoint(*j) ? impl_->joints : impl_->skipped);
 }
 

@@ -98,6 +98,7 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
   if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) {
     j->joint_ = nullptr;
     j->dirty_ = true;
+    touch(*j);
   }
 }
 
@@ -151,7 +152,7 @@ const std::vector<b2Fixture*>& PhysicsWorld::fixturesIn(const b2AABB& box) {
   };
   found.clear();
   Collector collect(found);
-  world.QueryAABB(&collect, box);
+  world->QueryAABB(&collect, box);
   return found;
 }
 

@@ -32,7 +32,7 @@ void PhysicsWorld::remove(Collider& c) {
   Rigidbody* owner = c.owner_;
   destroyFixtures(c);
   if (c.holder_) {
-    world.DestroyBody(c.holder_);
+    world->DestroyBody(c.holder_);
     c.holder_ = nullptr;
   }
   flushPairs(c);
@@ -68,7 +68,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
       if (c.owner_) markMass(*c.owner_);
       c.owner_ = owner;
       if (owner && c.holder_) {
-        world.DestroyBody(c.holder_);
+        world->DestroyBody(c.holder_);
         c.holder_ = nullptr;
       }
       c.shapeDirty_ = true;
@@ -114,7 +114,7 @@ void PhysicsWorld::buildFixtures(Collider& c) {
       def.position = toB2(p);
       def.angle = a;
     }
-    c.holder_ = world.CreateBody(&def);
+    c.holder_ = world->CreateBody(&def);
   }
   b2Body* body = bodyOf(c);
   if (!body) return;

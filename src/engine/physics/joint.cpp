@@ -89,7 +89,7 @@ void PhysicsWorld::refreshJoints() {
 void PhysicsWorld::destroyJoint(Joint& j) {
   if (!j.joint_) return;
   j.joint_->GetUserData().pointer = 0;
-  world.DestroyJoint(j.joint_);  // wakes both bodies
+  world->DestroyJoint(j.joint_);  // wakes both bodies
   j.joint_ = nullptr;
 }
 
@@ -119,7 +119,7 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   if (!rebuild) {
     Vec2 worldConnected =
         connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
-    JointFrame frame{world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
+    JointFrame frame{*world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
     frame.mirror = j.node().worldMatrix().determinant() < 0 ? -1.0f : 1.0f;
     frame.collide = j.enableCollision;
     frame.ground = ground;
@@ -140,7 +140,7 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   j.builtConnectedLinear_ = linearOf(connectedNode);
   bool dynamic = own->body_->GetType() == b2_dynamicBody || other->GetType() == b2_dynamicBody;
   if (!dynamic || !finite(worldAnchor) || !finite(worldConnected)) return;
-  JointFrame frame{world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
+  JointFrame frame{*world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
   frame.mirror = j.node().worldMatrix().determinant() < 0 ? -1.0f : 1.0f;
   frame.collide = j.enableCollision;
   frame.ground = ground;

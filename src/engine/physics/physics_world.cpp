@@ -29,23 +29,52 @@ b2BodyType toB2(RigidbodyType t) {
 
 PhysicsWorld::PhysicsWorld(Scene& s) : scene(s) {
   matrix.fill(kAllLayers);
-  world.SetContactListener(this);
-  world.SetContactFilter(this);
-  world.SetDestructionListener(this);
+  makeWorld(b2Vec2(0, -Physics::kGravity));
   // Damage is measured in impulses; continuous sub-steps would report a fraction of the blow.
-  world.SetContinuousPhysics(false);
-  b2BodyDef def;
-  ground = world.CreateBody(&def);
+  world->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  world.SetContactListener(nullptr);
-  world.SetDestructionListener(nullptr);
+  world->SetContactListener(nullptr);
+  world->SetDestructionListener(nullptr);
+}
+
+void PhysicsWorld::makeWorld(b2Vec2 gravity) {
+  world = std::make_unique<b2World>(gravity);
+  world->SetContactListener(this);
+  world->SetContactFilter(this);
+  world->SetDestructionListener(this);
+  b2BodyDef def;
+  ground = world->CreateBody(&def);
+  heldBodies = false;
+  ++worldsMade;
+}
+
+void PhysicsWorld::renewIfEmptied() {
+  if (!heldBodies || !bodies.empty() || inStep) return;
+  if (world->GetJointCount() != 0 || world->GetContactCount() != 0) return;  // nothing may point into it
+  std::unique_ptr<b2World> old = std::move(world);
+  old->SetContactListener(nullptr);
+  old->SetDestructionListener(nullptr);
+  makeWorld(old->GetGravity());
+  world->SetAllowSleeping(old->GetAllowSleeping());
+  world->SetWarmStarting(old->GetWarmStarting());
+  world->SetContinuousPhysics(old->GetContinuousPhysics());
+  world->SetSubStepping(old->GetSubStepping());
+  found.clear();
+  // The old world takes its holders and fixtures with it.
+  for (Collider* c : colliders) {
+    c->fixtures_.clear();
+    c->holder_ = nullptr;
+    c->shapeDirty_ = true;
+    touch(*c);
+  }
 }
 
 // ---- bodies
 
 void PhysicsWorld::add(Rigidbody& body) {
+  heldBodies = true;
   body.node().setPhysicsAttached(true);
   bodies.push_back(&body);
   createBody(body);
@@ -102,7 +131,7 @@ void PhysicsWorld::createBody(Rigidbody& rb) {
   def.fixedRotation = rb.fixedRotation;
   def.enabled = rb.simulated;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-  rb.body_ = world.CreateBody(&def);
+  rb.body_ = world->CreateBody(&def);
   rb.appliedType_ = rb.bodyType;
   rb.appliedGravity_ = rb.gravityScale;
   rb.appliedLinear_ = rb.linearDamping;
@@ -116,7 +145,7 @@ void PhysicsWorld::createBody(Rigidbody& rb) {
 
 void PhysicsWorld::destroyBody(Rigidbody& rb) {
   if (!rb.body_) return;
-  world.DestroyBody(rb.body_);
+  world->DestroyBody(rb.body_);
   rb.body_ = nullptr;
 }
 
@@ -322,13 +351,14 @@ void PhysicsWorld::syncForQuery() { sync(lastFullSyncFrame != scene.time().frame
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0) || !finite(dt)) return;
+  renewIfEmptied();
   sync();
   applyForces(dt);
   sweepFastBodies(dt);
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
   tearOverstretched();
   inStep = true;
-  world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
+  world->Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
   inStep = false;
   ++stepCount;
   collectBegunContacts();
@@ -361,15 +391,16 @@ void Physics::step(float dt) { world_->step(dt); }
 void Physics::hierarchyChanged(Node& node) { world_->hierarchyChanged(node); }
 void Physics::syncTransforms() { world_->sync(); }
 void Physics::recordPushes(PushLog* log) { world_->pushLog = log; }
-Vec2 Physics::gravity() const { return fromB2(world_->world.GetGravity()); }
+Vec2 Physics::gravity() const { return fromB2(world_->world->GetGravity()); }
 void Physics::setGravity(Vec2 g) {
   if (!finite(g)) fault("gravity must be finite");
-  world_->world.SetGravity(toB2(g));
+  world_->world->SetGravity(toB2(g));
   for (Rigidbody* rb : world_->bodies) rb->wakeUp();
 }
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
 uint32_t Physics::stepCount() const { return world_->stepCount; }
+uint32_t Physics::worldsMade() const { return world_->worldsMade; }
 Physics::SyncCounts Physics::lastStepSync() const { return world_->synced; }
 
 bool Physics::layersCollide(int a, int b) const {

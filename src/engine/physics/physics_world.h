@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -92,7 +93,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   ~PhysicsWorld() override;
 
   Scene& scene;
-  b2World world{b2Vec2(0, -Physics::kGravity)};
+  /// Made anew when the last body leaves (see `renewIfEmptied`).
+  std::unique_ptr<b2World> world;
   b2Body* ground = nullptr;
   std::array<uint32_t, 32> matrix;
 
@@ -136,9 +138,17 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   /// The joints on the body's node and those tied to it, whose values may follow its mass, type or scale.
   void touchJointsOf(Rigidbody& rb);
   void step(float dt);
+  /// Box2D keeps the memory of the most contacts, proxies and pairs its world ever held, and gives none
+  /// back. Once a world that held bodies has none left, only colliders without a body stand in it, on
+  /// static holders of their own, with no contact, joint or pair between them: the world is made anew,
+  /// with the same gravity, settings and listeners, and those colliders are built again in the order
+  /// they joined, as when their scene was first loaded.
+  void renewIfEmptied();
   Affine renderMatrix(const Node& node) const;
 
   // ---- bodies (physics_world.cpp)
+  /// Makes the Box2D world and its ground, listened to by this one.
+  void makeWorld(b2Vec2 gravity);
   void createBody(Rigidbody& body);
   void destroyBody(Rigidbody& body);
   /// Passes the body's changed values to Box2D; true when its type or mass changed.
@@ -228,6 +238,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool bodiesUnsorted = true;
   bool inStep = false;
   uint32_t stepCount = 0;
+  bool heldBodies = false;  // since the world was made
+  uint32_t worldsMade = 0;
 
   std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;
   std::vector<ContactPair*> queued;    // pairs whose state changed since the last contact step
