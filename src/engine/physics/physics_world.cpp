@@ -46,35 +46,103 @@ void PhysicsWorld::makeWorld(b2Vec2 gravity) {
   world->SetDestructionListener(this);
   b2BodyDef def;
   ground = world->CreateBody(&def);
-  heldBodies = false;
+  peakContacts = 0;
   ++worldsMade;
 }
 
-void PhysicsWorld::renewIfEmptied() {
-  if (!heldBodies || !bodies.empty() || inStep) return;
-  if (world->GetJointCount() != 0 || world->GetContactCount() != 0) return;  // nothing may point into it
-  std::unique_ptr<b2World> old = std::move(world);
-  old->SetContactListener(nullptr);
-  old->SetDestructionListener(nullptr);
-  makeWorld(old->GetGravity());
-  world->SetAllowSleeping(old->GetAllowSleeping());
-  world->SetWarmStarting(old->GetWarmStarting());
-  world->SetContinuousPhysics(old->GetContinuousPhysics());
-  world->SetSubStepping(old->GetSubStepping());
+bool PhysicsWorld::copiesExactly(const b2Body& b) {
+  if (b.GetType() == b2_staticBody) return true;
+  if (b.IsAwake() && !b.IsEnabled()) return false;  // its timer towards sleep stands where it stopped
+  // A body's timer towards sleep has no setter: it must stand at zero, asleep or too fast to count.
+  if (b.IsAwake() && b.IsSleepingAllowed()) {
+    const float v = b2Dot(b.GetLinearVelocity(), b.GetLinearVelocity());
+    const float w = b.GetAngularVelocity() * b.GetAngularVelocity();
+    if (v <= b2_linearSleepTolerance * b2_linearSleepTolerance &&
+        w <= b2_angularSleepTolerance * b2_angularSleepTolerance)
+      return false;
+  }
+  // Box2D takes the centre from the pose; it steps the centre and sets the pose from it.
+  const b2Vec2 centre = b2Mul(b.GetTransform(), b.GetLocalCenter());
+  return centre.x == b.GetWorldCenter().x && centre.y == b.GetWorldCenter().y;
+}
+
+void PhysicsWorld::renewIfQuiet() {
+  peakContacts = std::max(peakContacts, world->GetContactCount());
+  if (peakContacts < kContactsWorthRenewing || world->GetContactCount() != 0 || world->GetJointCount() != 0 ||
+      !dirtyBodies.empty())  // a mass waiting to be applied would be applied early
+    return;
+  std::vector<b2Body*> old;
+  for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+    if (!copiesExactly(*b)) return;
+    old.push_back(b);
+  }
+  logDebug("physics: the world is made anew, quiet after {} contacts at once", peakContacts);
+  std::unique_ptr<b2World> was = std::move(world);
+  was->SetContactListener(nullptr);
+  was->SetDestructionListener(nullptr);
+  const b2Body* oldGround = ground;
+  makeWorld(was->GetGravity());
+  world->SetAllowSleeping(was->GetAllowSleeping());
+  world->SetWarmStarting(was->GetWarmStarting());
+  world->SetContinuousPhysics(was->GetContinuousPhysics());
+  world->SetSubStepping(was->GetSubStepping());
   found.clear();
-  // The old world takes its holders and fixtures with it.
+
+  // Box2D lists bodies and fixtures newest first: made oldest first, they come out in the same order.
+  std::unordered_map<const b2Body*, b2Body*> bodyCopies;
+  std::unordered_map<const b2Fixture*, b2Fixture*> fixtureCopies;
+  for (auto it = old.rbegin(); it != old.rend(); ++it) {
+    b2Body& b = **it;
+    b2Body* copy = ground;
+    if (&b != oldGround) {
+      b2BodyDef def;
+      def.type = b.GetType();
+      def.position = b.GetPosition();
+      def.angle = b.GetAngle();
+      def.linearDamping = b.GetLinearDamping();
+      def.angularDamping = b.GetAngularDamping();
+      def.gravityScale = b.GetGravityScale();
+      def.allowSleep = b.IsSleepingAllowed();
+      def.awake = b.IsAwake();
+      def.fixedRotation = b.IsFixedRotation();
+      def.bullet = b.IsBullet();
+      def.enabled = b.IsEnabled();
+      def.userData = b.GetUserData();
+      copy = world->CreateBody(&def);
+    }
+    bodyCopies[&b] = copy;
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
+      b2FixtureDef def;
+      def.shape = (*f)->GetShape();
+      def.userData = (*f)->GetUserData();
+      def.friction = (*f)->GetFriction();
+      def.restitution = (*f)->GetRestitution();
+      def.restitutionThreshold = (*f)->GetRestitutionThreshold();
+      def.density = (*f)->GetDensity();
+      def.isSensor = (*f)->IsSensor();
+      def.filter = (*f)->GetFilterData();
+      fixtureCopies[*f] = copy->CreateFixture(&def);
+    }
+    if (auto* rb = reinterpret_cast<Rigidbody*>(b.GetUserData().pointer)) {
+      rb->body_ = copy;
+      // Worked out as before, from the same fixtures in the same order: the same bits.
+      applyMass(*rb);
+    }
+    // After the mass, which moves the velocity with the centre.
+    copy->SetLinearVelocity(b.GetLinearVelocity());
+    copy->SetAngularVelocity(b.GetAngularVelocity());
+  }
   for (Collider* c : colliders) {
-    c->fixtures_.clear();
-    c->holder_ = nullptr;
-    c->shapeDirty_ = true;
-    touch(*c);
+    if (c->holder_) c->holder_ = bodyCopies.at(c->holder_);
+    for (b2Fixture*& f : c->fixtures_) f = fixtureCopies.at(f);
   }
 }
 
 // ---- bodies
 
 void PhysicsWorld::add(Rigidbody& body) {
-  heldBodies = true;
   body.node().setPhysicsAttached(true);
   bodies.push_back(&body);
   createBody(body);
@@ -351,7 +419,6 @@ void PhysicsWorld::syncForQuery() { sync(lastFullSyncFrame != scene.time().frame
 
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0) || !finite(dt)) return;
-  renewIfEmptied();
   sync();
   applyForces(dt);
   sweepFastBodies(dt);
@@ -364,6 +431,7 @@ void PhysicsWorld::step(float dt) {
   collectBegunContacts();
   updateTriggers();
   writeBack();
+  renewIfQuiet();
   checkBreaks(dt);
   dispatchContacts();
   dispatchBreaks();

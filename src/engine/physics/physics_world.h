@@ -93,7 +93,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   ~PhysicsWorld() override;
 
   Scene& scene;
-  /// Made anew when the last body leaves (see `renewIfEmptied`).
+  /// Made anew when a busy world has calmed down (see `renewIfQuiet`).
   std::unique_ptr<b2World> world;
   b2Body* ground = nullptr;
   std::array<uint32_t, 32> matrix;
@@ -138,12 +138,17 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   /// The joints on the body's node and those tied to it, whose values may follow its mass, type or scale.
   void touchJointsOf(Rigidbody& rb);
   void step(float dt);
-  /// Box2D keeps the memory of the most contacts, proxies and pairs its world ever held, and gives none
-  /// back. Once a world that held bodies has none left, only colliders without a body stand in it, on
-  /// static holders of their own, with no contact, joint or pair between them: the world is made anew,
-  /// with the same gravity, settings and listeners, and those colliders are built again in the order
-  /// they joined, as when their scene was first loaded.
-  void renewIfEmptied();
+  /// Box2D keeps the memory of the most contacts its world ever held at once, and gives none back. Once a
+  /// world that held many has none left and no joint (a map cleared, with at most a few things still in
+  /// the air), it is made anew: the same gravity, settings and listeners, and each body and fixture copied
+  /// as it stands, in the same order. Right after a step, when no force is waiting; not while a moving body
+  /// is slow enough to be counting towards sleep, nor while a body's centre would not come out to the
+  /// same bits from its pose, which Box2D's copy could not carry over.
+  void renewIfQuiet();
+  /// Whether Box2D's calls can make a body that steps on exactly as this one.
+  static bool copiesExactly(const b2Body& body);
+  /// Fewer contacts than this hold too little memory to be worth a new world.
+  static constexpr int32_t kContactsWorthRenewing = 1000;
   Affine renderMatrix(const Node& node) const;
 
   // ---- bodies (physics_world.cpp)
@@ -238,7 +243,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool bodiesUnsorted = true;
   bool inStep = false;
   uint32_t stepCount = 0;
-  bool heldBodies = false;  // since the world was made
+  int32_t peakContacts = 0;  // the most contacts the world has held at once
   uint32_t worldsMade = 0;
 
   std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;

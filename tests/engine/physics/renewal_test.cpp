@@ -80,19 +80,21 @@ Trace play(Scene& s) {
   return t;
 }
 
-/// A heap of boxes, some hinged in chains, tumbling for a while: many contacts at once.
+/// A heap of boxes side by side and one above another: a few contacts each, thousands in all.
 std::vector<Node*> heap(Scene& s, int count) {
   std::vector<Node*> nodes;
-  for (int i = 0; i < count; ++i) {
-    Node& n = body(s, "crate", {-8.0f + 0.6f * float(i % 25), 1.0f + 0.6f * float(i / 25)}, {0.5f, 0.5f});
-    if (i % 25 != 0) {
-      auto& link = n.add<HingeJoint>();
-      link.connectedBody = nodes.back()->get<Rigidbody>();
-      link.anchor = {-0.3f, 0};
-    }
-    nodes.push_back(&n);
-  }
+  for (int i = 0; i < count; ++i)
+    nodes.push_back(
+        &body(s, "crate", {-15.0f + 0.52f * float(i % 50), 0.26f + 0.52f * float(i / 50)}, {0.5f, 0.5f}));
   return nodes;
+}
+
+/// A box thrown up beside the map, where it meets nothing.
+Node& throwUp(Scene& s) {
+  Node& n = body(s, "thrown", {100, 20}, {0.3f, 0.3f});
+  n.get<Rigidbody>()->setVelocity({1, 25});
+  n.get<Rigidbody>()->setAngularVelocity(90);
+  return n;
 }
 
 }  // namespace
@@ -109,23 +111,49 @@ TEST_F(PhysicsTest, AWorldEmptiedOfBodiesIsMadeAnewAndPlaysAsOneNeverFilled) {
   EXPECT_LT(expected.poses[expected.poses.size() - 2], -2);  // the ghost fell through the ground
   EXPECT_EQ(fresh.physics().worldsMade(), 1u);
 
+  // Left through the emptying: a kinematic body without shapes, a body asleep in the air, a box in flight.
   lay(scene);
-  std::vector<Node*> crates = heap(scene, 200);
+  Node& anchor = scene.createNode("anchor");
+  anchor.setPosition({0, 8});
+  anchor.add<Rigidbody>().bodyType = RigidbodyType::Kinematic;
+  Node& dozer = body(scene, "dozer", {-100, 20}, {1, 1});
+  std::vector<Node*> crates = heap(scene, 600);
   Node& last = body(scene, "last", {10, 0.5f}, {1, 1});
-  steps(100);
+  steps(20);
+  dozer.get<Rigidbody>()->sleep();
   for (Node* n : crates) n->destroy();
-  steps(2);
-  EXPECT_EQ(physics().worldsMade(), 1u) << "a body is left";
-  // A query between the emptying and the next step still sees the old world.
+  steps(50);
+  EXPECT_EQ(physics().worldsMade(), 1u) << "a contact is left";
+  Node& thrown = throwUp(scene);
   last.destroy();
   scene.endFrame();
+  // A query between the emptying and the next step still sees the old world.
   EXPECT_EQ(physics().raycast({0, 5}, {0, -1}).node(), scene.find("pad"));
   steps(1);
   EXPECT_EQ(physics().worldsMade(), 2u);
   EXPECT_EQ(physics().raycast({0, 5}, {0, -1}).node(), scene.find("pad"));
+  EXPECT_EQ(physics().bodyCount(), 3u);
+  EXPECT_FALSE(dozer.get<Rigidbody>()->isAwake());
+  EXPECT_EQ(anchor.position(), (Vec2{0, 8}));
+
+  // The thrown box flies on as one thrown in a world of its own, to the bit.
+  Scene sky;
+  Node& twin = throwUp(sky);
+  sky.frame(kStep);  // the step that made the new world
+  for (int i = 0; i < 40; ++i) {
+    steps(1);
+    sky.frame(kStep);
+    ASSERT_EQ(thrown.position(), twin.position()) << i;
+    ASSERT_EQ(thrown.rotation(), twin.rotation()) << i;
+  }
+  EXPECT_FALSE(dozer.get<Rigidbody>()->isAwake());
+  thrown.destroy();
+  dozer.destroy();
+  anchor.destroy();
+  steps(1);
 
   EXPECT_EQ(play(scene), expected);
-  // Steps on a world that stays empty make nothing.
+  // A world that stays quiet, or was never busy, is not made again.
   steps(3);
   EXPECT_EQ(physics().worldsMade(), 2u);
 }
@@ -133,9 +161,7 @@ TEST_F(PhysicsTest, AWorldEmptiedOfBodiesIsMadeAnewAndPlaysAsOneNeverFilled) {
 TEST_F(PhysicsTest, AJointWhoseBox2DJointIsDestroyedUnderItHearsItAndIsBuiltAgain) {
   // Box2D tells of the joints a destroyed body takes with it; a made-anew world must tell too.
   lay(scene);
-  Node& first = body(scene, "first", {0, 3}, {0.5f, 0.5f});
-  steps(2);
-  first.destroy();
+  for (Node* n : heap(scene, 600)) n->destroy();
   steps(2);
   ASSERT_EQ(physics().worldsMade(), 2u);
   Node& bob = body(scene, "bob", {5, 4}, {0.4f, 0.4f});
