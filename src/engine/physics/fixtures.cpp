@@ -37,7 +37,7 @@ void PhysicsWorld::remove(Collider& c) {
   }
   flushPairs(c);
   c.registered_ = false;
-  c.owner_ = nullptr;
+  setOwner(c, nullptr);
   std::erase(colliders, &c);
   std::erase(triggers, &c);
   if (c.touched_) std::erase(touched, &c);
@@ -66,7 +66,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
     if (owner != c.owner_ || (!owner && !c.holder_)) {
       destroyFixtures(c);
       if (c.owner_) markMass(*c.owner_);
-      c.owner_ = owner;
+      setOwner(c, owner);
       if (owner && c.holder_) {
         world->DestroyBody(c.holder_);
         c.holder_ = nullptr;

@@ -44,6 +44,7 @@ void PhysicsWorld::add(Joint& j) {
 void PhysicsWorld::remove(Joint& j) {
   destroyJoint(j);
   tie(j, nullptr);
+  setBuiltBody(j, nullptr);
   if (j.queued_) std::erase(dirtyJoints, &j);
   if (j.watched_) std::erase(watchedJoints, &j);
   j.queued_ = j.watched_ = false;
@@ -130,7 +131,7 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   if (j.firstBuild() && j.autoConfigureConnectedAnchor)
     j.connectedAnchor = connectedNode ? connectedNode->inverseTransformPoint(worldAnchor) : worldAnchor;
   Vec2 worldConnected = connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
-  j.builtBody_ = own;
+  setBuiltBody(j, own);
   tie(j, connected);
   j.uniformScales_ = uniformUp(&j.node()) && uniformUp(connectedNode);
   j.builtAnchor_ = j.anchor;

@@ -95,18 +95,7 @@ void PhysicsWorld::renewIfQuiet() {
     b2Body& b = **it;
     b2Body* copy = ground;
     if (&b != oldGround) {
-      b2BodyDef def;
-      def.type = b.GetType();
-      def.position = b.GetPosition();
-      def.angle = b.GetAngle();
-      def.linearDamping = b.GetLinearDamping();
-      def.angularDamping = b.GetAngularDamping();
-      def.gravityScale = b.GetGravityScale();
-      def.allowSleep = b.IsSleepingAllowed();
-      def.awake = b.IsAwake();
-      def.fixedRotation = b.IsFixedRotation();
-      def.bullet = b.IsBullet();
-      def.enabled = b.IsEnabled();
+      b2BodyDef def = bodyDefOf(b);
       def.userData = b.GetUserData();
       copy = world->CreateBody(&def);
     }
@@ -114,15 +103,8 @@ void PhysicsWorld::renewIfQuiet() {
     std::vector<b2Fixture*> fixtures;
     for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
     for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
-      b2FixtureDef def;
-      def.shape = (*f)->GetShape();
+      b2FixtureDef def = fixtureDefOf(**f);
       def.userData = (*f)->GetUserData();
-      def.friction = (*f)->GetFriction();
-      def.restitution = (*f)->GetRestitution();
-      def.restitutionThreshold = (*f)->GetRestitutionThreshold();
-      def.density = (*f)->GetDensity();
-      def.isSensor = (*f)->IsSensor();
-      def.filter = (*f)->GetFilterData();
       fixtureCopies[*f] = copy->CreateFixture(&def);
     }
     if (auto* rb = reinterpret_cast<Rigidbody*>(b.GetUserData().pointer)) {
@@ -153,31 +135,53 @@ void PhysicsWorld::add(Rigidbody& body) {
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
-  for (Collider* c : colliders)
-    if (c->owner_ == &body) {
-      destroyFixtures(*c);
-      c->owner_ = nullptr;
-      c->ownerDirty_ = true;
-      touch(*c);
-    }
-  for (Joint* j : joints)
-    if (j->builtBody_ == &body || j->builtConnected_ == &body) {
-      destroyJoint(*j);
-      j->dirty_ = true;
-      touch(*j);
-    }
+  // In the order the world holds them, as Box2D's lists and proxies are left in the order it is told.
+  auto joined = [](const auto* a, const auto* b) { return a->order_ < b->order_; };
+  std::vector<Collider*> owned = std::move(body.owned_);
+  body.owned_.clear();
+  std::sort(owned.begin(), owned.end(), joined);
+  for (Collider* c : owned) {
+    destroyFixtures(*c);
+    c->owner_ = nullptr;
+    c->ownerDirty_ = true;
+    touch(*c);
+  }
+  std::vector<Joint*> tied = body.builtJoints_;
+  for (Joint* j : body.tiedJoints_)
+    if (j->builtBody_ != &body) tied.push_back(j);
+  std::sort(tied.begin(), tied.end(), joined);
+  for (Joint* j : tied) {
+    destroyJoint(*j);
+    j->dirty_ = true;
+    touch(*j);
+  }
   // The joints rebuild, being dirty; none of them may point at this body once it is gone.
   for (Joint* j : body.tiedJoints_) j->builtConnected_ = nullptr;
   body.tiedJoints_.clear();
+  for (Joint* j : body.builtJoints_) j->builtBody_ = nullptr;
+  body.builtJoints_.clear();
   if (body.queued_) std::erase(dirtyBodies, &body);
   body.queued_ = false;
   destroyBody(body);
   std::erase(bodies, &body);
   bodyIndexStale = true;
-  for (Rigidbody* b : bodies)
-    if (b->parentBody_ == &body) b->parentBody_ = nullptr;
+  // The bodies below it point at it until the sort that every step and pose written back does first.
   markOwnersBelow(body.node());
   bodiesUnsorted = true;
+}
+
+void PhysicsWorld::setOwner(Collider& c, Rigidbody* owner) {
+  if (c.owner_ == owner) return;
+  if (c.owner_) std::erase(c.owner_->owned_, &c);
+  if (owner) owner->owned_.push_back(&c);
+  c.owner_ = owner;
+}
+
+void PhysicsWorld::setBuiltBody(Joint& j, Rigidbody* body) {
+  if (j.builtBody_ == body) return;
+  if (j.builtBody_) std::erase(j.builtBody_->builtJoints_, &j);
+  if (body) body->builtJoints_.push_back(&j);
+  j.builtBody_ = body;
 }
 
 void PhysicsWorld::createBody(Rigidbody& rb) {

@@ -171,6 +171,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // ---- fixtures (fixtures.cpp)
   Rigidbody* findOwner(const Node& node) const;
   void markOwnersBelow(Node& node);
+  /// Sets the body a collider belongs to, in that body's list of the colliders it carries.
+  void setOwner(Collider& collider, Rigidbody* owner);
   void refreshCollider(Collider& collider);
   void buildFixtures(Collider& collider);
   void destroyFixtures(Collider& collider);
@@ -186,6 +188,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void destroyJoint(Joint& joint);
   /// Sets the connected body the joint was built with, in that body's list of tied joints.
   void tie(Joint& joint, Rigidbody* connected);
+  /// Sets the body the joint was built on, in that body's list of joints built on it.
+  void setBuiltBody(Joint& joint, Rigidbody* body);
   /// Breaks the joints whose bodies are too far apart to be put back together without flinging
   /// them (moved apart by hand, or crushed apart by a crowd), as if their break force had been passed.
   void tearOverstretched();
@@ -278,6 +282,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool listensForStay(const Collider& c, bool trigger) const;
   void unreport(ContactPair& p);
 };
+
+/// A body's and a fixture's settings as they stand, to make a copy with (bare_world.cpp).
+b2BodyDef bodyDefOf(const b2Body& body);
+b2FixtureDef fixtureDefOf(const b2Fixture& fixture);
 
 /// The collider a fixture belongs to.
 inline Collider* colliderOf(const b2Fixture* f) {
