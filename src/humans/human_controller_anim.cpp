@@ -69,7 +69,9 @@ void HumanController::AnimWalkTween() {
   const float s = node().localScale().x;
   const float m = massLeg, w = scaleForceWalk;
   const float swing = m * s * engine::Physics::kGravity * w;
-  const float lift = kFootLiftFactor * w * m * s * engine::Physics::kGravity;
+  // The stepping thigh is lifted up whichever way the body faces: with the facing's sign on it, a body
+  // facing left pressed its stepping leg down and strode unlike its mirror image.
+  const float lift = kFootLiftFactor * w * m * std::abs(s) * engine::Physics::kGravity;
   if (!isUsingJetpack)
     setForces(kBackUpperLeg, {0, 0}, {0, L ? lift : 0}, (L ? swing : -swing) * kUpperLegFactor);
   setForces(kBackLowerLeg, {0, 0}, {0, 0}, (L ? -swing : swing) * kLowerLegFactor);
@@ -244,7 +246,7 @@ void HumanController::HandAttackAnim() {
   const bool p = isAddForceBackToHand;
   isAddForceBackToHand = !isAddForceBackToHand;
   const float sgn = facingScale(), mh = GetTotalMassHand(), mw = GetTotalMassHandHoldWeapon();
-  const float k = scaleForceHandAnim;
+  const float k = scaleForceHandAnim * (SwingsBareFists() ? kBareFistSwing : 1);
   if (p) {
     addTorque(kBackHand, sgn * mw * 8 * k);
     addTorque(kBackArm, sgn * mw * -8 * k);

@@ -394,12 +394,10 @@ engine::Routine HumanController::ieAutoAttack() {
       if (right != facingRight) FlipAllPart(right);
       enemyAway = enemyRight.has_value();
     }
-    // A walker on its way to an enemy that has not got on since the last step is stuck behind something
-    // (a crate) and jumps it.
     const float x = node().position().x;
     if (enemyAway && lastX && std::abs(x - *lastX) < kStuckWalk && !isUsingJetpack && IsOnGround() &&
         isWalking)
-      Jump();
+      GetPastWhatStopsIt();
     lastX = x;
     if (!weapon) {
       HandAttackAnim();

@@ -298,7 +298,9 @@ void UIModEditor::FocusCamToObject(Node& part) {
   linked.goDrawTexture->child(0).require<engine::SpriteRenderer>().sortingOrder =
       orderOf(part) + kSelectedLift;
   auto& board = linked.goDrawTexture->require<engine::SpriteRenderer>();
-  board.sortingOrder = orderOf(part) + kSelectedLift - 1;  // just under the drawing it frames
+  // Under the whole figure: the grid the chosen part is painted on, which the rest of a figure taller
+  // than its 64 pixels stands over and runs past, as on paper, rather than crossing it as a frame.
+  board.sortingOrder = -2 * kSelectedLift;
   board.setEnabled(true);
   if (panelDrawItem->activeSelf()) EnableColliderDrawing();
 }

@@ -28,6 +28,7 @@
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
 #include "weapons/bullets/guided_bullets.h"
+#include "world/breakables/wooden_objects.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
       actions(*n).AutoAttack(true);
       EXPECT_FALSE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
       run(3.5f);  // a black-hole droid's last hole lives 3 s
+      EXPECT_LT(n->position().y, 1.6f) << "it fell";
       gameplay().multilObjectSelected = {target};
       gameplay().DestroyObjectSelected();
       HumanController& fresh = enemyAt(n->position().x + (right ? 1.2f : -1.2f));
@@ -287,7 +289,6 @@ TEST_F(SpecialCharacters, TheGroundDroidsWeaponsEachDoTheirJobOnAHumanAndACrate)
     auto* blade = saber->require("HandFront").getInChildren<Bramwick::SaberDroidSwordHand>(true);
     ASSERT_TRUE(blade && blade->light_blade);
     EXPECT_NEAR(blade->light_blade->size.x, blade->maxlight_bladeSize, 1e-4f) << "the blade grew out";
-    auto* damageable = target->get<Bramwick::IDamage>();
     Node& touched = human ? target->require("MiddleBody") : *target;
     blade->node().setPosition(touched.position() - Vec2{0.15f, 0});
     frames(3);
@@ -296,7 +297,10 @@ TEST_F(SpecialCharacters, TheGroundDroidsWeaponsEachDoTheirJobOnAHumanAndACrate)
       for (int i = 0; i < 20 && victim.Health() >= victim.maxHealth; ++i) run(0.25f);
       EXPECT_LT(victim.Health(), victim.maxHealth);
     } else {
-      EXPECT_TRUE(damageable);
+      // It cuts into the crate and sets it alight.
+      auto& crate = target->require<Bramwick::BurningObject>();
+      EXPECT_LT(crate.Health(), crate.maxHealth) << "the blade cut the crate";
+      EXPECT_TRUE(crate.IsFiring()) << "the blade set the crate alight";
     }
     droidHuman.AutoAttack(false);
     run(0.5f);
@@ -327,7 +331,8 @@ TEST_F(SpecialCharacters, TheGroundDroidsWeaponsEachDoTheirJobOnAHumanAndACrate)
 TEST_F(SpecialCharacters, AToiletHeadBleedsAndDiesAndItsBowlWithItAndTheHydraOnItsLastHead) {
   Node* monster = tap(ObjectID::ToiletMonster, {-1.5f, 1.2f});
   Node* hydra = tap(ObjectID::ToiletHydra, {1.5f, 1.2f});
-  ASSERT_TRUE(monster && hydra);
+  Node* another = tap(ObjectID::ToiletHydra, {4.5f, 1.2f});
+  ASSERT_TRUE(monster && hydra && another);
   run(1);
   // A status the bowl never recorded reads off, and the bowl records its auto attack and walk.
   auto& bowl = monster->require<Bramwick::ToiletMonsterController>();
@@ -338,8 +343,15 @@ TEST_F(SpecialCharacters, AToiletHeadBleedsAndDiesAndItsBowlWithItAndTheHydraOnI
   HumanController& head = *heads(*monster).front();
   BaseBodyPartController& face = *head.rootPart();
   bowl.AutoAttack(true);
-  face.BleedingEffect(face.node().position(), 4, 0.9f);
-  EXPECT_GT(face.cntPosBleeding, 0);
+  Node* gun = tap(ObjectID::Ak47, face.node().position() - Vec2{1.2f, 0});
+  ASSERT_TRUE(gun);
+  gun->require<engine::Rigidbody>().bodyType = engine::RigidbodyType::Kinematic;
+  gun->setPosition(face.node().position() - Vec2{1.2f, 0.05f});
+  gun->setRotation(0);
+  gun->require<IBaseActionObject>().Active();
+  run(0.3f);
+  EXPECT_GT(face.cntPosBleeding, 0) << "a shot head bleeds";
+  EXPECT_LT(head.Health(), head.maxHealth);
   kill(*monster);
   EXPECT_TRUE(bowl.IsDied());
   EXPECT_FALSE(bowl.GetStateAction(ActionObjectType::Walk));
@@ -355,10 +367,15 @@ TEST_F(SpecialCharacters, AToiletHeadBleedsAndDiesAndItsBowlWithItAndTheHydraOnI
   three[1]->StartRevive();
   three[2]->Dead();
   EXPECT_FALSE(many.IsDied()) << "a revived head keeps it alive";
-  many.LostControll(0.5f);
-  many.LostControll(5);
-  run(1);
-  EXPECT_TRUE(many.IsDied());
+  three[1]->Dead();
+  EXPECT_TRUE(many.IsDied()) << "its last head died";
+  auto& lost = another->require<Bramwick::ToiletHydraController>();
+  lost.LostControll(0.5f);
+  lost.LostControll(5);
+  run(0.3f);
+  EXPECT_FALSE(lost.IsDied());
+  run(0.7f);
+  EXPECT_TRUE(lost.IsDied());
   // Deleting a head takes its bowl with it.
   const engine::Ref<Node> kept(*monster);
   head.node().destroy();
@@ -425,7 +442,92 @@ TEST_F(SpecialCharacters, TheFliersTakeOffHoverLevelWithinTheMapAndLand) {
     EXPECT_FALSE(flier->isUsingJetpack);
     run(4);
     EXPECT_LT(flier->rigiBodyHeadHuman->position().y, 1.6f) << "it came down";
+    EXPECT_FALSE(flier->isDied) << "landing from its hover height killed it";
+    EXPECT_GE(flier->Health(), flier->maxHealth * 0.9f) << "landing from its hover height hurt it";
+    // Killed in the air, it stops flying and falls. Alone, it climbs to its hover height.
+    enemy.node().destroy();
+    flier->AutoAttack(true);
+    flier->FLying();
+    run(2);
+    ASSERT_GT(flier->rigiBodyHeadHuman->position().y, 2.5f);
+    kill(*n);
+    EXPECT_FALSE(flier->IsFlying());
+    EXPECT_FALSE(flier->isUsingJetpack);
+    run(3);
+    EXPECT_LT(flier->rigiBodyHeadHuman->position().y, 1.6f) << "it fell";
   }
+}
+
+TEST_F(SpecialCharacters, TheFliersKeepToTheirHoverBandTakingOffAgainAndAgainFacingEitherWay) {
+  // Each hunts a human beside it on its own 3 s draws, from several rolls of the dice: it takes off from
+  // the ground and again in the air, lands and walks between flights, and never rises far over the hover
+  // height above the ground below. The human cannot die, so that there is always something to hunt.
+  std::vector<ObjectID> fliers;
+  for (ObjectID id : characters()) {
+    Node* n = tap(id, {0, 1.2f});
+    ASSERT_TRUE(n);
+    if (n->get<Bramwick::FlyingFighterController>()) fliers.push_back(id);
+    gameplay().ClearEverything();
+    frames(2);
+  }
+  EXPECT_EQ(fliers.size(), 4u);
+  constexpr float kOpen = 15;  // the map's walls stand 26 units out
+  int againInTheAir = 0;
+  for (ObjectID id : fliers)
+    for (bool right : {true, false})
+      for (uint64_t seed = 1; seed <= 4; ++seed) {
+        gameplay().ClearEverything();
+        run(4);  // the last flight's black holes shrink away
+        scene.random().seed(seed);
+        Node* n = tap(id, {0, 1.2f});
+        ASSERT_TRUE(n);
+        auto* flier = &n->require<Bramwick::FlyingFighterController>();
+        SCOPED_TRACE(std::string(engine::enumName(id)) + (right ? " facing right" : " facing left") +
+                     ", seed " + std::to_string(seed));
+        HumanController& enemy = enemyAt(right ? 1.6f : -1.6f);
+        enemy.isUndying = true;
+        const engine::Ref<Node> target(enemy.node());
+        run(1);
+        setTeam(*n, TeamLivingType::Red);
+        enemy.ChangeTeam(TeamLivingType::Green);
+        face(*n, right);
+        flier->AutoAttack(true);
+        float high = -100;
+        for (int i = 0; i < 300 && target && !target->destroying(); ++i) {
+          const engine::RoutineId flight = flier->corouAutoBalance;
+          run(0.1f);
+          againInTheAir += flight && flier->corouAutoBalance && flier->corouAutoBalance != flight;
+          // Flung off a wall of the map, it is out of its hover: measured in the open only.
+          if (std::abs(n->position().x) > kOpen) break;
+          high = std::max(high, flier->rigiBodyHeadHuman->position().y);
+        }
+        EXPECT_NEAR(flier->targetHeightFlying, 3, 0.01f) << "3 over the ground below";
+        EXPECT_LT(high, flier->targetHeightFlying + 2) << "it rose out of its hover band";
+      }
+  EXPECT_GT(againInTheAir, 10) << "the fliers took off again in the air";
+}
+
+TEST_F(SpecialCharacters, TheJetpackToiletHoversOverTheGroundOnAutoAttackAndDropsUnhurtWhenSwitchedOff) {
+  Node* n = tap(ObjectID::SkibidiPoliceJetpack, {0, 1.2f});
+  ASSERT_TRUE(n);
+  run(1);
+  auto& bowl = n->require<Bramwick::SkibidiPoliceJetpackController>();
+  bowl.AutoAttack(true);
+  EXPECT_NEAR(bowl.targetHeightFlying, 2.5f, 0.01f) << "2.5 over the ground below";
+  // It rises slowly to its mark and eases down onto it.
+  float low = 100, high = -100;
+  for (int i = 0; i < 80; ++i) {
+    run(0.1f);
+    if (i >= 50) low = std::min(low, n->position().y), high = std::max(high, n->position().y);
+  }
+  EXPECT_GT(low, bowl.targetHeightFlying - 0.5f) << "it holds its height";
+  EXPECT_LT(high, bowl.targetHeightFlying + 1.5f);
+  // Switched off, it drops onto the ground and lives on.
+  bowl.AutoAttack(false);
+  run(3);
+  EXPECT_LT(n->position().y, 1) << "it came down";
+  EXPECT_FALSE(life(*n).IsDied());
+  for (HumanController* h : heads(*n)) EXPECT_GE(h->Health(), h->maxHealth * 0.9f);
 }
 
 // ---- two teams

@@ -62,6 +62,30 @@ TEST_F(HumanTest, EveryHumanOfTheLivingTabHasItsRowInTheTable) {
         << engine::enumName(id) << " is a human of the catalogue without its row";
 }
 
+// A limb whose character's body table has no row for it keeps the template's health and mass and only
+// says so in the log: every limb of every human of the tab, the toilets' heads among them, has its row.
+TEST_F(HumanTest, EveryLimbOfTheLivingTabHasItsBodyTableRow) {
+  engine::Node& shelf = scene.createNode("shelf");
+  shelf.setActive(false);
+  size_t humans = 0;
+  for (const auto& row : data->dataWeapons) {
+    if (row.groupType != PyxenFramework::CategoryItemType::Living || row.spriteUIPath.empty()) continue;
+    if (!engine::Resources::exists(row.prefabPath, ".yaml")) continue;
+    engine::Node& item = templates->instantiate(row.prefabPath, &shelf);
+    for (HumanController* human : item.getAllInChildren<HumanController>(true)) {
+      ++humans;
+      const auto table = data->dictDataCharacters.find(human->characterType);
+      for (BaseBodyPartController* limb : human->node().getAllInChildren<BaseBodyPartController>(true))
+        EXPECT_TRUE(table != data->dictDataCharacters.end() && table->second.contains(limb->bodyType))
+            << engine::enumName(row.id) << ": " << limb->node().name() << " ("
+            << engine::enumName(limb->bodyType) << ") has no row in "
+            << engine::enumName(human->characterType) << "'s body table";
+    }
+  }
+  shelf.destroy();
+  EXPECT_GE(humans, 29u);
+}
+
 class CharacterTest : public HumanTest {
  protected:
   /// A human of the character dropped from `height` (half a unit) above the ground at x, one step into

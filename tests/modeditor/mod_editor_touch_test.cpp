@@ -3,6 +3,7 @@
 // and a gun marker dragged.
 #include <gtest/gtest.h>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "framework/views/find_descendant.h"
 #include "mod_editor_fixture.h"
 
@@ -60,6 +61,30 @@ TEST_F(EditorTouch, PaintingWaitsForItsHoldAndAQuickTapPicksAnotherPart) {
   drag(1, from + Vec2{0, -0.05f}, to + Vec2{0, -0.05f}, 20);
   up(1, to + Vec2{0, -0.05f});
   EXPECT_GE(e.cacheStepDrawItem.size(), 15u);
+}
+
+TEST_F(EditorTouch, TheChosenPartsBoardLiesUnderTheWholeFigure) {
+  // A human is taller than a part's 64 pixels: the rest of it stands over the chosen part's board and
+  // runs past it, as over paper, and never under a board that would cut across it as a frame.
+  UIModEditor& e = start(ObjectID::TomatoMan2);
+  auto boardIsUnderEverything = [&] {
+    const engine::SpriteRenderer* chosen = nullptr;
+    for (auto& [part, linked] : e.dictPartLinked)
+      if (part == e.selectedPart) chosen = &linked.goDrawTexture->require<engine::SpriteRenderer>();
+    ASSERT_TRUE(chosen && chosen->isActiveAndEnabled());
+    const engine::SpriteRenderer& board = *chosen;
+    std::vector<engine::SpriteRenderer*> drawn = e.modObject->getAllInChildren<engine::SpriteRenderer>();
+    for (auto* r : e.trContainDrawTexture->getAllInChildren<engine::SpriteRenderer>())
+      if (r != &board) drawn.push_back(r);
+    for (const auto* r : drawn)
+      if (r->isActiveAndEnabled()) EXPECT_LT(board.sortingOrder, r->sortingOrder) << r->node().name();
+  };
+  boardIsUnderEverything();
+  const Vec2 body = e.modObject->child(1).position() + Vec2{-0.05f, 0};
+  down(1, body);
+  up(1, body);
+  ASSERT_EQ(e.selectedPart.get(), &e.modObject->child(1));
+  boardIsUnderEverything();
 }
 
 TEST_F(EditorTouch, TwoFingersZoomWithinTheLimitsAndAPanStopsAtTheEdge) {

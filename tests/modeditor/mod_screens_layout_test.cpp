@@ -117,3 +117,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ModLayout,
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+TEST_P(ModLayout, TheChoosersListOpensInPlace) {
+  // The list was measured before its first layout and sprang back from there: for a second its first
+  // category's name lay cut under the title, and the list slid home.
+  tap("bt_mod");
+  tap("bt_create_new");
+  for (int frame = 0; frame < 30; ++frame) {
+    const engine::Rect view = screenRectOf("Viewport"), content = screenRectOf("Content");
+    ASSERT_NEAR(content.y + content.height, view.y + view.height, 0.5f) << "frame " << frame;
+    frames(1);
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "drawn_colours.h"
 #include "engine/core/resources.h"
 #include "engine/graphics/image.h"
 #include "session.h"
@@ -13,9 +14,7 @@ namespace {
 using engine::Color32;
 using engine::Vec2;
 
-int difference(Color32 a, Color32 b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using drawn::difference;
 
 TEST(LiquidsDrawn, WaterAcidAndLavaShowTheBackdropAndWhatIsInThemThroughATint) {
   engine::Resources::setRoot(TUMBLEBOX_SOURCE_ASSETS);

@@ -74,7 +74,7 @@ class MeleeInHand : public WeaponTest, public ::testing::WithParamInterface<Held
 TEST_P(MeleeInHand, IsPickedUpHeldByItsGripTurnedAndHurtsAnEnemyNotItsHolder) {
   const Held& w = GetParam();
   HumanController& holder = standingHuman(ObjectID::TomatoMan2, 0, 1);
-  HumanController& enemy = standingHuman(ObjectID::TomatoMan2, -0.75f, 2);
+  HumanController& enemy = standingHuman(ObjectID::TomatoMan2, -0.7f, 2);
   holder.ChangeTeam(TeamLivingType::Red);
   enemy.ChangeTeam(TeamLivingType::Green);
   engine::Node& weapon = this->weapon(w.id, {0.3f, 0.1f});

@@ -113,7 +113,7 @@ TEST_F(Turrets, EachFindsTurnsToAndKillsAHumanThatWalksIntoItsReachFacingEitherW
       BaseTurretController& t = turret(id, 0, f.mirror);
       const float side = f.right ? 1.0f : -1.0f;
       // Out of reach it holds its fire; walking in, it is found and shot dead.
-      HumanController& man = human(side * (reach(id) + 1.2f), !f.right);
+      HumanController& man = human(side * (reach(id) + 1), !f.right);
       run(1.5f);
       EXPECT_EQ(t.lastTimeAttack, Bramwick::BaseGunController::kNeverFired) << "fired at nothing in reach";
       walk(man, true);

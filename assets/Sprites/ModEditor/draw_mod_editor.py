@@ -25,15 +25,13 @@ def handle():
 
 
 def board():
-    """The paintable area: faint checks of 8 px and a one-pixel frame, so the player sees the 64 x 64 grid."""
+    """The paintable area: faint checks of 8 px that the figure stands on, as a painter's grid. No closed frame:
+    the board is one part's 64 x 64 pixels, and the rest of a figure taller than that lies past it."""
     p = Pic(64, 64)
     for y in range(64):
         for x in range(64):
-            dark = ((x // 8) + (y // 8)) % 2 == 0
-            p.set(x, y, "ink" if dark else "shadow", 0.35)
-    for i in range(64):
-        for (x, y) in ((i, 0), (i, 63), (0, i), (63, i)):
-            p.set(x, y, "outline", 0.8)
+            if ((x // 8) + (y // 8)) % 2 == 1:
+                p.set(x, y, "iron-shade")
     p.save("board")
 
 

@@ -47,6 +47,11 @@ class FlyingFighterController : public HumanController {
   void Dead() override;
   void HandAttackAnim() override {}
   void PickWeaponNearest(float) override {}
+  /// It goes over what stops it in the air, on its next take-off, and never jumps on its own: a body
+  /// once turned round keeps counting its feet on the ground (docs/architecture.md), so the walker's
+  /// jump went off again at the top of the last one and from the air after a landing, and took the
+  /// giant 4 units up, to fall from there.
+  void GetPastWhatStopsIt() override {}
   bool ApplyAccessories(engine::Node&, engine::Node&, engine::Vec2, bool) override { return false; }
 
   void FLying();

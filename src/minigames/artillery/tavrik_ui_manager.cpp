@@ -125,8 +125,8 @@ void TavrikUIManager::SetStartUI() {
 
 void TavrikUIManager::StartUpdateRagdollDistance() {
   scene().routines().stopAll(this);
-  scene().routines().start(this, UpdateRagdollDistance(1));
-  scene().routines().start(this, UpdateRagdollDistance(2));
+  distanceRoutines_[0] = scene().routines().start(this, UpdateRagdollDistance(1));
+  distanceRoutines_[1] = scene().routines().start(this, UpdateRagdollDistance(2));
 }
 
 engine::Routine TavrikUIManager::UpdateRagdollDistance(int team) {
@@ -183,6 +183,14 @@ void TavrikUIManager::UpdatePlayerHeath(float _value) { playerHeathBar->setFillA
 void TavrikUIManager::UpdateEnemyHeath(float _value) { enemyHeathBar->setFillAmount(_value); }
 
 void TavrikUIManager::ShowGameOver(int _winIndex) {
+  // The result takes the screen: the match's controls under its cover could be seen but not pressed
+  // (the pause among them), and the distance markers point at a match that is over. The next match's
+  // SetStartUI and ShowUIInGame bring them back. A blast may kill a fighter through two of its parts,
+  // so this can come twice; the board's wait of the first call goes on.
+  for (engine::RoutineId id : distanceRoutines_) scene().routines().stop(id);
+  uiInGame->setActive(false);
+  playerDistanceImage->node().setActive(false);
+  enemyDistanceImage->node().setActive(false);
   gameOverPanel->setActive(true);
   winAvatar->setSprite(_winIndex == 1 ? playerAvatar_ : enemyAvatar_);
   // The avatar alone cannot tell two fighters of the same look apart.

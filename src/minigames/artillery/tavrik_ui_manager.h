@@ -58,6 +58,7 @@ class TavrikUIManager : public engine::Component {
   engine::Routine ShowGameOverBoard();
   void SetAvatar(std::string_view name, const engine::SpritePtr& sprite);
   engine::SpritePtr playerAvatar_, enemyAvatar_;
+  engine::RoutineId distanceRoutines_[2] = {};
 };
 
 }  // namespace TopLane::AAtrox

@@ -7,6 +7,7 @@
 #include "engine/ui/visuals/ui_style.h"
 #include "engine/ui/visuals/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -94,6 +95,25 @@ TEST(Drawing, PanelsAreRoundedAndAPressedButtonDarkens) {
   // Shrunk while pressed: its outermost column shows the background.
   EXPECT_LT(d.renderer->readPixels().pixel(652, 300).r, 40);
   EXPECT_GT(img.pixel(652, 300).r, 150);
+}
+
+TEST(Drawing, AnOpenDropdownListHidesWhatLiesUnderIt) {
+  Drawn d;
+  UiFixture& f = d.f;
+  // A white label under the place where the list opens, below its control.
+  Node& under = f.target("under", {80, -20}, {60, 40});
+  Node& n = f.target("dropDownType", {0, 100}, {240, 56});
+  auto& dropdown = n.add<Dropdown>();
+  dropdown.addOptions({"Box", "Circle", "Capsule"});
+  f.tap(f.canvas->canvasToScreen({0, 100}));
+  ASSERT_TRUE(dropdown.isExpanded());
+  const Vec2 at = f.canvas->canvasToScreen({80, -20});
+  under.require<UiImage>().color = Color::white();
+  const Color32 overWhite = d.frame().pixel(int(at.x), int(at.y));
+  under.require<UiImage>().color = Color::black();
+  const Color32 overBlack = d.frame().pixel(int(at.x), int(at.y));
+  ASSERT_TRUE(dropdown.isExpanded());
+  EXPECT_EQ(overWhite, overBlack) << "what lies under the open list shows through it";
 }
 
 TEST(Drawing, TextWrapsInItsBoxAndBestFitShrinksIt) {

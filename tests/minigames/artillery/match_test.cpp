@@ -56,6 +56,21 @@ TEST_F(ArtilleryTest, TwoMatchesInARowNeverShareAMapAndTheEnemyFacesLeftWithMirr
   }
 }
 
+TEST_F(ArtilleryTest, ADistanceMarkerReadsOnOneLine) {
+  // "10 m" broke after its number on a 2400 x 1080 screen: drawn in that screen's pixels, its box took
+  // two small lines. Measured as it is drawn, at the canvas scales from 4:3 to 20:9.
+  for (engine::UiText* text : {hudOf().playerDistanceText.get(), hudOf().enemyDistanceText.get()})
+    for (const char* reading : {"7 m", "10 m", "99 m"})
+      for (float scale : {1.0f, 1.2f, 1.28f, 1.8f}) {
+        text->setText(reading);
+        const float width = text->rectTransform().size().x * scale;
+        const auto lines =
+            text->breakLines(static_cast<int>(std::lround(text->fittedFontSize() * scale)), width + 0.5f);
+        EXPECT_EQ(lines.lines.size(), 1u) << reading << " at " << scale;
+        EXPECT_LE(lines.widest(), width + 2) << reading << " at " << scale;
+      }
+}
+
 TEST_F(ArtilleryTest, AKillingBlowEndsTheMatchForTheOtherSideAndTheTurnNeverPasses) {
   startMatch();
   arm(kGrenade);
@@ -68,6 +83,10 @@ TEST_F(ArtilleryTest, AKillingBlowEndsTheMatchForTheOtherSideAndTheTurnNeverPass
   EXPECT_TRUE(hudOf().gameOverPanel->activeSelf());
   EXPECT_EQ(hudOf().winTMP->text, "You win!");
   EXPECT_FLOAT_EQ(hudOf().enemyHeathBar->fillAmount, 0);
+  // The result takes the screen: no control of the match stays under its cover, seen but dead.
+  EXPECT_FALSE(hudOf().uiInGame->activeSelf());
+  EXPECT_FALSE(hudOf().playerDistanceImage->node().activeSelf());
+  EXPECT_FALSE(hudOf().enemyDistanceImage->node().activeSelf());
   runUntil([] { return false; }, 4);
   EXPECT_EQ(match().turn, 1) << "no turn passes after the end";
   EXPECT_TRUE(hudOf().gameOverBoard->activeSelf()) << "the board shows 3 s after the end";

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kListPadding = 6;
 constexpr float kLabelInset = 16;
-constexpr float kListAlpha = 0.98f;
 
 Node* rootCanvasNode(Node& n) {
   Node* found = nullptr;
@@ -120,7 +119,7 @@ Node& Dropdown::buildList(Node& canvasNode) {
   panel.sprite = ui_style::kPanelSprite;
   panel.type = ImageType::Sliced;
   panel.color = ui_style::kPanelRaised;
-  panel.color.a = kListAlpha;  // what lies under an open list must not show through it
+  panel.color.a = 1;  // opaque: the controls under an open list would read through it as ghosts
   auto& scroll = list.add<ScrollRect>();
 
   Node& viewport = uiNode(s, "Viewport", list);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -150,6 +151,9 @@ void ScrollRect::OnUpdate() {
   RectTransform* c = content.get();
   float dt = scene().time().unscaledDeltaTime;
   if (!c || dt <= 0) return;
+  // Measured on a layout that is not done yet (a list just filled, a screen just opened), the content
+  // seems out of place, and the spring back would throw it off and leave it to slide home.
+  if (auto* ui = scene().service<UiSystem>()) ui->layout();
   Vec2 offset = calculateOffset({});
   if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {
     Vec2 position = c->anchoredPosition;
