@@ -173,7 +173,9 @@ TEST_F(Fighting, TwoHumansFightingWithFistsDrawBloodWithinHalfAMinute) {
         farthest = std::max(farthest, std::abs(left.node().position().x - right.node().position().x));
     }
     EXPECT_LT(std::min(left.Health(), right.Health()), left.maxHealth) << "nobody was hurt";
-    if (fight.byBlow) EXPECT_GT(blows, 0) << "no fist landed hard enough to hurt";
+    if (fight.byBlow) {
+      EXPECT_GT(blows, 0) << "no fist landed hard enough to hurt";
+    }
     // Knocked down, a fighter lies within a body's length or two of the other; flown apart, they would
     // be far beyond it.
     EXPECT_LT(farthest, 4) << "they flew apart";
