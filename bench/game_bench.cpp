@@ -532,6 +532,7 @@ void BM_MemoryOverFillClearRounds(benchmark::State& state) {
   state.counters["objects_per_round"] = static_cast<double>(objects);
   state.counters["kinds"] = static_cast<double>(ids.size());
   state.counters["refused_per_round"] = static_cast<double>(refused) / 100;
+  state.counters["worlds_made"] = session->scene().physics().worldsMade();
 }
 BENCHMARK(BM_MemoryOverFillClearRounds)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

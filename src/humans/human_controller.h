@@ -107,6 +107,11 @@ class HumanController : public engine::Component,
   /// Health lost at once that is heard as a hit, and the least gap between two hit sounds (s).
   static constexpr float kHitSoundDamage = 15, kHitSoundGap = 0.15f;
   static constexpr float kFistSwingRepeat = 1.5f, kGunSwingRepeatBack = 1, kGunSwingRepeatFront = 0.8f;
+  /// How much harder an empty hand swings than the animation's torques. Our limbs are heavier to turn
+  /// than the animation was made for: swung as it stands, a fist lands at 7 to 10 m/s and never reaches
+  /// the blow that hurts flesh, so two fighters trade blows for ever at full health. Three times as hard
+  /// draws blood within half a minute and the swinger keeps its feet as often (docs/architecture.md).
+  static constexpr float kBareFistSwing = 3;
 
   // ---- fields, in their declaration order
   bool _isOnGround = false;
@@ -211,6 +216,9 @@ class HumanController : public engine::Component,
   virtual void CleanAnim();
   void CrawlAnimTween();
   virtual void HandAttackAnim();
+  /// Whether the hands swing empty, with the harder swing of bare fists: a character whose hands carry a
+  /// weapon of their own swings it as one held.
+  virtual bool SwingsBareFists() const { return !holdingWeapon; }
   void HandHoldGunAttackAnim();
   void ResetHandAnim();
   /// An arm or hand met something: that arm's swing stops there, as a fighter's does when the blow lands,

@@ -246,7 +246,7 @@ void HumanController::HandAttackAnim() {
   const bool p = isAddForceBackToHand;
   isAddForceBackToHand = !isAddForceBackToHand;
   const float sgn = facingScale(), mh = GetTotalMassHand(), mw = GetTotalMassHandHoldWeapon();
-  const float k = scaleForceHandAnim;
+  const float k = scaleForceHandAnim * (SwingsBareFists() ? kBareFistSwing : 1);
   if (p) {
     addTorque(kBackHand, sgn * mw * 8 * k);
     addTorque(kBackArm, sgn * mw * -8 * k);

@@ -526,6 +526,10 @@ void HumanController::ApplyToChair(engine::Rigidbody& rigiChair, Node& trPointSi
   isConnectedChair = true;
   trChairObject = &rigiChair.node().root();
   const Vec2 chairScale = rigiChair.node().lossyScale();
+  // Seated facing the chair's way: turned round as a whole, joint limits and held weapon included, so
+  // that a rider of a chair facing left is the mirror image of one facing right.
+  const bool chairRight = chairScale.x * scaleHuman > 0;
+  if (chairRight != (node().localScale().x > 0)) FlipAllPart(chairRight);
   node().setLocalScale({chairScale.x * scaleHuman, chairScale.y * scaleHuman});
   if (auto* body = node().get<engine::Rigidbody>()) {
     body->setRotation(rigiChair.rotation());

@@ -418,6 +418,7 @@ TEST_F(SpecialCharacters, TheFliersTakeOffHoverLevelWithinTheMapAndLand) {
     }
     SCOPED_TRACE(engine::enumName(id));
     HumanController& enemy = enemyAt(2);
+    const engine::Ref<Node> target(enemy.node());  // a black hole may swallow it while the flier hovers
     run(1);
     setTeam(*n, TeamLivingType::Red);
     enemy.ChangeTeam(TeamLivingType::Green);
@@ -443,7 +444,7 @@ TEST_F(SpecialCharacters, TheFliersTakeOffHoverLevelWithinTheMapAndLand) {
     EXPECT_FALSE(flier->isDied) << "landing from its hover height killed it";
     EXPECT_GE(flier->Health(), flier->maxHealth * 0.9f) << "landing from its hover height hurt it";
     // Killed in the air, it stops flying and falls. Alone, it climbs to its hover height.
-    enemy.node().destroy();
+    if (target && !target->destroying()) target->destroy();
     flier->AutoAttack(true);
     flier->FLying();
     run(2);

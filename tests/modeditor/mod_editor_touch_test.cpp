@@ -77,7 +77,9 @@ TEST_F(EditorTouch, TheChosenPartsBoardLiesUnderTheWholeFigure) {
     for (auto* r : e.trContainDrawTexture->getAllInChildren<engine::SpriteRenderer>())
       if (r != &board) drawn.push_back(r);
     for (const auto* r : drawn)
-      if (r->isActiveAndEnabled()) EXPECT_LT(board.sortingOrder, r->sortingOrder) << r->node().name();
+      if (r->isActiveAndEnabled()) {
+        EXPECT_LT(board.sortingOrder, r->sortingOrder) << r->node().name();
+      }
   };
   boardIsUnderEverything();
   const Vec2 body = e.modObject->child(1).position() + Vec2{-0.05f, 0};

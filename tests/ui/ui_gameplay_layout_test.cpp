@@ -205,6 +205,59 @@ TEST_P(HudLayout, EveryButtonOfEveryActionBarShowsWithoutScrolling) {
   EXPECT_TRUE(human.require<Bramwick::HumanController>().isWalking);
 }
 
+// The new-item strip shows whole cells and, where more follow, a good part of the next, so that it reads
+// as a strip to swipe: the fifth cell lay 4 units past the edge and showed with its star cut, as if clipped.
+TEST_P(HudLayout, TheNewItemStripEndsOnAWholeCellOrAPlainPartOfOne) {
+  openHud();
+  frames(1);
+  uiSystem().layout();
+  engine::UiQuery query(uiSystem());
+  const auto& cells = ui().rectContentNewItem->node().children();
+  ASSERT_GT(cells.size(), 5u) << "the shipped strip holds more cells than it shows";
+  int whole = 0, part = 0;
+  for (const auto& cell : cells) {
+    const auto rect = query.screenRect(*cell);
+    ASSERT_TRUE(rect);
+    const float shown = query.visibleRect(*cell).width / rect->width;
+    if (shown > 0.99f) {
+      ++whole;
+    } else if (shown > 0.01f) {
+      ++part;
+      EXPECT_TRUE(shown > 0.3f && shown < 0.7f) << cell->name() << " shows " << shown << " of its width";
+    }
+  }
+  EXPECT_GE(whole, 4);
+  EXPECT_EQ(part, 1) << "the cell after the last whole one shows in part";
+}
+
+// A grid longer than the room ends on half a line of cells, so that the cut reads as more to scroll to:
+// at 1024 x 768 the Living grid's last line showed as a sliver of its top edge, like something left over.
+TEST_P(HudLayout, AGridThatScrollsEndsOnHalfALineOfCells) {
+  openHud();
+  engine::UiQuery query(uiSystem());
+  int scrolling = 0;
+  for (const char* tab :
+       {"tabLive", "tabStabbing", "tabGun", "tabExplosive", "tabMaterial", "tabVehicle", "tabMechanics"}) {
+    click(tab);
+    uiSystem().layout();
+    int cut = 0;
+    for (auto& [category, group] : ui().dictMenuGroupItems) {
+      if (!group.menu->activeInHierarchy()) continue;
+      for (const auto& cell : findDescendant(*group.menu, "GroupItem").children()) {
+        const auto rect = query.screenRect(*cell);
+        if (!cell->activeSelf() || !rect) continue;
+        const float shown = query.visibleRect(*cell).height / rect->height;
+        if (shown > 0.01f && shown < 0.99f) {
+          ++cut;
+          EXPECT_TRUE(shown > 0.3f && shown < 0.7f) << tab << ": " << cell->name() << " shows " << shown;
+        }
+      }
+    }
+    scrolling += cut > 0;
+  }
+  EXPECT_GT(scrolling, 0) << "no grid is long enough to scroll";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          testing::Values(Size{1100, 600}, Size{2400, 1080}, Size{1024, 768}),
                          [](const testing::TestParamInfo<Size>& info) {

@@ -156,6 +156,7 @@ class TitanTiviManController : public HumanController {
   void AutoAttack(bool isActive) override;
   void FlipAllPart(bool isRight) override;
   void Dead() override;
+  bool SwingsBareFists() const override { return false; }
   void StartLightAutoAttack();
   void LightTiviAttack();
 

@@ -18,6 +18,8 @@ struct LayerFilter final : b2ContactFilter {
   }
 };
 
+}  // namespace
+
 b2BodyDef bodyDefOf(const b2Body& b) {
   b2BodyDef d;
   d.type = b.GetType();
@@ -36,7 +38,17 @@ b2BodyDef bodyDefOf(const b2Body& b) {
   return d;
 }
 
-}  // namespace
+b2FixtureDef fixtureDefOf(const b2Fixture& f) {
+  b2FixtureDef d;
+  d.shape = f.GetShape();
+  d.friction = f.GetFriction();
+  d.restitution = f.GetRestitution();
+  d.restitutionThreshold = f.GetRestitutionThreshold();
+  d.density = f.GetDensity();
+  d.isSensor = f.IsSensor();
+  d.filter = f.GetFilterData();
+  return d;
+}
 
 struct BareWorld::Impl {
   b2World world{b2Vec2(0, 0)};
@@ -56,12 +68,7 @@ struct BareWorld::Impl {
     for (const b2Fixture* f = live.GetFixtureList(); f; f = f->GetNext()) {
       if (f->IsSensor()) continue;
       const Collider* c = colliderOf(f);
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.restitutionThreshold = f->GetRestitutionThreshold();
-      fd.density = f->GetDensity();
+      b2FixtureDef fd = fixtureDefOf(*f);
       fd.userData.pointer = c ? static_cast<uintptr_t>(c->node().layer()) : 0;
       copy->CreateFixture(&fd);
     }
@@ -221,15 +228,15 @@ BareWorld::BareWorld(Physics& live) : impl_(std::make_unique<Impl>()) {
   live.syncTransforms();
   PhysicsWorld& from = live.world();
   b2World& w = impl_->world;
-  w.SetGravity(from.world.GetGravity());
-  w.SetAllowSleeping(from.world.GetAllowSleeping());
-  w.SetWarmStarting(from.world.GetWarmStarting());
-  w.SetContinuousPhysics(from.world.GetContinuousPhysics());
-  w.SetSubStepping(from.world.GetSubStepping());
+  w.SetGravity(from.world->GetGravity());
+  w.SetAllowSleeping(from.world->GetAllowSleeping());
+  w.SetWarmStarting(from.world->GetWarmStarting());
+  w.SetContinuousPhysics(from.world->GetContinuousPhysics());
+  w.SetSubStepping(from.world->GetSubStepping());
   impl_->filter.matrix = from.matrix;
   w.SetContactFilter(&impl_->filter);
-  for (const b2Body* b = from.world.GetBodyList(); b; b = b->GetNext()) impl_->copyBody(*b);
-  for (b2Joint* j = from.world.GetJointList(); j; j = j->GetNext())
+  for (const b2Body* b = from.world->GetBodyList(); b; b = b->GetNext()) impl_->copyBody(*b);
+  for (b2Joint* j = from.world->GetJointList(); j; j = j->GetNext())
     ++(impl_->copyJoint(*j) ? impl_->joints : impl_->skipped);
 }
 

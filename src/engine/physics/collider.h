@@ -13,6 +13,7 @@ class b2Fixture;
 namespace engine {
 
 class PhysicsWorld;
+struct ContactPair;
 
 /// A convex piece of a collider in the frame of its body: a circle, or a polygon of 3 to 8 vertices.
 struct ConvexPiece {
@@ -64,7 +65,8 @@ class Collider : public Component {
   uint64_t order_ = 0;        // when it joined the world: changes are taken in that order
   b2Body* holder_ = nullptr;  // the static body of a collider without one
   std::vector<b2Fixture*> fixtures_;
-  Affine toBody_;  // node local space to the body's frame, as built
+  std::vector<ContactPair*> reportedPairs_;  // its pairs that sent Enter and not yet Exit
+  Affine toBody_;                            // node local space to the body's frame, as built
   int appliedLayer_ = 0;
   Vec2 appliedOffset_;
   bool appliedTrigger_ = false;

@@ -41,6 +41,8 @@ void PhysicsWorld::unreport(ContactPair& p) {
     reportedStaying -= p.wantsStay ? 1 : 0;
   }
   if (p.stayIndex >= 0) {
+    std::erase(p.a->reportedPairs_, &p);
+    std::erase(p.b->reportedPairs_, &p);
     ContactPair* last = reported.back();
     reported[static_cast<size_t>(p.stayIndex)] = last;
     last->stayIndex = p.stayIndex;
@@ -98,6 +100,7 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
   if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) {
     j->joint_ = nullptr;
     j->dirty_ = true;
+    touch(*j);
   }
 }
 
@@ -151,7 +154,7 @@ const std::vector<b2Fixture*>& PhysicsWorld::fixturesIn(const b2AABB& box) {
   };
   found.clear();
   Collector collect(found);
-  world.QueryAABB(&collect, box);
+  world->QueryAABB(&collect, box);
   return found;
 }
 
@@ -204,6 +207,8 @@ void PhysicsWorld::dispatchContacts() {
       p->reported = true;
       p->stayIndex = static_cast<int32_t>(reported.size());
       reported.push_back(p);
+      p->a->reportedPairs_.push_back(p);
+      p->b->reportedPairs_.push_back(p);
       p->wantsStay = listensForStay(*p->a, p->trigger) || listensForStay(*p->b, p->trigger);
       reportedTriggers += p->trigger ? 1 : 0;
       reportedStaying += p->wantsStay ? 1 : 0;
@@ -229,9 +234,10 @@ void PhysicsWorld::dispatchContacts() {
 }
 
 void PhysicsWorld::flushPairs(Collider& c) {
-  std::vector<ContactPair*> mine;
-  for (ContactPair* p : reported)
-    if (p->a == &c || p->b == &c) mine.push_back(p);
+  // In the order of the list of reported pairs.
+  std::vector<ContactPair*> mine = c.reportedPairs_;
+  std::sort(mine.begin(), mine.end(),
+            [](const ContactPair* x, const ContactPair* y) { return x->stayIndex < y->stayIndex; });
   for (ContactPair* p : mine) {
     Event exit = exitOf(*p);
     unreport(*p);

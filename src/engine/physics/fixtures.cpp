@@ -32,12 +32,12 @@ void PhysicsWorld::remove(Collider& c) {
   Rigidbody* owner = c.owner_;
   destroyFixtures(c);
   if (c.holder_) {
-    world.DestroyBody(c.holder_);
+    world->DestroyBody(c.holder_);
     c.holder_ = nullptr;
   }
   flushPairs(c);
   c.registered_ = false;
-  c.owner_ = nullptr;
+  setOwner(c, nullptr);
   std::erase(colliders, &c);
   std::erase(triggers, &c);
   if (c.touched_) std::erase(touched, &c);
@@ -66,9 +66,9 @@ void PhysicsWorld::refreshCollider(Collider& c) {
     if (owner != c.owner_ || (!owner && !c.holder_)) {
       destroyFixtures(c);
       if (c.owner_) markMass(*c.owner_);
-      c.owner_ = owner;
+      setOwner(c, owner);
       if (owner && c.holder_) {
-        world.DestroyBody(c.holder_);
+        world->DestroyBody(c.holder_);
         c.holder_ = nullptr;
       }
       c.shapeDirty_ = true;
@@ -114,7 +114,7 @@ void PhysicsWorld::buildFixtures(Collider& c) {
       def.position = toB2(p);
       def.angle = a;
     }
-    c.holder_ = world.CreateBody(&def);
+    c.holder_ = world->CreateBody(&def);
   }
   b2Body* body = bodyOf(c);
   if (!body) return;

@@ -84,7 +84,7 @@ void PhysicsWorld::sweepFastBodies(float dt) {
     b2Vec2 from = b->GetWorldCenter();
     b2Vec2 to = from + dt * v;
     SweepCallback sweep(b, matrix[static_cast<size_t>(rb->node().layer())]);
-    world.RayCast(&sweep, from, to);
+    world->RayCast(&sweep, from, to);
     // A body already at the surface is met by its contact; setting it back would lose that contact.
     if (sweep.fraction > 1 || sweep.fraction * travel <= b2_linearSlop) continue;
     // Set back so that this step ends with the centre on the surface it would have passed: the contact

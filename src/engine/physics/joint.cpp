@@ -44,6 +44,7 @@ void PhysicsWorld::add(Joint& j) {
 void PhysicsWorld::remove(Joint& j) {
   destroyJoint(j);
   tie(j, nullptr);
+  setBuiltBody(j, nullptr);
   if (j.queued_) std::erase(dirtyJoints, &j);
   if (j.watched_) std::erase(watchedJoints, &j);
   j.queued_ = j.watched_ = false;
@@ -89,7 +90,7 @@ void PhysicsWorld::refreshJoints() {
 void PhysicsWorld::destroyJoint(Joint& j) {
   if (!j.joint_) return;
   j.joint_->GetUserData().pointer = 0;
-  world.DestroyJoint(j.joint_);  // wakes both bodies
+  world->DestroyJoint(j.joint_);  // wakes both bodies
   j.joint_ = nullptr;
 }
 
@@ -119,7 +120,7 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   if (!rebuild) {
     Vec2 worldConnected =
         connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
-    JointFrame frame{world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
+    JointFrame frame{*world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
     frame.mirror = j.node().worldMatrix().determinant() < 0 ? -1.0f : 1.0f;
     frame.collide = j.enableCollision;
     frame.ground = ground;
@@ -130,7 +131,7 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   if (j.firstBuild() && j.autoConfigureConnectedAnchor)
     j.connectedAnchor = connectedNode ? connectedNode->inverseTransformPoint(worldAnchor) : worldAnchor;
   Vec2 worldConnected = connectedNode ? connectedNode->transformPoint(j.connectedAnchor) : j.connectedAnchor;
-  j.builtBody_ = own;
+  setBuiltBody(j, own);
   tie(j, connected);
   j.uniformScales_ = uniformUp(&j.node()) && uniformUp(connectedNode);
   j.builtAnchor_ = j.anchor;
@@ -140,7 +141,7 @@ void PhysicsWorld::refreshJoint(Joint& j) {
   j.builtConnectedLinear_ = linearOf(connectedNode);
   bool dynamic = own->body_->GetType() == b2_dynamicBody || other->GetType() == b2_dynamicBody;
   if (!dynamic || !finite(worldAnchor) || !finite(worldConnected)) return;
-  JointFrame frame{world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
+  JointFrame frame{*world, own->body_, other, j.node(), connectedNode, worldAnchor, worldConnected};
   frame.mirror = j.node().worldMatrix().determinant() < 0 ? -1.0f : 1.0f;
   frame.collide = j.enableCollision;
   frame.ground = ground;

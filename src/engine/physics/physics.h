@@ -80,6 +80,9 @@ class Physics {
   size_t bodyCount() const;
   /// Steps taken since the world was made.
   uint32_t stepCount() const;
+  /// Box2D worlds made so far, the first included: one that held bodies and has none left is made anew
+  /// at its next step, which hands back the memory its busiest moment took.
+  uint32_t worldsMade() const;
   /// What the last step took of game code's changes: the colliders, bodies and joints it looked at.
   /// Only those changed since the step before are, and the few joints watched at every step.
   struct SyncCounts {

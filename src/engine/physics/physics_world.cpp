@@ -29,18 +29,97 @@ b2BodyType toB2(RigidbodyType t) {
 
 PhysicsWorld::PhysicsWorld(Scene& s) : scene(s) {
   matrix.fill(kAllLayers);
-  world.SetContactListener(this);
-  world.SetContactFilter(this);
-  world.SetDestructionListener(this);
+  makeWorld(b2Vec2(0, -Physics::kGravity));
   // Damage is measured in impulses; continuous sub-steps would report a fraction of the blow.
-  world.SetContinuousPhysics(false);
-  b2BodyDef def;
-  ground = world.CreateBody(&def);
+  world->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  world.SetContactListener(nullptr);
-  world.SetDestructionListener(nullptr);
+  world->SetContactListener(nullptr);
+  world->SetDestructionListener(nullptr);
+}
+
+void PhysicsWorld::makeWorld(b2Vec2 gravity) {
+  world = std::make_unique<b2World>(gravity);
+  world->SetContactListener(this);
+  world->SetContactFilter(this);
+  world->SetDestructionListener(this);
+  b2BodyDef def;
+  ground = world->CreateBody(&def);
+  peakContacts = 0;
+  ++worldsMade;
+}
+
+bool PhysicsWorld::copiesExactly(const b2Body& b) {
+  if (b.GetType() == b2_staticBody) return true;
+  if (b.IsAwake() && !b.IsEnabled()) return false;  // its timer towards sleep stands where it stopped
+  // A body's timer towards sleep has no setter: it must stand at zero, asleep or too fast to count.
+  if (b.IsAwake() && b.IsSleepingAllowed()) {
+    const float v = b2Dot(b.GetLinearVelocity(), b.GetLinearVelocity());
+    const float w = b.GetAngularVelocity() * b.GetAngularVelocity();
+    if (v <= b2_linearSleepTolerance * b2_linearSleepTolerance &&
+        w <= b2_angularSleepTolerance * b2_angularSleepTolerance)
+      return false;
+  }
+  // Box2D takes the centre from the pose; it steps the centre and sets the pose from it.
+  const b2Vec2 centre = b2Mul(b.GetTransform(), b.GetLocalCenter());
+  return centre.x == b.GetWorldCenter().x && centre.y == b.GetWorldCenter().y;
+}
+
+void PhysicsWorld::renewIfQuiet() {
+  peakContacts = std::max(peakContacts, world->GetContactCount());
+  if (peakContacts < kContactsWorthRenewing || world->GetContactCount() != 0 || world->GetJointCount() != 0 ||
+      !dirtyBodies.empty())  // a mass waiting to be applied would be applied early
+    return;
+  std::vector<b2Body*> old;
+  for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+    if (!copiesExactly(*b)) return;
+    old.push_back(b);
+  }
+  logDebug("physics: the world is made anew, quiet after {} contacts at once", peakContacts);
+  std::unique_ptr<b2World> was = std::move(world);
+  was->SetContactListener(nullptr);
+  was->SetDestructionListener(nullptr);
+  const b2Body* oldGround = ground;
+  makeWorld(was->GetGravity());
+  world->SetAllowSleeping(was->GetAllowSleeping());
+  world->SetWarmStarting(was->GetWarmStarting());
+  world->SetContinuousPhysics(was->GetContinuousPhysics());
+  world->SetSubStepping(was->GetSubStepping());
+  found.clear();
+
+  // Box2D lists bodies and fixtures newest first: made oldest first, they come out in the same order.
+  std::unordered_map<const b2Body*, b2Body*> bodyCopies;
+  std::unordered_map<const b2Fixture*, b2Fixture*> fixtureCopies;
+  for (auto it = old.rbegin(); it != old.rend(); ++it) {
+    b2Body& b = **it;
+    b2Body* copy = ground;
+    if (&b != oldGround) {
+      b2BodyDef def = bodyDefOf(b);
+      def.userData = b.GetUserData();
+      copy = world->CreateBody(&def);
+    }
+    bodyCopies[&b] = copy;
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
+      b2FixtureDef def = fixtureDefOf(**f);
+      def.userData = (*f)->GetUserData();
+      fixtureCopies[*f] = copy->CreateFixture(&def);
+    }
+    if (auto* rb = reinterpret_cast<Rigidbody*>(b.GetUserData().pointer)) {
+      rb->body_ = copy;
+      // Worked out as before, from the same fixtures in the same order: the same bits.
+      applyMass(*rb);
+    }
+    // After the mass, which moves the velocity with the centre.
+    copy->SetLinearVelocity(b.GetLinearVelocity());
+    copy->SetAngularVelocity(b.GetAngularVelocity());
+  }
+  for (Collider* c : colliders) {
+    if (c->holder_) c->holder_ = bodyCopies.at(c->holder_);
+    for (b2Fixture*& f : c->fixtures_) f = fixtureCopies.at(f);
+  }
 }
 
 // ---- bodies
@@ -56,31 +135,53 @@ void PhysicsWorld::add(Rigidbody& body) {
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
-  for (Collider* c : colliders)
-    if (c->owner_ == &body) {
-      destroyFixtures(*c);
-      c->owner_ = nullptr;
-      c->ownerDirty_ = true;
-      touch(*c);
-    }
-  for (Joint* j : joints)
-    if (j->builtBody_ == &body || j->builtConnected_ == &body) {
-      destroyJoint(*j);
-      j->dirty_ = true;
-      touch(*j);
-    }
+  // In the order the world holds them, as Box2D's lists and proxies are left in the order it is told.
+  auto joined = [](const auto* a, const auto* b) { return a->order_ < b->order_; };
+  std::vector<Collider*> owned = std::move(body.owned_);
+  body.owned_.clear();
+  std::sort(owned.begin(), owned.end(), joined);
+  for (Collider* c : owned) {
+    destroyFixtures(*c);
+    c->owner_ = nullptr;
+    c->ownerDirty_ = true;
+    touch(*c);
+  }
+  std::vector<Joint*> tied = body.builtJoints_;
+  for (Joint* j : body.tiedJoints_)
+    if (j->builtBody_ != &body) tied.push_back(j);
+  std::sort(tied.begin(), tied.end(), joined);
+  for (Joint* j : tied) {
+    destroyJoint(*j);
+    j->dirty_ = true;
+    touch(*j);
+  }
   // The joints rebuild, being dirty; none of them may point at this body once it is gone.
   for (Joint* j : body.tiedJoints_) j->builtConnected_ = nullptr;
   body.tiedJoints_.clear();
+  for (Joint* j : body.builtJoints_) j->builtBody_ = nullptr;
+  body.builtJoints_.clear();
   if (body.queued_) std::erase(dirtyBodies, &body);
   body.queued_ = false;
   destroyBody(body);
   std::erase(bodies, &body);
   bodyIndexStale = true;
-  for (Rigidbody* b : bodies)
-    if (b->parentBody_ == &body) b->parentBody_ = nullptr;
+  // The bodies below it point at it until the sort that every step and pose written back does first.
   markOwnersBelow(body.node());
   bodiesUnsorted = true;
+}
+
+void PhysicsWorld::setOwner(Collider& c, Rigidbody* owner) {
+  if (c.owner_ == owner) return;
+  if (c.owner_) std::erase(c.owner_->owned_, &c);
+  if (owner) owner->owned_.push_back(&c);
+  c.owner_ = owner;
+}
+
+void PhysicsWorld::setBuiltBody(Joint& j, Rigidbody* body) {
+  if (j.builtBody_ == body) return;
+  if (j.builtBody_) std::erase(j.builtBody_->builtJoints_, &j);
+  if (body) body->builtJoints_.push_back(&j);
+  j.builtBody_ = body;
 }
 
 void PhysicsWorld::createBody(Rigidbody& rb) {
@@ -102,7 +203,7 @@ void PhysicsWorld::createBody(Rigidbody& rb) {
   def.fixedRotation = rb.fixedRotation;
   def.enabled = rb.simulated;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-  rb.body_ = world.CreateBody(&def);
+  rb.body_ = world->CreateBody(&def);
   rb.appliedType_ = rb.bodyType;
   rb.appliedGravity_ = rb.gravityScale;
   rb.appliedLinear_ = rb.linearDamping;
@@ -116,7 +217,7 @@ void PhysicsWorld::createBody(Rigidbody& rb) {
 
 void PhysicsWorld::destroyBody(Rigidbody& rb) {
   if (!rb.body_) return;
-  world.DestroyBody(rb.body_);
+  world->DestroyBody(rb.body_);
   rb.body_ = nullptr;
 }
 
@@ -328,12 +429,13 @@ void PhysicsWorld::step(float dt) {
   if (pushLog) pushLog->steps.push_back({dt, pushLog->pushes.size()});
   tearOverstretched();
   inStep = true;
-  world.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
+  world->Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
   inStep = false;
   ++stepCount;
   collectBegunContacts();
   updateTriggers();
   writeBack();
+  renewIfQuiet();
   checkBreaks(dt);
   dispatchContacts();
   dispatchBreaks();
@@ -361,15 +463,16 @@ void Physics::step(float dt) { world_->step(dt); }
 void Physics::hierarchyChanged(Node& node) { world_->hierarchyChanged(node); }
 void Physics::syncTransforms() { world_->sync(); }
 void Physics::recordPushes(PushLog* log) { world_->pushLog = log; }
-Vec2 Physics::gravity() const { return fromB2(world_->world.GetGravity()); }
+Vec2 Physics::gravity() const { return fromB2(world_->world->GetGravity()); }
 void Physics::setGravity(Vec2 g) {
   if (!finite(g)) fault("gravity must be finite");
-  world_->world.SetGravity(toB2(g));
+  world_->world->SetGravity(toB2(g));
   for (Rigidbody* rb : world_->bodies) rb->wakeUp();
 }
 Affine Physics::renderMatrix(const Node& node) const { return world_->renderMatrix(node); }
 size_t Physics::bodyCount() const { return world_->bodies.size(); }
 uint32_t Physics::stepCount() const { return world_->stepCount; }
+uint32_t Physics::worldsMade() const { return world_->worldsMade; }
 Physics::SyncCounts Physics::lastStepSync() const { return world_->synced; }
 
 bool Physics::layersCollide(int a, int b) const {

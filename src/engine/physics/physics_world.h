@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -92,7 +93,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   ~PhysicsWorld() override;
 
   Scene& scene;
-  b2World world{b2Vec2(0, -Physics::kGravity)};
+  /// Made anew when a busy world has calmed down (see `renewIfQuiet`).
+  std::unique_ptr<b2World> world;
   b2Body* ground = nullptr;
   std::array<uint32_t, 32> matrix;
 
@@ -136,9 +138,22 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   /// The joints on the body's node and those tied to it, whose values may follow its mass, type or scale.
   void touchJointsOf(Rigidbody& rb);
   void step(float dt);
+  /// Box2D keeps the memory of the most contacts its world ever held at once, and gives none back. Once a
+  /// world that held many has none left and no joint (a map cleared, with at most a few things still in
+  /// the air), it is made anew: the same gravity, settings and listeners, and each body and fixture copied
+  /// as it stands, in the same order. Right after a step, when no force is waiting; not while a moving body
+  /// is slow enough to be counting towards sleep, nor while a body's centre would not come out to the
+  /// same bits from its pose, which Box2D's copy could not carry over.
+  void renewIfQuiet();
+  /// Whether Box2D's calls can make a body that steps on exactly as this one.
+  static bool copiesExactly(const b2Body& body);
+  /// Fewer contacts than this hold too little memory to be worth a new world.
+  static constexpr int32_t kContactsWorthRenewing = 1000;
   Affine renderMatrix(const Node& node) const;
 
   // ---- bodies (physics_world.cpp)
+  /// Makes the Box2D world and its ground, listened to by this one.
+  void makeWorld(b2Vec2 gravity);
   void createBody(Rigidbody& body);
   void destroyBody(Rigidbody& body);
   /// Passes the body's changed values to Box2D; true when its type or mass changed.
@@ -156,6 +171,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // ---- fixtures (fixtures.cpp)
   Rigidbody* findOwner(const Node& node) const;
   void markOwnersBelow(Node& node);
+  /// Sets the body a collider belongs to, in that body's list of the colliders it carries.
+  void setOwner(Collider& collider, Rigidbody* owner);
   void refreshCollider(Collider& collider);
   void buildFixtures(Collider& collider);
   void destroyFixtures(Collider& collider);
@@ -171,6 +188,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void destroyJoint(Joint& joint);
   /// Sets the connected body the joint was built with, in that body's list of tied joints.
   void tie(Joint& joint, Rigidbody* connected);
+  /// Sets the body the joint was built on, in that body's list of joints built on it.
+  void setBuiltBody(Joint& joint, Rigidbody* body);
   /// Breaks the joints whose bodies are too far apart to be put back together without flinging
   /// them (moved apart by hand, or crushed apart by a crowd), as if their break force had been passed.
   void tearOverstretched();
@@ -228,6 +247,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool bodiesUnsorted = true;
   bool inStep = false;
   uint32_t stepCount = 0;
+  int32_t peakContacts = 0;  // the most contacts the world has held at once
+  uint32_t worldsMade = 0;
 
   std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;
   std::vector<ContactPair*> queued;    // pairs whose state changed since the last contact step
@@ -261,6 +282,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool listensForStay(const Collider& c, bool trigger) const;
   void unreport(ContactPair& p);
 };
+
+/// A body's and a fixture's settings as they stand, to make a copy with (bare_world.cpp).
+b2BodyDef bodyDefOf(const b2Body& body);
+b2FixtureDef fixtureDefOf(const b2Fixture& fixture);
 
 /// The collider a fixture belongs to.
 inline Collider* colliderOf(const b2Fixture* f) {

@@ -148,7 +148,7 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float d
   std::vector<Hit> hits;
   if (length > 0) {
     RayCollector ray(hits, mask, length);
-    w.world.RayCast(&ray, toB2(origin), toB2(origin + d * length));
+    w.world->RayCast(&ray, toB2(origin), toB2(origin + d * length));
   }
   // Box2D's rays do not see a shape that holds their start.
   b2AABB box;

@@ -94,9 +94,11 @@ class Rigidbody final : public Component {
   uint32_t index_ = 0;   // place among the world's bodies, for taking changes in that order
   bool queued_ = false;  // among the bodies to look at in the next step
   bool massDirty_ = true;
-  /// The joints built with this body as their connected one.
+  /// The joints built with this body as their connected one, and those built on it.
   std::vector<Joint*> tiedJoints_;
-  bool written_ = false;  // pose written back in this step
+  std::vector<Joint*> builtJoints_;
+  std::vector<Collider*> owned_;  // the colliders whose fixtures it carries
+  bool written_ = false;          // pose written back in this step
   // Values last given to Box2D, to notice template values changed by game code.
   RigidbodyType appliedType_ = RigidbodyType::Dynamic;
   float appliedMass_ = 1, appliedInertiaScale_ = 1, appliedGravity_ = 1, appliedLinear_ = 0,

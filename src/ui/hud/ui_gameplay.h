@@ -67,6 +67,8 @@ class UIGameplay : public PyxenFramework::BaseUI, public IGameplayHud {
   static constexpr float kSlideSeconds = 0.3f, kFlipSeconds = 0.2f;
   static constexpr int kCellsPerLine = 3;
   static constexpr float kGridLine = 83, kGridFrame = 150;
+  /// A grid cell's height, and where the first line starts below the top of the grid's viewport.
+  static constexpr float kGridCell = 76, kGridTop = 2;
   /// Between a group menu's frame and its scrolling content.
   static constexpr float kMenuPadding = 6, kMenuHeader = 56;
   static constexpr float kBarLine = 116, kBarFrame = 40;

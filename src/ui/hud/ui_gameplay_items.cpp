@@ -2,6 +2,7 @@
 // and the strip of new items with its unlock countdowns. A chosen cell goes to GameplayMgr::ClickItem.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -149,7 +150,18 @@ void UIGameplay::fitGroupMenu(engine::Node& menu) {
   int shown = 0;
   for (const auto& cell : findDescendant(menu, "GroupItem").children()) shown += cell->activeSelf() ? 1 : 0;
   const int lines = (shown + kCellsPerLine - 1) / kCellsPerLine;
-  fitMenu(menu, static_cast<float>(lines) * kGridLine, kMenuHeader);
+  float content = static_cast<float>(lines) * kGridLine;
+  // A grid longer than the room scrolls. It ends on half a line of cells, so that the cut reads as more to
+  // come: wherever the room happened to end, the last line could show as a sliver or all but whole.
+  if (const auto* container = hud::rectOf(menu).parentTransform()) {
+    const float viewport = container->size().y - kMenuHeader - kMenuPadding;
+    if (content + kMenuPadding > viewport) {
+      const float lead = kGridTop + kGridCell / 2;
+      const float whole = std::max(0.0f, std::floor((viewport - lead) / kGridLine));
+      content = whole * kGridLine + lead - kMenuPadding;
+    }
+  }
+  fitMenu(menu, content, kMenuHeader);
 }
 
 void UIGameplay::refitOpenMenus() {

@@ -320,6 +320,8 @@ TEST_F(FlyersAndMechs, EachMechSeatsALivingHumanOnlyAndCarriesItBothWays) {
 
 TEST_F(FlyersAndMechs, TheScoutMechsRiderShootsAHumanAheadAndNeverItsMount) {
   // The scout has no gun of its own: it carries its rider into the fight, and the rider's rounds pass it.
+  // Seated facing left, the rider is the mirror image of one facing right, down to its joints' limits.
+  std::vector<std::pair<float, float>> limitsRight;
   for (bool left : {false, true}) {
     SCOPED_TRACE(left ? "facing left" : "facing right");
     const float toward = left ? -1 : 1;
@@ -334,6 +336,16 @@ TEST_F(FlyersAndMechs, TheScoutMechsRiderShootsAHumanAheadAndNeverItsMount) {
     run(1.5f);
     ASSERT_TRUE(rider.isConnectedChair);
     ASSERT_TRUE(rider.IsHoldingWeapon());
+    for (size_t i = 0, k = 0; i < rider.bodyParts.size(); ++i)
+      if (const auto* hinge = rider.bodyParts[i]->hingeJoint2d.get()) {
+        if (!left) {
+          limitsRight.emplace_back(hinge->lowerAngle, hinge->upperAngle);
+        } else if (k < limitsRight.size()) {
+          EXPECT_FLOAT_EQ(hinge->lowerAngle, -limitsRight[k].second) << "limb " << i;
+          EXPECT_FLOAT_EQ(hinge->upperAngle, -limitsRight[k].first) << "limb " << i;
+        }
+        ++k;
+      }
     rider.ChangeTeam(PyxenFramework::TeamLivingType::Red);
     rider.node().require("MiddleBody").require<Bramwick::BaseBodyPartController>().ChangeRangeAttack(10);
     HumanController& enemy = human({4 * toward, 1.2f});
