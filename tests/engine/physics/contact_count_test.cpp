@@ -1,5 +1,5 @@
 // A touching pair is one contact from the step it begins to the step it ends, whatever happens to its
-// bodies in between: asleep, woken, turned kinematic and back, switched off and on, its joints gone.
+// bodies in between: asleep, woken, turned kinematic and back, switched off and on.
 #include "physics_fixture.h"
 
 #include <functional>
