@@ -3,6 +3,7 @@
 #include "physics_fixture.h"
 
 #include <functional>
+#include <string_view>
 
 namespace physics_test {
 namespace {
@@ -92,6 +93,46 @@ TEST_F(ContactCount, ABodyPutBackOnTheGroundTouchesItInItsFirstStep) {
     steps(30);
     EXPECT_EQ(log.exits, exits);
     EXPECT_EQ(log.touching(), 1);
+  }
+}
+
+TEST_F(ContactCount, AFootSizedBoxRestingOrSlidingOnTheGroundIsOneContactAllAlong) {
+  // A human's foot: 0.14 by 0.05, 3 kg. It rests 0.015 above the ground, inside the two shapes' skins of
+  // 0.01 each, and never leaves them, at rest, tilted, slid, or slid across a seam of two level slabs.
+  Node& seamLeft = scene.createNode("seam left");
+  seamLeft.setPosition({30, -1});
+  seamLeft.add<BoxCollider>().size = {10, 2};
+  Node& seamRight = scene.createNode("seam right");
+  seamRight.setPosition({40, -1});
+  seamRight.add<BoxCollider>().size = {10, 2};
+  struct Case {
+    const char* what;
+    float x, tilt, speed;
+  };
+  const Case cases[] = {{"resting", -5, 0, 0},
+                        {"resting tilted", -5, 5, 0},
+                        {"slid at 1 unit/s", -5, 0, 1},
+                        {"slid at 3 units/s", -5, 0, 3},
+                        {"slid across a seam", 34, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node& foot = box("foot", {c.x, 0.1f}, {0.14f, 0.05f});
+    foot.setRotation(c.tilt);
+    Rigidbody& body = *foot.get<Rigidbody>();
+    body.mass = 3;
+    auto& log = foot.add<ContactLog>();
+    steps(50);
+    ASSERT_EQ(log.touching(), 1);
+    for (int i = 0; i < 100; ++i) {
+      body.setVelocity({c.speed, body.velocity().y});
+      body.wakeUp();
+      steps(1);
+      ASSERT_GT(log.touching(), 0) << "step " << i;
+    }
+    EXPECT_EQ(log.exits, c.what == std::string_view("slid across a seam") ? 1 : 0);
+    EXPECT_GE(foot.position().x - c.x, 0.9f * c.speed * 2);
+    foot.destroy();
+    steps(1);
   }
 }
 
