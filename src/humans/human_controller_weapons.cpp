@@ -508,6 +508,7 @@ void HumanController::StopAimTarget() {
 
 void HumanController::AimHeldGunAt(Vec2 point) {
   if (isDied || !holdingWeapon) return;
+  if (targetJointAim && !autoAim_) return;  // the player is aiming it
   if (!targetJointAim) addAimJoint(kAutoAimForce, true);
   AimTarget(point);
 }
