@@ -17,8 +17,8 @@ bool WallAhead(engine::Scene& scene, engine::Vec2 at, bool facingRight) {
 }
 
 bool FireAhead(engine::Node& self, bool facingRight) {
-  // A box a wall's reach long and twice that high about the fighter: a human's feet lie a body height
-  // below its root, and a flier hovering higher passes over a fire on the ground.
+  // A box a wall's reach long and twice that high about the fighter: it reaches below a human's feet,
+  // under a unit below its root, and a flier hovering higher passes over a fire on the ground.
   const engine::Vec2 centre = self.position() + engine::Vec2{(facingRight ? kWallAhead : -kWallAhead) / 2, 0};
   for (const auto& collider : self.scene().physics().overlapBoxAll(centre, {kWallAhead, 2 * kWallAhead}, 0)) {
     if (!collider || &collider->node().root() == &self.root()) continue;

@@ -23,8 +23,8 @@ inline constexpr float kWallAhead = 1;
 /// Whether anything on the ground layers stands within `kWallAhead` of `at`, the way it faces.
 bool WallAhead(engine::Scene& scene, engine::Vec2 at, bool facingRight);
 
-/// Whether anything burning, not of `self`, lies within `kWallAhead` ahead of `self`, from its own
-/// height down to its feet.
+/// Whether anything burning, not of `self`, lies within `kWallAhead` ahead of `self` and no further
+/// than that above or below it.
 bool FireAhead(engine::Node& self, bool facingRight);
 
 /// Whether the nearest living enemy of `team` anywhere on the map (of any side when it has no team) lies
