@@ -87,14 +87,15 @@ class BlowWatch : public engine::Component {
 };
 
 /// The harm a human has taken so far: its health, its limbs' health (a saw cuts the limb, not the
-/// body), frost and fire on its limbs, and whether it has lost control (the television's light).
+/// body), frost and fire on its limbs, whether it has lost control (the television's light), has lost a
+/// limb or has died.
 struct Harm {
   float health = 0, limbs = 0;
   int frozen = 0, burning = 0;
-  bool lost = false;
+  bool lost = false, torn = false, dead = false;
 
   static Harm of(HumanController& h) {
-    Harm out{h.Health(), 0, 0, 0, h.isLostControll};
+    Harm out{h.Health(), 0, 0, 0, h.isLostControll, h.isBreakedPart, h.isDied};
     for (auto& limb : h.bodyParts)
       if (limb) {
         out.limbs += limb->currentHealth;
@@ -106,7 +107,7 @@ struct Harm {
   /// What `later` adds to this.
   bool worse(const Harm& later) const {
     return later.health < health || later.limbs < limbs || later.frozen > frozen || later.burning > burning ||
-           (later.lost && !lost);
+           (later.lost && !lost) || (later.torn && !torn) || (later.dead && !dead);
   }
   void add(const Harm& before, const Harm& after) {
     health += before.health - after.health;
@@ -114,18 +115,21 @@ struct Harm {
     frozen += std::max(0, after.frozen - before.frozen);
     burning += std::max(0, after.burning - before.burning);
     lost = lost || (after.lost && !before.lost);
+    torn = torn || (after.torn && !before.torn);
+    dead = dead || (after.dead && !before.dead);
   }
   std::string text() const {
     return "health " + std::to_string(static_cast<int>(health)) + ", limbs " +
            std::to_string(static_cast<int>(limbs)) + ", frozen " + std::to_string(frozen) + ", alight " +
-           std::to_string(burning) + (lost ? ", lost control" : "");
+           std::to_string(burning) + (lost ? ", lost control" : "") + (torn ? ", a limb torn off" : "") +
+           (dead ? ", killed" : "");
   }
 };
 
 /// Watches a human through a fight frame by frame and keeps the harm of the frames in which nothing but
-/// the fighter's weapons struck it hard. A frame with a fall, a shove or a body blow counts for nothing,
-/// whatever else reached it then, unless a swollen fist knocked the human away within the last second:
-/// what it is thrown against is the knock's doing.
+/// the fighter's weapons struck it hard, while it lives: a corpse cut up is no enemy hurt. A frame with a
+/// fall, a shove or a body blow counts for nothing, whatever else reached it then, unless a swollen fist
+/// knocked the human away within the last second: what it is thrown against is the knock's doing.
 class HarmLog {
  public:
   static constexpr double kThrow = 1;
@@ -145,7 +149,9 @@ class HarmLog {
       }
     const bool thrown = now - knockedAt_ <= kThrow;
     const Harm now_ = Harm::of(*human_);
-    if (last_.worse(now_)) {
+    const bool wasAlive = alive_;
+    alive_ = !human_->isDied;
+    if (wasAlive && last_.worse(now_)) {
       if (!bare) {
         armed_.add(last_, now_);
         ++armedFrames_;
@@ -186,6 +192,7 @@ class HarmLog {
   Harm last_, armed_, thrown_, bare_;
   int armedFrames_ = 0, thrownFrames_ = 0, bareFrames_ = 0;
   double knockedAt_ = -1e30;
+  bool alive_ = true;
 };
 
 class SpecialCharacters : public sandbox_testing::SandboxTest {
@@ -353,11 +360,12 @@ TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning
 }
 
 TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
-  // Apart enough that the television's light, which spares no side, reaches no neighbour.
-  // The toilets first: they take no layer of their own, and the giants and droids fill every one.
+  // The toilets first: they take no layer of their own, and the giants and droids fill every one. The
+  // television giant last, at the open end of the row, which its light faces: the light spares no side.
   std::vector<ObjectID> ids = characters();
   std::stable_partition(ids.begin(), ids.end(),
                         [](ObjectID id) { return !PyxenFramework::GameConfig::IsHuman(id); });
+  std::stable_partition(ids.begin(), ids.end(), [](ObjectID id) { return id != ObjectID::TitanTiviMan; });
   const float step = std::min(2.1f, 33.0f / static_cast<float>(ids.size() - 1));
   float x = -17;
   for (ObjectID id : ids) {
