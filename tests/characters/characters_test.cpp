@@ -127,12 +127,14 @@ struct Harm {
 };
 
 /// Watches a human through a fight frame by frame and keeps the harm of the frames in which nothing but
-/// the fighter's weapons struck it hard, while it lives: a corpse cut up is no enemy hurt. A frame with a
-/// fall, a shove or a body blow counts for nothing, whatever else reached it then, unless a swollen fist
-/// knocked the human away within the last second: what it is thrown against is the knock's doing.
+/// the fighter's weapons struck it hard, while it lives: a corpse cut up is no enemy hurt. A fall, a shove
+/// or a body blow spoils its frame and the next quarter second, whatever else reached the human then,
+/// unless a swollen fist knocked it away within the last second: what it is thrown against is the knock's.
 class HarmLog {
  public:
-  static constexpr double kThrow = 1;
+  /// Seconds a knock answers for what its human is thrown against; seconds after a hard blow in which
+  /// what the human suffers (a limb torn off by the blow a frame later) is still the blow's.
+  static constexpr double kThrow = 1, kAfterBlow = 0.25;
 
   HarmLog(engine::Scene& scene, HumanController& h) : scene_(scene), human_(h), last_(Harm::of(h)) {
     for (auto& limb : h.bodyParts)
@@ -147,6 +149,8 @@ class HarmLog {
         bare = std::exchange(w->struckBare, false) || bare;
         if (std::exchange(w->knocked, false)) knockedAt_ = now;
       }
+    if (bare) bareAt_ = now;
+    bare = now - bareAt_ <= kAfterBlow;
     const bool thrown = now - knockedAt_ <= kThrow;
     const Harm now_ = Harm::of(*human_);
     const bool wasAlive = alive_;
@@ -191,7 +195,7 @@ class HarmLog {
   std::vector<engine::Ref<BlowWatch>> watches_;
   Harm last_, armed_, thrown_, bare_;
   int armedFrames_ = 0, thrownFrames_ = 0, bareFrames_ = 0;
-  double knockedAt_ = -1e30;
+  double knockedAt_ = -1e30, bareAt_ = -1e30;
   bool alive_ = true;
 };
 
@@ -328,6 +332,32 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
           << "it fought on after its death: the human was taken";
       EXPECT_GE(fresh.Health(), fresh.maxHealth * 0.95f) << "it fought on after its death";
     }
+}
+
+// What the hunt counts: a human dropped onto the ground from high up, or with a giant's bare body
+// dropped onto it, is hurt, and by no weapon.
+TEST_F(SpecialCharacters, TheHuntCountsNoFallOrBodyBlowAsAWeaponsHarm) {
+  for (bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "bowled over");
+    gameplay().ClearEverything();
+    frames(2);
+    HumanController& human = enemyAt(dropped ? 0 : 1.2f);
+    run(dropped ? 0.1f : 1);
+    HarmLog log(scene, human);
+    if (dropped) {
+      human.node().setPosition({0, 6});
+    } else {
+      Node* giant = tap(ObjectID::TitanGunMan, {1.2f, 5});
+      ASSERT_TRUE(giant);
+      for (auto* limb : giant->getAllInChildren<engine::Rigidbody>(true)) limb->setVelocity({0, -10});
+    }
+    for (int f = 0; f < static_cast<int>(3 / kFrame); ++f) {
+      frames(1);
+      log.frame();
+    }
+    EXPECT_LT(human.Health(), human.maxHealth) << log.text();
+    EXPECT_FALSE(log.byWeapons()) << log.text();
+  }
 }
 
 TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning) {
