@@ -162,6 +162,23 @@ TEST_F(HudActions, AutoAttackShowsTheRangeWhileItsPanelIsOpenAndTakesItAwayWithI
   EXPECT_FALSE(humanController.goRangeAttack->activeInHierarchy()) << "no circle left behind on the map";
 }
 
+TEST_F(HudActions, TheRangeCircleLeavesWithTheHudWhenThePadTakesTheHuman) {
+  engine::Node& human = spawn(ObjectID::TomatoMan2, {2, 1});
+  auto& humanController = human.require<Bramwick::HumanController>();
+  select({&humanController.rootPart()->node()}, C::Living);
+  click(actionButton(C::Living, A::AutoAttack));
+  ASSERT_TRUE(humanController.goRangeAttack);
+  ASSERT_TRUE(humanController.goRangeAttack->activeInHierarchy());
+  click(actionButton(C::Living, A::Controll));
+  ASSERT_TRUE(hub().uiMgr->uiControllHuman);
+  EXPECT_FALSE(ui().node().activeSelf());
+  EXPECT_FALSE(humanController.goRangeAttack->activeInHierarchy()) << "a circle drawn over the pad";
+  EXPECT_TRUE(humanController.rootPart()->GetStateAction(A::AutoAttack)) << "the human still fights";
+  click(findDescendant(hub().uiMgr->uiControllHuman->node(), "bt_close"));
+  EXPECT_TRUE(ui().node().activeSelf());
+  EXPECT_FALSE(humanController.goRangeAttack->activeInHierarchy());
+}
+
 TEST_F(HudActions, PuttingOnAnAccessoryClosesThePanelsAndTheMenuUnlessTheMenuPutItOn) {
   engine::Node& human = spawn(ObjectID::TomatoMan2, {2, 1.2f});
   auto& wearer = human.require<Bramwick::HumanController>();

@@ -212,6 +212,9 @@ void UIGameplay::OnEnable() {
 
 void UIGameplay::OnDisable() {
   if (GameMgr::instance && GameMgr::instance->gameplayMgr) gameplay().StopCheckInputAction();
+  // The range panel leaves with the HUD (for the control pad too), and the circles it shows go with it.
+  if (GameMgr::instance && GameMgr::instance->gameEvents && panelChangeRangeAttack)
+    HidePanelChangeRangeAttack();
   ClearBackground();
   corouActionFollow = 0;  // the routine ended with the screen
 }
