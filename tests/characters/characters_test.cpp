@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/droids/droid_parts.h"
@@ -307,8 +309,9 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
         frames(1);
         if (!swallowed()) log.frame();
       }
-      std::printf("%s %s: after %.2f s %s\n", engine::enumName(id).data(), right ? "right" : "left",
-                  static_cast<double>(f) * kFrame, swallowed() ? "swallowed" : log.text().c_str());
+      std::printf("%s %s: after %.2f s %s\n", std::string(engine::enumName(id)).c_str(),
+                  right ? "right" : "left", static_cast<double>(f) * kFrame,
+                  swallowed() ? "swallowed" : log.text().c_str());
       EXPECT_TRUE(swallowed() || log.byWeapons()) << "its weapons never reached the human: " << log.text();
       if (swallowed()) continue;
       ASSERT_TRUE(self && !self->destroying()) << "the character itself was taken";
