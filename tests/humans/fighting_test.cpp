@@ -70,15 +70,17 @@ TEST_F(Fighting, AHumanSwingingItsFistsAloneKeepsItsFeet) {
 }
 
 // A body facing left is the mirror image of one facing right, and strides and swings as far and keeps its
-// feet as well. Each run is chaotic, so ten runs set off a moment apart are summed.
+// feet as well. Each run is chaotic, so ten runs set off a moment apart are summed. The two set off back
+// to back and walk apart (about 20 units each in 28 s, the ground's ends 38 away), so that neither pushes
+// against the other.
 TEST_F(Fighting, AHumanFacingLeftWalksAndSwingsAsFarAsItsMirrorImage) {
   for (bool swinging : {false, true}) {
     SCOPED_TRACE(swinging ? "walking and swinging" : "walking");
     float walked[2] = {0, 0};
     int onFeet[2] = {0, 0};
     for (int k = 0; k < 10; ++k) {
-      HumanController& right = spawn(ObjectID::TomatoMan2, {-5, kStandingHeadHeight + 0.1f}, 1);
-      HumanController& left = spawn(ObjectID::TomatoMan2, {5, kStandingHeadHeight + 0.1f}, 2);
+      HumanController& right = spawn(ObjectID::TomatoMan2, {2, kStandingHeadHeight + 0.1f}, 1);
+      HumanController& left = spawn(ObjectID::TomatoMan2, {-2, kStandingHeadHeight + 0.1f}, 2);
       left.FlipAllPart(false);
       run(2 + 0.06f * static_cast<float>(k));
       const float from[2] = {right.node().position().x, left.node().position().x};
@@ -130,17 +132,17 @@ TEST_F(Fighting, AHumanFacingLeftCrawlsAsFarAsItsMirrorImage) {
 
 // Two fighters on auto attack, 0.4, 0.6 and 1 unit apart, the second setting off 0, 0.25 or 0.7 s after
 // the first: within half a minute both are hurt, in most fights by a fist that lands hard enough to hurt
-// flesh (in the other two by their falls, their hardest blows just short of it), and they stay at it
-// rather than flying apart.
+// flesh (in the other one by a fall, its hardest blow just short of it), and they stay at it rather than
+// flying apart.
 TEST_F(Fighting, TwoHumansFightingWithFistsDrawBloodWithinHalfAMinute) {
   registry.add<BlowWatch>();
   struct Fight {
     float gap, delay;
     bool byBlow;
   };
-  const Fight fights[] = {{0.4f, 0, true}, {0.4f, 0.25f, true},  {0.4f, 0.7f, true},
-                          {0.6f, 0, true}, {0.6f, 0.25f, true},  {0.6f, 0.7f, false},
-                          {1.0f, 0, true}, {1.0f, 0.25f, false}, {1.0f, 0.7f, true}};
+  const Fight fights[] = {{0.4f, 0, true},  {0.4f, 0.25f, true}, {0.4f, 0.7f, true},
+                          {0.6f, 0, true},  {0.6f, 0.25f, true}, {0.6f, 0.7f, true},
+                          {1.0f, 0, false}, {1.0f, 0.25f, true}, {1.0f, 0.7f, true}};
   constexpr int kSteps = 1500;  // 30 s
   for (const Fight& fight : fights) {
     SCOPED_TRACE(testing::Message() << fight.gap << " apart, the second " << fight.delay << " s later");
