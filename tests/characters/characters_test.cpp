@@ -1,17 +1,21 @@
 // The special characters on the real game: every titan, droid and toilet of the item bar stands (or
-// hovers) unhurt, finds and hurts a human of another team on auto attack facing either way, dies by its
-// own rule and stays dead; the toilets' heads bleed and die for their bowls; deleting, undoing or
-// clearing any of them mid-attack leaves no timer running, and each comes back from a saved map.
+// hovers) unhurt, finds and hurts a human of another team on auto attack facing either way with its own
+// weapons (not by falling on it or shoving it over), dies by its own rule and stays dead; the toilets' heads
+// bleed and die for their bowls; deleting, undoing or clearing any of them mid-attack leaves no timer
+// running, and each comes back from a saved map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/droids/droid_parts.h"
 #include "characters/droids/ground_droids.h"
 #include "characters/flyers/flying_fighters.h"
+#include "characters/titans/titan_parts.h"
 #include "characters/toilets/armed_toilets.h"
 #include "characters/toilets/scientist_toilet.h"
 #include "characters/toilets/toilet_body.h"
@@ -25,9 +29,13 @@
 #include "framework/hub/game_mgr.h"
 #include "framework/utils/ultils_funtion.h"
 #include "humans/base_body_part_controller.h"
+#include "humans/body_part_tomato.h"
 #include "humans/human_controller.h"
 #include "sandbox/sandbox_fixture.h"
+#include "weapons/blades/sword_controller.h"
 #include "weapons/bullets/guided_bullets.h"
+#include "weapons/explosives/black_hole.h"
+#include "weapons/melee/chainsaw_controller.h"
 #include "world/breakables/wooden_objects.h"
 
 namespace {
@@ -44,9 +52,159 @@ using PyxenFramework::ObjectID;
 using PyxenFramework::SourceTakeDamage;
 using PyxenFramework::TeamLivingType;
 
+/// Tells the contacts on a flesh limb apart: a blow that hurts (the limb's own impact rule: the solver's
+/// impulse over the points of the contact as it begins) from the ground, a crate or a fighter's bare body
+/// (a fall, a shove or a body blow), and the touch of a fighter's weapon: what carries a bullet, saw,
+/// blade, black hole or hammer, or a resize droid's fist while it is swollen, whose touch knocks a body
+/// away.
+class BlowWatch : public engine::Component {
+  TB_COMPONENT(BlowWatch, engine::Component)
+ public:
+  bool struckBare = false, knocked = false;
+  std::vector<std::string> weapons;  // the names of the weapons that touched it, once each
+
+  static bool armed(Node& struck) {
+    for (Node* n = &struck; n; n = n->parent()) {
+      if (n->get<Bramwick::IBullet>() || n->get<Bramwick::BaseSawSeparate>() ||
+          n->get<Bramwick::SwordController>() || n->get<Bramwick::SaberDroidSwordHand>() ||
+          n->get<Bramwick::HammerTitanCameraManController>() || n->get<Bramwick::BlackholeController>())
+        return true;
+      if (auto* fist = n->get<Bramwick::ResizeDroidHand>()) return fist->isResize;
+    }
+    return false;
+  }
+
+ private:
+  void OnCollisionEnter(const engine::Collision& collision) override {
+    if (!collision.collider) return;
+    Node& by = collision.collider->node();
+    if (armed(by)) {
+      if (std::find(weapons.begin(), weapons.end(), by.name()) == weapons.end()) weapons.push_back(by.name());
+      knocked = knocked || collision.node().get<Bramwick::ResizeDroidHand>();
+    } else if (PyxenFramework::UltilsFuntion::ComputeTotalImpulse(collision).length() >
+               Bramwick::BodyPartTomato::kImpactHurts) {
+      struckBare = true;
+    }
+  }
+};
+
+/// The harm a human has taken so far: its health, its limbs' health (a saw cuts the limb, not the
+/// body), frost and fire on its limbs, whether it has lost control (the television's light), has lost a
+/// limb or has died.
+struct Harm {
+  float health = 0, limbs = 0;
+  int frozen = 0, burning = 0;
+  bool lost = false, torn = false, dead = false;
+
+  static Harm of(HumanController& h) {
+    Harm out{h.Health(), 0, 0, 0, h.isLostControll, h.isBreakedPart, h.isDied};
+    for (auto& limb : h.bodyParts)
+      if (limb) {
+        out.limbs += limb->currentHealth;
+        out.frozen += limb->isFreeze;
+        out.burning += limb->isBurning;
+      }
+    return out;
+  }
+  /// What `later` adds to this.
+  bool worse(const Harm& later) const {
+    return later.health < health || later.limbs < limbs || later.frozen > frozen || later.burning > burning ||
+           (later.lost && !lost) || (later.torn && !torn) || (later.dead && !dead);
+  }
+  void add(const Harm& before, const Harm& after) {
+    health += before.health - after.health;
+    limbs += before.limbs - after.limbs;
+    frozen += std::max(0, after.frozen - before.frozen);
+    burning += std::max(0, after.burning - before.burning);
+    lost = lost || (after.lost && !before.lost);
+    torn = torn || (after.torn && !before.torn);
+    dead = dead || (after.dead && !before.dead);
+  }
+  std::string text() const {
+    return "health " + std::to_string(static_cast<int>(health)) + ", limbs " +
+           std::to_string(static_cast<int>(limbs)) + ", frozen " + std::to_string(frozen) + ", alight " +
+           std::to_string(burning) + (lost ? ", lost control" : "") + (torn ? ", a limb torn off" : "") +
+           (dead ? ", killed" : "");
+  }
+};
+
+/// Watches a human through a fight frame by frame and keeps the harm of the frames in which nothing but
+/// the fighter's weapons struck it hard, while it lives: a corpse cut up is no enemy hurt. A fall, a shove
+/// or a body blow spoils its frame and the next quarter second, whatever else reached the human then,
+/// unless a swollen fist knocked it away within the last second: what it is thrown against is the knock's.
+class HarmLog {
+ public:
+  /// Seconds a knock answers for what its human is thrown against; seconds after a hard blow in which
+  /// what the human suffers (a limb torn off by the blow a frame later) is still the blow's.
+  static constexpr double kThrow = 1, kAfterBlow = 0.25;
+
+  HarmLog(engine::Scene& scene, HumanController& h) : scene_(scene), human_(h), last_(Harm::of(h)) {
+    for (auto& limb : h.bodyParts)
+      if (limb) watches_.emplace_back(limb->node().add<BlowWatch>());
+  }
+  /// After each frame.
+  void frame() {
+    const double now = scene_.time().time;
+    bool bare = false;
+    for (auto& w : watches_)
+      if (w) {
+        bare = std::exchange(w->struckBare, false) || bare;
+        if (std::exchange(w->knocked, false)) knockedAt_ = now;
+      }
+    if (bare) bareAt_ = now;
+    bare = now - bareAt_ <= kAfterBlow;
+    const bool thrown = now - knockedAt_ <= kThrow;
+    const Harm now_ = Harm::of(*human_);
+    const bool wasAlive = alive_;
+    alive_ = !human_->isDied;
+    if (wasAlive && last_.worse(now_)) {
+      if (!bare) {
+        armed_.add(last_, now_);
+        ++armedFrames_;
+      } else if (thrown) {
+        thrown_.add(last_, now_);
+        ++thrownFrames_;
+      } else {
+        bare_.add(last_, now_);
+        ++bareFrames_;
+      }
+    }
+    last_ = now_;
+  }
+  bool byWeapons() const { return armedFrames_ + thrownFrames_ > 0; }
+  std::string text() const {
+    std::string out;
+    auto part = [&](const char* what, int frames, const Harm& h) {
+      if (frames > 0)
+        out += std::string(out.empty() ? "" : "; ") + what + " in " + std::to_string(frames) +
+               " frames: " + h.text();
+    };
+    part("by its weapons", armedFrames_, armed_);
+    part("thrown by a knock", thrownFrames_, thrown_);
+    part("by falls and its body", bareFrames_, bare_);
+    std::string touched;
+    for (auto& w : watches_)
+      if (w)
+        for (const auto& name : w->weapons)
+          if (touched.find(name) == std::string::npos) touched += (touched.empty() ? "" : ",") + name;
+    if (!touched.empty()) out += "; touched by " + touched;
+    return out.empty() ? "unharmed" : out;
+  }
+
+ private:
+  engine::Scene& scene_;
+  engine::Ref<HumanController> human_;
+  std::vector<engine::Ref<BlowWatch>> watches_;
+  Harm last_, armed_, thrown_, bare_;
+  int armedFrames_ = 0, thrownFrames_ = 0, bareFrames_ = 0;
+  double knockedAt_ = -1e30, bareAt_ = -1e30;
+  bool alive_ = true;
+};
+
 class SpecialCharacters : public sandbox_testing::SandboxTest {
  protected:
   void SetUp() override {
+    registry.add<BlowWatch>();
     enter(1);
     hub().gameDataMgr->lockItems.clear();
     frames(2);
@@ -142,12 +300,20 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
       face(*n, right);
       actions(*n).AutoAttack(true);
       EXPECT_TRUE(actions(*n).GetStateAction(ActionObjectType::AutoAttack));
-      // Hurt, or swallowed whole by a black hole.
+      // Hurt by its weapons, or swallowed whole by a black hole.
       const engine::Ref<Node> target(enemy.node());
-      auto hurt = [&] { return !target || target->destroying() || enemy.Health() < enemy.maxHealth; };
-      for (int i = 0; i < 60 && !hurt(); ++i) run(0.5f);
-      EXPECT_TRUE(hurt()) << "its weapons never reached the human";
-      if (!target || target->destroying()) continue;
+      HarmLog log(scene, enemy);
+      auto swallowed = [&] { return !target || target->destroying(); };
+      int f = 0;
+      for (; f < static_cast<int>(30 / kFrame) && !swallowed() && !log.byWeapons(); ++f) {
+        frames(1);
+        if (!swallowed()) log.frame();
+      }
+      std::printf("%s %s: after %.2f s %s\n", std::string(engine::enumName(id)).c_str(),
+                  right ? "right" : "left", static_cast<double>(f) * kFrame,
+                  swallowed() ? "swallowed" : log.text().c_str());
+      EXPECT_TRUE(swallowed() || log.byWeapons()) << "its weapons never reached the human: " << log.text();
+      if (swallowed()) continue;
       ASSERT_TRUE(self && !self->destroying()) << "the character itself was taken";
       // It dies by its own rule, stops and stays down: switching auto attack on again does nothing, and
       // a fresh human beside it is left alone once what it had fired already has landed.
@@ -169,6 +335,32 @@ TEST_F(SpecialCharacters, EachHuntsAHumanOfAnotherTeamEitherWayThenDiesAndStaysD
           << "it fought on after its death: the human was taken";
       EXPECT_GE(fresh.Health(), fresh.maxHealth * 0.95f) << "it fought on after its death";
     }
+}
+
+// What the hunt counts: a human dropped onto the ground from high up, or with a giant's bare body
+// dropped onto it, is hurt, and by no weapon.
+TEST_F(SpecialCharacters, TheHuntCountsNoFallOrBodyBlowAsAWeaponsHarm) {
+  for (bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "bowled over");
+    gameplay().ClearEverything();
+    frames(2);
+    HumanController& human = enemyAt(dropped ? 0 : 1.2f);
+    run(dropped ? 0.1f : 1);
+    HarmLog log(scene, human);
+    if (dropped) {
+      human.node().setPosition({0, 6});
+    } else {
+      Node* giant = tap(ObjectID::TitanGunMan, {1.2f, 5});
+      ASSERT_TRUE(giant);
+      for (auto* limb : giant->getAllInChildren<engine::Rigidbody>(true)) limb->setVelocity({0, -10});
+    }
+    for (int f = 0; f < static_cast<int>(3 / kFrame); ++f) {
+      frames(1);
+      log.frame();
+    }
+    EXPECT_LT(human.Health(), human.maxHealth) << log.text();
+    EXPECT_FALSE(log.byWeapons()) << log.text();
+  }
 }
 
 TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning) {
@@ -201,11 +393,12 @@ TEST_F(SpecialCharacters, DeletingUndoingOrClearingMidAttackLeavesNoTimerRunning
 }
 
 TEST_F(SpecialCharacters, EachComesBackFromASavedMap) {
-  // Apart enough that the television's light, which spares no side, reaches no neighbour.
-  // The toilets first: they take no layer of their own, and the giants and droids fill every one.
+  // The toilets first: they take no layer of their own, and the giants and droids fill every one. The
+  // television giant last, at the open end of the row, which its light faces: the light spares no side.
   std::vector<ObjectID> ids = characters();
   std::stable_partition(ids.begin(), ids.end(),
                         [](ObjectID id) { return !PyxenFramework::GameConfig::IsHuman(id); });
+  std::stable_partition(ids.begin(), ids.end(), [](ObjectID id) { return id != ObjectID::TitanTiviMan; });
   const float step = std::min(2.1f, 33.0f / static_cast<float>(ids.size() - 1));
   float x = -17;
   for (ObjectID id : ids) {

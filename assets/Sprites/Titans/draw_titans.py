@@ -272,13 +272,19 @@ def main():
     t.save([("gun", gun, (4, 4.5)), ("jets", speaker_wings(), None)])
 
 
+BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+
 def light_cone():
-    """The TV titan's flash: a wide fan of pale light thrown forward from the screen."""
+    """The TV titan's flash: a wide fan of light thrown forward from the screen, dense at the screen and
+    thinning out along its length in an ordered dither (solid pixels: the flash's fade is its colour's)."""
     pic = Pic(60, 40)
     for x in range(60):
         half = 4 + x * 16 // 60
+        density = max(0.1, 1 - x / 60)
         for y in range(20 - half, 20 + half):
-            pic.set(x, y, "white", round(max(0.05, 0.5 * (1 - x / 60)), 2))
+            if (BAYER[y % 4][x % 4] + 0.5) / 16 < density:
+                pic.set(x, y, "white")
     return pic
 
 
