@@ -288,7 +288,19 @@ void HumanController::SetIsOnGround(bool value) {
 
 void HumanController::groundTest() {
   if (!trFootFront || !trFootBack) tweenCheckOnGround.kill();
+  const bool wasOnGround = IsOnGround();
   SetIsOnGround(totalFootCollision > 0);
+  // A walker's stride throws it off its feet for a few hundredths of a second at every step: its head
+  // keeps lifting through such a hop and lets go only once the body has been off the ground longer.
+  if (wasOnGround && !IsOnGround() && isWalking && dictTargetForceParts.count(BodyType::Head)) {
+    headHeldThroughHop_ = true;
+    dictTargetForceParts[BodyType::Head] = defaultForce(BodyType::Head) * healthRatio();
+  } else if (headHeldThroughHop_ &&
+             (IsOnGround() || !isWalking ||
+              static_cast<float>(scene().time().time) - lastTimeChangeState > kStrideHop)) {
+    headHeldThroughHop_ = false;
+    if (!IsOnGround() && isWalking) dictTargetForceParts[BodyType::Head] = 0;
+  }
 }
 
 void HumanController::balanceTick() {

@@ -83,6 +83,9 @@ class HumanController : public engine::Component,
   static constexpr float kSitHeadDivisor = 3.5f;
   /// Seconds in the air before a worn parachute opens.
   static constexpr float kParachuteDelay = 0.2f;
+  /// Seconds off the ground that a walker's stride may take without its head letting go: the stride
+  /// lifts both feet for a few hundredths of a second at a time (docs/architecture.md).
+  static constexpr float kStrideHop = 0.15f;
   static constexpr float kJumpSpeed = 5;  // units a second: a hop of about a body height
   static constexpr float kStickDeadZone = 0.2f;
   // ---- weapons
@@ -116,6 +119,8 @@ class HumanController : public engine::Component,
   // ---- fields, in their declaration order
   bool _isOnGround = false;
   float lastTimeChangeState = 0;
+  /// A walker left the ground and its head still lifts, in case the stride lands again at once.
+  bool headHeldThroughHop_ = false;
   engine::Tween tweenCheckOnGround;
   bool isDied = false;
   engine::Ref<BaseBodyPartController> trFootFront, trFootBack;
