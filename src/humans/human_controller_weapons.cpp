@@ -382,10 +382,7 @@ engine::Routine HumanController::ieAutoAttack() {
         AimHeldGunAt(living ? living->GetRandomPosBody() : target->position());
       }
     } else {
-      if (weapon) {
-        weapon->StopHoldActive();
-        ReleaseGunAim();
-      }
+      if (weapon) weapon->StopHoldActive();
       // Nothing in reach: it heads for the nearest enemy beyond its reach (wall_ahead.h).
       const bool facingRight = node().localScale().x > 0;
       const std::optional<bool> enemyRight = NearestEnemyIsRight(node(), &node(), currentTeam);
@@ -393,6 +390,11 @@ engine::Routine HumanController::ieAutoAttack() {
           enemyRight ? *enemyRight : FaceRightWithNothingInReach(node(), &node(), currentTeam, facingRight);
       if (right != facingRight) FlipAllPart(right);
       enemyAway = enemyRight.has_value();
+      // A gun is held level ahead, at the ready, until an enemy comes into reach. Let go, the arm
+      // animation's torques, which carry the gun's mass, swing it over its holder's head: the swing
+      // throws the holder forward and the barrel hangs behind him when the next enemy comes.
+      if (weapon && weapon->GetCategoryItem() == CategoryItemType::FireArm)
+        AimHeldGunAt(holdingWeapon->position() + Vec2{facingScale() * currentRadiusAttack, 0});
     }
     const float x = node().position().x;
     if (enemyAway && lastX && std::abs(x - *lastX) < kStuckWalk && !isUsingJetpack && IsOnGround() &&
@@ -506,6 +508,7 @@ void HumanController::StopAimTarget() {
 
 void HumanController::AimHeldGunAt(Vec2 point) {
   if (isDied || !holdingWeapon) return;
+  if (targetJointAim && !autoAim_) return;  // the player is aiming it
   if (!targetJointAim) addAimJoint(kAutoAimForce, true);
   AimTarget(point);
 }

@@ -86,8 +86,17 @@ TEST_F(Aim, ThePlayersAimTakesOverFromAutoAttacksAndLeavesNoPullBehind) {
   run(0.2f);
   ASSERT_EQ(pulls(), 1) << "auto attack aims the gun at the enemy";
   h.StartAimTarget();
-  h.AimTarget(chest(h) + Vec2{1.2f, 0.4f});
+  const Vec2 aimed = chest(h) + Vec2{1.2f, 0.4f};
+  h.AimTarget(aimed);
   EXPECT_EQ(pulls(), 1) << "one aim at a time";
+  // Auto attack's next steps, at the enemy or with him knocked out of reach, leave the player's aim be.
+  run(0.6f);
+  ASSERT_TRUE(h.targetJointAim);
+  EXPECT_LT(engine::distance(h.targetJointAim->target, aimed), 0.001f);
+  enemy.node().require<engine::Rigidbody>().setPosition({12, 1});
+  run(0.6f);
+  ASSERT_TRUE(h.targetJointAim);
+  EXPECT_LT(engine::distance(h.targetJointAim->target, aimed), 0.001f);
   h.AutoAttack(false);
   h.StopAimTarget();
   frames(1);

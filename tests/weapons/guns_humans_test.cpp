@@ -94,19 +94,24 @@ TEST_F(ArmedHumans, EachGunIsHeldByItsGripTurnsWithItsHolderAndHurtsOnlyTheEnemy
 }
 
 TEST_F(ArmedHumans, AFastGunOnAutoAttackKeepsItsBarrelOnItsTargetAndDrawsBlood) {
-  // The minigun's kicks come close together and swing its long barrel down. Whatever its start, at
-  // either frame rate, the aim brings the barrel back up onto the enemy and never lets it hang behind
-  // its holder (a kick may swing it past for a moment, not for a quarter of a second), and every fight
-  // draws blood.
-  for (const float dt : {0.0111f, 0.0333f}) {
+  // The minigun's kicks come close together and swing its long barrel down, and knock the enemy out of
+  // reach, where the gun is held level ahead until he comes back. Whatever its start, at either frame
+  // rate, held by a holder that never turned or one that turned away and back, the aim brings the barrel
+  // back up onto the enemy and never lets it hang behind its holder (a kick may swing it past for a
+  // moment, not for a quarter of a second), and every fight draws blood.
+  for (const auto& [dt, turned] : {std::pair{0.0111f, false}, std::pair{0.0333f, false},
+                                   std::pair{0.0111f, true}, std::pair{0.0333f, true}}) {
+    SCOPED_TRACE(turned ? "turned away and back" : "never turned");
     std::vector<uint64_t> missed, hanging;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
       scene.random().seed(seed * 7919);
       auto [holder, enemy, g] = duel(ObjectID::MiniGun);
       run(0.5f);
-      holder.FlipAllPart(false);
-      run(0.3f);
-      holder.FlipAllPart(true);
+      if (turned) {
+        holder.FlipAllPart(false);
+        run(0.3f);
+        holder.FlipAllPart(true);
+      }
       run(0.3f);
       const float health = enemy.Health();
       holder.AutoAttack(true);

@@ -406,6 +406,10 @@ TEST_F(SpecialGunTest, InAHumansHandsTheFlameSparesItsHolderAndTheCrossbowLooses
     run(2);
     EXPECT_TRUE(flame.IsBurning());
     EXPECT_GT(burningLimbs(enemy), 0);
+    // The enemy burnt and dead, with nobody else to fight, it turns back from the burning body rather
+    // than walk on into it.
+    EXPECT_TRUE(enemy.isDied);
+    EXPECT_LT(holder.facingScale(), 0);
     EXPECT_EQ(burningLimbs(holder), 0);
     // Let go, it stays as it was switched; the Active button puts it out.
     holder.DropWeapon();

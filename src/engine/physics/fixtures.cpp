@@ -161,6 +161,7 @@ void PhysicsWorld::destroyFixtures(Collider& c) {
 void PhysicsWorld::applyFilter(Collider& c) {
   c.appliedLayer_ = c.node().layer();
   for (b2Fixture* f : c.fixtures_) f->Refilter();
+  if (!c.fixtures_.empty()) contactsDropped = true;
 }
 
 bool PhysicsWorld::collide(const Collider& a, const Collider& b) const {

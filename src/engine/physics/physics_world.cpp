@@ -257,6 +257,7 @@ bool PhysicsWorld::refreshBody(Rigidbody& rb) {
     rb.appliedType_ = rb.bodyType;
     b->SetType(toB2(rb.bodyType));
     b->SetAwake(true);
+    contactsDropped = true;
     mass = true;
   }
   if (rb.fixedRotation != rb.appliedFixed_) {
@@ -413,10 +414,19 @@ void PhysicsWorld::sync(bool full) {
   for (size_t i = 0; i < touched.size(); ++i) refreshCollider(*touched[i]);
   for (Collider* c : touched) c->touched_ = false;
   touched.clear();
-  if (!full) return;
-  refreshBodies();
-  if (bodiesUnsorted) sortBodies();
-  refreshJoints();
+  if (full) {
+    refreshBodies();
+    if (bodiesUnsorted) sortBodies();
+    refreshJoints();
+  }
+  findDroppedContacts();
+}
+
+void PhysicsWorld::findDroppedContacts() {
+  if (!contactsDropped || world->IsLocked()) return;
+  contactsDropped = false;
+  // What Box2D would do only after the next step's solver.
+  const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::syncForQuery() { sync(lastFullSyncFrame != scene.time().frameCount); }

@@ -159,6 +159,12 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   /// Passes the body's changed values to Box2D; true when its type or mass changed.
   bool refreshBody(Rigidbody& body);
   void refreshBodies();
+  /// Box2D ends a body's contacts when its type changes, and a refiltered fixture's when its layers no
+  /// longer meet, and makes the contacts that still or newly touch only after the next step's solver: that
+  /// step would end a pair that still touches and let the body sink into what it lies on. Made at once
+  /// instead, they begin in the next step, and such a pair stays one contact.
+  void findDroppedContacts();
+  bool contactsDropped = false;  // a type change or refilter since Box2D last looked for new contacts
   void markMass(Rigidbody& body) {
     body.massDirty_ = true;
     touch(body);

@@ -318,6 +318,47 @@ TEST_F(FlyersAndMechs, EachMechSeatsALivingHumanOnlyAndCarriesItBothWays) {
     }
 }
 
+TEST_F(FlyersAndMechs, TheScoutMechPushesAtEveryStepItStandsOnWhereverItStartsAndNeverInTheAir) {
+  // Its steps take the ground at mid-stance: a rider is carried as far facing either way and from any
+  // start, where steps taken as the body drops onto its other feet found it in the air by chance.
+  std::vector<float> walked;
+  for (bool left : {false, true})
+    for (float x : {-1.3f, 0.0f, 0.7f}) {
+      SCOPED_TRACE((left ? "facing left from " : "facing right from ") + std::to_string(x));
+      auto& mech = drop<QuadmechScoutController>(ObjectID::QuadmechScout, {x, 1.8f}, left);
+      run(1.5f);
+      HumanController& rider = human(mech.seat.trPointSit->position() + Vec2{0, 1});
+      run(1.5f);
+      ASSERT_TRUE(rider.isConnectedChair);
+      const float x0 = mech.node().position().x;
+      mech.Active();
+      run(0.3f);  // past its first step
+      int idle = 0;
+      for (int i = 0; i < 90 * 8; ++i) {
+        frames(1);
+        idle += mech.constanceForceBody->relativeForce == Vec2(0, 0) ? 1 : 0;
+      }
+      EXPECT_EQ(idle, 0) << "a step found it standing and pushed, every time";
+      walked.push_back((mech.node().position().x - x0) * (left ? -1 : 1));
+      // Lifted and held in the air it walks on the spot; back on the ground it pushes on.
+      auto& body = mech.node().require<engine::Rigidbody>();
+      body.setPosition(mech.node().position() + Vec2{0, 2});
+      body.setVelocity({0, 0});
+      mech.Pin(true);
+      run(0.6f);
+      EXPECT_EQ(mech.cntFootCollision, 0);
+      EXPECT_EQ(mech.constanceForceBody->relativeForce, Vec2(0, 0));
+      EXPECT_EQ(mech.mAnimator->currentState(), "Move");
+      mech.Pin(false);
+      run(1.5f);
+      EXPECT_NE(mech.constanceForceBody->relativeForce, Vec2(0, 0));
+      clear();
+    }
+  const auto [lo, hi] = std::minmax_element(walked.begin(), walked.end());
+  EXPECT_GT(*lo, 8) << "eight seconds carried it eight units and more";
+  EXPECT_LT(*hi - *lo, 0.1f * *hi) << "as far every way and from every start";
+}
+
 TEST_F(FlyersAndMechs, TheScoutMechsRiderShootsAHumanAheadAndNeverItsMount) {
   // The scout has no gun of its own: it carries its rider into the fight, and the rider's rounds pass it.
   // Seated facing left, the rider is the mirror image of one facing right, down to its joints' limits.

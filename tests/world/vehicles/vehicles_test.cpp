@@ -171,55 +171,62 @@ TEST_F(Vehicles, FlippingWhileDrivingReversesThePushAndAWreckSwitchedOnDoesNotPu
   EXPECT_EQ(v.constanceForce2D->relativeForce, Vec2(0, 0));
 }
 
-TEST_F(Vehicles, TheBusSeatsTheFirstLivingHumanOnEachSeatAndCarriesIt) {
-  BaseVehicleController& bus = spawnVehicle(ObjectID::Bus, 0);
-  run(1);
-  auto seat = [&](int i) -> ChairBusController& {
-    return bus.node().require("seat" + std::to_string(i)).require<ChairBusController>();
-  };
-  auto above = [&](int i) { return seat(i).node().position() + Vec2{0.02f, 1.1f}; };
-  // The alien bug is a limb without a human, and a corpse cannot sit: both leave the seat free.
-  engine::Node& bug =
-      templates->instantiate(data->GetDataItem(ObjectID::AlienBug).prefabPath, nullptr, above(1), 0);
-  bug.require<Bramwick::AlienBugController>().EndDrag();
-  HumanController& corpse = spawn(ObjectID::TomatoMan2, above(3), 1);
-  corpse.Dead();
-  run(1.5f);
-  EXPECT_TRUE(seat(1).isCanSit);
-  EXPECT_TRUE(seat(3).isCanSit);
-  EXPECT_FALSE(corpse.isConnectedChair);
-  bug.destroy();
-  corpse.node().destroy();
-  run(0.2f);
+TEST_F(Vehicles, TheBusSeatsTheFirstLivingHumanOnEachSeatAndCarriesItFacingEitherWay) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    BaseVehicleController& bus = spawnVehicle(ObjectID::Bus, 0);
+    if (left) bus.Flip();
+    run(1);
+    auto seat = [&](int i) -> ChairBusController& {
+      return bus.node().require("seat" + std::to_string(i)).require<ChairBusController>();
+    };
+    auto above = [&](int i) { return seat(i).node().position() + Vec2{0.02f, 1.1f}; };
+    // The alien bug is a limb without a human, and a corpse cannot sit: both leave the seat free.
+    engine::Node& bug =
+        templates->instantiate(data->GetDataItem(ObjectID::AlienBug).prefabPath, nullptr, above(1), 0);
+    bug.require<Bramwick::AlienBugController>().EndDrag();
+    HumanController& corpse = spawn(ObjectID::TomatoMan2, above(3), 1);
+    corpse.Dead();
+    run(1.5f);
+    EXPECT_TRUE(seat(1).isCanSit);
+    EXPECT_TRUE(seat(3).isCanSit);
+    EXPECT_FALSE(corpse.isConnectedChair);
+    bug.destroy();
+    corpse.node().destroy();
+    run(0.2f);
 
-  HumanController& rider = spawn(ObjectID::TomatoMan2, above(2), 2);
-  run(1.5f);
-  ASSERT_TRUE(rider.isConnectedChair);
-  EXPECT_FALSE(seat(2).isCanSit);
-  EXPECT_TRUE(seat(1).isCanSit);
-  // A second human on the taken seat stays a passenger of nothing.
-  HumanController& second = spawn(ObjectID::TomatoMan2, above(2) + Vec2{0, 0.6f}, 3);
-  run(1.5f);
-  EXPECT_FALSE(second.isConnectedChair);
-  second.node().destroy();
-  run(0.2f);
+    HumanController& rider = spawn(ObjectID::TomatoMan2, above(2), 2);
+    run(1.5f);
+    ASSERT_TRUE(rider.isConnectedChair);
+    EXPECT_FALSE(seat(2).isCanSit);
+    EXPECT_TRUE(seat(1).isCanSit);
+    // A second human on the taken seat stays a passenger of nothing.
+    HumanController& second = spawn(ObjectID::TomatoMan2, above(2) + Vec2{0, 0.6f}, 3);
+    run(1.5f);
+    EXPECT_FALSE(second.isConnectedChair);
+    second.node().destroy();
+    run(0.2f);
 
-  // Driven off, the rider goes along on its seat, alive and whole.
-  const Vec2 offset = rider.node().position() - seat(2).node().position();
-  const float x0 = bus.node().position().x;
-  bus.Active();
-  run(5);
-  EXPECT_GT(bus.node().position().x - x0, 5);
-  EXPECT_LT((rider.node().position() - seat(2).node().position() - offset).length(), 0.25f);
-  EXPECT_FALSE(rider.isDied);
-  EXPECT_TRUE(whole(rider));
-  EXPECT_TRUE(seat(2).IsConnectedMainVehicle());
+    // Driven off, the rider goes along on its seat, alive and whole.
+    const Vec2 offset = rider.node().position() - seat(2).node().position();
+    const float x0 = bus.node().position().x;
+    bus.Active();
+    run(5);
+    EXPECT_GT((bus.node().position().x - x0) * (left ? -1 : 1), 5);
+    EXPECT_LT((rider.node().position() - seat(2).node().position() - offset).length(), 0.25f);
+    EXPECT_EQ(rider.node().localScale().x < 0, left) << "seated facing the bus's way";
+    EXPECT_FALSE(rider.isDied);
+    EXPECT_TRUE(whole(rider));
+    EXPECT_TRUE(seat(2).IsConnectedMainVehicle());
 
-  // Deleted mid-drive with its rider aboard: the rider drops, nothing faults.
-  bus.node().destroy();
-  run(2);
-  EXPECT_TRUE(rider.node().activeSelf());
-  EXPECT_LT(rider.node().position().y, 1.5f);
+    // Deleted mid-drive with its rider aboard: the rider drops, nothing faults.
+    bus.node().destroy();
+    run(2);
+    EXPECT_TRUE(rider.node().activeSelf());
+    EXPECT_LT(rider.node().position().y, 1.5f);
+    rider.node().destroy();
+    run(0.2f);
+  }
 }
 
 TEST_F(Vehicles, EachSurvivesBeingDeletedWhileItDrives) {
