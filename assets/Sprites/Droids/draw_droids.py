@@ -102,12 +102,17 @@ def blackhole():
     return f
 
 
+BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+
 def glow(name, colour, r):
-    """A soft round glow laid over a chest or an eye (faded out when the droid dies)."""
+    """A soft round glow laid over a chest or an eye (faded out when the droid dies): solid pixels, dense at
+    the centre and thinning out to the rim in an ordered dither; the template's colour makes it see-through."""
     pic = Pic(2 * r, 2 * r)
     for (x, y) in disc(r, r, r):
         d = ((x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2) ** 0.5 / r
-        pic.set(x, y, colour, round(max(0.0, 0.55 * (1 - d)), 2))
+        if (BAYER[y % 4][x % 4] + 0.5) / 16 < 1 - d:
+            pic.set(x, y, colour)
     return pic
 
 
