@@ -567,7 +567,11 @@ TEST_F(SpecialCharacters, TheFanGiantsSpinningSwordCutsAHumanAndACrateEitherWayB
         prev = now;
         // The edge's solid lies where its drawing does: its middle on the edge's node.
         worstOff = std::max(worstOff, (edgeShape.bounds().center() - edge->position()).length());
-        cut = human ? log->byWeapons() : crate->Health() < crate->maxHealth;
+        // Cut by the edge: hurt, and stabbed on the blade.
+        bool stabbed = false;
+        for (const auto& [held, joint] : blade->dictSliderJoints)
+          stabbed = stabbed || (held && (held.get() == target || held->isChildOf(*target)));
+        cut = stabbed && (human ? log->byWeapons() : crate->Health() < crate->maxHealth);
       }
       std::printf("fan sword, %s %s: cut after %.2f s, turned %.0f deg, edge off its drawing %.3f\n",
                   human ? "human" : "crate", right ? "right" : "left", static_cast<double>(f) * kFrame,
