@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "characters/droids/droid_parts.h"
 #include "characters/droids/ground_droids.h"
 #include "characters/flyers/flying_fighters.h"
+#include "characters/titans/armed_titans.h"
 #include "characters/titans/titan_parts.h"
 #include "characters/toilets/armed_toilets.h"
 #include "characters/toilets/scientist_toilet.h"
@@ -22,6 +25,7 @@
 #include "characters/toilets/toilet_head.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "framework/catalogue/game_data_mgr.h"
 #include "framework/config/game_config.h"
@@ -515,6 +519,76 @@ TEST_F(SpecialCharacters, TheGroundDroidsWeaponsEachDoTheirJobOnAHumanAndACrate)
     }
     EXPECT_FALSE(leaper.isDied) << "its own blast spares its head";
   }
+}
+
+// The fan giant's sword spins on auto attack with its colliders on the drawing, and its edge cuts what
+// it reaches, a human or a crate, facing either way, but never its own giant; switched off, it stays at
+// the angle it had. The chest gun is kept quiet, so that what is hurt is the blade's doing.
+TEST_F(SpecialCharacters, TheFanGiantsSpinningSwordCutsAHumanAndACrateEitherWayButNotItsGiant) {
+  for (bool human : {true, false})
+    for (bool right : {true, false}) {
+      SCOPED_TRACE(std::string(human ? "a human" : "a crate") + (right ? ", facing right" : ", facing left"));
+      gameplay().ClearEverything();
+      frames(2);
+      Node* n = tap(ObjectID::TitanFanMan, {0, 1.2f});
+      ASSERT_TRUE(n);
+      run(1);
+      auto& giant = n->require<Bramwick::TitanFanManController>();
+      setTeam(*n, TeamLivingType::Red);
+      face(*n, right);
+      auto* blade = n->getInChildren<Bramwick::SwordTitianTvMan>(true);
+      ASSERT_TRUE(blade && giant.sword);
+      Node* edge = giant.sword->find("edge");
+      ASSERT_TRUE(edge);
+      auto& edgeShape = edge->require<engine::Collider>();
+      const float side = right ? 1 : -1;
+      const Vec2 grip = blade->node().position();
+      Node* target = human ? tap(ObjectID::TomatoMan2, {grip.x + side * 0.6f, 1.5f})
+                           : tap(ObjectID::Wood, {grip.x + side * 0.5f, 0.4f});
+      ASSERT_TRUE(target);
+      if (human) target->require<HumanController>().ChangeTeam(TeamLivingType::Green);
+      run(0.5f);
+      const engine::Ref<Node> struck(*target);
+      const float giantBefore = giant.Health();
+      std::optional<HarmLog> log;
+      if (human) log.emplace(scene, target->require<HumanController>());
+      auto* crate = human ? nullptr : target->get<Bramwick::BurningObject>();
+      ASSERT_TRUE(human || crate);
+      giant.AutoAttack(true);
+      if (giant.gunFront) giant.gunFront->StopHoldActive();
+      float turned = 0, prev = giant.sword->rotation(), worstOff = 0;
+      bool cut = false;
+      int f = 0;
+      for (; f < static_cast<int>(5 / kFrame) && !cut; ++f) {
+        frames(1);
+        if (log) log->frame();
+        const float now = giant.sword->rotation();
+        turned += std::abs(std::remainder(now - prev, 360.0f));
+        prev = now;
+        // The edge's solid lies where its drawing does: its middle on the edge's node.
+        worstOff = std::max(worstOff, (edgeShape.bounds().center() - edge->position()).length());
+        // Cut by the edge: hurt, and stabbed on the blade.
+        bool stabbed = false;
+        for (const auto& [held, joint] : blade->dictSliderJoints)
+          stabbed = stabbed || (held && (held.get() == target || held->isChildOf(*target)));
+        cut = stabbed && (human ? log->byWeapons() : crate->Health() < crate->maxHealth);
+      }
+      std::printf("fan sword, %s %s: cut after %.2f s, turned %.0f deg, edge off its drawing %.3f\n",
+                  human ? "human" : "crate", right ? "right" : "left", static_cast<double>(f) * kFrame,
+                  static_cast<double>(turned), static_cast<double>(worstOff));
+      EXPECT_GT(turned, 360) << "the sword spun";
+      EXPECT_LT(worstOff, 0.05f) << "the edge's solid stayed behind its drawing";
+      EXPECT_TRUE(cut) << "the spinning edge never cut " << (log ? log->text() : "the crate");
+      for (const auto& [held, joint] : blade->dictSliderJoints)
+        EXPECT_FALSE(held && held->isChildOf(*n)) << "it stabbed its own giant: " << held->name();
+      EXPECT_GE(giant.Health(), giantBefore) << "the blade cut its own giant";
+      giant.AutoAttack(false);
+      frames(1);
+      const float stopped = giant.sword->localRotation();
+      run(0.5f);
+      EXPECT_NEAR(giant.sword->localRotation(), stopped, 1e-3f)
+          << "switched off, the sword stays where it was";
+    }
 }
 
 // ---- the toilets' own rules

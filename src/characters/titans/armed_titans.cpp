@@ -209,7 +209,9 @@ void TitanFanManController::OnCreate() {
   handGuns.clear();
   if (gunFront) handGuns.push_back(gunFront);
   fan = TransformExtension::FindTransformRecursive(node(), "fan");
-  sword = TransformExtension::FindTransformRecursive(node(), "sword");
+  // The sword's grip is welded into the fist; what spins is its drawing, which carries the edge.
+  if (Node* grip = TransformExtension::FindTransformRecursive(node(), "sword"))
+    sword = TransformExtension::FindTransformRecursive(*grip, "mainSprite");
 }
 
 void TitanFanManController::spin(Node& part, float seconds) {

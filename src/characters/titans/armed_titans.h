@@ -121,6 +121,7 @@ class TitanFanManController : public TitanGunsController {
   static constexpr float kFanTurn = 3, kSwordTurn = 0.3f;  // seconds a turn
 
   engine::Ref<BaseGunSeparateController> gunFront;
+  /// What spins: the fan, and the sword's drawing with its edge (the sword's grip stays in the fist).
   engine::Ref<engine::Node> fan, sword;
 
   void OnCreate() override;
