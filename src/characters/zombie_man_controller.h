@@ -27,6 +27,9 @@ class ZombieManController : public HumanController {
   void OnDisable() override;
   void AnimWalkTween() override;
   void OnChangeLegWalk() override;
+  /// A zombie bites: punching three times as hard as the animation, as an empty-handed human does, it
+  /// knocked its victim away before its mouth got there (docs/architecture.md).
+  bool SwingsBareFists() const override { return false; }
   /// The mouth is a trigger on the head's body, a little ahead of the face, so that biting never props
   /// the body up: a bite lands where the mouth is.
   void OnTriggerEnter(engine::Collider& other) override;
