@@ -173,6 +173,27 @@ Color32 averageBlock(std::span<const Color32> fine, int fineWidth, int x0, int y
   return {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / count)};
 }
 
+// Whether a drawing paints anything see-through, so that its pixels' alpha is its own and not only the
+// rasteriser's cover of an edge.
+bool paintsSeeThrough(std::string_view text) { return text.find("opacity") != std::string_view::npos; }
+
+// A crisp pixel: the finer pixel at its centre, in or out. Where the rasteriser covers it only in part it
+// is in from half the alpha of the paint it lies on, at that alpha: opaque paint's edges are opaque or
+// clear, see-through paint keeps its alpha to the rim. The paint's alpha is the highest around the centre.
+Color32 crispPixel(std::span<const Color32> fine, int fineWidth, int x0, int y0, int k, bool seeThrough) {
+  const int cx = x0 + k / 2, cy = y0 + k / 2;
+  Color32 c = fine[static_cast<size_t>(cy) * fineWidth + cx];
+  int paint = 255;
+  if (seeThrough) {
+    paint = 0;
+    for (int y = std::max(y0, cy - 1); y <= std::min(y0 + k - 1, cy + 1); ++y)
+      for (int x = std::max(x0, cx - 1); x <= std::min(x0 + k - 1, cx + 1); ++x)
+        paint = std::max<int>(paint, fine[static_cast<size_t>(y) * fineWidth + x].a);
+  }
+  c.a = c.a > 0 && c.a * 2 >= paint ? static_cast<uint8_t>(paint) : 0;
+  return c;
+}
+
 std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error, const ImageLimits& limits,
                              SvgEdges edges) {
   // The root tag says how large the drawing is; only a size in other units costs a plain rendering.
@@ -207,12 +228,12 @@ std::optional<Image> loadSvg(std::span<const uint8_t> bytes, std::string* error,
   const std::span<const Color32> finePixels = fine->pixels();
   const int fineWidth = fine->width();
   auto outPixels = out.pixels();
+  const bool seeThrough = paintsSeeThrough(text);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       outPixels[static_cast<size_t>(y) * w + x] =
-          edges == SvgEdges::Smooth
-              ? averageBlock(finePixels, fineWidth, x * k, y * k, k)
-              : finePixels[static_cast<size_t>(y * k + k / 2) * fineWidth + x * k + k / 2];
+          edges == SvgEdges::Smooth ? averageBlock(finePixels, fineWidth, x * k, y * k, k)
+                                    : crispPixel(finePixels, fineWidth, x * k, y * k, k, seeThrough);
   return out;
 }
 

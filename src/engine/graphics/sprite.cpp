@@ -18,8 +18,6 @@ constexpr const char* kDrawingExtensions[] = {".png", ".svg", ".xpm", ".jpg"};
 constexpr std::string_view kPalettePath = "Art/palette";
 // The screens' drawings: shown at the screen's resolution, so smooth and filtered, in their own colours.
 constexpr std::string_view kScreenPrefix = "UI/";
-// Rasterised edges are either in or out: below this alpha a pixel is clear, above it opaque.
-constexpr uint8_t kCrispAlpha = 128;
 
 struct Cache {
   std::map<std::string, SpritePtr, std::less<>> byReference;
@@ -73,13 +71,15 @@ void snapToPalette(Image& img, const std::vector<Color32>& colours) {
   };
   std::array<Match, 256> matches{};
   for (Color32& px : img.pixels()) {
-    if (px.a < kCrispAlpha) {
+    if (px.a == 0) {
       px = {0, 0, 0, 0};
       continue;
     }
     Match& m = matches[(px.r * 7u + px.g * 31u + px.b * 131u + px.a) & 255u];
     if (!m.known || m.from != px) {
-      m = {px, colours.empty() ? Color32{px.r, px.g, px.b, 255} : nearest(colours, px), true};
+      Color32 to = colours.empty() ? px : nearest(colours, px);
+      to.a = px.a;  // see-through paint stays as see-through as it is drawn
+      m = {px, to, true};
     }
     px = m.to;
   }

@@ -182,6 +182,41 @@ TEST(SpriteRenderer, TiledTilesMeetWithoutAGapAtAnyScale) {
   EXPECT_EQ(gaps, 0);
 }
 
+TEST_F(SpriteFiles, SeeThroughPaintKeepsItsAlphaWhileEdgesStayCrisp) {
+  // Opaque, half and quarter see-through columns, and a half see-through disc whose rim the rasteriser
+  // only partly covers: the paint keeps its alpha, the rim is in or out at that alpha.
+  std::filesystem::create_directories(folder / "Art");
+  std::ofstream(folder / "Art/palette.txt") << "# name hex\nink 101010\nred e00000\n";
+  std::ofstream(folder / "Art/glow.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="4">
+    <rect x="0" y="0" width="2" height="4" fill="#f01010"/>
+    <rect x="2" y="0" width="2" height="4" fill="#f01010" fill-opacity="0.5"/>
+    <g opacity="0.25"><rect x="4" y="0" width="2" height="4" fill="#101010"/></g>
+    <circle cx="8" cy="2" r="1.7" fill="#101010" fill-opacity="0.5"/></svg>)";
+  std::ofstream(folder / "Art/glow.sheet.json") << R"({"sprites": [{"name": "all", "rect": [0, 0, 10, 4]}]})";
+  SpritePtr sprite = Sprites::load("Art/glow,all");  // as the game's sheets are read
+  ASSERT_TRUE(sprite);
+  const Image px = sprite->pixels();
+  EXPECT_EQ(px, *Sprites::loadImage("Art/glow"));
+  const Color32 red{0xe0, 0, 0, 255}, ink{0x10, 0x10, 0x10, 255};
+  int rim = 0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 10; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      const Color32 c = px.pixel(x, y);
+      if (x < 2) {
+        EXPECT_EQ(c, red);
+      } else if (x < 6) {
+        EXPECT_NEAR(c.a, x < 4 ? 128 : 64, 2);
+        EXPECT_EQ((Color32{c.r, c.g, c.b, 255}), x < 4 ? red : ink);
+      } else if (c.a != 0) {
+        EXPECT_NEAR(c.a, 128, 2);
+        EXPECT_EQ((Color32{c.r, c.g, c.b, 255}), ink);
+        ++rim;
+      }
+    }
+  EXPECT_GE(rim, 4) << "the disc is drawn";
+}
+
 TEST_F(SpriteFiles, VectorTexturesHaveTheirSizeAtOnceAndTheirDrawingsPixelsWhenRead) {
   std::filesystem::create_directories(folder / "Art");
   std::filesystem::create_directories(folder / "UI");
